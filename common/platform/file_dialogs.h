@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace common::platform {
+
+struct FileDialogRequest {
+    QString initial_dir;
+    QString filter; // "Cost files|*.cst": description and pattern pairs separated by "|"
+    QString file_name;
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // Nothing comes back when the user cancelled.
+    virtual std::optional<QString> open_file(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> save_file(const FileDialogRequest& request) = 0;
+};
+
+FileDialogService& file_dialogs();
+void set_file_dialogs(FileDialogService* service);
+
+// "Cost files|*.cst" in the form Qt's dialogs take: "Cost files (*.cst)".
+QString qt_filter(const QString& filter);
+
+} // namespace common::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace common::platform {
+
+enum class Buttons { ok, ok_cancel, yes_no, yes_no_cancel };
+enum class Icon { none, critical, exclamation, question, information };
+enum class Answer { ok, cancel, yes, no };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // An empty title shows the program's title.
+    virtual Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+};
+
+MessageService& messages();
+void set_messages(MessageService* service);
+
+// The title a message box shows when it is given none of its own.
+void set_program_title(const QString& title);
+const QString& program_title();
+
+inline Answer message(const QString& text, Buttons buttons = Buttons::ok, Icon icon = Icon::none,
+                      const QString& title = QString()) {
+    return messages().message(text, buttons, icon, title);
+}
+
+} // namespace common::platform

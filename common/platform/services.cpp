@@ -1,0 +1,87 @@
+#include "common/platform/file_dialogs.h"
+#include "common/platform/messages.h"
+#include "common/platform/printer.h"
+#include "common/platform/qt_backends.h"
+#include "common/platform/system.h"
+
+#include <QStringList>
+
+namespace common::platform {
+namespace {
+
+template <class T, class Default>
+struct Slot {
+    T* installed = nullptr;
+    T& get() {
+        if (!installed) {
+            static Default fallback;
+            return fallback;
+        }
+        return *installed;
+    }
+};
+
+Slot<MessageService, QtMessages> message_slot;
+Slot<FileDialogService, QtFileDialogs> dialog_slot;
+Slot<Clock, SystemClock> clock_slot;
+Slot<BusyPointer, QtBusyPointer> busy_slot;
+Slot<ProgramEnd, QtProgramEnd> end_slot;
+Slot<PrintDevice, QtPrintDevice> printer_slot;
+QString title = QStringLiteral("estimator");
+bool ending = false;
+
+} // namespace
+
+MessageService& messages() { return message_slot.get(); }
+void set_messages(MessageService* service) { message_slot.installed = service; }
+void set_program_title(const QString& t) { title = t; }
+const QString& program_title() { return title; }
+
+FileDialogService& file_dialogs() { return dialog_slot.get(); }
+void set_file_dialogs(FileDialogService* service) { dialog_slot.installed = service; }
+
+Clock& clock() { return clock_slot.get(); }
+void set_clock(Clock* c) { clock_slot.installed = c; }
+
+BusyPointer& busy_pointer() { return busy_slot.get(); }
+void set_busy_pointer(BusyPointer* p) { busy_slot.installed = p; }
+
+ProgramEnd& program_end() { return end_slot.get(); }
+void set_program_end(ProgramEnd* e) { end_slot.installed = e; }
+void end_program() {
+    ending = true;
+    program_end().end_program();
+}
+bool program_ending() { return ending; }
+void reset_program_ending() { ending = false; }
+
+PrintDevice& printer() { return printer_slot.get(); }
+void set_printer(PrintDevice* device) { printer_slot.installed = device; }
+
+QString qt_filter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return out.join(QStringLiteral(";;"));
+}
+
+std::vector<QString> layout_columns(const PrintLine& line) {
+    std::vector<QString> out;
+    QString current;
+    for (const PrintPiece& piece : line) {
+        if (piece.column > 0) {
+            const qsizetype target = piece.column - 1; // column 1 is the line start
+            if (current.size() > target) {
+                out.push_back(current);
+                current.clear();
+            }
+            current = current.leftJustified(target, QLatin1Char(' '));
+        }
+        current += piece.text;
+    }
+    out.push_back(current);
+    return out;
+}
+
+} // namespace common::platform

@@ -1,0 +1,124 @@
+#include "common/records.h"
+
+#include "common/run_time_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace common {
+
+void RecordWriter::field(const QByteArray& raw) {
+    if (line_open_) bytes_ += ',';
+    bytes_ += raw;
+    line_open_ = true;
+}
+
+void RecordWriter::single(double value) { field(file_number(value, Precision::single).toLatin1()); }
+void RecordWriter::dbl(double value) { field(file_number(value, Precision::dbl).toLatin1()); }
+void RecordWriter::integer(int16_t value) { field(QByteArray::number(value)); }
+
+void RecordWriter::text(const QString& value) {
+    // A quote or a line break inside a text would end the field early on reading.
+    QString clean = value;
+    clean.replace(QLatin1Char('"'), QLatin1Char('\''));
+    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    field('"' + clean.toUtf8() + '"');
+}
+
+void RecordWriter::variant(const Variant& value) {
+    if (const double* d = std::get_if<double>(&value))
+        dbl(*d);
+    else if (const QString* s = std::get_if<QString>(&value))
+        text(*s);
+    else
+        spare();
+}
+
+void RecordWriter::spare() { field(QByteArray()); }
+
+void RecordWriter::end_record() {
+    bytes_ += "\r\n";
+    line_open_ = false;
+}
+
+void RecordWriter::save(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo info(path);
+        if (info.fileName().isEmpty()) raise(errors::bad_file_name);
+        if (!info.dir().exists()) raise(errors::path_not_found);
+        if (info.exists() && !info.isWritable()) raise(errors::permission_denied);
+        raise(errors::file_access_error);
+    }
+    if (file.write(bytes_) != bytes_.size() || !file.commit()) raise(errors::device_io_error);
+}
+
+RecordReader RecordReader::from_file(const QString& path) {
+    QFile file(path);
+    const QFileInfo info(path);
+    if (info.fileName().trimmed().isEmpty()) raise(errors::bad_file_name);
+    if (!info.exists()) raise(info.dir().exists() ? errors::file_not_found : errors::path_not_found);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) raise(errors::file_access_error);
+    return RecordReader(file.readAll());
+}
+
+RecordReader::RecordReader(const QByteArray& bytes) {
+    // Files are written in UTF-8; older ones in a single-byte code page still read, as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    data_ = utf8.decode(bytes);
+    if (utf8.hasError()) data_ = QString::fromLatin1(bytes);
+}
+
+bool RecordReader::at_end() const { return pos_ >= data_.size(); }
+
+RecordReader::Field RecordReader::next() {
+    const qsizetype n = data_.size();
+    while (pos_ < n && (data_[pos_] == QLatin1Char(' ') || data_[pos_] == QLatin1Char('\t'))) ++pos_;
+    if (pos_ >= n) raise(errors::input_past_end);
+    Field f;
+    auto is_end = [](QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    if (data_[pos_] == QLatin1Char('"')) {
+        f.quoted = true;
+        const qsizetype close = data_.indexOf(QLatin1Char('"'), pos_ + 1);
+        const qsizetype stop = close < 0 ? n : close;
+        f.value = data_.mid(pos_ + 1, stop - pos_ - 1);
+        pos_ = close < 0 ? n : close + 1;
+        while (pos_ < n && !is_end(data_[pos_])) ++pos_; // anything between the closing quote and the comma
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < n && !is_end(data_[pos_])) ++pos_;
+        f.value = data_.mid(start, pos_ - start);
+        while (f.value.endsWith(QLatin1Char(' ')) || f.value.endsWith(QLatin1Char('\t'))) f.value.chop(1);
+    }
+    // One separator ends the field: a comma, or a line end (CR LF, CR or LF).
+    if (pos_ < n) {
+        if (data_[pos_] == QLatin1Char('\r')) {
+            ++pos_;
+            if (pos_ < n && data_[pos_] == QLatin1Char('\n')) ++pos_;
+        } else {
+            ++pos_;
+        }
+    }
+    return f;
+}
+
+float RecordReader::single() { return store_single(leading_number(next().value)); }
+double RecordReader::dbl() { return leading_number(next().value); }
+int16_t RecordReader::integer() { return store_integer(leading_number(next().value)); }
+QString RecordReader::text() { return next().value; }
+
+Variant RecordReader::variant() {
+    Field f = next();
+    if (f.quoted) return f.value;
+    if (f.value.isEmpty()) return std::monostate{};
+    if (auto number = strict_number(f.value)) return *number;
+    return f.value;
+}
+
+void RecordReader::spare() { next(); }
+
+} // namespace common

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/fixed_text.h"
+#include "common/numbers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace common {
+
+// Builds a text-record file: comma-separated fields, lines ended by CR LF. The whole file is written at once
+// through QSaveFile, so a failed or cancelled save leaves the old file untouched.
+class RecordWriter {
+public:
+    void single(double value);
+    void dbl(double value);
+    void integer(int16_t value);
+    void text(const QString& value);
+    template <int N>
+    void fixed(const FixedText<N>& value) {
+        text(value.text());
+    }
+    void variant(const Variant& value);
+    void spare();
+    void end_record();
+
+    const QByteArray& bytes() const { return bytes_; }
+    // Raises the run-time error that describes a failure to create or write the file.
+    void save(const QString& path) const;
+
+private:
+    void field(const QByteArray& raw);
+    QByteArray bytes_;
+    bool line_open_ = false;
+};
+
+// Hands out the fields of a text-record file as a stream: a comma or a line end ends a field.
+class RecordReader {
+public:
+    // Raises "File not found" (or the matching error) when the file cannot be read.
+    static RecordReader from_file(const QString& path);
+    explicit RecordReader(const QByteArray& bytes);
+
+    float single();
+    double dbl();
+    int16_t integer();
+    QString text();
+    template <int N>
+    FixedText<N> fixed() {
+        return FixedText<N>(text());
+    }
+    Variant variant();
+    void spare();
+
+    bool at_end() const;
+
+private:
+    struct Field {
+        QString value;
+        bool quoted = false;
+    };
+    Field next();
+    QString data_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace common

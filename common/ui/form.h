@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+namespace common::ui {
+
+enum class CloseReason { user, code };
+
+// The single-instance window life cycle shared by every window of both programs.
+class FormBase : public QWidget {
+public:
+    // Shows the window modeless and brings it forward; showing it again runs no handler.
+    void show_form();
+    // Runs the close handlers (which may cancel) and destroys the window; the next use loads it afresh.
+    bool unload(CloseReason reason = CloseReason::code);
+
+protected:
+    FormBase();
+    virtual void form_load() {}
+    // Return false to keep the window open.
+    virtual bool query_unload(CloseReason) { return true; }
+    virtual void form_unload(CloseReason) {}
+    void closeEvent(QCloseEvent* event) override;
+    // Fixed client area in twips; the window cannot be resized.
+    void set_client_size_twips(int width, int height);
+    void set_sizable_client_twips(int width, int height);
+
+    template <class T>
+    friend class Form;
+
+private:
+    virtual void release() = 0;
+    bool unloading_ = false;
+};
+
+template <class T>
+class Form : public FormBase {
+public:
+    // Creates and loads the window on first use.
+    static T& get() {
+        if (!instance_) {
+            T* form = new T();
+            instance_ = form;
+            instance_->form_load();
+        }
+        return *static_cast<T*>(instance_);
+    }
+    static bool loaded() { return instance_ != nullptr; }
+    static T* if_loaded() { return static_cast<T*>(instance_); }
+    // Loads the window if needed, then shows it.
+    static T& show_it() {
+        T& form = get();
+        form.show_form();
+        return form;
+    }
+
+protected:
+    ~Form() override { release(); }
+
+private:
+    void release() override {
+        if (instance_ == this) instance_ = nullptr;
+    }
+    static inline FormBase* instance_ = nullptr;
+};
+
+} // namespace common::ui

@@ -1,0 +1,118 @@
+#include "common/ui/geometry.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace common::ui {
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+namespace {
+template <class W>
+W* named(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QString::fromLatin1(name));
+    place(w, left, top, width, height);
+    return w;
+}
+} // namespace
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                         int height) {
+    auto* b = named(new QPushButton(caption, parent), name, left, top, width, height);
+    // Enter never clicks a button by itself: the Enter chains move the focus instead.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    return named(new QLineEdit(parent), name, left, top, width, height);
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                   int height) {
+    auto* l = named(new QLabel(caption, parent), name, left, top, width, height);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+}
+
+QRadioButton* make_option(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                          int height) {
+    return named(new QRadioButton(caption, parent), name, left, top, width, height);
+}
+
+QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                      int height) {
+    return named(new QCheckBox(caption, parent), name, left, top, width, height);
+}
+
+QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int width, int height, bool border) {
+    auto* f = named(new QFrame(parent), name, left, top, width, height);
+    if (border) f->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return f;
+}
+
+QFont form_font(bool bold, double points) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void set_colored_title(QLabel* label, const QColor& color, double points, bool bold) {
+    QFont f = label->font();
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+namespace {
+class EnterLink : public QObject {
+public:
+    EnterLink(QWidget* from, QWidget* to) : QObject(from), to_(to) { from->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && to_) to_->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> to_;
+};
+} // namespace
+
+void enter_moves_focus(QWidget* from, QWidget* to) { new EnterLink(from, to); }
+
+void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links) {
+    for (const auto& [from, to] : links) enter_moves_focus(from, to);
+}
+
+void tab_order(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void no_tab_stop(QWidget* widget) { widget->setFocusPolicy(Qt::ClickFocus); }
+
+} // namespace common::ui

@@ -1,0 +1,75 @@
+#include "common/platform/file_dialogs.h"
+#include "common/platform/printer.h"
+#include "tests/support/doubles.h"
+
+#include <QTest>
+
+using namespace common::platform;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void tab_columns_data() {
+        QTest::addColumn<int>("first_column");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("second_column");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("line start then column")
+            << 0 << "Concrete" << 12 << "5" << QStringList{QStringLiteral("Concrete   5")};
+        QTest::newRow("column one is the start") << 1 << "A" << 3 << "B" << QStringList{QStringLiteral("A B")};
+        QTest::newRow("texts follow directly") << 0 << "ab" << 0 << "cd" << QStringList{QStringLiteral("abcd")};
+        QTest::newRow("passed column goes to next line")
+            << 0 << "Long label" << 4 << "x" << QStringList{QStringLiteral("Long label"), QStringLiteral("   x")};
+        QTest::newRow("exactly at column stays") << 0 << "abc" << 4 << "d" << QStringList{QStringLiteral("abcd")};
+    }
+    void tab_columns() {
+        QFETCH(int, first_column);
+        QFETCH(QString, first);
+        QFETCH(int, second_column);
+        QFETCH(QString, second);
+        QFETCH(QStringList, expected);
+        const auto lines = layout_columns({{first_column, first}, {second_column, second}});
+        QCOMPARE(QStringList(lines.begin(), lines.end()), expected);
+    }
+
+    void filters_in_qt_form() {
+        QCOMPARE(qt_filter(QStringLiteral("Cost files|*.cst")), QStringLiteral("Cost files (*.cst)"));
+        QCOMPARE(qt_filter(QStringLiteral("Estimate files|*.est|All|*.*")),
+                 QStringLiteral("Estimate files (*.est);;All (*.*)"));
+    }
+
+    void recording_printer_keeps_pages_and_settings() {
+        test_support::Doubles doubles;
+        PrintDevice& p = printer();
+        p.set_font_name(QStringLiteral("Arial"));
+        p.set_font_size(9);
+        p.set_font_bold(true);
+        p.set_scale_left(-220);
+        p.print_line({{0, QStringLiteral("Project")}, {40, QStringLiteral("Quantity")}});
+        p.new_page();
+        p.print_line({{0, QStringLiteral("  ")}});
+        p.end_document();
+        QCOMPARE(doubles.printer.documents.size(), size_t(1));
+        const auto& doc = doubles.printer.documents[0];
+        QVERIFY(doc.ended);
+        QCOMPARE(doc.pages.size(), size_t(2));
+        QCOMPARE(doc.pages[0][0].font_name, QStringLiteral("Arial"));
+        QVERIFY(doc.pages[0][0].bold);
+        QCOMPARE(doc.pages[0][0].scale_left, -220.0);
+        QCOMPARE(doc.all_text(), (QStringList{QStringLiteral("Project") + QString(32, QLatin1Char(' ')) +
+                                                  QStringLiteral("Quantity"),
+                                              QStringLiteral("  ")}));
+    }
+
+    void program_end_marks_the_program_ending() {
+        test_support::Doubles doubles;
+        QVERIFY(!program_ending());
+        end_program();
+        QVERIFY(program_ending());
+        QCOMPARE(doubles.end.calls, 1);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"

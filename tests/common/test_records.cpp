@@ -1,0 +1,174 @@
+#include "common/records.h"
+#include "common/run_time_error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace common;
+
+namespace {
+QString error_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RunTimeError& e) {
+        return e.description();
+    }
+    return QString();
+}
+} // namespace
+
+class TestRecords : public QObject {
+    Q_OBJECT
+private slots:
+    void writer_puts_out_exact_bytes() {
+        RecordWriter w;
+        w.single(0.085f);
+        w.dbl(1250);
+        w.spare();
+        w.dbl(-2.5);
+        w.spare();
+        w.end_record();
+        w.spare();
+        w.spare();
+        w.integer(-7);
+        w.text(QStringLiteral("Oak, red"));
+        w.fixed(FixedText<6>(QStringLiteral("R30")));
+        w.end_record();
+        w.variant(Variant{});
+        w.variant(Variant{3.0});
+        w.variant(Variant{QStringLiteral("TBD")});
+        w.end_record();
+        QCOMPARE(w.bytes(), QByteArray("0.085,1250,,-2.5,\r\n,,-7,\"Oak, red\",\"R30   \"\r\n,3,\"TBD\"\r\n"));
+    }
+
+    void writer_keeps_the_file_readable() {
+        RecordWriter w;
+        w.text(QStringLiteral("2\" pipe\r\nnext"));
+        w.end_record();
+        QCOMPARE(w.bytes(), QByteArray("\"2' pipe  next\"\r\n"));
+    }
+
+    void reader_takes_fields_as_a_stream() {
+        // A line end separates fields just as a comma does; blanks before a field are skipped.
+        RecordReader r(QByteArray("1.5, 2,\"a, b\"\r\n,,  7\r\n\"x\"  ,3E2\n4\r5"));
+        QCOMPARE(r.dbl(), 1.5);
+        QCOMPARE(r.single(), 2.0f);
+        QCOMPARE(r.text(), QStringLiteral("a, b"));
+        QCOMPARE(r.dbl(), 0.0);
+        QCOMPARE(r.text(), QString());
+        QCOMPARE(r.integer(), int16_t(7));
+        QCOMPARE(r.text(), QStringLiteral("x"));
+        QCOMPARE(r.dbl(), 300.0);
+        QCOMPARE(r.dbl(), 4.0);
+        QCOMPARE(r.dbl(), 5.0);
+        QVERIFY(r.at_end());
+        QCOMPARE(error_of([&] { r.dbl(); }), QStringLiteral("Input past end of file"));
+    }
+
+    void reader_empty_and_wrong_numbers_read_zero() {
+        RecordReader r(QByteArray(",abc,\"12\",\r\n"));
+        QCOMPARE(r.dbl(), 0.0);
+        QCOMPARE(r.single(), 0.0f);
+        QCOMPARE(r.dbl(), 12.0);
+        QCOMPARE(r.dbl(), 0.0); // the empty last field of the line
+        QVERIFY(r.at_end());
+    }
+
+    void reader_fixed_length_cuts_and_pads_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("longer is cut") << QByteArray("\"R30-batts\"") << "R30-ba";
+        QTest::newRow("shorter is padded") << QByteArray("\"R9\"") << "R9    ";
+        QTest::newRow("empty is blanks") << QByteArray(",") << "      ";
+    }
+    void reader_fixed_length_cuts_and_pads() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        RecordReader r(file);
+        QCOMPARE(r.fixed<6>().text(), expected);
+    }
+
+    void reader_variants() {
+        RecordReader r(QByteArray(",12.5,\"12.5\",abc\r\n"));
+        QVERIFY(is_empty(r.variant()));
+        QCOMPARE(std::get<double>(r.variant()), 12.5);
+        QCOMPARE(std::get<QString>(r.variant()), QStringLiteral("12.5"));
+        QCOMPARE(std::get<QString>(r.variant()), QStringLiteral("abc"));
+    }
+
+    void reader_spare_fields_are_taken_and_dropped() {
+        RecordReader r(QByteArray("1,9,2\r\n"));
+        QCOMPARE(r.dbl(), 1.0);
+        r.spare();
+        QCOMPARE(r.dbl(), 2.0);
+    }
+
+    void reader_overflowing_single_is_an_error() {
+        RecordReader r(QByteArray("1e39\r\n"));
+        QCOMPARE(error_of([&] { r.single(); }), QStringLiteral("Overflow"));
+    }
+
+    void fresh_fixed_text_is_nul_and_round_trips() {
+        Fixed15 fresh;
+        QCOMPARE(fresh.text(), QString(15, QChar(0)));
+        RecordWriter w;
+        w.fixed(fresh);
+        w.fixed(Fixed15(QStringLiteral("User input")));
+        w.end_record();
+        RecordReader r(w.bytes());
+        QCOMPARE(r.fixed<15>(), fresh);
+        QCOMPARE(r.fixed<15>().text(), QStringLiteral("User input     "));
+    }
+
+    void texts_round_trip_in_utf8() {
+        RecordWriter w;
+        w.text(QStringLiteral("Café ½"));
+        w.end_record();
+        QCOMPARE(RecordReader(w.bytes()).text(), QStringLiteral("Café ½"));
+        // An older file in a single-byte code page still reads.
+        QCOMPARE(RecordReader(QByteArray("\"Caf\xe9\"\r\n")).text(), QStringLiteral("Café"));
+    }
+
+    void save_and_read_a_file() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.cst"));
+        RecordWriter w;
+        w.dbl(3.25);
+        w.end_record();
+        w.save(path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("3.25\r\n"));
+        QCOMPARE(RecordReader::from_file(path).dbl(), 3.25);
+    }
+
+    void reading_a_missing_file_fails() {
+        QTemporaryDir dir;
+        QCOMPARE(error_of([&] { RecordReader::from_file(dir.filePath(QStringLiteral("none.cst"))); }),
+                 QStringLiteral("File not found"));
+        QCOMPARE(error_of([&] { RecordReader::from_file(dir.filePath(QStringLiteral("no/none.cst"))); }),
+                 QStringLiteral("Path not found"));
+    }
+
+    void failed_save_reports_its_error() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.est"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old\r\n");
+        }
+        RecordWriter w;
+        w.dbl(1);
+        w.end_record();
+        QCOMPARE(error_of([&] { w.save(dir.filePath(QStringLiteral("missing/job.est"))); }),
+                 QStringLiteral("Path not found"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "test_records.moc"
