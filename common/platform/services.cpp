@@ -9,8 +9,7 @@
 namespace common::platform {
 namespace {
 
-template <class T, class Default>
-struct Slot {
+template <class T, class Default> struct Slot {
     T* installed = nullptr;
     T& get() {
         if (!installed) {
@@ -32,37 +31,73 @@ bool ending = false;
 
 } // namespace
 
-MessageService& messages() { return message_slot.get(); }
-void set_messages(MessageService* service) { message_slot.installed = service; }
-void set_program_title(const QString& t) { title = t; }
-const QString& program_title() { return title; }
+MessageService& messages() {
+    return message_slot.get();
+}
+void set_messages(MessageService* service) {
+    message_slot.installed = service;
+}
+void set_program_title(const QString& t) {
+    title = t;
+}
+const QString& program_title() {
+    return title;
+}
 
-FileDialogService& file_dialogs() { return dialog_slot.get(); }
-void set_file_dialogs(FileDialogService* service) { dialog_slot.installed = service; }
+FileDialogService& file_dialogs() {
+    return dialog_slot.get();
+}
+void set_file_dialogs(FileDialogService* service) {
+    dialog_slot.installed = service;
+}
 
-Clock& clock() { return clock_slot.get(); }
-void set_clock(Clock* c) { clock_slot.installed = c; }
+Clock& clock() {
+    return clock_slot.get();
+}
+void set_clock(Clock* c) {
+    clock_slot.installed = c;
+}
 
-BusyPointer& busy_pointer() { return busy_slot.get(); }
-void set_busy_pointer(BusyPointer* p) { busy_slot.installed = p; }
+BusyPointer& busy_pointer() {
+    return busy_slot.get();
+}
+void set_busy_pointer(BusyPointer* p) {
+    busy_slot.installed = p;
+}
 
-ProgramEnd& program_end() { return end_slot.get(); }
-void set_program_end(ProgramEnd* e) { end_slot.installed = e; }
+ProgramEnd& program_end() {
+    return end_slot.get();
+}
+void set_program_end(ProgramEnd* e) {
+    end_slot.installed = e;
+}
 void end_program() {
     ending = true;
     program_end().end_program();
 }
-bool program_ending() { return ending; }
-void reset_program_ending() { ending = false; }
+bool program_ending() {
+    return ending;
+}
+void reset_program_ending() {
+    ending = false;
+}
+void end_program_quietly_for_tests() {
+    ending = true;
+}
 
-PrintDevice& printer() { return printer_slot.get(); }
-void set_printer(PrintDevice* device) { printer_slot.installed = device; }
+PrintDevice& printer() {
+    return printer_slot.get();
+}
+void set_printer(PrintDevice* device) {
+    printer_slot.installed = device;
+}
 
 QString qt_filter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        out << QStringLiteral("%1 (%2)").arg(parts[i],
+                                             QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return out.join(QStringLiteral(";;"));
 }
 

@@ -21,8 +21,12 @@ public:
 };
 BusyPointer& busy_pointer();
 void set_busy_pointer(BusyPointer* pointer);
-inline void hourglass() { busy_pointer().set_busy(true); }
-inline void default_pointer() { busy_pointer().set_busy(false); }
+inline void hourglass() {
+    busy_pointer().set_busy(true);
+}
+inline void default_pointer() {
+    busy_pointer().set_busy(false);
+}
 
 // Ends the program at once, without running the other windows' close handlers.
 class ProgramEnd {
@@ -36,5 +40,7 @@ void end_program();
 // True once the program is ending: windows then close without their handlers.
 bool program_ending();
 void reset_program_ending();
+// Marks the program ending without ending it: lets tests take windows down as the end of the program would.
+void end_program_quietly_for_tests();
 
 } // namespace common::platform

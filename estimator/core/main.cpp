@@ -1,11 +1,16 @@
 #include "common/platform/messages.h"
+#include "estimator/core/file_commands.h"
 #include "estimator/core/menu1.h"
+#include "estimator/windows.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    common::platform::set_program_title(QStringLiteral("estimator"));
+    common::platform::set_program_title(QStringLiteral("Quarrant"));
+    estimator::set_program_directory(QDir::currentPath());
+    estimator::install_windows();
     estimator::menu1::show_it();
     return app.exec();
 }

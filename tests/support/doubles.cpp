@@ -38,14 +38,16 @@ std::optional<QString> ScriptedFileDialogs::save_file(const common::platform::Fi
 
 QStringList RecordedLine::text() const {
     QStringList out;
-    for (const QString& s : common::platform::layout_columns(pieces)) out << s;
+    for (const QString& s : common::platform::layout_columns(pieces))
+        out << s;
     return out;
 }
 
 QStringList RecordedDocument::all_text() const {
     QStringList out;
     for (const auto& page : pages)
-        for (const auto& line : page) out << line.text();
+        for (const auto& line : page)
+            out << line.text();
     return out;
 }
 
@@ -61,7 +63,9 @@ void RecordingPrinter::print_line(const common::platform::PrintLine& line) {
     current().pages.back().push_back({line, font_name_, font_size_, bold_, scale_left_});
 }
 
-void RecordingPrinter::new_page() { current().pages.emplace_back(); }
+void RecordingPrinter::new_page() {
+    current().pages.emplace_back();
+}
 
 void RecordingPrinter::end_document() {
     if (!open) return;
@@ -97,6 +101,25 @@ Doubles::~Doubles() {
     reset_program_ending();
 }
 
-void flush_deleted_windows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flush_deleted_windows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace test_support
+
+#include "common/ui/form.h"
+
+#include <QApplication>
+
+namespace test_support {
+
+void close_all_windows() {
+    const bool was_ending = common::platform::program_ending();
+    common::platform::end_program_quietly_for_tests();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<common::ui::FormBase*>(w)) form->unload();
+    flush_deleted_windows();
+    if (!was_ending) common::platform::reset_program_ending();
+}
 
 } // namespace test_support

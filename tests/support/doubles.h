@@ -139,3 +139,8 @@ public:
 void flush_deleted_windows();
 
 } // namespace test_support
+
+namespace test_support {
+// Unloads every window without running close handlers, as ending the program does.
+void close_all_windows();
+} // namespace test_support

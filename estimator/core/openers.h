@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace estimator {
+
+// How the main window reaches windows that live in other folders (they build on the core, so the core cannot
+// name them). The program installs them at start; a window nobody installed is not offered yet.
+struct window_openers {
+    std::map<QString, std::function<void()>> show; // by window name: "footing", "cost", "total1", ...
+    std::function<void()> load_general_item_dialog;
+    std::function<void(double item_code)> show_general_item;
+    // New Project while the project data dialog is open: it shows the cleared data.
+    std::function<void()> refresh_project_data;
+    // The estimate save that an exit question starts; true once the file is saved (the program then ends).
+    std::function<bool()> save_estimate_for_exit;
+};
+
+window_openers& openers();
+
+bool can_show(const QString& window);
+// Shows the named window; false when it is not installed.
+bool show_window(const QString& window);
+
+} // namespace estimator

@@ -1,0 +1,146 @@
+#include "estimator/core/estimate1.h"
+#include "estimator/core/general_items.h"
+#include "estimator/core/menu1.h"
+#include "estimator/costs/form1.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace estimator;
+using test_support::Answer;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void shows_the_chosen_items_values_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("quantity_row");
+        QTest::newRow("counted item") << 2 << "Doors (inside)"
+                                      << "Total number" << true;
+        QTest::newRow("renamed in the dialog") << 22 << "Bathroom miscellaneous"
+                                               << "Total number" << true;
+        QTest::newRow("unit with a blank") << 38 << "Sewer line hookup"
+                                           << "feet " << true;
+        QTest::newRow("lump sum") << 34 << "Heating"
+                                  << "" << false;
+    }
+    void shows_the_chosen_items_values() {
+        QFETCH(int, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        QFETCH(bool, quantity_row);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        const general_item& item = general_items()[size_t(entry - 2)];
+        e.*item.cost = 1234.5f;
+        e.*item.labor = 0;
+        e.*item.qty = 0;
+        menu1::show_it().box1_click(entry);
+        form1& dialog = form1::get();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.text1->text(), name);
+        // The first choice after start shows the item's values too.
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("1234.5"));
+        QCOMPARE(dialog.text2->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.text3->text(), QStringLiteral("  "));
+        QCOMPARE(dialog.text3->isVisibleTo(&dialog), quantity_row);
+        QCOMPARE(dialog.Label3->isVisibleTo(&dialog), quantity_row);
+        if (quantity_row) QCOMPARE(dialog.Label3->text(), unit);
+    }
+
+    void done_stores_into_the_item_shown() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        e.form1_kitchen_miscellaneous_qty = 3;
+        menu1& window = menu1::show_it();
+        window.box1_click(2); // Doors (inside)
+        form1& dialog = form1::get();
+        dialog.partstext->setText(QStringLiteral("999"));
+        // Another item while the dialog is open: it shows that item, quantity row hidden for a lump sum.
+        window.box1_click(26); // Kitchen (miscellaneous)
+        QCOMPARE(&form1::get(), &dialog);
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.text3->text(), QStringLiteral("3"));
+        QVERIFY(!dialog.text3->isVisibleTo(&dialog));
+        // A user-defined list chosen meanwhile does not change what "Done" stores into.
+        window.box1_click(0);
+        dialog.partstext->setText(QStringLiteral("4,250.75"));
+        dialog.text2->setText(QStringLiteral("12 hours"));
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_kitchen_miscellaneous_cost, 4250.75f);
+        QCOMPARE(e.form1_kitchen_miscellaneous_labor, 12.0f);
+        QCOMPARE(e.form1_kitchen_miscellaneous_qty, 3.0f); // hidden quantity is stored as it stands
+        QCOMPARE(e.form1_doors_inside_cost, 0.0f);
+        QVERIFY(!form1::loaded());
+        QCOMPARE(window.box1->item(26)->text(), QStringLiteral("Kitchen (miscellaneous)\t$4,251"));
+        // The next choice loads it afresh with the quantity row back.
+        window.box1_click(3);
+        QVERIFY(form1::get().text3->isVisibleTo(&form1::get()));
+        QCOMPARE(form1::get().text3->text(), QStringLiteral("  "));
+    }
+
+    void blank_and_wordy_boxes_store_what_they_read() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        e.form1_roof_trusses_cost = 800;
+        menu1::show_it().box1_click(50);
+        form1& dialog = form1::get();
+        dialog.partstext->setText(QString());
+        dialog.text2->setText(QStringLiteral("abc"));
+        dialog.text3->setText(QStringLiteral("24 trusses"));
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_roof_trusses_cost, 0.0f);
+        QCOMPARE(e.form1_roof_trusses_labor, 0.0f);
+        QCOMPARE(e.form1_roof_trusses_qty, 24.0f);
+    }
+
+    void a_number_too_large_keeps_the_dialog_open() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        e.form1_blueprints_cost = 450;
+        menu1::show_it().box1_click(42);
+        form1& dialog = form1::get();
+        dialog.partstext->setText(QStringLiteral("1e39"));
+        fx.doubles.messages.expect(Answer::ok);
+        dialog.parts_button->click();
+        QCOMPARE(fx.doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
+        QVERIFY(form1::loaded());
+        QCOMPARE(e.form1_blueprints_cost, 450.0f);
+    }
+
+    void close_box_stores_nothing() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1::show_it().box1_click(44);
+        form1::get().partstext->setText(QStringLiteral("75"));
+        form1::get().close();
+        QVERIFY(!form1::loaded());
+        QCOMPARE(ESTIMATE1::estimate().form1_inside_paint_cost, 0.0f);
+    }
+
+    void enter_skips_the_hidden_quantity() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1::show_it().box1_click(35); // Air conditioning, a lump sum
+        form1& dialog = form1::get();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.text2->setFocus();
+        QTest::keyClick(dialog.text2, Qt::Key_Return);
+        QVERIFY(dialog.parts_button->hasFocus());
+    }
+};
+
+REGISTER_TEST(TestForm1)
+#include "test_form1.moc"

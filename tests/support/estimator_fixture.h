@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tests/support/doubles.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace test_support {
+
+// A fresh house program for one test case: zeroed record and table, test doubles, every window reachable,
+// and a current folder of its own (where "default.cst" is looked up).
+class EstimatorFixture {
+public:
+    EstimatorFixture();
+    ~EstimatorFixture();
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void write_file(const QString& name, const QByteArray& bytes) const;
+    QByteArray read_file(const QString& name) const;
+    // Copies the sample cost file into the folder as "default.cst".
+    void use_sample_cost_file() const;
+
+    QTemporaryDir dir;
+    Doubles doubles;
+
+private:
+    QString previous_dir_;
+};
+
+} // namespace test_support
