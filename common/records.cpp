@@ -16,9 +16,15 @@ void RecordWriter::field(const QByteArray& raw) {
     line_open_ = true;
 }
 
-void RecordWriter::single(double value) { field(file_number(value, Precision::single).toLatin1()); }
-void RecordWriter::dbl(double value) { field(file_number(value, Precision::dbl).toLatin1()); }
-void RecordWriter::integer(int16_t value) { field(QByteArray::number(value)); }
+void RecordWriter::single(double value) {
+    field(file_number(value, Precision::single).toLatin1());
+}
+void RecordWriter::dbl(double value) {
+    field(file_number(value, Precision::dbl).toLatin1());
+}
+void RecordWriter::integer(int16_t value) {
+    field(QByteArray::number(value));
+}
 
 void RecordWriter::text(const QString& value) {
     // A quote or a line break inside a text would end the field early on reading.
@@ -38,7 +44,9 @@ void RecordWriter::variant(const Variant& value) {
         spare();
 }
 
-void RecordWriter::spare() { field(QByteArray()); }
+void RecordWriter::spare() {
+    field(QByteArray());
+}
 
 void RecordWriter::end_record() {
     bytes_ += "\r\n";
@@ -46,6 +54,10 @@ void RecordWriter::end_record() {
 }
 
 void RecordWriter::save(const QString& path) const {
+    save_file(path, bytes_);
+}
+
+void save_file(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const QFileInfo info(path);
@@ -54,7 +66,7 @@ void RecordWriter::save(const QString& path) const {
         if (info.exists() && !info.isWritable()) raise(errors::permission_denied);
         raise(errors::file_access_error);
     }
-    if (file.write(bytes_) != bytes_.size() || !file.commit()) raise(errors::device_io_error);
+    if (file.write(bytes) != bytes.size() || !file.commit()) raise(errors::device_io_error);
 }
 
 RecordReader RecordReader::from_file(const QString& path) {
@@ -73,11 +85,14 @@ RecordReader::RecordReader(const QByteArray& bytes) {
     if (utf8.hasError()) data_ = QString::fromLatin1(bytes);
 }
 
-bool RecordReader::at_end() const { return pos_ >= data_.size(); }
+bool RecordReader::at_end() const {
+    return pos_ >= data_.size();
+}
 
 RecordReader::Field RecordReader::next() {
     const qsizetype n = data_.size();
-    while (pos_ < n && (data_[pos_] == QLatin1Char(' ') || data_[pos_] == QLatin1Char('\t'))) ++pos_;
+    while (pos_ < n && (data_[pos_] == QLatin1Char(' ') || data_[pos_] == QLatin1Char('\t')))
+        ++pos_;
     if (pos_ >= n) raise(errors::input_past_end);
     Field f;
     auto is_end = [](QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
@@ -87,12 +102,15 @@ RecordReader::Field RecordReader::next() {
         const qsizetype stop = close < 0 ? n : close;
         f.value = data_.mid(pos_ + 1, stop - pos_ - 1);
         pos_ = close < 0 ? n : close + 1;
-        while (pos_ < n && !is_end(data_[pos_])) ++pos_; // anything between the closing quote and the comma
+        while (pos_ < n && !is_end(data_[pos_]))
+            ++pos_; // anything between the closing quote and the comma
     } else {
         const qsizetype start = pos_;
-        while (pos_ < n && !is_end(data_[pos_])) ++pos_;
+        while (pos_ < n && !is_end(data_[pos_]))
+            ++pos_;
         f.value = data_.mid(start, pos_ - start);
-        while (f.value.endsWith(QLatin1Char(' ')) || f.value.endsWith(QLatin1Char('\t'))) f.value.chop(1);
+        while (f.value.endsWith(QLatin1Char(' ')) || f.value.endsWith(QLatin1Char('\t')))
+            f.value.chop(1);
     }
     // One separator ends the field: a comma, or a line end (CR LF, CR or LF).
     if (pos_ < n) {
@@ -106,10 +124,18 @@ RecordReader::Field RecordReader::next() {
     return f;
 }
 
-float RecordReader::single() { return store_single(leading_number(next().value)); }
-double RecordReader::dbl() { return leading_number(next().value); }
-int16_t RecordReader::integer() { return store_integer(leading_number(next().value)); }
-QString RecordReader::text() { return next().value; }
+float RecordReader::single() {
+    return store_single(leading_number(next().value));
+}
+double RecordReader::dbl() {
+    return leading_number(next().value);
+}
+int16_t RecordReader::integer() {
+    return store_integer(leading_number(next().value));
+}
+QString RecordReader::text() {
+    return next().value;
+}
 
 Variant RecordReader::variant() {
     Field f = next();
@@ -119,6 +145,8 @@ Variant RecordReader::variant() {
     return f.value;
 }
 
-void RecordReader::spare() { next(); }
+void RecordReader::spare() {
+    next();
+}
 
 } // namespace common

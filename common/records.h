@@ -17,10 +17,7 @@ public:
     void dbl(double value);
     void integer(int16_t value);
     void text(const QString& value);
-    template <int N>
-    void fixed(const FixedText<N>& value) {
-        text(value.text());
-    }
+    template <int N> void fixed(const FixedText<N>& value) { text(value.text()); }
     void variant(const Variant& value);
     void spare();
     void end_record();
@@ -35,6 +32,9 @@ private:
     bool line_open_ = false;
 };
 
+// Writes a whole file at once through QSaveFile; raises the run-time error that describes a failure.
+void save_file(const QString& path, const QByteArray& bytes);
+
 // Hands out the fields of a text-record file as a stream: a comma or a line end ends a field.
 class RecordReader {
 public:
@@ -46,10 +46,7 @@ public:
     double dbl();
     int16_t integer();
     QString text();
-    template <int N>
-    FixedText<N> fixed() {
-        return FixedText<N>(text());
-    }
+    template <int N> FixedText<N> fixed() { return FixedText<N>(text()); }
     Variant variant();
     void spare();
 

@@ -20,6 +20,10 @@ void fill_materials_list();
 // The 53 lines of the "Materials" list.
 QStringList materials_list_lines(const house_estimate& e);
 
+// Reprices every trade from its stored quantities and the current unit costs, then computes all totals.
+// On a run-time error it shows the error, leaves the estimate unchanged and returns false.
+bool recompute_estimate();
+
 // Sets all 150 general-item values to 0.
 void erase_general_items(house_estimate& e);
 

@@ -6,6 +6,7 @@
 #include "estimator/core/artwork.h"
 #include "estimator/core/cost_file.h"
 #include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_file.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
 
@@ -207,6 +208,8 @@ void menu1::build_menus() {
     connect(new_project, &QAction::triggered, this, &menu1::new_project_click);
     connect(opencosts, &QAction::triggered, this, [] { open_cost_file(); });
     connect(savecost, &QAction::triggered, this, [] { save_cost_file(); });
+    connect(openestimate, &QAction::triggered, this, [] { open_estimate_file(); });
+    connect(savestimate, &QAction::triggered, this, [] { save_estimate_file(); });
     connect(printme, &QAction::triggered, this, [] { show_window(QStringLiteral("Form3")); });
     connect(quit_exit, &QAction::triggered, this, &menu1::quit_click);
     connect(cost_view, &QAction::triggered, this, [this] { show_busy(QStringLiteral("cost")); });
@@ -280,11 +283,9 @@ bool menu1::exit_questions(const QString& first, const QString& first_title, con
         message(QStringLiteral("Do you want to save your estimate?"), Buttons::yes_no_cancel, Icon::none, save_title);
     if (save == Answer::cancel) return false;
     if (save == Answer::yes) {
+        // The save ends the program once the file is saved; a cancelled or failed save keeps it running.
         ESTIMATE1::estimate().menu1_exit_after_save = 1;
-        // The save ends the program only once the file is saved.
-        const bool saved = openers().save_estimate_for_exit && openers().save_estimate_for_exit();
-        if (!saved) ESTIMATE1::estimate().menu1_exit_after_save = 0;
-        return saved;
+        return save_estimate_file();
     }
     common::platform::end_program();
     return true;

@@ -14,8 +14,6 @@ struct window_openers {
     std::function<void(double item_code)> show_general_item;
     // New Project while the project data dialog is open: it shows the cleared data.
     std::function<void()> refresh_project_data;
-    // The estimate save that an exit question starts; true once the file is saved (the program then ends).
-    std::function<bool()> save_estimate_for_exit;
 };
 
 window_openers& openers();

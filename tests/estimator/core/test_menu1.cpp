@@ -176,18 +176,31 @@ private slots:
     void exit_paths_data() {
         QTest::addColumn<bool>("quit_menu");
         QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QString>("save");
         QTest::addColumn<bool>("ended");
         QTest::addColumn<bool>("still_loaded");
-        QTest::newRow("close: No") << false << QList<Answer>{Answer::no} << false << true;
-        QTest::newRow("close: Yes, Cancel") << false << QList<Answer>{Answer::yes, Answer::cancel} << false << true;
-        QTest::newRow("close: Yes, No") << false << QList<Answer>{Answer::yes, Answer::no} << true << false;
-        QTest::newRow("quit: No") << true << QList<Answer>{Answer::no} << false << true;
-        QTest::newRow("quit: Yes, Cancel") << true << QList<Answer>{Answer::yes, Answer::cancel} << false << true;
-        QTest::newRow("quit: Yes, No") << true << QList<Answer>{Answer::yes, Answer::no} << true << true;
+        using L = QList<Answer>;
+        QTest::newRow("close: No") << false << L{Answer::no} << "" << false << true;
+        QTest::newRow("close: Yes, Cancel") << false << L{Answer::yes, Answer::cancel} << "" << false << true;
+        QTest::newRow("close: Yes, No") << false << L{Answer::yes, Answer::no} << "" << true << false;
+        QTest::newRow("close: Yes, Yes, saved")
+            << false << L{Answer::yes, Answer::yes, Answer::ok} << "job" << true << false;
+        QTest::newRow("close: Yes, Yes, cancelled save")
+            << false << L{Answer::yes, Answer::yes, Answer::ok} << "cancel" << false << true;
+        QTest::newRow("close: Yes, Yes, failed save")
+            << false << L{Answer::yes, Answer::yes, Answer::ok} << "missing/job" << false << true;
+        QTest::newRow("quit: No") << true << L{Answer::no} << "" << false << true;
+        QTest::newRow("quit: Yes, Cancel") << true << L{Answer::yes, Answer::cancel} << "" << false << true;
+        QTest::newRow("quit: Yes, No") << true << L{Answer::yes, Answer::no} << "" << true << true;
+        QTest::newRow("quit: Yes, Yes, saved")
+            << true << L{Answer::yes, Answer::yes, Answer::ok} << "job" << true << true;
+        QTest::newRow("quit: Yes, Yes, cancelled save")
+            << true << L{Answer::yes, Answer::yes, Answer::ok} << "cancel" << false << true;
     }
     void exit_paths() {
         QFETCH(bool, quit_menu);
         QFETCH(QList<Answer>, answers);
+        QFETCH(QString, save);
         QFETCH(bool, ended);
         QFETCH(bool, still_loaded);
         test_support::EstimatorFixture fx;
@@ -195,12 +208,19 @@ private slots:
         menu1& window = menu1::show_it();
         for (Answer a : answers)
             fx.doubles.messages.expect(a);
+        if (save == QStringLiteral("cancel"))
+            fx.doubles.dialogs.answer(std::nullopt);
+        else if (!save.isEmpty())
+            fx.doubles.dialogs.answer(fx.path(save));
         if (quit_menu)
             window.quit_exit->trigger();
         else
             window.close();
         QCOMPARE(fx.doubles.end.calls, ended ? 1 : 0);
         QCOMPARE(menu1::loaded(), still_loaded);
+        // A save that did not happen leaves the program running, and a later save must not end it.
+        QCOMPARE(ESTIMATE1::estimate().menu1_exit_after_save, int16_t(ended && !save.isEmpty() ? 1 : 0));
+        QCOMPARE(QFile::exists(fx.path(QStringLiteral("job.est"))), save == QStringLiteral("job"));
         const auto& shown = fx.doubles.messages.shown;
         QCOMPARE(shown.size(), size_t(answers.size()));
         QCOMPARE(shown[0].text, quit_menu ? QStringLiteral("Do you want to exit Quarrant?")

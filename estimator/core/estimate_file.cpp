@@ -1,0 +1,795 @@
+#include "estimator/core/estimate_file.h"
+
+#include "common/platform/file_dialogs.h"
+#include "common/platform/messages.h"
+#include "common/platform/system.h"
+#include "common/record_layout.h"
+#include "common/run_time_error.h"
+#include "estimator/core/estimate1.h"
+#include "estimator/core/file_commands.h"
+#include "estimator/core/menu1.h"
+
+namespace estimator {
+
+using common::platform::Buttons;
+using common::platform::Icon;
+using common::platform::message;
+using E = house_estimate;
+using common::field;
+
+namespace {
+
+const QString estimate_filter = QStringLiteral("Estimate files|*.est");
+
+// A field of user row K (1..10).
+template <int K, auto Member> common::RecordField<E> user_row_field() {
+    return {[](common::RecordWriter& w, const E& e) { common::write_value(w, e.user_rows[K - 1].*Member); },
+            [](common::RecordReader& r, E& e) { common::read_value(r, e.user_rows[K - 1].*Member); }};
+}
+
+// Records 2 to 52.
+const common::RecordLayout<E>& head_layout() {
+    static const common::RecordLayout<E> layout = {
+        {
+            // R2
+            field<E, &E::block_count>(),
+            field<E, &E::block_grout_yards>(),
+            field<E, &E::block_horizontal_feet>(),
+            field<E, &E::block_vertical_bars>(),
+            field<E, &E::block_vertical_bar_length>(),
+            field<E, &E::block_block_cost>(),
+            field<E, &E::block_grout_cost>(),
+        },
+        {
+            // R3
+            field<E, &E::block_rebar_cost>(),
+            field<E, &E::block_labor_cost>(),
+            field<E, &E::ceiling_one_joists>(),
+            field<E, &E::ceiling_one_total_feet>(),
+            field<E, &E::ceiling_one_wood_cost>(),
+            field<E, &E::ceiling_one_labor_cost>(),
+            field<E, &E::ceiling_two_joists>(),
+        },
+        {
+            // R4
+            field<E, &E::ceiling_two_total_feet>(),
+            field<E, &E::ceiling_two_wood_cost>(),
+            field<E, &E::ceiling_two_labor_cost>(),
+            field<E, &E::flojoist_two_joists>(),
+            field<E, &E::flojoist_two_total_feet>(),
+            field<E, &E::flojoist_two_wood_cost>(),
+            field<E, &E::flojoist_two_labor_cost>(),
+        },
+        {
+            // R5
+            field<E, &E::flosheet_sheets>(),
+            field<E, &E::flosheet_sheet_wood_cost>(),
+            field<E, &E::flosheet_sheet_labor_cost>(),
+            field<E, &E::flosheet_other_linear_feet>(),
+            field<E, &E::flosheet_other_wood_cost>(),
+            field<E, &E::flosheet_other_labor_cost>(),
+        },
+        {
+            // R6
+            field<E, &E::footing_vertical_bars>(),
+            field<E, &E::footing_vertical_bar_length>(),
+            field<E, &E::footing_horizontal_feet>(),
+            field<E, &E::footing_rebar_cost>(),
+            field<E, &E::footing_concrete_cost>(),
+            field<E, &E::footing_concrete_yards>(),
+            field<E, &E::footing_labor_cost>(),
+        },
+        {
+            // R7
+            field<E, &E::grout_yards>(),
+            field<E, &E::grout_grout_cost>(),
+            field<E, &E::grout_labor_cost>(),
+            field<E, &E::rebar_vertical_bars>(),
+            field<E, &E::rebar_vertical_bar_length>(),
+            field<E, &E::rebar_horizontal_feet>(),
+            field<E, &E::rebar_rebar_cost>(),
+            field<E, &E::rebar_labor_cost>(),
+        },
+        {
+            // R8
+            field<E, &E::roofing_squares>(),
+            field<E, &E::roofing_tar_paper_sqft>(),
+            field<E, &E::roofing_roofing_cost>(),
+            field<E, &E::roofing_tar_paper_cost>(),
+            field<E, &E::roofing_labor_cost>(),
+            field<E, &E::roofsheet_sheets>(),
+            field<E, &E::roofsheet_sheet_cost>(),
+        },
+        {
+            // R9
+            field<E, &E::roofsheet_labor_cost>(),
+            field<E, &E::roofsheet_other_linear_feet>(),
+            field<E, &E::roofsheet_other_wood_cost>(),
+            field<E, &E::roofsheet_other_labor_cost>(),
+            field<E, &E::shetrock_walls_half_4x8_sheets>(),
+            field<E, &E::shetrock_walls_half_4x8_cost>(),
+            field<E, &E::shetrock_walls_half_4x8_labor>(),
+        },
+        {
+            // R10
+            field<E, &E::shetrock_walls_half_4x10_sheets>(),
+            field<E, &E::shetrock_walls_half_4x10_cost>(),
+            field<E, &E::shetrock_walls_half_4x10_labor>(),
+            field<E, &E::shetrock_walls_half_4x12_sheets>(),
+            field<E, &E::shetrock_walls_half_4x12_cost>(),
+            field<E, &E::shetrock_walls_half_4x12_labor>(),
+            field<E, &E::shetrock_walls_five_eighths_4x8_sheets>(),
+            field<E, &E::shetrock_walls_five_eighths_4x8_cost>(),
+        },
+        {
+            // R11
+            field<E, &E::shetrock_walls_five_eighths_4x8_labor>(),
+            field<E, &E::shetrock_walls_five_eighths_4x10_sheets>(),
+            field<E, &E::shetrock_walls_five_eighths_4x10_cost>(),
+            field<E, &E::shetrock_walls_five_eighths_4x10_labor>(),
+            field<E, &E::shetrock_walls_five_eighths_4x12_sheets>(),
+            field<E, &E::shetrock_walls_five_eighths_4x12_cost>(),
+            field<E, &E::shetrock_walls_five_eighths_4x12_labor>(),
+        },
+        {
+            // R12
+            field<E, &E::shetrock_ceiling_half_4x8_sheets>(),
+            field<E, &E::shetrock_ceiling_half_4x8_cost>(),
+            field<E, &E::shetrock_ceiling_half_4x8_labor>(),
+            field<E, &E::shetrock_ceiling_half_4x10_sheets>(),
+            field<E, &E::shetrock_ceiling_half_4x10_cost>(),
+            field<E, &E::shetrock_ceiling_half_4x10_labor>(),
+            field<E, &E::shetrock_ceiling_half_4x12_sheets>(),
+            field<E, &E::shetrock_ceiling_half_4x12_cost>(),
+            field<E, &E::shetrock_ceiling_half_4x12_labor>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x8_sheets>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x8_cost>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x8_labor>(),
+        },
+        {
+            // R13
+            field<E, &E::shetrock_ceiling_five_eighths_4x10_sheets>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x10_cost>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x10_labor>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x12_sheets>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x12_cost>(),
+            field<E, &E::shetrock_ceiling_five_eighths_4x12_labor>(),
+        },
+        {
+            // R14
+            field<E, &E::siding_4x8_sheets>(),
+            field<E, &E::siding_4x8_wood_cost>(),
+            field<E, &E::siding_4x8_labor_cost>(),
+            field<E, &E::siding_other_linear_feet>(),
+            field<E, &E::siding_other_wood_cost>(),
+            field<E, &E::siding_other_labor_cost>(),
+            field<E, &E::siding_4x9_sheets>(),
+            field<E, &E::siding_wood_width>(),
+        },
+        {
+            // R15
+            field<E, &E::siding_4x9_wood_cost>(),
+            field<E, &E::siding_4x9_labor_cost>(),
+            field<E, &E::slab_concrete_yards>(),
+            field<E, &E::slab_concrete_cost>(),
+            field<E, &E::slab_labor_cost>(),
+            field<E, &E::slab_mesh_sqft>(),
+            field<E, &E::slab_mesh_cost>(),
+            field<E, &E::stemwall_vertical_bars>(),
+        },
+        {
+            // R16
+            field<E, &E::stemwall_vertical_bar_length>(),
+            field<E, &E::stemwall_horizontal_feet>(),
+            field<E, &E::stemwall_rebar_cost>(),
+            field<E, &E::stemwall_concrete_cost>(),
+            field<E, &E::stemwall_concrete_yards>(),
+            field<E, &E::stemwall_labor_cost>(),
+            field<E, &E::woodwall_2x4_studs>(),
+            field<E, &E::shared_height_feet>(),
+            field<E, &E::woodwall_2x4_plate_length>(),
+        },
+        {
+            // R17
+            field<E, &E::woodwall_2x4_wood_length>(),
+            field<E, &E::woodwall_2x4_wood_cost>(),
+            field<E, &E::woodwall_2x4_labor_cost>(),
+            field<E, &E::woodwall_2x4_insulation_sqft>(),
+            field<E, &E::woodwall_2x4_insulation_cost>(),
+            field<E, &E::woodwall_2x6_studs>(),
+            field<E, &E::woodwall_2x6_stud_length>(),
+            field<E, &E::woodwall_2x6_plate_length>(),
+            field<E, &E::woodwall_2x6_wood_length>(),
+        },
+        {
+            // R18
+            field<E, &E::woodwall_2x6_wood_cost>(),
+            field<E, &E::woodwall_2x6_labor_cost>(),
+            field<E, &E::woodwall_2x6_insulation_sqft>(),
+            field<E, &E::woodwall_2x6_insulation_cost>(),
+            field<E, &E::rafter_section1_count>(),
+            field<E, &E::rafter_section1_length>(),
+            field<E, &E::rafter_section1_wood_feet>(),
+            field<E, &E::rafter_section1_wood_cost>(),
+            field<E, &E::rafter_section1_labor_cost>(),
+        },
+        {
+            // R19
+            field<E, &E::rafter_section2_count>(),
+            field<E, &E::rafter_section2_length>(),
+            field<E, &E::rafter_section2_wood_feet>(),
+            field<E, &E::rafter_section2_wood_cost>(),
+            field<E, &E::rafter_section2_labor_cost>(),
+        },
+        {
+            // R20
+            field<E, &E::basement_excavation_cost>(),
+            field<E, &E::basement_labor_cost>(),
+            field<E, &E::basement_soil_yards>(),
+            field<E, &E::basement_excavation_hours>(),
+            field<E, &E::project_name_square_feet>(),
+            field<E, &E::ceiling_one_r19_cost>(),
+            field<E, &E::ceiling_one_other_insulation_cost>(),
+            field<E, &E::ceiling_two_r19_cost>(),
+            field<E, &E::ceiling_two_other_insulation_cost>(),
+        },
+        {
+            // R21
+            field<E, &E::ceiling_one_insulation_sqft>(),
+            field<E, &E::ceiling_two_insulation_sqft>(),
+            field<E, &E::flojoist_one_r11_cost>(),
+            field<E, &E::flojoist_one_r19_cost>(),
+            field<E, &E::flojoist_two_r11_cost>(),
+            field<E, &E::flojoist_two_r19_cost>(),
+            field<E, &E::flojoist_one_insulation_sqft>(),
+            field<E, &E::flojoist_two_insulation_sqft>(),
+        },
+        {
+            // R22
+            common::spare_field<E>(),
+            common::spare_field<E>(),
+            field<E, &E::elect_outlets>(),
+            field<E, &E::elect_switches>(),
+            field<E, &E::elect_boxes>(),
+            field<E, &E::elect_devices_cost>(),
+            common::spare_field<E>(),
+            field<E, &E::elect_labor_14>(),
+            field<E, &E::elect_labor_12>(),
+        },
+        {
+            // R23
+            field<E, &E::elect_labor_10>(),
+            field<E, &E::elect_labor_8>(),
+            field<E, &E::elect_labor_6>(),
+            field<E, &E::elect_panel_wire_labor>(),
+            field<E, &E::elect_panel_wire_feet>(),
+            field<E, &E::elect_unused_b>(),
+            field<E, &E::elect_material_14>(),
+            field<E, &E::elect_material_12>(),
+            field<E, &E::elect_material_10>(),
+        },
+        {
+            // R24
+            field<E, &E::elect_material_8>(),
+            field<E, &E::elect_material_6>(),
+            field<E, &E::elect_feet_14>(),
+            field<E, &E::elect_feet_12>(),
+            field<E, &E::elect_feet_10>(),
+            field<E, &E::elect_feet_8>(),
+            field<E, &E::elect_feet_6>(),
+            common::spare_field<E>(),
+            common::spare_field<E>(),
+            common::spare_field<E>(),
+        },
+        {
+            // R25
+            field<E, &E::elect_extra_labor_cost>(),
+            common::spare_field<E>(),
+            field<E, &E::elect_water_heater_cost>(),
+            field<E, &E::elect_dryer_cost>(),
+            field<E, &E::elect_stove_cost>(),
+            field<E, &E::elect_panel_100_cost>(),
+            field<E, &E::elect_panel_125_cost>(),
+            field<E, &E::elect_panel_150_cost>(),
+        },
+        {
+            // R26
+            field<E, &E::elect_panel_200_cost>(),
+            field<E, &E::elect_panel_400_cost>(),
+            field<E, &E::elect_panel_other_cost>(),
+            field<E, &E::elect_cost>(),
+        },
+        {
+            // R27
+            field<E, &E::pluming_abs_1_5_material>(),
+            field<E, &E::pluming_abs_2_material>(),
+            field<E, &E::pluming_abs_3_material>(),
+            field<E, &E::pluming_abs_4_material>(),
+            field<E, &E::pluming_abs_1_5_labor>(),
+            field<E, &E::pluming_abs_2_labor>(),
+        },
+        {
+            // R28
+            field<E, &E::pluming_abs_3_labor>(),
+            field<E, &E::pluming_copper_labor>(),
+            field<E, &E::pluming_copper_material>(),
+            field<E, &E::pluming_abs_1_5_feet>(),
+            field<E, &E::pluming_abs_2_feet>(),
+            field<E, &E::pluming_abs_3_feet>(),
+            field<E, &E::pluming_abs_4_feet>(),
+            field<E, &E::pluming_copper_feet>(),
+            field<E, &E::pluming_kitchen_sink_material>(),
+            field<E, &E::pluming_kitchen_sinks>(),
+        },
+        {
+            // R29
+            field<E, &E::pluming_shower_material>(),
+            field<E, &E::pluming_showers>(),
+            field<E, &E::pluming_toilet_material>(),
+            field<E, &E::pluming_toilets>(),
+            field<E, &E::pluming_bathtub_material>(),
+            field<E, &E::pluming_bathtubs>(),
+            field<E, &E::pluming_bathroom_sink_material>(),
+            field<E, &E::pluming_bathroom_sinks>(),
+            field<E, &E::pluming_kitchen_sink_labor>(),
+            field<E, &E::pluming_shower_labor>(),
+            field<E, &E::pluming_bathroom_sink_labor>(),
+            field<E, &E::pluming_bathtub_labor>(),
+        },
+        {
+            // R30
+            field<E, &E::pluming_toilet_labor>(),
+            field<E, &E::pluming_labor>(),
+            field<E, &E::pluming_cost>(),
+            field<E, &E::trench_soil_yards>(),
+            field<E, &E::trench_excavation_hours>(),
+            field<E, &E::trench_excavation_cost>(),
+            field<E, &E::trench_labor_cost>(),
+        },
+        {
+            // R31
+            field<E, &E::flojoist_one_joists>(),
+            field<E, &E::flojoist_one_total_feet>(),
+            field<E, &E::flojoist_one_wood_cost>(),
+            field<E, &E::flojoist_one_labor_cost>(),
+        },
+        {
+            // R32
+            field<E, &E::form1_doors_inside_cost>(),
+            field<E, &E::form1_doors_inside_labor>(),
+            field<E, &E::form1_doors_inside_qty>(),
+            field<E, &E::form1_doors_outside_cost>(),
+            field<E, &E::form1_doors_outside_labor>(),
+            field<E, &E::form1_doors_outside_qty>(),
+            field<E, &E::form1_doors_sliding_glass_cost>(),
+            field<E, &E::form1_doors_sliding_glass_labor>(),
+            field<E, &E::form1_doors_sliding_glass_qty>(),
+        },
+        {
+            // R33
+            field<E, &E::form1_doors_miscellaneous_cost>(),
+            field<E, &E::form1_doors_miscellaneous_labor>(),
+            field<E, &E::form1_doors_miscellaneous_qty>(),
+            field<E, &E::form1_windows_bedroom_cost>(),
+            field<E, &E::form1_windows_bedroom_labor>(),
+            field<E, &E::form1_windows_bedroom_qty>(),
+            field<E, &E::form1_windows_bathroom_cost>(),
+            field<E, &E::form1_windows_bathroom_labor>(),
+            field<E, &E::form1_windows_bathroom_qty>(),
+        },
+        {
+            // R34
+            field<E, &E::form1_windows_family_room_cost>(),
+            field<E, &E::form1_windows_family_room_labor>(),
+            field<E, &E::form1_windows_family_room_qty>(),
+            field<E, &E::form1_windows_miscellaneous_cost>(),
+            field<E, &E::form1_windows_miscellaneous_labor>(),
+            field<E, &E::form1_windows_miscellaneous_qty>(),
+            field<E, &E::form1_mirror_bathroom_cost>(),
+            field<E, &E::form1_mirror_bathroom_labor>(),
+            field<E, &E::form1_mirror_bathroom_qty>(),
+        },
+        {
+            // R35
+            field<E, &E::form1_vanity_bathroom_cost>(),
+            field<E, &E::form1_vanity_bathroom_labor>(),
+            field<E, &E::form1_vanity_bathroom_qty>(),
+            field<E, &E::form1_bathroom_light_cost>(),
+            field<E, &E::form1_bathroom_light_labor>(),
+            field<E, &E::form1_bathroom_light_qty>(),
+            field<E, &E::form1_shower_door_cost>(),
+            field<E, &E::form1_shower_door_labor>(),
+            field<E, &E::form1_shower_door_qty>(),
+        },
+        {
+            // R36
+            field<E, &E::form1_bathtub_door_cost>(),
+            field<E, &E::form1_bathtub_door_labor>(),
+            field<E, &E::form1_bathtub_door_qty>(),
+            field<E, &E::form1_vanity_top_sink_cost>(),
+            field<E, &E::form1_vanity_top_sink_labor>(),
+            field<E, &E::form1_vanity_top_sink_qty>(),
+            field<E, &E::form1_medicine_cabinet_cost>(),
+            field<E, &E::form1_medicine_cabinet_labor>(),
+            field<E, &E::form1_medicine_cabinet_qty>(),
+        },
+        {
+            // R37
+            field<E, &E::form1_sink_faucet_cost>(),
+            field<E, &E::form1_sink_faucet_labor>(),
+            field<E, &E::form1_sink_faucet_qty>(),
+            field<E, &E::form1_bathtub_faucet_cost>(),
+            field<E, &E::form1_bathtub_faucet_labor>(),
+            field<E, &E::form1_bathtub_faucet_qty>(),
+            field<E, &E::form1_shower_faucet_cost>(),
+            field<E, &E::form1_shower_faucet_labor>(),
+            field<E, &E::form1_shower_faucet_qty>(),
+        },
+        {
+            // R38
+            field<E, &E::form1_bathroom_fans_cost>(),
+            field<E, &E::form1_bathroom_fans_labor>(),
+            field<E, &E::form1_bathroom_fans_qty>(),
+            field<E, &E::form1_bathroom_heater_cost>(),
+            field<E, &E::form1_bathroom_heater_labor>(),
+            field<E, &E::form1_bathroom_heater_qty>(),
+            field<E, &E::form1_bathroom_miscellaneous_cost>(),
+            field<E, &E::form1_bathroom_miscellaneous_labor>(),
+            field<E, &E::form1_bathroom_miscellaneous_qty>(),
+            field<E, &E::form1_kitchen_cabinets_cost>(),
+            field<E, &E::form1_kitchen_cabinets_labor>(),
+        },
+        {
+            // R39
+            field<E, &E::form1_kitchen_cabinets_qty>(),
+            field<E, &E::form1_kitchen_faucet_cost>(),
+            field<E, &E::form1_kitchen_faucet_labor>(),
+            field<E, &E::form1_kitchen_faucet_qty>(),
+            field<E, &E::form1_kitchen_light_cost>(),
+            field<E, &E::form1_kitchen_light_labor>(),
+            field<E, &E::form1_kitchen_light_qty>(),
+        },
+        {
+            // R40
+            field<E, &E::form1_kitchen_miscellaneous_cost>(),
+            field<E, &E::form1_kitchen_miscellaneous_labor>(),
+            field<E, &E::form1_kitchen_miscellaneous_qty>(),
+            field<E, &E::form1_flooring_kitchen_cost>(),
+            field<E, &E::form1_flooring_kitchen_labor>(),
+            field<E, &E::form1_flooring_kitchen_qty>(),
+            field<E, &E::form1_flooring_bathroom_cost>(),
+            field<E, &E::form1_flooring_bathroom_labor>(),
+            field<E, &E::form1_flooring_bathroom_qty>(),
+        },
+        {
+            // R41
+            field<E, &E::form1_flooring_entrance_cost>(),
+            field<E, &E::form1_flooring_entrance_labor>(),
+            field<E, &E::form1_flooring_entrance_qty>(),
+            field<E, &E::form1_flooring_other_cost>(),
+            field<E, &E::form1_flooring_other_labor>(),
+            field<E, &E::form1_flooring_other_qty>(),
+            field<E, &E::form1_carpet_all_cost>(),
+            field<E, &E::form1_carpet_all_labor>(),
+            field<E, &E::form1_carpet_all_qty>(),
+        },
+        {
+            // R42
+            field<E, &E::form1_linoleum_all_cost>(),
+            field<E, &E::form1_linoleum_all_labor>(),
+            field<E, &E::form1_linoleum_all_qty>(),
+            field<E, &E::form1_tile_all_cost>(),
+            field<E, &E::form1_tile_all_labor>(),
+            field<E, &E::form1_tile_all_qty>(),
+            field<E, &E::form1_heating_cost>(),
+            field<E, &E::form1_heating_labor>(),
+            field<E, &E::form1_heating_qty>(),
+            field<E, &E::form1_air_conditioning_cost>(),
+            field<E, &E::form1_air_conditioning_labor>(),
+            field<E, &E::form1_air_conditioning_qty>(),
+        },
+        {
+            // R43
+            field<E, &E::form1_dirt_work_cost>(),
+            field<E, &E::form1_dirt_work_labor>(),
+            field<E, &E::form1_dirt_work_qty>(),
+            field<E, &E::form1_site_leveling_cost>(),
+            field<E, &E::form1_site_leveling_labor>(),
+            field<E, &E::form1_site_leveling_qty>(),
+            field<E, &E::form1_sewer_line_hookup_cost>(),
+            field<E, &E::form1_sewer_line_hookup_labor>(),
+            field<E, &E::form1_sewer_line_hookup_qty>(),
+            field<E, &E::form1_septic_tank_system_cost>(),
+            field<E, &E::form1_septic_tank_system_labor>(),
+            field<E, &E::form1_septic_tank_system_qty>(),
+            field<E, &E::form1_water_line_hookup_cost>(),
+            field<E, &E::form1_water_line_hookup_labor>(),
+            field<E, &E::form1_water_line_hookup_qty>(),
+        },
+        {
+            // R44
+            field<E, &E::form1_well_pump_tank_cost>(),
+            field<E, &E::form1_well_pump_tank_labor>(),
+            field<E, &E::form1_well_pump_tank_qty>(),
+            field<E, &E::form1_blueprints_cost>(),
+            field<E, &E::form1_blueprints_labor>(),
+            field<E, &E::form1_blueprints_qty>(),
+            field<E, &E::form1_wood_for_forms_cost>(),
+            field<E, &E::form1_wood_for_forms_labor>(),
+            field<E, &E::form1_wood_for_forms_qty>(),
+            field<E, &E::form1_inside_paint_cost>(),
+            field<E, &E::form1_inside_paint_labor>(),
+            field<E, &E::form1_inside_paint_qty>(),
+        },
+        {
+            // R45
+            field<E, &E::form1_outside_paint_cost>(),
+            field<E, &E::form1_outside_paint_labor>(),
+            field<E, &E::form1_outside_paint_qty>(),
+            field<E, &E::form1_nails_hardware_cost>(),
+            field<E, &E::form1_nails_hardware_labor>(),
+            field<E, &E::form1_nails_hardware_qty>(),
+            common::spare_field<E>(),
+            common::spare_field<E>(),
+            common::spare_field<E>(),
+            field<E, &E::form1_garage_doors_cost>(),
+            field<E, &E::form1_garage_doors_labor>(),
+            field<E, &E::form1_garage_doors_qty>(),
+        },
+        {
+            // R46
+            field<E, &E::form1_fireplace_hardware_cost>(),
+            field<E, &E::form1_fireplace_hardware_labor>(),
+            field<E, &E::form1_fireplace_hardware_qty>(),
+            field<E, &E::form1_roof_trusses_cost>(),
+            field<E, &E::form1_roof_trusses_labor>(),
+            field<E, &E::form1_roof_trusses_qty>(),
+            field<E, &E::form1_tapping_mud_sheetrock_cost>(),
+            field<E, &E::form1_tapping_mud_sheetrock_labor>(),
+            field<E, &E::form1_tapping_mud_sheetrock_qty>(),
+            field<E, &E::form1_molding_cost>(),
+            field<E, &E::form1_molding_labor>(),
+        },
+        {
+            // R47
+            user_row_field<1, &user_row::cost>(),
+            user_row_field<1, &user_row::labor>(),
+            user_row_field<1, &user_row::qty>(),
+            user_row_field<2, &user_row::cost>(),
+            user_row_field<2, &user_row::labor>(),
+            user_row_field<2, &user_row::qty>(),
+            user_row_field<3, &user_row::cost>(),
+            user_row_field<3, &user_row::labor>(),
+            user_row_field<3, &user_row::qty>(),
+        },
+        {
+            // R48
+            user_row_field<4, &user_row::cost>(),
+            user_row_field<4, &user_row::labor>(),
+            user_row_field<4, &user_row::qty>(),
+            user_row_field<5, &user_row::cost>(),
+            user_row_field<5, &user_row::labor>(),
+            user_row_field<5, &user_row::qty>(),
+            user_row_field<6, &user_row::cost>(),
+            user_row_field<6, &user_row::labor>(),
+            user_row_field<6, &user_row::qty>(),
+        },
+        {
+            // R49
+            user_row_field<7, &user_row::cost>(),
+            user_row_field<7, &user_row::labor>(),
+            user_row_field<7, &user_row::qty>(),
+            user_row_field<8, &user_row::cost>(),
+            user_row_field<8, &user_row::labor>(),
+            user_row_field<8, &user_row::qty>(),
+            user_row_field<9, &user_row::cost>(),
+            user_row_field<9, &user_row::labor>(),
+            user_row_field<9, &user_row::qty>(),
+        },
+        {
+            // R50
+            user_row_field<10, &user_row::cost>(),
+            user_row_field<10, &user_row::labor>(),
+            user_row_field<10, &user_row::qty>(),
+        },
+        {
+            // R51
+            field<E, &E::footing_included>(),
+            field<E, &E::stemwall_included>(),
+            field<E, &E::block_included>(),
+            field<E, &E::slab_included>(),
+            field<E, &E::rebar_included>(),
+            field<E, &E::grout_included>(),
+            field<E, &E::flojoist_included>(),
+            field<E, &E::flosheet_included>(),
+            field<E, &E::shetrock_included>(),
+            field<E, &E::woodwall_included>(),
+            field<E, &E::siding_included>(),
+        },
+        {
+            // R52
+            field<E, &E::ceiling_included>(),
+            field<E, &E::rafter_included>(),
+            field<E, &E::roofsheet_included>(),
+            field<E, &E::roofing_included>(),
+            field<E, &E::elect_included>(),
+            field<E, &E::pluming_included>(),
+            field<E, &E::basement_included>(),
+            field<E, &E::trench_included>(),
+        },
+    };
+    return layout;
+}
+
+// Record 53: only in files stamped 500.
+const common::RecordLayout<E>& paint_stucco_layout() {
+    static const common::RecordLayout<E> layout = {
+        {
+            // R53
+            field<E, &E::paint_exterior_gallons>(),
+            field<E, &E::paint_exterior_sqft>(),
+            field<E, &E::paint_interior_gallons>(),
+            field<E, &E::paint_interior_sqft>(),
+            field<E, &E::stucco_mesh_sqft>(),
+            field<E, &E::stucco_yards>(),
+        },
+    };
+    return layout;
+}
+
+// Records 54 to 59.
+const common::RecordLayout<E>& tail_layout() {
+    static const common::RecordLayout<E> layout = {
+        {
+            // R54
+            field<E, &E::elect_panel_wire_size>(),
+            field<E, &E::project_name_project_name>(),
+            field<E, &E::project_name_customer_name>(),
+            field<E, &E::project_name_address>(),
+        },
+        {
+            // R55
+            field<E, &E::project_name_city>(),
+            field<E, &E::project_name_state>(),
+            field<E, &E::project_name_zip_code>(),
+            field<E, &E::project_name_phone>(),
+        },
+        {
+            // R56
+            field<E, &E::project_name_fax>(),
+            user_row_field<4, &user_row::unit>(),
+            user_row_field<5, &user_row::name>(),
+            user_row_field<5, &user_row::unit>(),
+        },
+        {
+            // R57
+            user_row_field<6, &user_row::name>(),
+            user_row_field<6, &user_row::unit>(),
+            user_row_field<7, &user_row::name>(),
+            user_row_field<7, &user_row::unit>(),
+        },
+        {
+            // R58
+            user_row_field<8, &user_row::name>(),
+            user_row_field<8, &user_row::unit>(),
+            user_row_field<9, &user_row::name>(),
+            user_row_field<9, &user_row::unit>(),
+        },
+        {
+            // R59
+            user_row_field<10, &user_row::name>(),
+            user_row_field<10, &user_row::unit>(),
+        },
+    };
+    return layout;
+}
+
+const common::RecordLayout<E>& last_layout() {
+    static const common::RecordLayout<E> layout = {
+        {
+            // last
+            field<E, &E::stucco_included>(),
+            field<E, &E::paint_included>(),
+        },
+    };
+    return layout;
+}
+
+// Rows 1 to 101, columns 1 to 4, a cell a line.
+void write_list(common::RecordWriter& w, const item_grid& grid) {
+    for (int row = 1; row <= 101; ++row)
+        for (int col = 1; col <= 4; ++col) {
+            w.text(grid[size_t(row)][size_t(col)]);
+            w.end_record();
+        }
+}
+
+void read_list(common::RecordReader& r, item_grid& grid) {
+    for (int row = 1; row <= 101; ++row)
+        for (int col = 1; col <= 4; ++col)
+            grid[size_t(row)][size_t(col)] = r.text();
+}
+
+} // namespace
+
+QByteArray estimate_file_bytes(const house_estimate& e) {
+    common::RecordWriter w;
+    w.integer(estimate_file_stamp);
+    w.end_record();
+    common::write_records(w, head_layout(), e);
+    common::write_records(w, paint_stucco_layout(), e);
+    common::write_records(w, tail_layout(), e);
+    write_list(w, e.materails_items);
+    write_list(w, e.labor_mat_items);
+    common::write_records(w, last_layout(), e);
+    return w.bytes();
+}
+
+bool read_estimate_file(common::RecordReader& r, house_estimate& e) {
+    const common::Variant stamp_field = r.variant();
+    double stamp = 0;
+    if (const double* d = std::get_if<double>(&stamp_field)) stamp = *d;
+    if (const QString* s = std::get_if<QString>(&stamp_field)) {
+        const auto n = common::strict_number(*s);
+        if (!n) common::raise(common::errors::type_mismatch);
+        stamp = *n;
+    }
+    if (stamp < 400) return false;
+    common::read_records(r, head_layout(), e);
+    if (stamp == 500) common::read_records(r, paint_stucco_layout(), e);
+    common::read_records(r, tail_layout(), e);
+    read_list(r, e.materails_items);
+    read_list(r, e.labor_mat_items);
+    common::read_records(r, last_layout(), e);
+    return true;
+}
+
+bool save_estimate_file() {
+    house_estimate& e = ESTIMATE1::estimate();
+    bool saved = false;
+    try {
+        const auto name = chosen_name(common::platform::file_dialogs().save_file(file_request(estimate_filter)));
+        if (!name) common::raise(common::errors::dialog_cancelled);
+        e.shared_string_scratch = *name;
+        e.menu1_save_path = with_extension(*name, QStringLiteral(".est"));
+        common::save_file(e.menu1_save_path, estimate_file_bytes(e));
+        message(QStringLiteral("The estimate file has been saved!"), Buttons::ok, Icon::none,
+                QStringLiteral("Save estimate"));
+        saved = true;
+    } catch (const common::RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+    }
+    if (e.menu1_exit_after_save == 1) {
+        // Leaving is only safe once the estimate is on disk; otherwise the program goes on and a later save
+        // must not end it.
+        if (saved)
+            common::platform::end_program();
+        else
+            e.menu1_exit_after_save = 0;
+    }
+    return saved;
+}
+
+void open_estimate_file() {
+    try {
+        const auto name = chosen_name(common::platform::file_dialogs().open_file(file_request(estimate_filter)));
+        if (!name) common::raise(common::errors::dialog_cancelled);
+        common::RecordReader reader = common::RecordReader::from_file(*name);
+        // Read into a copy: a short or unreadable file leaves the estimate as it was.
+        house_estimate copy = ESTIMATE1::estimate();
+        if (!read_estimate_file(reader, copy)) {
+            message(QStringLiteral("This is not an Vorlim Quarrant file. Try again."), Buttons::ok, Icon::critical,
+                    QStringLiteral("Incorrect file type"));
+            return;
+        }
+        ESTIMATE1::estimate() = std::move(copy);
+        message(QStringLiteral(" The estimate file has been loaded!"), Buttons::ok, Icon::none,
+                QStringLiteral("Load estimate"));
+    } catch (const common::RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+    }
+    ESTIMATE1::fill_materials_list();
+    if (menu1* window = menu1::if_loaded()) window->check_check();
+}
+
+} // namespace estimator

@@ -1,0 +1,263 @@
+#include "estimator/core/pricing.h"
+
+#include "common/numbers.h"
+
+namespace estimator {
+
+namespace {
+float S(double v) {
+    return common::store_single(v);
+}
+double D(double v) {
+    return common::check_double(v);
+}
+} // namespace
+
+double rebar_feet(double bar_length_inches, double bars, double horizontal_feet) {
+    return bar_length_inches * bars / 12 + horizontal_feet;
+}
+
+void price_footing(house_estimate& e, const house_unit_costs& c) {
+    e.footing_rebar_cost =
+        S(rebar_feet(e.footing_vertical_bar_length, e.footing_vertical_bars, e.footing_horizontal_feet) *
+          c.cost_rebar_footing_per_foot);
+    e.footing_concrete_cost = S(double(e.footing_concrete_yards) * c.cost_concrete_footings_per_yard);
+    e.footing_labor_cost = S(double(e.footing_concrete_yards) * c.cost_concrete_footings_labor_per_yard);
+}
+
+void price_stemwall(house_estimate& e, const house_unit_costs& c) {
+    e.stemwall_rebar_cost =
+        S(rebar_feet(e.stemwall_vertical_bar_length, e.stemwall_vertical_bars, e.stemwall_horizontal_feet) *
+          c.cost_rebar_stemwall_per_foot);
+    e.stemwall_concrete_cost = S(e.stemwall_concrete_yards * c.cost_concrete_stemwall_per_yard);
+    e.stemwall_labor_cost = S(e.stemwall_concrete_yards * c.cost_concrete_stemwall_labor_per_yard);
+}
+
+void price_slab(house_estimate& e, const house_unit_costs& c) {
+    e.slab_mesh_cost = S(double(e.slab_mesh_sqft) * c.cost_wire_mesh_slab_per_sqft);
+    e.slab_concrete_cost = S(e.slab_concrete_yards * c.cost_concrete_slab_per_yard);
+    e.slab_labor_cost = S(e.slab_concrete_yards * c.cost_concrete_slab_labor_per_yard);
+}
+
+void price_stucco(house_estimate& e, const house_unit_costs& c) {
+    e.stucco_mesh_cost = S(double(c.cost_wire_mesh_stucco_per_sqft) * e.stucco_mesh_sqft);
+    e.stucco_stucco_cost = S(e.stucco_yards * c.cost_stucco_per_yard);
+    e.stucco_labor_cost = S(e.stucco_yards * c.cost_stucco_labor_per_yard);
+}
+
+void price_block(house_estimate& e, const house_unit_costs& c) {
+    e.block_block_cost = S(e.block_count * c.cost_block_each);
+    e.block_labor_cost = S(e.block_count * c.cost_block_labor_each);
+    e.block_grout_cost = S(e.block_grout_yards * c.cost_grout_block_per_yard);
+    e.block_rebar_cost = S(rebar_feet(e.block_vertical_bar_length, e.block_vertical_bars, e.block_horizontal_feet) *
+                           c.cost_rebar_blockwall_per_foot);
+}
+
+void price_grout(house_estimate& e, const house_unit_costs& c) {
+    e.grout_grout_cost = S(e.grout_yards * c.cost_grout_per_yard);
+    e.grout_labor_cost = S(e.grout_yards * c.cost_grout_labor_per_yard);
+}
+
+void price_rebar(house_estimate& e, const house_unit_costs& c) {
+    // The bar feet are rounded to single before each is priced.
+    const float feet = S(rebar_feet(e.rebar_vertical_bar_length, e.rebar_vertical_bars, e.rebar_horizontal_feet));
+    e.rebar_rebar_cost = feet;
+    e.rebar_labor_cost = feet;
+    e.rebar_rebar_cost = S(e.rebar_rebar_cost * c.cost_rebar_other_per_foot);
+    e.rebar_labor_cost = S(e.rebar_labor_cost * c.cost_rebar_other_labor_per_foot);
+}
+
+void price_ceiling_wood(house_estimate& e, const house_unit_costs& c) {
+    e.ceiling_one_wood_cost = S(e.ceiling_one_total_feet * c.cost_wood_ceiling_joist_per_foot);
+    e.ceiling_one_labor_cost = S(e.ceiling_one_total_feet * c.cost_wood_ceiling_joist_labor_per_foot);
+    e.ceiling_two_wood_cost = S(e.ceiling_two_total_feet * c.cost_wood_ceiling_joist_per_foot);
+    e.ceiling_two_labor_cost = S(e.ceiling_two_total_feet * c.cost_wood_ceiling_joist_labor_per_foot);
+}
+
+void price_woodwall(house_estimate& e, const house_unit_costs& c) {
+    e.woodwall_2x4_wood_cost = S(e.woodwall_2x4_wood_length * c.cost_wood_2x4_wall_per_foot);
+    e.woodwall_2x4_labor_cost = S(e.woodwall_2x4_wood_length * c.cost_wood_2x4_wall_labor_per_foot);
+    e.woodwall_2x6_wood_cost = S(e.woodwall_2x6_wood_length * c.cost_wood_2x6_wall_per_foot);
+    e.woodwall_2x6_labor_cost = S(e.woodwall_2x6_wood_length * c.cost_wood_2x6_wall_labor_per_foot);
+    e.woodwall_2x4_insulation_cost = S(double(e.woodwall_2x4_insulation_sqft) * c.insulat_cost_r11_per_sqft);
+    e.woodwall_2x6_insulation_cost = S(double(e.woodwall_2x6_insulation_sqft) * c.insulat_cost_r19_per_sqft);
+}
+
+void price_ceiling_insulation(house_estimate& e, const house_unit_costs& c) {
+    if (e.ceiling_one_r19_cost > 0)
+        e.ceiling_one_r19_cost = S(double(e.ceiling_one_insulation_sqft) * c.insulat_cost_r19_per_sqft);
+    if (e.ceiling_one_other_insulation_cost > 0)
+        e.ceiling_one_other_insulation_cost = S(double(c.insulat_cost_custom_per_sqft) * e.ceiling_one_insulation_sqft);
+    if (e.ceiling_two_r19_cost > 0)
+        e.ceiling_two_r19_cost = S(double(e.ceiling_two_insulation_sqft) * c.insulat_cost_r19_per_sqft);
+    if (e.ceiling_two_other_insulation_cost > 0)
+        e.ceiling_two_other_insulation_cost = S(double(e.ceiling_two_insulation_sqft) * c.insulat_cost_custom_per_sqft);
+}
+
+void price_flojoist_insulation(house_estimate& e, const house_unit_costs& c) {
+    if (e.flojoist_one_r11_cost > 0)
+        e.flojoist_one_r11_cost = S(double(e.flojoist_one_insulation_sqft) * c.insulat_cost_r11_per_sqft);
+    if (e.flojoist_one_r19_cost > 0)
+        e.flojoist_one_r19_cost = S(double(e.flojoist_one_insulation_sqft) * c.insulat_cost_r19_per_sqft);
+    if (e.flojoist_two_r11_cost > 0)
+        e.flojoist_two_r11_cost = S(double(e.flojoist_two_insulation_sqft) * c.insulat_cost_r11_per_sqft);
+    if (e.flojoist_two_r19_cost > 0)
+        e.flojoist_two_r19_cost = S(double(e.flojoist_two_insulation_sqft) * c.insulat_cost_r19_per_sqft);
+}
+
+void price_flojoist_wood(house_estimate& e, const house_unit_costs& c) {
+    e.flojoist_one_wood_cost = S(e.flojoist_one_total_feet * c.cost_wood_floor_joist_per_foot);
+    e.flojoist_one_labor_cost = S(e.flojoist_one_total_feet * c.cost_wood_floor_joist_labor_per_foot);
+    e.flojoist_two_labor_cost = S(e.flojoist_two_total_feet * c.cost_wood_floor_joist_labor_per_foot);
+    e.flojoist_two_wood_cost = S(e.flojoist_two_total_feet * c.cost_wood_floor_joist_per_foot);
+}
+
+void price_flosheet(house_estimate& e, const house_unit_costs& c) {
+    e.flosheet_sheet_wood_cost = S(e.flosheet_sheets * c.cost_floor_sheeting_per_sheet);
+    e.flosheet_sheet_labor_cost = S(e.flosheet_sheets * 32.0 * c.cost_floor_sheeting_labor_per_sqft);
+    e.flosheet_other_labor_cost = S(e.flosheet_other_linear_feet * c.cost_floor_sheeting_other_labor_per_foot);
+    e.flosheet_other_wood_cost = S(e.flosheet_other_linear_feet * c.cost_floor_sheeting_other_per_foot);
+}
+
+void price_siding(house_estimate& e, const house_unit_costs& c) {
+    e.siding_4x8_wood_cost = S(e.siding_4x8_sheets * c.cost_siding_4x8_per_sheet);
+    e.siding_4x8_labor_cost = S(e.siding_4x8_sheets * 32.0 * c.cost_siding_4x8_labor_per_sqft);
+    e.siding_4x9_wood_cost = S(e.siding_4x9_sheets * c.cost_siding_4x9_per_sheet);
+    // 4X9 sheets are counted as 32 square feet for the labour, like the 4X8 ones.
+    e.siding_4x9_labor_cost = S(e.siding_4x9_sheets * 32.0 * c.cost_siding_4x9_labor_per_sqft);
+    e.siding_other_labor_cost = S(e.siding_other_linear_feet * c.cost_siding_other_labor_per_foot);
+    e.siding_other_wood_cost = S(e.siding_other_linear_feet * c.cost_siding_other_per_foot);
+}
+
+void price_shetrock(house_estimate& e, const house_unit_costs& c) {
+    struct group {
+        float house_estimate::*sheets;
+        double house_estimate::*cost;
+        float house_estimate::*labor;
+        double house_unit_costs::*price;
+        double house_unit_costs::*labor_rate;
+        double sqft;
+    };
+    using E = house_estimate;
+    using C = house_unit_costs;
+    static const group groups[] = {
+        {&E::shetrock_walls_half_4x8_sheets, &E::shetrock_walls_half_4x8_cost, &E::shetrock_walls_half_4x8_labor,
+         &C::rockcost_half_4x8_per_sheet, &C::rockcost_half_labor_per_sqft, 32},
+        {&E::shetrock_walls_half_4x10_sheets, &E::shetrock_walls_half_4x10_cost, &E::shetrock_walls_half_4x10_labor,
+         &C::rockcost_half_4x10_per_sheet, &C::rockcost_half_labor_per_sqft, 40},
+        {&E::shetrock_walls_half_4x12_sheets, &E::shetrock_walls_half_4x12_cost, &E::shetrock_walls_half_4x12_labor,
+         &C::rockcost_half_4x12_per_sheet, &C::rockcost_half_labor_per_sqft, 48},
+        {&E::shetrock_walls_five_eighths_4x8_sheets, &E::shetrock_walls_five_eighths_4x8_cost,
+         &E::shetrock_walls_five_eighths_4x8_labor, &C::rockcost_five_eighths_4x8_per_sheet,
+         &C::rockcost_five_eighths_labor_per_sqft, 32},
+        {&E::shetrock_walls_five_eighths_4x10_sheets, &E::shetrock_walls_five_eighths_4x10_cost,
+         &E::shetrock_walls_five_eighths_4x10_labor, &C::rockcost_five_eighths_4x10_per_sheet,
+         &C::rockcost_five_eighths_labor_per_sqft, 40},
+        {&E::shetrock_walls_five_eighths_4x12_sheets, &E::shetrock_walls_five_eighths_4x12_cost,
+         &E::shetrock_walls_five_eighths_4x12_labor, &C::rockcost_five_eighths_4x12_per_sheet,
+         &C::rockcost_five_eighths_labor_per_sqft, 48},
+        {&E::shetrock_ceiling_half_4x8_sheets, &E::shetrock_ceiling_half_4x8_cost, &E::shetrock_ceiling_half_4x8_labor,
+         &C::rockcost_half_4x8_per_sheet, &C::rockcost_half_labor_per_sqft, 32},
+        {&E::shetrock_ceiling_half_4x10_sheets, &E::shetrock_ceiling_half_4x10_cost,
+         &E::shetrock_ceiling_half_4x10_labor, &C::rockcost_half_4x10_per_sheet, &C::rockcost_half_labor_per_sqft, 40},
+        {&E::shetrock_ceiling_half_4x12_sheets, &E::shetrock_ceiling_half_4x12_cost,
+         &E::shetrock_ceiling_half_4x12_labor, &C::rockcost_half_4x12_per_sheet, &C::rockcost_half_labor_per_sqft, 48},
+        {&E::shetrock_ceiling_five_eighths_4x8_sheets, &E::shetrock_ceiling_five_eighths_4x8_cost,
+         &E::shetrock_ceiling_five_eighths_4x8_labor, &C::rockcost_five_eighths_4x8_per_sheet,
+         &C::rockcost_five_eighths_labor_per_sqft, 32},
+        {&E::shetrock_ceiling_five_eighths_4x10_sheets, &E::shetrock_ceiling_five_eighths_4x10_cost,
+         &E::shetrock_ceiling_five_eighths_4x10_labor, &C::rockcost_five_eighths_4x10_per_sheet,
+         &C::rockcost_five_eighths_labor_per_sqft, 40},
+        {&E::shetrock_ceiling_five_eighths_4x12_sheets, &E::shetrock_ceiling_five_eighths_4x12_cost,
+         &E::shetrock_ceiling_five_eighths_4x12_labor, &C::rockcost_five_eighths_4x12_per_sheet,
+         &C::rockcost_five_eighths_labor_per_sqft, 48},
+    };
+    for (const group& g : groups) {
+        e.*g.cost = D(e.*g.sheets * (c.*g.price));
+        e.*g.labor = S(e.*g.sheets * g.sqft * (c.*g.labor_rate));
+    }
+}
+
+void price_paint(house_estimate& e, const house_unit_costs& c) {
+    e.paint_interior_paint_cost = S(e.paint_interior_gallons * c.cost_paint_inside_per_gallon);
+    e.paint_interior_labor_cost = D(c.cost_paint_inside_labor_per_sqft * e.paint_interior_sqft);
+    e.paint_exterior_paint_cost = S(e.paint_exterior_gallons * c.cost_paint_outside_per_gallon);
+    e.paint_exterior_labor_cost = D(c.cost_paint_outside_labor_per_sqft * e.paint_exterior_sqft);
+}
+
+void price_roofsheet(house_estimate& e, const house_unit_costs& c) {
+    e.roofsheet_sheet_cost = S(e.roofsheet_sheets * c.cost_roof_sheeting_per_sheet);
+    e.roofsheet_labor_cost = S(e.roofsheet_sheets * 32.0 * c.cost_roof_sheeting_labor_per_sqft);
+    e.roofsheet_other_wood_cost = S(e.roofsheet_other_linear_feet * c.cost_roof_sheeting_other_per_foot);
+    e.roofsheet_other_labor_cost = S(e.roofsheet_other_linear_feet * c.cost_roof_sheeting_other_labor_per_foot);
+}
+
+void price_roofing(house_estimate& e, const house_unit_costs& c) {
+    e.roofing_roofing_cost = D(e.roofing_squares * c.cost_roofing_per_square);
+    e.roofing_labor_cost = S(e.roofing_squares * c.cost_roofing_labor_per_square);
+    e.roofing_tar_paper_sqft = S(e.roofing_squares * 100.0);
+    e.roofing_tar_paper_cost = S(e.roofing_tar_paper_sqft * c.cost_roofing_paper_per_sqft);
+}
+
+void price_rafter(house_estimate& e, const house_unit_costs& c) {
+    e.rafter_section1_wood_cost = S(e.rafter_section1_wood_feet * c.cost_wood_rafter_per_foot);
+    e.rafter_section1_labor_cost = S(e.rafter_section1_wood_feet * c.cost_wood_rafter_labor_per_foot);
+    e.rafter_section2_wood_cost = S(e.rafter_section2_wood_feet * c.cost_wood_rafter_per_foot);
+    e.rafter_section2_labor_cost = S(e.rafter_section2_wood_feet * c.cost_wood_rafter_labor_per_foot);
+}
+
+void price_basement(house_estimate& e, const house_unit_costs& c) {
+    e.basement_excavation_cost = S(e.basement_excavation_hours * c.cost_basement_tractor_per_hour);
+    e.basement_labor_cost = S(e.basement_excavation_hours * c.cost_basement_labor_per_hour);
+}
+
+void price_trench(house_estimate& e, const house_unit_costs& c) {
+    e.trench_excavation_cost = S(e.trench_excavation_hours * c.cost_trench_tractor_per_hour);
+    e.trench_labor_cost = S(e.trench_excavation_hours * c.cost_trench_labor_per_hour);
+}
+
+void price_elect(house_estimate& e, const house_unit_costs& c) {
+    const float boxes = S((double(e.elect_outlets) + e.elect_switches) * c.electcost_gang_box_each);
+    const float outlets = S(double(c.electcost_outlet_each) * e.elect_outlets);
+    const float switches = S(double(c.electcost_switch_each) * e.elect_switches);
+    e.elect_devices_cost = S(double(boxes) + outlets + switches);
+    e.elect_labor_14 = S(double(c.electcost_wire14_labor_per_foot) * e.elect_feet_14);
+    e.elect_labor_12 = S(double(c.electcost_wire12_labor_per_foot) * e.elect_feet_12);
+    e.elect_labor_10 = S(double(c.electcost_wire10_labor_per_foot) * e.elect_feet_10);
+    e.elect_labor_8 = S(double(c.electcost_wire8_labor_per_foot) * e.elect_feet_8);
+    e.elect_labor_6 = S(double(c.electcost_wire6_labor_per_foot) * e.elect_feet_6);
+    e.elect_panel_wire_labor = S(double(c.electcost_panel_wire_labor_per_foot) * e.elect_panel_wire_feet);
+    e.elect_labor = S(double(e.elect_labor_12) + e.elect_labor_14 + e.elect_labor_10 + e.elect_labor_8 +
+                      e.elect_labor_6 + e.elect_panel_wire_labor + e.elect_extra_labor_cost);
+    e.elect_material_14 = S(double(c.electcost_wire14_per_foot) * e.elect_feet_14);
+    e.elect_material_12 = S(double(c.electcost_wire12_per_foot) * e.elect_feet_12);
+    e.elect_material_10 = S(double(c.electcost_wire10_per_foot) * e.elect_feet_10);
+    e.elect_material_8 = S(double(c.electcost_wire8_per_foot) * e.elect_feet_8);
+    e.elect_material_6 = S(double(c.electcost_wire6_per_foot) * e.elect_feet_6);
+    e.elect_panel_wire_material = S(double(c.electcost_panel_wire_per_foot) * e.elect_panel_wire_feet);
+    e.elect_cost = S(double(e.elect_material_14) + e.elect_devices_cost + e.elect_material_12 + e.elect_material_10 +
+                     e.elect_material_8 + e.elect_material_6 + e.elect_panel_wire_material + e.elect_panel_other_cost);
+}
+
+void price_pluming(house_estimate& e, const house_unit_costs& c) {
+    e.pluming_abs_1_5_material = S(double(c.plumcost_abs_1_5in_per_foot) * e.pluming_abs_1_5_feet);
+    e.pluming_abs_2_material = S(double(c.plumcost_abs_2in_per_foot) * e.pluming_abs_2_feet);
+    e.pluming_abs_3_material = S(double(c.plumcost_abs_3in_per_foot) * e.pluming_abs_3_feet);
+    e.pluming_abs_4_material = S(double(c.plumcost_abs_4in_per_foot) * e.pluming_abs_4_feet);
+    e.pluming_copper_material = S(double(c.plumcost_copper_0_5in_per_foot) * e.pluming_copper_feet);
+    e.pluming_abs_1_5_labor = S(double(c.plumcost_abs_1_5in_labor_per_foot) * e.pluming_abs_1_5_feet);
+    e.pluming_abs_2_labor = S(double(c.plumcost_abs_2in_labor_per_foot) * e.pluming_abs_2_feet);
+    e.pluming_abs_3_labor = S(double(c.plumcost_abs_3in_labor_per_foot) * e.pluming_abs_3_feet);
+    e.pluming_abs_4_labor = S(double(c.plumcost_abs_4in_labor_per_foot) * e.pluming_abs_4_feet);
+    e.pluming_copper_labor = S(double(c.plumcost_copper_0_5in_labor_per_foot) * e.pluming_copper_feet);
+    const float fixtures_labor = S(double(e.pluming_shower_labor) + e.pluming_kitchen_sink_labor +
+                                   e.pluming_bathroom_sink_labor + e.pluming_bathtub_labor + e.pluming_toilet_labor);
+    e.pluming_labor = S(double(fixtures_labor) + e.pluming_abs_1_5_labor + e.pluming_abs_2_labor +
+                        e.pluming_abs_3_labor + e.pluming_abs_4_labor + e.pluming_copper_labor);
+    const float fixtures = S(double(e.pluming_shower_material) + e.pluming_kitchen_sink_material +
+                             e.pluming_bathroom_sink_material + e.pluming_toilet_material + e.pluming_bathtub_material);
+    e.pluming_cost = S(double(fixtures) + e.pluming_copper_material + e.pluming_abs_1_5_material +
+                       e.pluming_abs_2_material + e.pluming_abs_3_material + e.pluming_abs_4_material);
+}
+
+} // namespace estimator

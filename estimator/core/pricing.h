@@ -1,0 +1,39 @@
+#pragma once
+
+#include "estimator/core/house_estimate.h"
+#include "estimator/core/house_unit_costs.h"
+
+namespace estimator {
+
+// Each trade's costs from its stored quantities and the unit costs. The recomputation reprices every trade with
+// these, and a calculator prices its trade with the same function after storing its quantities, so the two agree.
+// Each result is rounded once, to its field's precision; an overflow raises the run-time error.
+void price_footing(house_estimate& e, const house_unit_costs& c);
+void price_stemwall(house_estimate& e, const house_unit_costs& c);
+void price_slab(house_estimate& e, const house_unit_costs& c);
+void price_stucco(house_estimate& e, const house_unit_costs& c);
+void price_block(house_estimate& e, const house_unit_costs& c);
+void price_grout(house_estimate& e, const house_unit_costs& c);
+void price_rebar(house_estimate& e, const house_unit_costs& c);
+void price_ceiling_wood(house_estimate& e, const house_unit_costs& c);
+void price_woodwall(house_estimate& e, const house_unit_costs& c);
+// Insulation costs are repriced only where they hold more than 0.
+void price_ceiling_insulation(house_estimate& e, const house_unit_costs& c);
+void price_flojoist_insulation(house_estimate& e, const house_unit_costs& c);
+void price_flojoist_wood(house_estimate& e, const house_unit_costs& c);
+void price_flosheet(house_estimate& e, const house_unit_costs& c);
+void price_siding(house_estimate& e, const house_unit_costs& c);
+void price_shetrock(house_estimate& e, const house_unit_costs& c);
+void price_paint(house_estimate& e, const house_unit_costs& c);
+void price_roofsheet(house_estimate& e, const house_unit_costs& c);
+void price_roofing(house_estimate& e, const house_unit_costs& c);
+void price_rafter(house_estimate& e, const house_unit_costs& c);
+void price_basement(house_estimate& e, const house_unit_costs& c);
+void price_trench(house_estimate& e, const house_unit_costs& c);
+void price_elect(house_estimate& e, const house_unit_costs& c);
+void price_pluming(house_estimate& e, const house_unit_costs& c);
+
+// Bar feet of a rebar layout: vertical bars of a length in inches plus horizontal feet.
+double rebar_feet(double bar_length_inches, double bars, double horizontal_feet);
+
+} // namespace estimator
