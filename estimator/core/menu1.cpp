@@ -212,8 +212,15 @@ void menu1::build_menus() {
     connect(savestimate, &QAction::triggered, this, [] { save_estimate_file(); });
     connect(printme, &QAction::triggered, this, [] { show_window(QStringLiteral("Form3")); });
     connect(quit_exit, &QAction::triggered, this, &menu1::quit_click);
-    connect(cost_view, &QAction::triggered, this, [this] { show_busy(QStringLiteral("cost")); });
-    connect(view_totals, &QAction::triggered, this, [this] { show_busy(QStringLiteral("total1")); });
+    // A window that was already open runs no load handler, so the pointer is restored here as well.
+    connect(cost_view, &QAction::triggered, this, [this] {
+        show_busy(QStringLiteral("cost"));
+        common::platform::default_pointer();
+    });
+    connect(view_totals, &QAction::triggered, this, [this] {
+        show_busy(QStringLiteral("total1"));
+        common::platform::default_pointer();
+    });
     connect(project1, &QAction::triggered, this, [] { show_window(QStringLiteral("project_name")); });
     connect(caculator, &QAction::triggered, this, [] { show_window(QStringLiteral("MathCalc")); });
     connect(Calendar, &QAction::triggered, this, [] { show_window(QStringLiteral("Form2")); });

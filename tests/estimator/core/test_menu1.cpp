@@ -287,6 +287,18 @@ private slots:
         QVERIFY(!fx.doubles.busy.busy());
     }
 
+    void view_cost_shows_the_hourglass_while_it_opens() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        bool busy_while_showing = false;
+        openers().show[QStringLiteral("total1")] = [&] { busy_while_showing = fx.doubles.busy.busy(); };
+        window.view_totals->trigger();
+        QVERIFY(busy_while_showing);
+        QVERIFY(!fx.doubles.busy.busy()); // also when the window was open already and ran no load handler
+        openers().show.erase(QStringLiteral("total1"));
+    }
+
     void erase_all_materials_data() {
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<float>("heating");
