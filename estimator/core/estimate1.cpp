@@ -293,6 +293,8 @@ void zero_trades(house_estimate& e) {
     e.pluming_included = 0;
 }
 
+} // namespace
+
 void zero_totals(house_estimate& e) {
     e.estimate1_grand_total = 0;
     e.estimate1_materials_total = 0;
@@ -302,8 +304,6 @@ void zero_totals(house_estimate& e) {
     e.estimate1_general_materials_total = 0;
     e.estimate1_general_labor_total = 0;
 }
-
-} // namespace
 
 void erase_general_items(house_estimate& e) {
     for (const general_item& item : general_items()) {

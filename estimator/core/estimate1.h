@@ -24,6 +24,9 @@ QStringList materials_list_lines(const house_estimate& e);
 // On a run-time error it shows the error, leaves the estimate unchanged and returns false.
 bool recompute_estimate();
 
+// Sets the five estimate totals and the two list totals to 0.
+void zero_totals(house_estimate& e);
+
 // Sets all 150 general-item values to 0.
 void erase_general_items(house_estimate& e);
 

@@ -70,13 +70,7 @@ float list_total(const item_grid& grid, float& cursor) {
 }
 
 void recompute(house_estimate& e, const house_unit_costs& c) {
-    e.estimate1_grand_total = 0;
-    e.estimate1_materials_total = 0;
-    e.estimate1_labor_total = 0;
-    e.materails_total = 0;
-    e.labor_mat_total = 0;
-    e.estimate1_general_materials_total = 0;
-    e.estimate1_general_labor_total = 0;
+    zero_totals(e);
 
     price_footing(e, c);
     price_stemwall(e, c);

@@ -98,37 +98,6 @@ private slots:
         QCOMPARE(lines[15], QByteArray("\"" + QByteArray(20, '\0') + "\",\"" + QByteArray(6, '\0') + "\"\r"));
     }
 
-    void save_adds_the_extension_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "job"
-                                      << "job.cst";
-        QTest::newRow("lower case") << "job.cst"
-                                    << "job.cst";
-        QTest::newRow("upper case") << "job.CST"
-                                    << "job.CST";
-        QTest::newRow("mixed case") << "job.Cst"
-                                    << "job.Cst";
-        QTest::newRow("other extension") << "job.txt"
-                                         << "job.txt.cst";
-    }
-    void save_adds_the_extension() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, written);
-        test_support::EstimatorFixture fx;
-        fx.doubles.dialogs.answer(fx.path(chosen));
-        fx.doubles.messages.expect(Answer::ok);
-        save_cost_file();
-        QVERIFY(QFile::exists(fx.path(written)));
-        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files).size(), 1);
-        QCOMPARE(ESTIMATE1::estimate().menu1_save_path, fx.path(written));
-        const auto& call = fx.doubles.dialogs.calls.at(0);
-        QVERIFY(call.save);
-        QCOMPARE(call.request.filter, QStringLiteral("Cost files|*.cst"));
-        QCOMPARE(call.request.file_name, QStringLiteral(" "));
-        QCOMPARE(call.request.initial_dir, fx.dir.path());
-    }
-
     void save_failures_show_their_description_data() {
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("chosen");

@@ -1,4 +1,5 @@
 #include "common/records.h"
+#include "estimator/core/cost_file.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
 #include "estimator/core/menu1.h"
@@ -116,29 +117,45 @@ private slots:
         QCOMPARE(estimate_file_bytes(e).split('\n')[46], QByteArray("0,0,0,0,0,0,0,0,0\r"));
     }
 
-    void save_adds_the_extension_data() {
+    // Both save commands add their extension the same way, whatever the case of one already there.
+    void saves_add_the_extension_data() {
+        QTest::addColumn<bool>("cost_file");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("none") << "job"
-                              << "job.est";
-        QTest::newRow("lower") << "job.est"
-                               << "job.est";
-        QTest::newRow("upper") << "job.EST"
-                               << "job.EST";
-        QTest::newRow("mixed") << "job.Est"
-                               << "job.Est";
-        QTest::newRow("other") << "job.txt"
-                               << "job.txt.est";
+        for (const bool cost : {true, false}) {
+            const QString ext = cost ? QStringLiteral("cst") : QStringLiteral("est");
+            const char* kind = cost ? "cost " : "estimate ";
+            QTest::newRow(qPrintable(kind + QStringLiteral("none"))) << cost << "job"
+                                                                     << "job." + ext;
+            QTest::newRow(qPrintable(kind + QStringLiteral("lower"))) << cost << "job." + ext << "job." + ext;
+            QTest::newRow(qPrintable(kind + QStringLiteral("upper")))
+                << cost << "job." + ext.toUpper() << "job." + ext.toUpper();
+            const QString mixed = "job." + ext.left(1).toUpper() + ext.mid(1);
+            QTest::newRow(qPrintable(kind + QStringLiteral("mixed"))) << cost << mixed << mixed;
+            QTest::newRow(qPrintable(kind + QStringLiteral("other"))) << cost << "job.txt"
+                                                                      << "job.txt." + ext;
+        }
     }
-    void save_adds_the_extension() {
+    void saves_add_the_extension() {
+        QFETCH(bool, cost_file);
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         test_support::EstimatorFixture fx;
         fx.doubles.dialogs.answer(fx.path(chosen));
         fx.doubles.messages.expect(Answer::ok);
-        save_estimate_file();
+        if (cost_file)
+            save_cost_file();
+        else
+            save_estimate_file();
         QVERIFY(QFile::exists(fx.path(written)));
-        QCOMPARE(fx.doubles.dialogs.calls.at(0).request.filter, QStringLiteral("Estimate files|*.est"));
+        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(ESTIMATE1::estimate().menu1_save_path, fx.path(written));
+        const auto& call = fx.doubles.dialogs.calls.at(0);
+        QVERIFY(call.save);
+        QCOMPARE(call.request.filter,
+                 cost_file ? QStringLiteral("Cost files|*.cst") : QStringLiteral("Estimate files|*.est"));
+        QCOMPARE(call.request.file_name, QStringLiteral(" "));
+        QCOMPARE(call.request.initial_dir, fx.dir.path());
     }
 
     void open_replaces_the_estimate_and_refreshes() {
