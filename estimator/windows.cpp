@@ -1,7 +1,11 @@
 #include "estimator/windows.h"
 
 #include "estimator/core/openers.h"
+#include "estimator/costs/cost.h"
+#include "estimator/costs/electcost.h"
 #include "estimator/costs/form1.h"
+#include "estimator/costs/plumcost.h"
+#include "estimator/costs/rockcost.h"
 
 namespace estimator {
 
@@ -9,6 +13,10 @@ void install_windows() {
     window_openers& o = openers();
     o.load_general_item_dialog = [] { form1::get(); };
     o.show_general_item = [](double code) { form1::get().show_item(code); };
+    o.show["cost"] = [] { cost::show_it(); };
+    o.show["electcost"] = [] { electcost::show_it(); };
+    o.show["plumcost"] = [] { plumcost::show_it(); };
+    o.show["rockcost"] = [] { rockcost::show_it(); };
 }
 
 } // namespace estimator

@@ -1,0 +1,616 @@
+#include "common/platform/system.h"
+#include "estimator/core/estimate1.h"
+#include "estimator/core/menu1.h"
+#include "estimator/core/openers.h"
+#include "estimator/core/trades.h"
+#include "estimator/costs/cost.h"
+#include "estimator/costs/electcost.h"
+#include "estimator/costs/insulat_cost.h"
+#include "estimator/costs/plumcost.h"
+#include "estimator/costs/rockcost.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace estimator;
+using test_support::Answer;
+using test_support::Buttons;
+using test_support::Icon;
+using C = house_unit_costs;
+
+namespace {
+
+// The test's own account of each window: which field every box edits, in the order the window stores them.
+struct bound_box {
+    const char* box;
+    price_field field;
+};
+
+struct window_case {
+    std::function<void()> open;
+    std::function<common::ui::FormBase*()> window; // nullptr when not loaded
+    const char* exit;
+    std::vector<bound_box> boxes;
+    const char* focus_after_error; // nullptr: the box that failed
+    const char* name_box = nullptr;
+    std::function<QString()> stored_name = nullptr;
+    std::function<void(const QString&)> store_name = nullptr;
+};
+
+const std::map<QString, window_case>& windows() {
+    static const std::map<QString, window_case> cases = {
+        {"cost",
+         {[] { show_window(QStringLiteral("cost")); },
+          [] { return static_cast<common::ui::FormBase*>(cost::if_loaded()); },
+          "Command1",
+          {{"text1", &C::cost_concrete_footings_per_yard},
+           {"text2", &C::cost_concrete_footings_labor_per_yard},
+           {"text3", &C::cost_concrete_stemwall_per_yard},
+           {"Text4", &C::cost_concrete_stemwall_labor_per_yard},
+           {"Text5", &C::cost_concrete_slab_per_yard},
+           {"text6", &C::cost_concrete_slab_labor_per_yard},
+           {"Text16", &C::cost_stucco_per_yard},
+           {"Text21", &C::cost_stucco_labor_per_yard},
+           {"Text22", &C::cost_wire_mesh_stucco_per_sqft},
+           {"text7", &C::cost_grout_per_yard},
+           {"Text8", &C::cost_grout_labor_per_yard},
+           {"text9", &C::cost_grout_block_per_yard},
+           {"Text10", &C::cost_siding_4x9_per_sheet},
+           {"Text12", &C::cost_siding_4x9_labor_per_sqft},
+           {"Text11", &C::cost_rebar_footing_per_foot},
+           {"Text13", &C::cost_rebar_stemwall_per_foot},
+           {"text14", &C::cost_wire_mesh_slab_per_sqft},
+           {"Text15", &C::cost_rebar_blockwall_per_foot},
+           {"Text17", &C::cost_rebar_other_per_foot},
+           {"Text18", &C::cost_rebar_other_labor_per_foot},
+           {"Text19", &C::cost_block_each},
+           {"Text20", &C::cost_block_labor_each},
+           {"Text25", &C::cost_roofing_per_square},
+           {"Text26", &C::cost_roofing_labor_per_square},
+           {"Text27", &C::cost_roofing_paper_per_sqft},
+           {"Text28", &C::cost_roofing_paper_labor},
+           {"Text29", &C::cost_wood_2x4_wall_per_foot},
+           {"Text30", &C::cost_wood_2x4_wall_labor_per_foot},
+           {"Text31", &C::cost_wood_2x6_wall_per_foot},
+           {"Text32", &C::cost_wood_2x6_wall_labor_per_foot},
+           {"Text33", &C::cost_wood_rafter_per_foot},
+           {"Text34", &C::cost_wood_rafter_labor_per_foot},
+           {"Text35", &C::cost_wood_ceiling_joist_per_foot},
+           {"Text36", &C::cost_wood_ceiling_joist_labor_per_foot},
+           {"Text37", &C::cost_wood_floor_joist_per_foot},
+           {"Text38", &C::cost_wood_floor_joist_labor_per_foot},
+           {"Text39", &C::cost_roof_sheeting_per_sheet},
+           {"Text40", &C::cost_roof_sheeting_labor_per_sqft},
+           {"Text41", &C::cost_roof_sheeting_other_per_foot},
+           {"Text42", &C::cost_roof_sheeting_other_labor_per_foot},
+           {"Text43", &C::cost_floor_sheeting_per_sheet},
+           {"Text44", &C::cost_floor_sheeting_labor_per_sqft},
+           {"Text45", &C::cost_floor_sheeting_other_per_foot},
+           {"Text46", &C::cost_floor_sheeting_other_labor_per_foot},
+           {"Text47", &C::cost_siding_4x8_per_sheet},
+           {"Text48", &C::cost_siding_4x8_labor_per_sqft},
+           {"Text49", &C::cost_siding_other_per_foot},
+           {"Text50", &C::cost_siding_other_labor_per_foot},
+           {"Text51", &C::cost_trench_tractor_per_hour},
+           {"Text52", &C::cost_trench_labor_per_hour},
+           {"Text53", &C::cost_basement_tractor_per_hour},
+           {"Text54", &C::cost_basement_labor_per_hour},
+           {"Text23", &C::cost_paint_inside_per_gallon},
+           {"Text24", &C::cost_paint_inside_labor_per_sqft},
+           {"Text55", &C::cost_paint_outside_per_gallon},
+           {"Text56", &C::cost_paint_outside_labor_per_sqft}},
+          nullptr}},
+        {"electcost",
+         {[] { show_window(QStringLiteral("electcost")); },
+          [] { return static_cast<common::ui::FormBase*>(electcost::if_loaded()); },
+          "Command1",
+          {{"text1", &C::electcost_outlet_each},
+           {"text2", &C::electcost_switch_each},
+           {"text3", &C::electcost_gang_box_each},
+           {"Text4", &C::electcost_wire14_per_foot},
+           {"Text5", &C::electcost_wire12_per_foot},
+           {"text6", &C::electcost_wire10_per_foot},
+           {"text7", &C::electcost_wire8_per_foot},
+           {"Text8", &C::electcost_wire6_per_foot},
+           {"text9", &C::electcost_wire14_labor_per_foot},
+           {"Text10", &C::electcost_wire12_labor_per_foot},
+           {"Text11", &C::electcost_wire10_labor_per_foot},
+           {"Text12", &C::electcost_wire8_labor_per_foot},
+           {"Text13", &C::electcost_wire6_labor_per_foot},
+           {"text14", &C::electcost_panel_100a},
+           {"Text15", &C::electcost_panel_125a},
+           {"Text16", &C::electcost_panel_150a},
+           {"Text17", &C::electcost_panel_200a},
+           {"Text18", &C::electcost_panel_400a},
+           {"Text19", &C::electcost_panel_user},
+           {"Text20", &C::electcost_dryer_each},
+           {"Text21", &C::electcost_stove_each},
+           {"Text22", &C::electcost_water_heater_each},
+           {"Text23", &C::electcost_panel_wire_per_foot},
+           {"Text24", &C::electcost_panel_wire_labor_per_foot}},
+          "text1",
+          "Text25",
+          [] { return ESTIMATE1::costs().electcost_panel_user_name.text(); },
+          [](const QString& name) { ESTIMATE1::costs().electcost_panel_user_name = name; }}},
+        {"plumcost",
+         {[] { show_window(QStringLiteral("plumcost")); },
+          [] { return static_cast<common::ui::FormBase*>(plumcost::if_loaded()); },
+          "Command1",
+          {{"text1", &C::plumcost_kitchen_sink_each},
+           {"text2", &C::plumcost_bathroom_sink_each},
+           {"text3", &C::plumcost_shower_stall_each},
+           {"Text4", &C::plumcost_bathtub_each},
+           {"Text5", &C::plumcost_toilet_each},
+           {"text6", &C::plumcost_abs_1_5in_per_foot},
+           {"text7", &C::plumcost_abs_2in_per_foot},
+           {"Text8", &C::plumcost_abs_3in_per_foot},
+           {"text9", &C::plumcost_abs_4in_per_foot},
+           {"Text10", &C::plumcost_copper_0_5in_per_foot},
+           {"Text11", &C::plumcost_kitchen_sink_labor_each},
+           {"Text12", &C::plumcost_bathroom_sink_labor_each},
+           {"Text13", &C::plumcost_shower_stall_labor_each},
+           {"text14", &C::plumcost_bathtub_labor_each},
+           {"Text15", &C::plumcost_toilet_labor_each},
+           {"Text16", &C::plumcost_abs_1_5in_labor_per_foot},
+           {"Text17", &C::plumcost_abs_2in_labor_per_foot},
+           {"Text18", &C::plumcost_abs_3in_labor_per_foot},
+           {"Text19", &C::plumcost_abs_4in_labor_per_foot},
+           {"Text20", &C::plumcost_copper_0_5in_labor_per_foot}},
+          "text1"}},
+        {"rockcost",
+         {[] { show_window(QStringLiteral("rockcost")); },
+          [] { return static_cast<common::ui::FormBase*>(rockcost::if_loaded()); },
+          "Command1",
+          {{"text1", &C::rockcost_half_4x8_per_sheet},
+           {"text2", &C::rockcost_half_4x10_per_sheet},
+           {"text3", &C::rockcost_half_4x12_per_sheet},
+           {"Text4", &C::rockcost_half_labor_per_sqft},
+           {"Text5", &C::rockcost_five_eighths_4x8_per_sheet},
+           {"text6", &C::rockcost_five_eighths_4x10_per_sheet},
+           {"text7", &C::rockcost_five_eighths_4x12_per_sheet},
+           {"Text8", &C::rockcost_five_eighths_labor_per_sqft}},
+          "text1"}},
+        {"Insulat_cost",
+         {[] { Insulat_cost::show_it(); },
+          [] { return static_cast<common::ui::FormBase*>(Insulat_cost::if_loaded()); },
+          "Command2",
+          {{"text2", &C::insulat_cost_r11_per_sqft},
+           {"text3", &C::insulat_cost_r19_per_sqft},
+           {"Text4", &C::insulat_cost_custom_per_sqft}},
+          "text1",
+          "text1",
+          [] { return ESTIMATE1::costs().insulat_cost_custom_name.text(); },
+          [](const QString& name) { ESTIMATE1::costs().insulat_cost_custom_name = name; }}},
+    };
+    return cases;
+}
+
+bool is_single(price_field f) {
+    return std::holds_alternative<float C::*>(f);
+}
+double at_precision(price_field f, double v) {
+    return is_single(f) ? double(float(v)) : v;
+}
+double get(price_field f) {
+    return std::visit([](auto m) { return double(ESTIMATE1::costs().*m); }, f);
+}
+void set(price_field f, double v) {
+    if (is_single(f))
+        ESTIMATE1::costs().*std::get<float C::*>(f) = float(v);
+    else
+        ESTIMATE1::costs().*std::get<double C::*>(f) = v;
+}
+
+const window_case& opened(const QString& name) {
+    const window_case& w = windows().at(name);
+    w.open();
+    return w;
+}
+QLineEdit* box(const window_case& w, const char* name) {
+    auto* b = w.window()->findChild<QLineEdit*>(QString::fromLatin1(name));
+    if (!b) qFatal("no box %s", name);
+    return b;
+}
+void click_exit(const window_case& w) {
+    w.window()->findChild<QPushButton*>(QString::fromLatin1(w.exit))->click();
+}
+
+void add_window_rows() {
+    QTest::addColumn<QString>("window");
+    for (const auto& [name, w] : windows())
+        QTest::newRow(name.toLatin1().constData()) << name;
+}
+
+void verify_input_error(const test_support::EstimatorFixture& fx) {
+    QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+    const test_support::ShownMessage& m = fx.doubles.messages.shown[0];
+    QCOMPARE(m.text, QStringLiteral("Input error"));
+    QCOMPARE(m.buttons, Buttons::ok);
+    QCOMPARE(m.icon, Icon::critical);
+    QVERIFY(m.title.isEmpty());
+}
+
+} // namespace
+
+class TestCostWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void fills_each_box_from_its_own_field_data() { add_window_rows(); }
+    void fills_each_box_from_its_own_field() {
+        QFETCH(QString, window);
+        test_support::EstimatorFixture fx;
+        const window_case& w = windows().at(window);
+        // Distinct values, so a box bound to the wrong field shows the wrong text.
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            set(w.boxes[i].field, 1000.0 * double(i + 1) + 0.25);
+        w.open();
+        for (size_t i = 0; i < w.boxes.size(); ++i) {
+            QCOMPARE(box(w, w.boxes[i].box)->text(), QString::number(i + 1) + QStringLiteral(",000.25"));
+        }
+    }
+
+    void stores_each_edited_box_into_its_own_field_data() { add_window_rows(); }
+    void stores_each_edited_box_into_its_own_field() {
+        QFETCH(QString, window);
+        test_support::EstimatorFixture fx;
+        const window_case& w = opened(window);
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            box(w, w.boxes[i].box)->setText(QStringLiteral("%1.123456789").arg(i + 1));
+        click_exit(w);
+        QVERIFY(!w.window());
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            QCOMPARE(get(w.boxes[i].field), at_precision(w.boxes[i].field, double(i + 1) + 0.123456789));
+    }
+
+    void shows_and_stores_back_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        auto row = [](const char* name, const char* window, const char* box, double value, const char* shown,
+                      const char* typed, double stored) {
+            QTest::newRow(name) << QString::fromLatin1(window) << QString::fromLatin1(box) << value
+                                << QString::fromLatin1(shown) << (typed != nullptr) << QString::fromLatin1(typed)
+                                << stored;
+        };
+        row("cost: untouched third decimal, double", "cost", "Text5", 0.085, ".09", nullptr, 0.085);
+        row("cost: untouched third decimal, single", "cost", "text1", 0.085, ".09", nullptr, 0.085);
+        row("cost: untouched large price", "cost", "Text53", 1234567.891, "1,234,567.89", nullptr, 1234567.891);
+        row("cost: grouped text retyped", "cost", "Text29", 1234.5, "1,234.50", "1,250.00", 1250);
+        row("cost: blank reads 0", "cost", "Text23", 12, "12.00", "", 0);
+        row("cost: words read as 0", "cost", "Text56", 12, "12.00", "n/a", 0);
+        row("cost: leading number", "cost", "Text22", 0.5, ".50", "12abc", 12);
+        row("cost: zero", "cost", "Text8", 0, ".00", nullptr, 0);
+        row("electcost: untouched third decimal", "electcost", "Text23", 0.085, ".09", nullptr, 0.085);
+        row("electcost: grouped text retyped", "electcost", "text14", 980, "980.00", "1,250.00", 1250);
+        row("electcost: leading zero dropped", "electcost", "text1", 0.5, ".50", ".75", 0.75);
+        row("plumcost: grouped text", "plumcost", "Text15", 1100, "1,100.00", "1,100.00 ", 1100);
+        row("plumcost: untouched third decimal", "plumcost", "Text20", 0.085, ".09", nullptr, 0.085);
+        row("rockcost: rounding up shows", "rockcost", "text7", 0.126, ".13", "0.126", 0.126);
+        row("rockcost: untouched third decimal", "rockcost", "Text8", 0.085, ".09", nullptr, 0.085);
+        row("Insulat_cost: untouched third decimal", "Insulat_cost", "text3", 0.085, ".09", nullptr, 0.085);
+        row("Insulat_cost: blank reads 0", "Insulat_cost", "text3", 0.45, ".45", "", 0);
+        row("Insulat_cost: grouped text retyped", "Insulat_cost", "Text4", 2, "2.00", "1,250.00", 1250);
+    }
+    void shows_and_stores_back() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(bool, edit);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        test_support::EstimatorFixture fx;
+        const window_case& w = windows().at(window);
+        price_field field{};
+        for (const bound_box& b : w.boxes)
+            if (box == QLatin1String(b.box)) field = b.field;
+        set(field, value);
+        w.open();
+        QLineEdit* edit_box = ::box(w, box.toLatin1().constData());
+        QCOMPARE(edit_box->text(), shown);
+        if (edit) edit_box->setText(typed);
+        click_exit(w);
+        QVERIFY(!w.window());
+        QCOMPARE(get(field), at_precision(field, stored));
+    }
+
+    void input_error_stops_at_the_failing_box_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("how");
+        auto row = [](const char* window, const char* failing, const char* text, const char* how) {
+            const QByteArray name = QByteArray(window) + " " + failing + " \"" + text + "\" " + how;
+            QTest::newRow(name.constData()) << QString::fromLatin1(window) << QString::fromLatin1(failing)
+                                            << QString::fromLatin1(text) << QString::fromLatin1(how);
+        };
+        row("cost", "Text29", "1e400", "exit"); // beyond any double
+        row("cost", "text14", "1e39", "exit");  // a double, but not a single
+        row("cost", "Text22", "-4e38", "close box");
+        row("cost", "Text56", "1E+400", "exit"); // the last one stored
+        row("electcost", "text2", "", "exit");
+        row("electcost", "Text13", "12abc", "close box");
+        row("electcost", "Text19", "1e39", "exit");
+        row("electcost", "Text24", "twelve", "exit");
+        row("plumcost", "Text15", "", "exit");
+        row("plumcost", "Text10", "abc", "closed by another window");
+        row("rockcost", "text6", "", "exit");
+        row("rockcost", "Text8", "1e400", "close box");
+        row("Insulat_cost", "text3", "1e400", "exit");
+        row("Insulat_cost", "Text4", "1e39", "close box");
+    }
+    void input_error_stops_at_the_failing_box() {
+        QFETCH(QString, window);
+        QFETCH(QString, failing);
+        QFETCH(QString, text);
+        QFETCH(QString, how);
+        test_support::EstimatorFixture fx;
+        const window_case& w = windows().at(window);
+        auto old_value = [](size_t i) { return 0.5 + double(i); };
+        auto new_value = [](size_t i) { return 100.0 + double(i); };
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            set(w.boxes[i].field, old_value(i));
+        if (w.name_box) w.store_name(QStringLiteral("old"));
+        w.open();
+        size_t failing_at = 0;
+        for (size_t i = 0; i < w.boxes.size(); ++i) {
+            const bool fails = failing == QLatin1String(w.boxes[i].box);
+            if (fails) failing_at = i;
+            box(w, w.boxes[i].box)->setText(fails ? text : QString::number(new_value(i)));
+        }
+        if (w.name_box) box(w, w.name_box)->setText(QStringLiteral("new"));
+
+        fx.doubles.messages.expect(Answer::ok);
+        if (how == QLatin1String("exit"))
+            click_exit(w);
+        else if (how == QLatin1String("close box"))
+            w.window()->close();
+        else
+            w.window()->unload(common::ui::CloseReason::code);
+        verify_input_error(fx);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(w.window() && w.window()->isVisible());
+        QCOMPARE(w.window()->focusWidget(),
+                 box(w, w.focus_after_error ? w.focus_after_error : w.boxes[failing_at].box));
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            QCOMPARE(get(w.boxes[i].field),
+                     at_precision(w.boxes[i].field, i < failing_at ? new_value(i) : old_value(i)));
+        if (w.name_box) QCOMPARE(w.stored_name().trimmed(), QStringLiteral("old"));
+
+        // Corrected, the window stores the rest and closes.
+        box(w, w.boxes[failing_at].box)->setText(QString::number(new_value(failing_at)));
+        click_exit(w);
+        QVERIFY(!w.window());
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            QCOMPARE(get(w.boxes[i].field), at_precision(w.boxes[i].field, new_value(i)));
+        if (w.name_box) QCOMPARE(w.stored_name().trimmed(), QStringLiteral("new"));
+    }
+
+    void a_cost_file_opened_meanwhile_keeps_its_prices_data() { add_window_rows(); }
+    void a_cost_file_opened_meanwhile_keeps_its_prices() {
+        QFETCH(QString, window);
+        test_support::EstimatorFixture fx;
+        const window_case& w = windows().at(window);
+        for (const bound_box& b : w.boxes)
+            set(b.field, 1);
+        if (w.name_box) w.store_name(QStringLiteral("old"));
+        w.open();
+        const bound_box& edited = w.boxes.back();
+        box(w, edited.box)->setText(QStringLiteral("5"));
+        // The file's prices, with more decimals than the boxes show.
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            set(w.boxes[i].field, 2.125 + double(i));
+        if (w.name_box) w.store_name(QStringLiteral("file"));
+        click_exit(w);
+        QVERIFY(!w.window());
+        for (size_t i = 0; i + 1 < w.boxes.size(); ++i)
+            QCOMPARE(get(w.boxes[i].field), at_precision(w.boxes[i].field, 2.125 + double(i)));
+        QCOMPARE(get(edited.field), 5.0);
+        if (w.name_box) QCOMPARE(w.stored_name().trimmed(), QStringLiteral("file"));
+    }
+
+    void names_are_cut_or_padded_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("panel name of 25") << "electcost"
+                                          << "Square D QO 200A outdoors"
+                                          << "Square D QO 200A out";
+        QTest::newRow("short panel name") << "electcost"
+                                          << "Main"
+                                          << "Main                ";
+        QTest::newRow("insulation name of 8") << "Insulat_cost"
+                                              << "R38-foam"
+                                              << "R38-fo";
+        QTest::newRow("short insulation name") << "Insulat_cost"
+                                               << "R30"
+                                               << "R30   ";
+    }
+    void names_are_cut_or_padded() {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        test_support::EstimatorFixture fx;
+        ESTIMATE1::costs().electcost_panel_user_name = QStringLiteral("Old panel");
+        ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
+        const window_case& w = opened(window);
+        // The name is shown whole, trailing blanks included.
+        QCOMPARE(box(w, w.name_box)->text(), w.stored_name());
+        box(w, w.name_box)->setText(typed);
+        click_exit(w);
+        QCOMPARE(w.stored_name(), stored);
+    }
+
+    void electrical_exit_refreshes_the_check_marks() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& main = menu1::show_it();
+        const trade_info& trade = trades()[0];
+        ESTIMATE1::estimate().*trade.flag = 1;
+        QAction* mark = main.trade_items.at(QString::fromUtf8(trade.menu_item));
+        QVERIFY(!mark->isChecked());
+
+        electcost::show_it().close(); // the close box stores but leaves the marks
+        QVERIFY(!electcost::loaded());
+        QVERIFY(!mark->isChecked());
+
+        electcost& window = electcost::show_it();
+        window.text2->clear();
+        fx.doubles.messages.expect(Answer::ok);
+        window.Command1->click();
+        QVERIFY(electcost::loaded());
+        QVERIFY(!mark->isChecked());
+
+        window.text2->setText(QStringLiteral("3.50"));
+        window.Command1->click();
+        QVERIFY(!electcost::loaded());
+        QVERIFY(mark->isChecked());
+    }
+
+    void loading_restores_the_default_pointer() {
+        test_support::EstimatorFixture fx;
+        ESTIMATE1::costs().cost_concrete_slab_per_yard = 160;
+        common::platform::hourglass(); // as View > Cost does before it shows the window
+        QVERIFY(show_window(QStringLiteral("cost")));
+        QVERIFY(cost::loaded() && cost::get().isVisible());
+        QVERIFY(!fx.doubles.busy.busy());
+        QCOMPARE(cost::get().Text5->text(), QStringLiteral("160.00"));
+        // Shown again while open it does not load, so the pointer is not its business.
+        common::platform::hourglass();
+        show_window(QStringLiteral("cost"));
+        QVERIFY(fx.doubles.busy.busy());
+    }
+
+    void view_cost_opens_the_window() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1::show_it().cost_view->trigger();
+        QVERIFY(cost::loaded() && cost::get().isVisible());
+        QVERIFY(!fx.doubles.busy.busy());
+    }
+
+    void buttons_open_the_other_windows() {
+        test_support::EstimatorFixture fx;
+        cost& window = cost::show_it();
+        window.Text29->setText(QStringLiteral("7.77"));
+        window.but_electrical->click();
+        window.Command4->click();
+        window.but_pluming->click();
+        window.Command3->click();
+        for (QWidget* other : std::initializer_list<QWidget*>{electcost::if_loaded(), Insulat_cost::if_loaded(),
+                                                              plumcost::if_loaded(), rockcost::if_loaded()})
+            QVERIFY(other && other->isVisible());
+        QVERIFY(cost::loaded() && window.isVisible());
+        QCOMPARE(window.Text29->text(), QStringLiteral("7.77"));
+        QCOMPARE(ESTIMATE1::costs().cost_wood_2x4_wall_per_foot, 0.0);
+
+        // No worksheet window yet: the pointer is left alone.
+        window.print->click();
+        QVERIFY(!fx.doubles.busy.busy());
+        bool busy_when_shown = false;
+        openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx.doubles.busy.busy(); };
+        window.print->click();
+        openers().show.erase(QStringLiteral("print_cost"));
+        QVERIFY(busy_when_shown);
+    }
+
+    void insulation_refreshes_untouched_prices_when_the_user_comes_back() {
+        test_support::EstimatorFixture fx;
+        ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.38f;
+        ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.52f;
+        ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
+        cost& house = cost::show_it();
+        house.Command4->click();
+        Insulat_cost& window = Insulat_cost::get();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.text2);
+        window.text2->setText(QStringLiteral("0.45"));
+        window.text1->setText(QStringLiteral("R30"));
+        // A calculator stores its prices while the user works elsewhere.
+        house.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&house));
+        ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.41f;
+        ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.615f;
+        window.text3->setFocus();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.text3->text(), QStringLiteral(".62"));
+        QCOMPARE(window.text2->text(), QStringLiteral("0.45"));
+        QCOMPARE(QApplication::focusWidget(), window.text2);
+        QCOMPARE(ESTIMATE1::costs().insulat_cost_custom_name.text(), QStringLiteral("R30   "));
+        window.Command2->click();
+        QCOMPARE(ESTIMATE1::costs().insulat_cost_r11_per_sqft, 0.45f);
+        QCOMPARE(ESTIMATE1::costs().insulat_cost_r19_per_sqft, 0.615f);
+    }
+
+    void keys_move_the_focus_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        auto row = [](const char* window, const char* from, Qt::Key key, const char* to) {
+            const QByteArray name = QByteArray(window) + " " + from + (key == Qt::Key_Tab ? " Tab " : " Enter ") + to;
+            QTest::newRow(name.constData())
+                << QString::fromLatin1(window) << QString::fromLatin1(from) << int(key) << QString::fromLatin1(to);
+        };
+        row("cost", "text1", Qt::Key_Return, "text2");
+        row("cost", "text6", Qt::Key_Return, "Text16"); // into the Stucco row
+        row("cost", "Text28", Qt::Key_Return, "text14");
+        row("cost", "Text22", Qt::Key_Return, "Text29"); // to the right section
+        row("cost", "Text54", Qt::Key_Return, "text1");  // round again
+        row("cost", "Text23", Qt::Key_Return, "Text23"); // paint is outside the chain
+        row("cost", "Text56", Qt::Key_Return, "Text56");
+        row("cost", "text6", Qt::Key_Tab, "text7"); // Tab passes the Stucco row
+        row("cost", "text14", Qt::Key_Tab, "Text29");
+        row("cost", "Text54", Qt::Key_Tab, "but_pluming");
+        row("cost", "Command1", Qt::Key_Tab, "Text16");
+        row("cost", "Text22", Qt::Key_Tab, "Text23");
+        row("electcost", "Text4", Qt::Key_Return, "text9");
+        row("electcost", "Text13", Qt::Key_Return, "Text23");
+        row("electcost", "Text24", Qt::Key_Return, "text14");
+        row("electcost", "Text19", Qt::Key_Return, "Text20");
+        row("electcost", "Text22", Qt::Key_Return, "Command1");
+        row("electcost", "Text25", Qt::Key_Return, "Text25");
+        row("electcost", "Text8", Qt::Key_Tab, "Text23");
+        row("electcost", "Command1", Qt::Key_Tab, "Text25");
+        row("electcost", "Text25", Qt::Key_Tab, "Text22");
+        row("plumcost", "Text11", Qt::Key_Return, "text2");
+        row("plumcost", "Text20", Qt::Key_Return, "Command1");
+        row("rockcost", "Text4", Qt::Key_Return, "Text5");
+        row("rockcost", "Text8", Qt::Key_Return, "Command1");
+        row("Insulat_cost", "text3", Qt::Key_Return, "text1");
+        row("Insulat_cost", "text1", Qt::Key_Return, "Text4");
+        row("Insulat_cost", "Text4", Qt::Key_Return, "Command2");
+        row("Insulat_cost", "Text4", Qt::Key_Tab, "Command2");
+        row("Insulat_cost", "Command2", Qt::Key_Tab, "text1");
+    }
+    void keys_move_the_focus() {
+        QFETCH(QString, window);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        test_support::EstimatorFixture fx;
+        const window_case& w = opened(window);
+        QWidget* form = w.window();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* start = form->findChild<QWidget*>(from);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+};
+
+REGISTER_TEST(TestCostWindows)
+#include "test_cost_windows.moc"
