@@ -1,5 +1,9 @@
 #include "estimator/windows.h"
 
+#include "estimator/calc_structure/footing.h"
+#include "estimator/calc_structure/rebar.h"
+#include "estimator/calc_structure/slab.h"
+#include "estimator/calc_structure/stemwall.h"
 #include "estimator/core/openers.h"
 #include "estimator/costs/cost.h"
 #include "estimator/costs/electcost.h"
@@ -17,6 +21,10 @@ void install_windows() {
     o.show["electcost"] = [] { electcost::show_it(); };
     o.show["plumcost"] = [] { plumcost::show_it(); };
     o.show["rockcost"] = [] { rockcost::show_it(); };
+    o.show["footing"] = [] { footing::show_it(); };
+    o.show["stemwall"] = [] { stemwall::show_it(); };
+    o.show["rebar"] = [] { rebar::show_it(); };
+    o.show["slab"] = [] { slab::show_it(); };
 }
 
 } // namespace estimator

@@ -7,7 +7,9 @@
 
 namespace common::ui {
 
-FormBase::FormBase() : QWidget(nullptr) { setAttribute(Qt::WA_DeleteOnClose, false); }
+FormBase::FormBase() : QWidget(nullptr) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
 
 void FormBase::show_form() {
     show();
@@ -38,8 +40,12 @@ void FormBase::closeEvent(QCloseEvent* event) {
     unload(CloseReason::user);
 }
 
-void FormBase::set_client_size_twips(int width, int height) { setFixedSize(twips(width), twips(height)); }
+void FormBase::set_client_size_twips(int width, int height) {
+    setFixedSize(twips(width), twips(height));
+}
 
-void FormBase::set_sizable_client_twips(int width, int height) { resize(twips(width), twips(height)); }
+void FormBase::set_sizable_client_twips(int width, int height) {
+    resize(twips(width), twips(height));
+}
 
 } // namespace common::ui

@@ -25,16 +25,15 @@ protected:
     void set_client_size_twips(int width, int height);
     void set_sizable_client_twips(int width, int height);
 
-    template <class T>
-    friend class Form;
+    template <class T, class Base> friend class Form;
 
 private:
     virtual void release() = 0;
     bool unloading_ = false;
 };
 
-template <class T>
-class Form : public FormBase {
+// Base lets a family of windows share a frame of their own (it derives from FormBase).
+template <class T, class Base = FormBase> class Form : public Base {
 public:
     // Creates and loads the window on first use.
     static T& get() {

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace common::ui {
@@ -17,8 +17,7 @@ void place(QWidget* widget, int left, int top, int width, int height) {
 }
 
 namespace {
-template <class W>
-W* named(W* w, const char* name, int left, int top, int width, int height) {
+template <class W> W* named(W* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QString::fromLatin1(name));
     place(w, left, top, width, height);
     return w;
@@ -83,26 +82,59 @@ void set_colored_title(QLabel* label, const QColor& color, double points, bool b
 namespace {
 class EnterLink : public QObject {
 public:
-    EnterLink(QWidget* from, QWidget* to) : QObject(from), to_(to) { from->installEventFilter(this); }
+    EnterLink(QWidget* from, std::function<QWidget*()> choose) : QObject(from), choose_(std::move(choose)) {
+        from->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && to_) to_->setFocus(Qt::OtherFocusReason);
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                if (QWidget* to = choose_()) to->setFocus(Qt::OtherFocusReason);
         }
         return false;
     }
 
 private:
-    QPointer<QWidget> to_;
+    std::function<QWidget*()> choose_;
+};
+
+class EnterClick : public QObject {
+public:
+    explicit EnterClick(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
 };
 } // namespace
 
-void enter_moves_focus(QWidget* from, QWidget* to) { new EnterLink(from, to); }
+void enter_moves_focus(QWidget* from, QWidget* to) {
+    new EnterLink(from, [target = QPointer<QWidget>(to)]() -> QWidget* { return target; });
+}
+
+void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose) {
+    new EnterLink(from, std::move(choose));
+}
+
+void enter_clicks(QAbstractButton* button) {
+    new EnterClick(button);
+}
 
 void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links) {
-    for (const auto& [from, to] : links) enter_moves_focus(from, to);
+    for (const auto& [from, to] : links)
+        enter_moves_focus(from, to);
 }
 
 void tab_order(std::initializer_list<QWidget*> widgets) {
@@ -113,6 +145,8 @@ void tab_order(std::initializer_list<QWidget*> widgets) {
     }
 }
 
-void no_tab_stop(QWidget* widget) { widget->setFocusPolicy(Qt::ClickFocus); }
+void no_tab_stop(QWidget* widget) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+}
 
 } // namespace common::ui

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,21 +18,21 @@ class QListWidget;
 namespace common::ui {
 
 // 15 twips make a pixel at 96 dpi.
-inline int twips(int t) { return (t + 7) / 15; }
+inline int twips(int t) {
+    return (t + 7) / 15;
+}
 void place(QWidget* widget, int left, int top, int width, int height);
 
 // Every control carries its own name as objectName, so tests and code find it by name.
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                          int height);
 QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height);
-QLabel* make_label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                   int height);
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
 QRadioButton* make_option(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                           int height);
 QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                       int height);
-QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int width, int height,
-                     bool border = true);
+QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int width, int height, bool border = true);
 
 // The form font of the windows (a sans-serif face at 8.25 points).
 QFont form_font(bool bold, double points = 8.25);
@@ -39,6 +41,10 @@ void set_colored_title(QLabel* label, const QColor& color, double points, bool b
 // Enter in a box moves the focus to the next control of its chain; the key itself goes on unchanged.
 void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links);
 void enter_moves_focus(QWidget* from, QWidget* to);
+// The target is chosen when the key comes (it may depend on the window's mode); nothing keeps the focus.
+void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose);
+// Enter presses the button while it has the focus, as Space does.
+void enter_clicks(QAbstractButton* button);
 
 // Tab order as given; controls not listed keep their own.
 void tab_order(std::initializer_list<QWidget*> widgets);

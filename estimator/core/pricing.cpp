@@ -17,20 +17,36 @@ double rebar_feet(double bar_length_inches, double bars, double horizontal_feet)
     return bar_length_inches * bars / 12 + horizontal_feet;
 }
 
-void price_footing(house_estimate& e, const house_unit_costs& c) {
+void price_footing_rebar(house_estimate& e, const house_unit_costs& c) {
     e.footing_rebar_cost =
         S(rebar_feet(e.footing_vertical_bar_length, e.footing_vertical_bars, e.footing_horizontal_feet) *
           c.cost_rebar_footing_per_foot);
+}
+
+void price_footing_concrete(house_estimate& e, const house_unit_costs& c) {
     e.footing_concrete_cost = S(double(e.footing_concrete_yards) * c.cost_concrete_footings_per_yard);
     e.footing_labor_cost = S(double(e.footing_concrete_yards) * c.cost_concrete_footings_labor_per_yard);
 }
 
-void price_stemwall(house_estimate& e, const house_unit_costs& c) {
+void price_footing(house_estimate& e, const house_unit_costs& c) {
+    price_footing_rebar(e, c);
+    price_footing_concrete(e, c);
+}
+
+void price_stemwall_rebar(house_estimate& e, const house_unit_costs& c) {
     e.stemwall_rebar_cost =
         S(rebar_feet(e.stemwall_vertical_bar_length, e.stemwall_vertical_bars, e.stemwall_horizontal_feet) *
           c.cost_rebar_stemwall_per_foot);
+}
+
+void price_stemwall_concrete(house_estimate& e, const house_unit_costs& c) {
     e.stemwall_concrete_cost = S(e.stemwall_concrete_yards * c.cost_concrete_stemwall_per_yard);
     e.stemwall_labor_cost = S(e.stemwall_concrete_yards * c.cost_concrete_stemwall_labor_per_yard);
+}
+
+void price_stemwall(house_estimate& e, const house_unit_costs& c) {
+    price_stemwall_rebar(e, c);
+    price_stemwall_concrete(e, c);
 }
 
 void price_slab(house_estimate& e, const house_unit_costs& c) {

@@ -10,6 +10,11 @@ namespace estimator {
 // Each result is rounded once, to its field's precision; an overflow raises the run-time error.
 void price_footing(house_estimate& e, const house_unit_costs& c);
 void price_stemwall(house_estimate& e, const house_unit_costs& c);
+// The two halves of the above, for a calculator step that prices the steel or the concrete alone.
+void price_footing_rebar(house_estimate& e, const house_unit_costs& c);
+void price_footing_concrete(house_estimate& e, const house_unit_costs& c);
+void price_stemwall_rebar(house_estimate& e, const house_unit_costs& c);
+void price_stemwall_concrete(house_estimate& e, const house_unit_costs& c);
 void price_slab(house_estimate& e, const house_unit_costs& c);
 void price_stucco(house_estimate& e, const house_unit_costs& c);
 void price_block(house_estimate& e, const house_unit_costs& c);

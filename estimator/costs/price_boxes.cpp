@@ -14,17 +14,6 @@ namespace {
 const QString price_pattern = QStringLiteral("#,###,###.00");
 }
 
-double price_value(const house_unit_costs& costs, price_field field) {
-    return std::visit([&](auto member) { return double(costs.*member); }, field);
-}
-
-void store_price(house_unit_costs& costs, price_field field, double value) {
-    if (auto* single = std::get_if<float house_unit_costs::*>(&field))
-        costs.** single = common::store_single(value);
-    else
-        costs.*std::get<double house_unit_costs::*>(field) = value;
-}
-
 std::optional<double> read_price(const QString& text, price_reading reading, price_field field) {
     std::optional<double> value;
     if (reading == price_reading::strict) {
@@ -63,7 +52,7 @@ void price_boxes::add(QLineEdit* box, price_field field) {
 }
 
 void price_boxes::fill(entry& e) {
-    e.box.fill(common::format_pattern(price_value(ESTIMATE1::costs(), e.field), price_pattern));
+    e.box.fill(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), e.field), price_pattern));
 }
 
 void price_boxes::fill_all() {
@@ -81,7 +70,7 @@ QLineEdit* price_boxes::store_edited(price_reading reading) const {
         if (!e.box.edited()) continue;
         const std::optional<double> value = read_price(e.box.box()->text(), reading, e.field);
         if (!value) return e.box.box();
-        store_price(ESTIMATE1::costs(), e.field, *value);
+        store_unit_cost(ESTIMATE1::costs(), e.field, *value);
     }
     return nullptr;
 }

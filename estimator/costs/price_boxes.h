@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/core/unit_cost.h"
 
 #include <QString>
 #include <optional>
@@ -11,12 +11,7 @@ class QLineEdit;
 
 namespace estimator {
 
-// One price of the unit-cost table, at the precision the table holds it.
-using price_field = std::variant<float house_unit_costs::*, double house_unit_costs::*>;
-
-double price_value(const house_unit_costs& costs, price_field field);
-// Raises "Overflow" where a single-precision field cannot hold the value.
-void store_price(house_unit_costs& costs, price_field field, double value);
+using price_field = unit_cost;
 
 enum class price_reading {
     leading, // a blank or wordy box reads as 0, "12abc" as 12

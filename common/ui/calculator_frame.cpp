@@ -1,0 +1,180 @@
+#include "common/ui/calculator_frame.h"
+
+#include "common/patterns.h"
+#include "common/platform/messages.h"
+#include "common/run_time_error.h"
+#include "common/ui/geometry.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace common::ui {
+
+namespace {
+QByteArray label_name(const char* box_name) {
+    return QByteArray("label_") + box_name;
+}
+
+QLabel* make_box_label(QWidget* parent, const char* box_name, const QString& caption, twips_rect r) {
+    return make_label(parent, label_name(box_name).constData(), caption, r.left, r.top, r.width, r.height);
+}
+} // namespace
+
+QPushButton* CalculatorFrame::button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QLineEdit* CalculatorFrame::box(const char* name) const {
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QWidget* CalculatorFrame::control(const char* name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void CalculatorFrame::build_frame(calculator_design design) {
+    design_ = std::move(design);
+    setWindowTitle(design_.caption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(form_font(true));
+    if (design_.sizable)
+        set_sizable_client_twips(design_.client_width, design_.client_height);
+    else
+        set_client_size_twips(design_.client_width, design_.client_height);
+
+    for (const frame_title* t : {&design_.cost_title, &design_.output_title})
+        if (t->name) add_title(t->name, t->caption, t->place, t->color);
+    const twips_rect& p = design_.panel.place;
+    panel_ = make_picture(this, design_.panel.name, p.left, p.top, p.width, p.height);
+
+    make_frame_button(design_.calculate, QStringLiteral("&Calculate"), this,
+                      [this] { run_trapped([this] { calculate(); }); });
+    make_frame_button(design_.add_to, QStringLiteral("&Add to"), this, [this] { run_trapped([this] { add_to(); }); });
+    make_frame_button(design_.help, QStringLiteral("&Help"), this, [this] { on_help(); });
+    make_frame_button(design_.cost, QStringLiteral("Co&st"), this, [this] { on_cost(); });
+    make_frame_button(design_.clear, QStringLiteral("Clea&r"), panel_, [this] { clear_click(); });
+    make_frame_button(design_.exit, QStringLiteral("&Exit"), panel_, [this] { exit_click(); });
+}
+
+void CalculatorFrame::make_frame_button(const frame_control& control, const QString& caption, QWidget* parent,
+                                        const std::function<void()>& handler) {
+    if (!control.name) return;
+    const twips_rect& r = control.place;
+    QPushButton* b = make_button(parent, control.name, caption, r.left, r.top, r.width, r.height);
+    enter_clicks(b);
+    connect(b, &QPushButton::clicked, this, handler);
+}
+
+QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, twips_rect label_place,
+                                      twips_rect box_place) {
+    make_box_label(this, name, label, label_place);
+    QLineEdit* b = make_text_box(this, name, box_place.left, box_place.top, box_place.width, box_place.height);
+    inputs_.push_back(b);
+    return b;
+}
+
+QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, twips_rect label_place,
+                                      twips_rect box_place, std::function<double()> value) {
+    make_box_label(this, name, label, label_place);
+    QLineEdit* b = make_text_box(this, name, box_place.left, box_place.top, box_place.width, box_place.height);
+    no_tab_stop(b);
+    prices_.push_back({b, std::move(value)});
+    return b;
+}
+
+QLineEdit* CalculatorFrame::add_output(const char* name, const QString& label, twips_rect label_place,
+                                       twips_rect box_place, bool tab_stop) {
+    if (!label.isEmpty()) make_box_label(panel_, name, label, label_place);
+    QLineEdit* b = make_text_box(panel_, name, box_place.left, box_place.top, box_place.width, box_place.height);
+    if (!tab_stop) no_tab_stop(b);
+    outputs_.push_back(b);
+    return b;
+}
+
+QLabel* CalculatorFrame::add_title(const char* name, const QString& caption, twips_rect place, const QColor& color,
+                                   QWidget* parent) {
+    QLabel* l = make_label(parent ? parent : this, name, caption, place.left, place.top, place.width, place.height);
+    l->setWordWrap(false);
+    set_colored_title(l, color, 12);
+    return l;
+}
+
+void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
+    for (const enter_link& link : links) {
+        QWidget* from = control(link.from);
+        if (link.choose)
+            enter_moves_focus(from, [this, choose = link.choose] { return control(choose()); });
+        else
+            enter_moves_focus(from, control(link.to));
+    }
+}
+
+void CalculatorFrame::set_tab_order(std::initializer_list<const char*> names) {
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* w = control(name);
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void CalculatorFrame::show_controls(const std::vector<const char*>& names, bool visible) {
+    for (const char* name : names)
+        control(name)->setVisible(visible);
+}
+
+void CalculatorFrame::enter_summing_mode() {
+    show_controls(design_.hidden_while_summing, false);
+    for (const char* name : design_.disabled_while_summing)
+        control(name)->setEnabled(false);
+}
+
+void CalculatorFrame::leave_summing_mode() {
+    show_controls(design_.hidden_while_summing, true);
+    for (const char* name : design_.disabled_while_summing)
+        control(name)->setEnabled(true);
+}
+
+void CalculatorFrame::show_result(QLineEdit* box, const std::optional<QString>& text) {
+    if (text) box->setText(*text);
+}
+
+void CalculatorFrame::form_load() {
+    for (const price_box& p : prices_)
+        p.box->setText(format_pattern(p.value(), QStringLiteral("#,###,###.00")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void CalculatorFrame::run_trapped(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const RunTimeError&) {
+        platform::message(design_.trap_message, platform::Buttons::ok, platform::Icon::critical);
+    }
+}
+
+void CalculatorFrame::clear_click() {
+    leave_summing_mode();
+    const QString blank = QStringLiteral(" ");
+    for (QLineEdit* b : inputs_)
+        b->setText(blank);
+    for (QLineEdit* b : outputs_)
+        b->setText(blank);
+    on_clear();
+    if (design_.clear_focus) control(design_.clear_focus)->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorFrame::exit_click() {
+    if (!exit_steps()) return;
+    // Taken out first: the window is on its way to destruction once unloaded.
+    const std::function<void()> after = design_.after_exit;
+    unload();
+    if (after) after();
+}
+
+} // namespace common::ui

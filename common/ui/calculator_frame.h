@@ -1,0 +1,134 @@
+#pragma once
+
+#include "common/ui/form.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace common::ui {
+
+struct twips_rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A control of the frame under the name its window gives it; no name: the window has none.
+struct frame_control {
+    const char* name = nullptr;
+    twips_rect place;
+};
+
+struct frame_title {
+    const char* name = nullptr;
+    QString caption;
+    twips_rect place;
+    QColor color;
+};
+
+// What the calculator windows of both programs share, and what each sets for itself.
+struct calculator_design {
+    QString caption;
+    int client_width = 0; // twips
+    int client_height = 0;
+    bool sizable = false;
+    // "&Calculate", "&Add to", "&Help" and "Co&st" stand on the window; "Clea&r" and "&Exit" in the output panel.
+    frame_control calculate, add_to, help, cost, clear, exit;
+    frame_title cost_title, output_title;
+    frame_control panel;
+    // What the error trap of "&Calculate" and "&Add to" tells the user.
+    QString trap_message;
+    // Where Clear puts the focus; none: it stays.
+    const char* clear_focus = nullptr;
+    // What "&Add to" hides or disables until Clear.
+    std::vector<const char*> hidden_while_summing;
+    std::vector<const char*> disabled_while_summing;
+    // Runs after Exit has closed the window (the house program refreshes its menu marks here).
+    std::function<void()> after_exit;
+};
+
+// Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes.
+struct enter_link {
+    const char* from = nullptr;
+    const char* to = nullptr;
+    std::function<const char*()> choose = {};
+};
+
+// The window every calculator is built on: input boxes at the left, price boxes under a "Cost" title, an output
+// panel at the right holding the results and "Clea&r" and "&Exit", and the computing buttons at the top.
+// A window derives from it through Form<T, its frame> and fills in its own steps.
+class CalculatorFrame : public FormBase {
+public:
+    QPushButton* button(const char* name) const;
+    QLineEdit* box(const char* name) const;
+    QWidget* control(const char* name) const;
+    QFrame* panel() const { return panel_; }
+
+protected:
+    CalculatorFrame() = default;
+
+    // Builds the window and its shared controls; the window adds its own boxes afterwards.
+    void build_frame(calculator_design design);
+    QLineEdit* add_input(const char* name, const QString& label, twips_rect label_place, twips_rect box_place);
+    // A price box; the load fills it from `value` through "#,###,###.00".
+    QLineEdit* add_price(const char* name, const QString& label, twips_rect label_place, twips_rect box_place,
+                         std::function<double()> value);
+    // A result box in the output panel (places relative to the panel).
+    QLineEdit* add_output(const char* name, const QString& label, twips_rect label_place, twips_rect box_place,
+                          bool tab_stop = false);
+    QLabel* add_title(const char* name, const QString& caption, twips_rect place, const QColor& color,
+                      QWidget* parent = nullptr);
+    void set_enter_chain(const std::vector<enter_link>& links);
+    void set_tab_order(std::initializer_list<const char*> names);
+    void show_controls(const std::vector<const char*>& names, bool visible);
+
+    // "&Add to" locks the window into summing until Clear.
+    void enter_summing_mode();
+
+    // The error trap of the computing buttons: a run-time error shows the design's message and ends the step.
+    void run_trapped(const std::function<void()>& step);
+
+    // Shows a result; nothing leaves the box as it was.
+    static void show_result(QLineEdit* box, const std::optional<QString>& text);
+
+    void form_load() override;
+
+    // The window's own steps. Calculate and "&Add to" run under the error trap.
+    virtual void calculate() = 0;
+    virtual void add_to() {}
+    // Clear's steps beyond blanking the boxes (running sums, stored quantities).
+    virtual void on_clear() {}
+    // Exit's steps before the window closes; false keeps it open.
+    virtual bool exit_steps() { return true; }
+    virtual void on_help() {}
+    virtual void on_cost() {}
+
+private:
+    void clear_click();
+    void exit_click();
+    void make_frame_button(const frame_control& control, const QString& caption, QWidget* parent,
+                           const std::function<void()>& handler);
+    void leave_summing_mode();
+
+    calculator_design design_;
+    QFrame* panel_ = nullptr;
+    std::vector<QLineEdit*> inputs_;
+    std::vector<QLineEdit*> outputs_;
+    struct price_box {
+        QLineEdit* box;
+        std::function<double()> value;
+    };
+    std::vector<price_box> prices_;
+};
+
+} // namespace common::ui

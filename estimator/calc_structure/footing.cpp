@@ -1,0 +1,9 @@
+#include "estimator/calc_structure/footing.h"
+
+namespace estimator {
+
+footing::footing() {
+    build(footing_trade(), QStringLiteral("Footings"), 6675, 4485, true);
+}
+
+} // namespace estimator

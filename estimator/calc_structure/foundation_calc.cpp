@@ -1,0 +1,174 @@
+#include "estimator/calc_structure/foundation_calc.h"
+
+#include "common/numbers.h"
+#include "common/patterns.h"
+#include "estimator/core/pricing.h"
+
+namespace estimator {
+
+namespace {
+
+using E = house_estimate;
+using C = house_unit_costs;
+using common::leading_number;
+
+float S(double v) {
+    return common::store_single(v);
+}
+
+QString format(double value, const char* pattern) {
+    return common::format_pattern(value, QString::fromLatin1(pattern));
+}
+
+struct run {
+    double length, width, depth, bars, spacing, overlap;
+};
+
+run read_run(const foundation_entry& in) {
+    return {leading_number(in.length), leading_number(in.width),   leading_number(in.depth),
+            leading_number(in.bars),   leading_number(in.spacing), leading_number(in.overlap)};
+}
+
+// Feet by inches by inches, worked from left to right, in cubic yards.
+double cubic_yards(const run& p) {
+    return p.length * p.width / 12 * p.depth / 12 / 27;
+}
+
+foundation_display display(const foundation_trade& t, const E& e, const foundation_patterns& patterns) {
+    foundation_display d;
+    if (e.*t.vertical_bars > 0)
+        d.vertical = format(e.*t.vertical_bars, "#,###,###") + QStringLiteral(" bars ") +
+                     format(e.*t.vertical_bar_length, "#,###,###") + QStringLiteral(" inches long");
+    if (e.*t.horizontal_feet > 0) d.horizontal = format(e.*t.horizontal_feet, patterns.feet) + QStringLiteral(" feet");
+    d.rebar_cost = format(e.*t.rebar_cost, patterns.rebar_cost);
+    d.concrete_cost = format(e.*t.concrete_cost, patterns.cost);
+    d.yards = format(e.*t.concrete_yards, "#,###,###.00");
+    d.labor_cost = format(e.*t.labor_cost, patterns.cost);
+    return d;
+}
+
+} // namespace
+
+const foundation_trade& footing_trade() {
+    static const foundation_trade t{
+        .included = &E::footing_included,
+        .concrete_yards = &E::footing_concrete_yards,
+        .concrete_cost = &E::footing_concrete_cost,
+        .labor_cost = &E::footing_labor_cost,
+        .horizontal_feet = &E::footing_horizontal_feet,
+        .vertical_bars = &E::footing_vertical_bars,
+        .vertical_bar_length = &E::footing_vertical_bar_length,
+        .rebar_cost = &E::footing_rebar_cost,
+        .added_yards = &structure_sums::footing_added_yards,
+        .added_horizontal_feet = &structure_sums::footing_added_horizontal_feet,
+        .rebar_price = &C::cost_rebar_footing_per_foot,
+        .concrete_price = &C::cost_concrete_footings_per_yard,
+        .labor_price = &C::cost_concrete_footings_labor_per_yard,
+        .price_rebar = price_footing_rebar,
+        .price_concrete = price_footing_concrete,
+        .calculate_zeroes_sums_first = false,
+        .add_to_stores_rebar_price = false,
+        .exit_stores_prices_and_zeroes_sums = true,
+        .calculate_patterns = {"#,###,###", "$#,###,###,###", "$#,###,###"},
+        .add_to_patterns = {"#,###,###.##", "$#,###,###.##", "$#,###,###.##"},
+    };
+    return t;
+}
+
+const foundation_trade& stemwall_trade() {
+    static const foundation_trade t{
+        .included = &E::stemwall_included,
+        .concrete_yards = &E::stemwall_concrete_yards,
+        .concrete_cost = &E::stemwall_concrete_cost,
+        .labor_cost = &E::stemwall_labor_cost,
+        .horizontal_feet = &E::stemwall_horizontal_feet,
+        .vertical_bars = &E::stemwall_vertical_bars,
+        .vertical_bar_length = &E::stemwall_vertical_bar_length,
+        .rebar_cost = &E::stemwall_rebar_cost,
+        .added_yards = &structure_sums::stemwall_added_yards,
+        .added_horizontal_feet = &structure_sums::stemwall_added_horizontal_feet,
+        .rebar_price = &C::cost_rebar_stemwall_per_foot,
+        .concrete_price = &C::cost_concrete_stemwall_per_yard,
+        .labor_price = &C::cost_concrete_stemwall_labor_per_yard,
+        .price_rebar = price_stemwall_rebar,
+        .price_concrete = price_stemwall_concrete,
+        .calculate_zeroes_sums_first = true,
+        .add_to_stores_rebar_price = true,
+        .exit_stores_prices_and_zeroes_sums = false,
+        .calculate_patterns = {"#,###,###", "$#,###,###,##", "$#,###,###"},
+        .add_to_patterns = {"#,###,###", "$#,###,###,##", "$#,###,###"},
+    };
+    return t;
+}
+
+foundation_display foundation_calculate(const foundation_trade& t, const foundation_entry& in, calc_records r) {
+    E& e = r.estimate;
+    C& c = r.costs;
+    e.*t.included = 1;
+    if (t.calculate_zeroes_sums_first) {
+        r.sums.*t.added_yards = 0;
+        r.sums.*t.added_horizontal_feet = 0;
+    }
+    const run p = read_run(in);
+    const double rebar_price = store_unit_cost(c, t.rebar_price, leading_number(in.rebar_price));
+    store_unit_cost(c, t.concrete_price, leading_number(in.concrete_price));
+    store_unit_cost(c, t.labor_price, leading_number(in.labor_price));
+
+    if (p.bars != 0) {
+        e.*t.horizontal_feet = S(p.length * p.bars);
+        if (p.spacing != 0) e.*t.vertical_bars = S(p.length * 12 / p.spacing);
+        e.*t.vertical_bar_length = S(p.overlap + p.depth);
+        // The bar feet are held in the cost field before they are priced, so they are rounded once on the way.
+        e.*t.rebar_cost = S(rebar_feet(e.*t.vertical_bar_length, e.*t.vertical_bars, e.*t.horizontal_feet));
+        e.*t.rebar_cost = S(e.*t.rebar_cost * rebar_price);
+    }
+    e.*t.concrete_yards = S(cubic_yards(p));
+    t.price_concrete(e, c);
+    r.sums.*t.added_yards = e.*t.concrete_yards;
+    r.sums.*t.added_horizontal_feet = e.*t.horizontal_feet;
+    return display(t, e, t.calculate_patterns);
+}
+
+foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, calc_records r) {
+    E& e = r.estimate;
+    C& c = r.costs;
+    e.*t.included = 1;
+    const run p = read_run(in);
+    const double rebar_price = leading_number(in.rebar_price);
+    if (t.add_to_stores_rebar_price) store_unit_cost(c, t.rebar_price, rebar_price);
+    store_unit_cost(c, t.concrete_price, leading_number(in.concrete_price));
+    store_unit_cost(c, t.labor_price, leading_number(in.labor_price));
+
+    r.sums.*t.added_yards = S(r.sums.*t.added_yards + cubic_yards(p));
+    e.*t.concrete_yards = r.sums.*t.added_yards;
+    if (p.bars != 0) {
+        r.sums.*t.added_horizontal_feet = S(r.sums.*t.added_horizontal_feet + p.length * p.bars);
+        e.*t.horizontal_feet = r.sums.*t.added_horizontal_feet;
+        // The bars stand along the summed length of all runs.
+        if (p.spacing != 0) e.*t.vertical_bars = S(r.sums.*t.added_horizontal_feet / p.bars * 12 / p.spacing);
+        e.*t.vertical_bar_length = S(p.overlap + p.depth);
+        C priced = c;
+        store_unit_cost(priced, t.rebar_price, rebar_price);
+        t.price_rebar(e, priced);
+    }
+    t.price_concrete(e, c);
+    return display(t, e, t.add_to_patterns);
+}
+
+void foundation_clear(const foundation_trade& t, calc_records r) {
+    r.sums.*t.added_yards = 0;
+    r.sums.*t.added_horizontal_feet = 0;
+    r.estimate.*t.vertical_bars = 0;
+    r.estimate.*t.horizontal_feet = 0;
+}
+
+void foundation_exit(const foundation_trade& t, const foundation_entry& in, calc_records r) {
+    if (!t.exit_stores_prices_and_zeroes_sums) return;
+    store_unit_cost_boxes(
+        r.costs,
+        {{t.rebar_price, in.rebar_price}, {t.concrete_price, in.concrete_price}, {t.labor_price, in.labor_price}});
+    r.sums.*t.added_yards = 0;
+    r.sums.*t.added_horizontal_feet = 0;
+}
+
+} // namespace estimator

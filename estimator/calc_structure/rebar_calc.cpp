@@ -1,0 +1,62 @@
+#include "estimator/calc_structure/rebar_calc.h"
+
+#include "common/numbers.h"
+#include "common/patterns.h"
+#include "estimator/core/pricing.h"
+#include "estimator/core/unit_cost.h"
+
+namespace estimator {
+
+namespace {
+using C = house_unit_costs;
+using common::leading_number;
+
+float S(double v) {
+    return common::store_single(v);
+}
+
+QString format(double value, const char* pattern) {
+    return common::format_pattern(value, QString::fromLatin1(pattern));
+}
+} // namespace
+
+rebar_display rebar_calculate(const rebar_entry& in, calc_records r) {
+    house_estimate& e = r.estimate;
+    e.rebar_included = 1;
+    const double length = leading_number(in.length);
+    const double height = leading_number(in.height);
+    const double bars = leading_number(in.bars);
+    const double spacing = leading_number(in.spacing);
+    const double overlap = leading_number(in.overlap);
+    store_unit_cost(r.costs, &C::cost_rebar_other_per_foot, leading_number(in.rebar_price));
+    store_unit_cost(r.costs, &C::cost_rebar_other_labor_per_foot, leading_number(in.labor_price));
+
+    if (bars != 0) {
+        e.rebar_horizontal_feet = S(length * bars);
+        if (spacing != 0) e.rebar_vertical_bars = S(12 * length / spacing);
+        e.rebar_vertical_bar_length = S(overlap + height);
+        price_rebar(e, r.costs);
+    }
+
+    rebar_display d;
+    if (e.rebar_vertical_bars > 0)
+        d.vertical = format(e.rebar_vertical_bars, "#,###,###") + QStringLiteral(" bars ") +
+                     format(e.rebar_vertical_bar_length, "#,###,###") + QStringLiteral(" inches long");
+    if (e.rebar_horizontal_feet > 0)
+        d.horizontal = format(e.rebar_horizontal_feet, "#,###,###") + QStringLiteral(" feet");
+    d.rebar_cost = format(e.rebar_rebar_cost, "$#,###,###");
+    d.labor_cost = format(e.rebar_labor_cost, "$#,###,###");
+    return d;
+}
+
+void rebar_clear(calc_records r) {
+    r.estimate.rebar_vertical_bars = 0;
+    r.estimate.rebar_horizontal_feet = 0;
+}
+
+void rebar_exit(const rebar_entry& in, calc_records r) {
+    store_unit_cost_boxes(r.costs, {{&C::cost_rebar_other_per_foot, in.rebar_price},
+                                    {&C::cost_rebar_other_labor_per_foot, in.labor_price}});
+}
+
+} // namespace estimator

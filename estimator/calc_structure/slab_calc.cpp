@@ -1,0 +1,82 @@
+#include "estimator/calc_structure/slab_calc.h"
+
+#include "common/numbers.h"
+#include "common/patterns.h"
+#include "estimator/core/pricing.h"
+#include "estimator/core/unit_cost.h"
+
+namespace estimator {
+
+namespace {
+using C = house_unit_costs;
+using common::leading_number;
+
+float S(double v) {
+    return common::store_single(v);
+}
+
+QString format(double value, const char* pattern) {
+    return common::format_pattern(value, QString::fromLatin1(pattern));
+}
+
+struct rectangle {
+    double length, width, depth;
+};
+
+rectangle read_rectangle(const slab_entry& in) {
+    return {leading_number(in.length), leading_number(in.width), leading_number(in.depth)};
+}
+
+// Feet by feet by inches, in cubic yards.
+double cubic_yards(const rectangle& p) {
+    return p.length * p.width * p.depth / 12 / 27;
+}
+
+slab_display display(const house_estimate& e) {
+    return {format(e.slab_concrete_yards, "#,###,###"), format(e.slab_mesh_sqft, "#,###,###"),
+            format(e.slab_concrete_cost, "$#,###,###"), format(e.slab_mesh_cost, "$#,###,###"),
+            format(e.slab_labor_cost, "$#,###,###")};
+}
+} // namespace
+
+slab_display slab_calculate(const slab_entry& in, calc_records r) {
+    house_estimate& e = r.estimate;
+    e.slab_included = 1;
+    const rectangle p = read_rectangle(in);
+    store_unit_cost(r.costs, &C::cost_concrete_slab_per_yard, leading_number(in.concrete_price));
+    store_unit_cost(r.costs, &C::cost_concrete_slab_labor_per_yard, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &C::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
+    e.slab_mesh_sqft = S(p.length * p.width);
+    e.slab_concrete_yards = S(cubic_yards(p));
+    price_slab(e, r.costs);
+    r.sums.slab_added_yards = e.slab_concrete_yards;
+    r.sums.slab_added_mesh_sqft = e.slab_mesh_sqft;
+    return display(e);
+}
+
+slab_display slab_add_to(const slab_entry& in, calc_records r) {
+    house_estimate& e = r.estimate;
+    e.slab_included = 1;
+    const rectangle p = read_rectangle(in);
+    store_unit_cost(r.costs, &C::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
+    e.slab_mesh_sqft = S(p.length * p.width);
+    r.sums.slab_added_yards = S(r.sums.slab_added_yards + cubic_yards(p));
+    r.sums.slab_added_mesh_sqft = S(double(r.sums.slab_added_mesh_sqft) + e.slab_mesh_sqft);
+    e.slab_concrete_yards = r.sums.slab_added_yards;
+    e.slab_mesh_sqft = r.sums.slab_added_mesh_sqft;
+    price_slab(e, r.costs);
+    return display(e);
+}
+
+void slab_clear(calc_records r) {
+    r.sums.slab_added_mesh_sqft = 0;
+    r.sums.slab_added_yards = 0;
+}
+
+void slab_exit(const slab_entry& in, calc_records r) {
+    store_unit_cost_boxes(r.costs, {{&C::cost_wire_mesh_slab_per_sqft, in.mesh_price},
+                                    {&C::cost_concrete_slab_per_yard, in.concrete_price},
+                                    {&C::cost_concrete_slab_labor_per_yard, in.labor_price}});
+}
+
+} // namespace estimator

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "estimator/calc_structure/calc_records.h"
+
+#include <QString>
+#include <optional>
+
+namespace estimator {
+
+// The boxes of the slab calculator as typed.
+struct slab_entry {
+    QString length;         // text1, feet
+    QString width;          // text2, feet
+    QString depth;          // text3, inches
+    QString concrete_price; // Text4, $ per cubic yard
+    QString labor_price;    // Text5, $ per cubic yard
+    QString mesh_price;     // text9, $ per square foot
+};
+
+// New texts of the output boxes.
+struct slab_display {
+    QString yards;         // text6
+    QString mesh_sqft;     // Text10
+    QString concrete_cost; // text7
+    QString mesh_cost;     // Text11
+    QString labor_cost;    // Text8
+};
+
+// "&Calculate": this rectangle alone, and the running sums start again from it.
+slab_display slab_calculate(const slab_entry& in, calc_records r);
+// "&Add to": one more rectangle; the concrete and labour prices are the table's, whatever their boxes hold.
+slab_display slab_add_to(const slab_entry& in, calc_records r);
+void slab_clear(calc_records r);
+// "&Exit"'s own step; an unstorable price raises before anything changes.
+void slab_exit(const slab_entry& in, calc_records r);
+
+} // namespace estimator

@@ -1,0 +1,9 @@
+#include "estimator/calc_structure/stemwall.h"
+
+namespace estimator {
+
+stemwall::stemwall() {
+    build(stemwall_trade(), QStringLiteral("Stem wall"), 6165, 4395, false);
+}
+
+} // namespace estimator

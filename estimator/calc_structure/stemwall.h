@@ -1,0 +1,13 @@
+#pragma once
+
+#include "estimator/calc_structure/foundation_window.h"
+
+namespace estimator {
+
+// "Stem wall": concrete and rebar of the stem wall on the footing, run by run.
+class stemwall : public common::ui::Form<stemwall, foundation_window> {
+public:
+    stemwall();
+};
+
+} // namespace estimator

@@ -1,0 +1,255 @@
+#include "estimator/core/menu1.h"
+#include "tests/estimator/calc_structure/calc_helpers.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include <QAction>
+
+using namespace estimator;
+using namespace calc_test;
+using test_support::Answer;
+using test_support::Icon;
+
+namespace {
+
+// 40 feet of wall 96 inches high, 3 bars, 16-inch spacing, 24-inch overlap, at .50 and .25 a foot.
+void type_rebar_example(CalculatorFrame& w) {
+    type_all(w, {{"text1", "40"},
+                 {"text2", "96"},
+                 {"text3", "3"},
+                 {"Text4", "16"},
+                 {"Text5", "24"},
+                 {"text6", ".50"},
+                 {"text7", ".25"}});
+}
+
+QStringList rebar_outputs(CalculatorFrame& w) {
+    return {text(w, "Text8"), text(w, "text9"), text(w, "Text11"), text(w, "Text12")};
+}
+
+// Slab outputs top to bottom: yards, mesh square feet, concrete cost, mesh cost, labour cost.
+QStringList slab_outputs(CalculatorFrame& w) {
+    return {text(w, "text6"), text(w, "Text10"), text(w, "text7"), text(w, "Text11"), text(w, "Text8")};
+}
+
+void type_slab(CalculatorFrame& w, const QString& length, const QString& width, const QString& depth) {
+    type_all(w, {{"text1", length}, {"text2", width}, {"text3", depth}});
+}
+
+} // namespace
+
+class TestRebar : public QObject {
+    Q_OBJECT
+private slots:
+    void worked_example() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("rebar"));
+        type_rebar_example(w);
+        click(w, "Command1");
+        const house_estimate& e = record();
+        QCOMPARE(e.rebar_included, int16_t(1));
+        QCOMPARE(e.rebar_horizontal_feet, 120.0f);
+        QCOMPARE(e.rebar_vertical_bars, 30.0f);
+        QCOMPARE(e.rebar_vertical_bar_length, 120.0f);
+        QCOMPARE(e.rebar_rebar_cost, 210.0f);
+        QCOMPARE(e.rebar_labor_cost, 105.0f);
+        QCOMPARE(table().cost_rebar_other_per_foot, 0.5);
+        QCOMPARE(table().cost_rebar_other_labor_per_foot, 0.25);
+        QCOMPARE(rebar_outputs(w), (QStringList{"120 feet", "30 bars 120 inches long", "$210", "$105"}));
+    }
+
+    void no_horizontal_bars_changes_nothing() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("rebar"));
+        type_rebar_example(w);
+        click(w, "Command1");
+        const QStringList shown = rebar_outputs(w);
+        type_all(w, {{"text1", "90"}, {"text3", "0"}, {"text6", "2"}});
+        for (int k = 0; k < 2; ++k) {
+            click(w, "Command1");
+            QCOMPARE(record().rebar_horizontal_feet, 120.0f);
+            QCOMPARE(record().rebar_vertical_bars, 30.0f);
+            QCOMPARE(record().rebar_rebar_cost, 210.0f);
+            QCOMPARE(rebar_outputs(w), shown);
+        }
+    }
+
+    void clear_then_no_spacing() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("rebar"));
+        type_rebar_example(w);
+        click(w, "Command1");
+        click(w, "Command4");
+        for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "Text8", "text9", "Text11", "Text12"})
+            QCOMPARE(text(w, box), QStringLiteral(" "));
+        QCOMPARE(text(w, "text6"), QStringLiteral(".50"));
+        QCOMPARE(record().rebar_vertical_bars, 0.0f);
+        QCOMPARE(record().rebar_horizontal_feet, 0.0f);
+        QCOMPARE(record().rebar_rebar_cost, 210.0f);
+        QCOMPARE(record().rebar_labor_cost, 105.0f);
+        QCOMPARE(w.focusWidget(), w.control("text1"));
+
+        type_rebar_example(w);
+        type(w, "Text4", "0");
+        click(w, "Command1");
+        QCOMPARE(record().rebar_vertical_bars, 0.0f);
+        QCOMPARE(record().rebar_vertical_bar_length, 120.0f);
+        QCOMPARE(record().rebar_rebar_cost, 60.0f); // the 120 horizontal feet alone
+        QCOMPARE(text(w, "text9"), QStringLiteral(" "));
+    }
+
+    // Exit stores both prices and refreshes the main window's marks; the footing's sums are none of its business.
+    void exit() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& main = menu1::show_it();
+        sums().footing_added_yards = 4;
+        sums().footing_added_horizontal_feet = 200;
+        CalculatorFrame& w = open(QStringLiteral("rebar"));
+        type_rebar_example(w);
+        click(w, "Command1");
+        type_all(w, {{"text6", "1,250.00"}, {"text7", ".3"}});
+        click(w, "Command3");
+        QVERIFY(!rebar::loaded());
+        QVERIFY(main.trade_items["checkrebar"]->isChecked());
+        QCOMPARE(table().cost_rebar_other_per_foot, 1250.0);
+        QCOMPARE(table().cost_rebar_other_labor_per_foot, 0.3);
+        QCOMPARE(sums().footing_added_yards, 4.0f);
+        QCOMPARE(sums().footing_added_horizontal_feet, 200.0f);
+    }
+
+    void error_trap() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("rebar"));
+        type_rebar_example(w);
+        click(w, "Command1");
+        const QStringList shown = rebar_outputs(w);
+        type_all(w, {{"text1", "1e38"}, {"text6", ".75"}});
+        fx.doubles.messages.expect(Answer::ok);
+        click(w, "Command1");
+        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.doubles.messages.shown[0].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        // The feet and the bars still fit a single; the bar feet that price them do not.
+        QCOMPARE(table().cost_rebar_other_per_foot, 0.75);
+        QCOMPARE(record().rebar_horizontal_feet, 3e38f);
+        QCOMPARE(record().rebar_vertical_bars, 7.5e37f);
+        QCOMPARE(record().rebar_rebar_cost, 210.0f);
+        QCOMPARE(rebar_outputs(w), shown);
+    }
+};
+
+class TestSlab : public QObject {
+    Q_OBJECT
+private slots:
+    void worked_example_over_three_rectangles() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("slab"));
+        type_slab(w, "30", "20", "4");
+        type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".15"}});
+        click(w, "Command1");
+        const house_estimate& e = record();
+        const float yards = single(30.0 * 20 * 4 / 12 / 27);
+        QCOMPARE(e.slab_included, int16_t(1));
+        QCOMPARE(e.slab_mesh_sqft, 600.0f);
+        QCOMPARE(e.slab_concrete_yards, yards);
+        QCOMPARE(e.slab_concrete_cost, single(yards * 100.0));
+        QCOMPARE(e.slab_labor_cost, single(yards * 30.0));
+        QCOMPARE(e.slab_mesh_cost, single(600 * double(0.15f)));
+        QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.15f);
+        QCOMPARE(sums().slab_added_yards, yards);
+        QCOMPARE(sums().slab_added_mesh_sqft, 600.0f);
+        QCOMPARE(slab_outputs(w), (QStringList{"7", "600", "$741", "$90", "$222"}));
+
+        type_slab(w, "10", "10", "4");
+        click(w, "Command2");
+        const float two = single(yards + 400.0 / 12 / 27);
+        QCOMPARE(e.slab_concrete_yards, two);
+        QCOMPARE(e.slab_mesh_sqft, 700.0f);
+        QCOMPARE(sums().slab_added_yards, two);
+        QCOMPARE(sums().slab_added_mesh_sqft, 700.0f);
+        QCOMPARE(slab_outputs(w), (QStringList{"9", "700", "$864", "$105", "$259"}));
+
+        type_slab(w, "5", "5", "4");
+        click(w, "Command2");
+        QCOMPARE(e.slab_concrete_yards, single(two + 100.0 / 12 / 27));
+        QCOMPARE(e.slab_mesh_sqft, 725.0f);
+        QCOMPARE(slab_outputs(w), (QStringList{"9", "725", "$895", "$109", "$269"}));
+    }
+
+    // "&Add to" prices the concrete with the table's prices and stores only the mesh price.
+    void add_to_uses_the_tables_concrete_price() {
+        test_support::EstimatorFixture fx;
+        table().cost_concrete_slab_per_yard = 100;
+        table().cost_concrete_slab_labor_per_yard = 30;
+        CalculatorFrame& w = open(QStringLiteral("slab"));
+        type_slab(w, "27", "12", "12");
+        type_all(w, {{"Text4", "999"}, {"Text5", "888"}, {"text9", ".2"}});
+        click(w, "Command2");
+        QCOMPARE(record().slab_concrete_yards, 12.0f);
+        QCOMPARE(record().slab_concrete_cost, 1200.0f);
+        QCOMPARE(record().slab_labor_cost, 360.0f);
+        QCOMPARE(table().cost_concrete_slab_per_yard, 100.0);
+        QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.2f);
+    }
+
+    void depth_zero_prices_the_mesh_alone() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("slab"));
+        type_slab(w, "30", "20", "0");
+        type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".5"}});
+        click(w, "Command1");
+        QCOMPARE(record().slab_concrete_yards, 0.0f);
+        QCOMPARE(record().slab_concrete_cost, 0.0f);
+        QCOMPARE(record().slab_mesh_cost, 300.0f);
+        QCOMPARE(slab_outputs(w), (QStringList{"", "600", "$", "$300", "$"}));
+    }
+
+    // Exit stores the three prices and leaves the sums, so a later "&Add to" goes on; Clear restarts them.
+    void exit_reopen_and_clear() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& main = menu1::show_it();
+        CalculatorFrame& first = open(QStringLiteral("slab"));
+        type_slab(first, "27", "12", "12");
+        type_all(first, {{"Text4", "1,234.50"}, {"Text5", "45"}, {"text9", ".25"}});
+        click(first, "Command1");
+        type(first, "Text5", "50");
+        main.trade_items["checkslab"]->setChecked(false);
+        click(first, "Command3");
+        QVERIFY(!main.trade_items["checkslab"]->isChecked());
+        QCOMPARE(table().cost_concrete_slab_per_yard, 1234.5);
+        QCOMPARE(table().cost_concrete_slab_labor_per_yard, 50.0);
+        QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.25f);
+        test_support::flush_deleted_windows();
+
+        CalculatorFrame& second = open(QStringLiteral("slab"));
+        type_slab(second, "27", "12", "12");
+        click(second, "Command2");
+        QCOMPARE(record().slab_concrete_yards, 24.0f);
+        click(second, "Command4");
+        QCOMPARE(sums().slab_added_yards, 0.0f);
+        QCOMPARE(sums().slab_added_mesh_sqft, 0.0f);
+        QCOMPARE(record().slab_concrete_yards, 24.0f);
+        QCOMPARE(slab_outputs(second), (QStringList{" ", " ", " ", " ", " "}));
+    }
+
+    void error_trap() {
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("slab"));
+        type_slab(w, "1e20", "1e20", "4");
+        type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".15"}});
+        fx.doubles.messages.expect(Answer::ok);
+        click(w, "Command1");
+        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(record().slab_included, int16_t(1));
+        QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.15f);
+        QCOMPARE(record().slab_mesh_sqft, 0.0f);
+        QCOMPARE(text(w, "text6"), QString());
+    }
+};
+
+REGISTER_TEST(TestRebar)
+REGISTER_TEST(TestSlab)
+#include "test_rebar_slab.moc"
