@@ -241,12 +241,7 @@ void cost::print_click() {
 }
 
 bool cost::query_unload(common::ui::CloseReason) {
-    if (QLineEdit* failed = prices_.store_edited(price_reading::leading)) {
-        show_input_error();
-        failed->setFocus();
-        return false;
-    }
-    return true;
+    return prices_.store_edited_or_refuse(price_reading::leading);
 }
 
 } // namespace estimator

@@ -166,11 +166,7 @@ void electcost::Command1_click() {
 }
 
 bool electcost::query_unload(common::ui::CloseReason) {
-    if (prices_.store_edited(price_reading::strict)) {
-        show_input_error();
-        text1->setFocus();
-        return false;
-    }
+    if (!prices_.store_edited_or_refuse(price_reading::strict, text1)) return false;
     if (name_.edited()) ESTIMATE1::costs().electcost_panel_user_name = Text25->text();
     return true;
 }

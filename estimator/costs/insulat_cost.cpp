@@ -93,11 +93,7 @@ void Insulat_cost::store_name_if_edited() {
 }
 
 bool Insulat_cost::query_unload(common::ui::CloseReason) {
-    if (prices_.store_edited(price_reading::leading)) {
-        show_input_error();
-        text1->setFocus();
-        return false;
-    }
+    if (!prices_.store_edited_or_refuse(price_reading::leading, text1)) return false;
     store_name_if_edited();
     return true;
 }

@@ -103,11 +103,7 @@ void plumcost::form_load() {
 }
 
 bool plumcost::query_unload(common::ui::CloseReason) {
-    if (prices_.store_edited(price_reading::strict)) {
-        show_input_error();
-        text1->setFocus();
-        return false;
-    }
+    if (!prices_.store_edited_or_refuse(price_reading::strict, text1)) return false;
     return true;
 }
 

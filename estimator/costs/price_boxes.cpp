@@ -75,6 +75,14 @@ QLineEdit* price_boxes::store_edited(price_reading reading) const {
     return nullptr;
 }
 
+bool price_boxes::store_edited_or_refuse(price_reading reading, QWidget* focus) const {
+    QLineEdit* failed = store_edited(reading);
+    if (!failed) return true;
+    show_input_error();
+    (focus ? focus : static_cast<QWidget*>(failed))->setFocus();
+    return false;
+}
+
 void show_input_error() {
     common::platform::message(QStringLiteral("Input error"), common::platform::Buttons::ok,
                               common::platform::Icon::critical);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLineEdit;
+class QWidget;
 
 namespace estimator {
 
@@ -45,6 +46,9 @@ public:
     // Stores the edited boxes one after another, each before the next is read; returns the box that could not be
     // read (the ones before it keep their new values, it and the ones after it their old ones), else nullptr.
     QLineEdit* store_edited(price_reading reading) const;
+    // The same, answering a box that cannot be read with "Input error" and the focus on `focus` (on that box when
+    // none is given); false when the window must stay open.
+    bool store_edited_or_refuse(price_reading reading, QWidget* focus = nullptr) const;
 
 private:
     struct entry {

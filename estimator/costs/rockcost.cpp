@@ -90,11 +90,7 @@ void rockcost::form_load() {
 }
 
 bool rockcost::query_unload(common::ui::CloseReason) {
-    if (prices_.store_edited(price_reading::strict)) {
-        show_input_error();
-        text1->setFocus();
-        return false;
-    }
+    if (!prices_.store_edited_or_refuse(price_reading::strict, text1)) return false;
     return true;
 }
 
