@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "estimator/core/pricing.h"
+#include "estimator/core/storing.h"
 
 namespace estimator {
 
@@ -11,14 +12,6 @@ namespace {
 using E = house_estimate;
 using C = house_unit_costs;
 using common::leading_number;
-
-float S(double v) {
-    return common::store_single(v);
-}
-
-QString format(double value, const char* pattern) {
-    return common::format_pattern(value, QString::fromLatin1(pattern));
-}
 
 struct run {
     double length, width, depth, bars, spacing, overlap;

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "estimator/core/pricing.h"
+#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
@@ -11,13 +12,6 @@ namespace {
 using C = house_unit_costs;
 using common::leading_number;
 
-float S(double v) {
-    return common::store_single(v);
-}
-
-QString format(double value, const char* pattern) {
-    return common::format_pattern(value, QString::fromLatin1(pattern));
-}
 } // namespace
 
 rebar_display rebar_calculate(const rebar_entry& in, calc_records r) {

@@ -1,13 +1,11 @@
 #include "estimator/core/pricing.h"
 
 #include "common/numbers.h"
+#include "estimator/core/storing.h"
 
 namespace estimator {
 
 namespace {
-float S(double v) {
-    return common::store_single(v);
-}
 double D(double v) {
     return common::check_double(v);
 }

@@ -4,16 +4,13 @@
 #include "estimator/core/estimate1.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/pricing.h"
+#include "estimator/core/storing.h"
 
 #include <initializer_list>
 
 namespace estimator::ESTIMATE1 {
 
 namespace {
-
-float S(double v) {
-    return common::store_single(v);
-}
 
 // Adds the terms, in order, to a partial sum already stored as single, and stores the result as single.
 float add_terms(float start, std::initializer_list<double> terms) {
