@@ -10,7 +10,9 @@
 namespace common {
 namespace {
 
-bool is_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool is_digit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 struct ScannedNumber {
     std::string digits; // sign, mantissa digits with point, exponent: ready for from_chars
@@ -34,12 +36,14 @@ ScannedNumber scan(const QString& t, qsizetype pos) {
     }
     std::string int_part;
     const qsizetype int_start = pos;
-    while (pos < t.size() && is_digit(t[pos])) int_part += char(t[pos++].unicode());
+    while (pos < t.size() && is_digit(t[pos]))
+        int_part += char(t[pos++].unicode());
     // Thousands groups: a comma counts only after a first group of one to three digits and when exactly three
     // digits follow it.
     if (pos - int_start >= 1 && pos - int_start <= 3) {
         while (pos < t.size() && t[pos] == QLatin1Char(',') && three_digits_at(t, pos + 1)) {
-            for (qsizetype k = 1; k <= 3; ++k) int_part += char(t[pos + k].unicode());
+            for (qsizetype k = 1; k <= 3; ++k)
+                int_part += char(t[pos + k].unicode());
             pos += 4;
         }
     }
@@ -47,7 +51,8 @@ ScannedNumber scan(const QString& t, qsizetype pos) {
     bool point = false;
     if (pos < t.size() && t[pos] == QLatin1Char('.')) {
         qsizetype p = pos + 1;
-        while (p < t.size() && is_digit(t[p])) frac += char(t[p++].unicode());
+        while (p < t.size() && is_digit(t[p]))
+            frac += char(t[p++].unicode());
         if (!frac.empty() || !int_part.empty()) {
             point = true;
             pos = p;
@@ -91,7 +96,8 @@ ScannedNumber scan(const QString& t, qsizetype pos) {
 }
 
 qsizetype skip_blanks(const QString& t, qsizetype pos) {
-    while (pos < t.size() && (t[pos] == QLatin1Char(' ') || t[pos] == QLatin1Char('\t'))) ++pos;
+    while (pos < t.size() && (t[pos] == QLatin1Char(' ') || t[pos] == QLatin1Char('\t')))
+        ++pos;
     return pos;
 }
 
@@ -145,24 +151,26 @@ QString plain_number(double value, Precision precision) {
     std::string significant;
     for (char c : mantissa)
         if (c != '.') significant += c;
-    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.pop_back();
 
     std::string out;
     if (exponent >= digits || exponent < -5) {
         out = significant.substr(0, 1);
-        if (significant.size() > 1) out += "." + significant.substr(1);
+        if (significant.size() > 1) out.append(1, '.').append(significant, 1);
         out += exponent < 0 ? "E-" : "E+";
         const int a = std::abs(exponent);
         if (a < 10) out += '0';
         out += std::to_string(a);
     } else if (exponent < 0) {
-        out = "0." + std::string(size_t(-exponent - 1), '0') + significant;
+        // Appended piece by piece: GCC 12 mistakes a literal plus a string for overlapping copies (-Wrestrict).
+        out.assign("0.").append(size_t(-exponent - 1), '0').append(significant);
     } else {
         const size_t int_len = size_t(exponent) + 1;
         if (significant.size() <= int_len) {
             out = significant + std::string(int_len - significant.size(), '0');
         } else {
-            out = significant.substr(0, int_len) + "." + significant.substr(int_len);
+            out.assign(significant, 0, int_len).append(1, '.').append(significant, int_len);
         }
     }
     if (negative) out.insert(out.begin(), '-');
@@ -204,7 +212,8 @@ QString file_number(double value, Precision precision) {
     std::to_chars_result r;
     if (precision == Precision::single) {
         const float f = static_cast<float>(value);
-        r = fixed ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed) : std::to_chars(buf, buf + sizeof buf, f);
+        r = fixed ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed)
+                  : std::to_chars(buf, buf + sizeof buf, f);
     } else {
         r = fixed ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
                   : std::to_chars(buf, buf + sizeof buf, value);

@@ -6,7 +6,9 @@
 namespace common {
 namespace {
 
-bool is_placeholder(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0'); }
+bool is_placeholder(QChar c) {
+    return c == QLatin1Char('#') || c == QLatin1Char('0');
+}
 
 // The value's exact decimal expansion, without sign: integer digits and fraction digits.
 void exact_decimal(double magnitude, std::string& int_digits, std::string& frac_digits) {
@@ -26,7 +28,8 @@ void round_half_away(std::string& int_digits, std::string& frac_digits, size_t p
     if (!round_up) return;
     std::string all = int_digits + frac_digits;
     int i = int(all.size()) - 1;
-    while (i >= 0 && all[size_t(i)] == '9') all[size_t(i--)] = '0';
+    while (i >= 0 && all[size_t(i)] == '9')
+        all[size_t(i--)] = '0';
     if (i < 0)
         all.insert(all.begin(), '1');
     else
@@ -98,7 +101,8 @@ QString format_pattern(double value, const QString& pattern) {
 
     const auto nonzero = int_digits.find_first_not_of('0');
     int_digits = nonzero == std::string::npos ? std::string() : int_digits.substr(nonzero);
-    while (frac_digits.size() > required_places && frac_digits.back() == '0') frac_digits.pop_back();
+    while (frac_digits.size() > required_places && frac_digits.back() == '0')
+        frac_digits.pop_back();
     if (int_digits.size() < min_int_digits) int_digits.insert(0, min_int_digits - int_digits.size(), '0');
 
     const bool shows_nonzero = !int_digits.empty() && int_digits.find_first_not_of('0') != std::string::npos;
@@ -124,7 +128,8 @@ QString format_date(const QDate& date, const QString& pattern) {
     while (i < pattern.size()) {
         const QChar c = pattern[i].toLower();
         qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run].toLower() == c) ++run;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == c)
+            ++run;
         if (c == QLatin1Char('d')) {
             if (run >= 4)
                 out += QLatin1String(days[date.dayOfWeek() - 1]);
@@ -140,7 +145,8 @@ QString format_date(const QDate& date, const QString& pattern) {
             else
                 out += QString::number(date.month()).rightJustified(int(run), QLatin1Char('0'));
         } else if (c == QLatin1Char('y')) {
-            out += run >= 3 ? QString::number(date.year()) : QString::number(date.year() % 100).rightJustified(2, QLatin1Char('0'));
+            out += run >= 3 ? QString::number(date.year())
+                            : QString::number(date.year() % 100).rightJustified(2, QLatin1Char('0'));
         } else {
             out += pattern.mid(i, run);
         }

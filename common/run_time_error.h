@@ -32,6 +32,8 @@ inline const QString bad_file_name = QStringLiteral("Bad file name or number");
 inline const QString dialog_cancelled = QStringLiteral("Cancel was selected.");
 } // namespace errors
 
-[[noreturn]] inline void raise(const QString& description) { throw RunTimeError(description); }
+[[noreturn]] inline void raise(const QString& description) {
+    throw RunTimeError(description);
+}
 
 } // namespace common

@@ -17,24 +17,43 @@ Answer QtMessages::message(const QString& text, Buttons buttons, Icon icon, cons
     box.setWindowTitle(title.isEmpty() ? program_title() : title);
     box.setText(text);
     switch (icon) {
-    case Icon::none: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::question: box.setIcon(QMessageBox::Question); break;
-    case Icon::information: box.setIcon(QMessageBox::Information); break;
+    case Icon::none:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     switch (buttons) {
-    case Buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::ok_cancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::yes_no: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::ok_cancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::yes_no:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::yes_no_cancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::ok;
-    case QMessageBox::Yes: return Answer::yes;
-    case QMessageBox::No: return Answer::no;
+    case QMessageBox::Ok:
+        return Answer::ok;
+    case QMessageBox::Yes:
+        return Answer::yes;
+    case QMessageBox::No:
+        return Answer::no;
     default:
         // Closing the box by its close button gives its escape answer.
         return buttons == Buttons::yes_no ? Answer::no : (buttons == Buttons::ok ? Answer::ok : Answer::cancel);
@@ -60,7 +79,9 @@ std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
     return chosen(QFileDialog::getSaveFileName(nullptr, QString(), start_path(r), qt_filter(r.filter)));
 }
 
-QDate SystemClock::today() const { return QDate::currentDate(); }
+QDate SystemClock::today() const {
+    return QDate::currentDate();
+}
 
 void QtBusyPointer::set_busy(bool busy) {
     if (busy == busy_) return;
@@ -71,10 +92,14 @@ void QtBusyPointer::set_busy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtProgramEnd::end_program() { QCoreApplication::exit(0); }
+void QtProgramEnd::end_program() {
+    QCoreApplication::exit(0);
+}
 
 QtPrintDevice::QtPrintDevice() : font_(QStringLiteral("Arial"), 9) {}
-QtPrintDevice::~QtPrintDevice() { finish(); }
+QtPrintDevice::~QtPrintDevice() {
+    finish();
+}
 
 bool QtPrintDevice::begin() {
     if (painter_) return true;
@@ -82,7 +107,8 @@ bool QtPrintDevice::begin() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         qprinter_->setOutputFormat(QPrinter::PdfFormat);
         qprinter_->setOutputFileName(QDir::current().filePath(
-            QStringLiteral("printout-%1.pdf").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")))));
+            QStringLiteral("printout-%1.pdf")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")))));
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(qprinter_.get())) {
@@ -131,7 +157,9 @@ void QtPrintDevice::finish() {
     qprinter_.reset();
 }
 
-void QtPrintDevice::end_document() { finish(); }
+void QtPrintDevice::end_document() {
+    finish();
+}
 
 void QtPrintDevice::abort_document() {
     if (qprinter_) qprinter_->abort();

@@ -3,7 +3,9 @@
 #include "common/platform/system.h"
 #include "common/ui/geometry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace common::ui {
 
@@ -38,6 +40,32 @@ void FormBase::closeEvent(QCloseEvent* event) {
     // The window goes away only through unload, so that every close path runs the same handlers.
     event->ignore();
     unload(CloseReason::user);
+}
+
+bool FormBase::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && other_window_used_) {
+        other_window_used_ = false;
+        form_activate();
+    }
+    return QWidget::event(event);
+}
+
+void FormBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    watch_other_windows();
+    form_activate();
+}
+
+void FormBase::watch_other_windows() {
+    if (watching_) return;
+    watching_ = true;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (!focused || focused == windowHandle()) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == focused && dynamic_cast<FormBase*>(w)) other_window_used_ = true;
+    });
 }
 
 void FormBase::set_client_size_twips(int width, int height) {

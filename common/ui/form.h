@@ -20,6 +20,11 @@ protected:
     // Return false to keep the window open.
     virtual bool query_unload(CloseReason) { return true; }
     virtual void form_unload(CloseReason) {}
+    // Runs when the window is first shown and whenever the user comes back to it from another of the program's
+    // windows (not from a message box or another program).
+    virtual void form_activate() {}
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Fixed client area in twips; the window cannot be resized.
     void set_client_size_twips(int width, int height);
@@ -29,16 +34,22 @@ protected:
 
 private:
     virtual void release() = 0;
+    void watch_other_windows();
     bool unloading_ = false;
+    bool shown_ = false;
+    bool other_window_used_ = false;
+    bool watching_ = false;
 };
 
-// Base lets a family of windows share a frame of their own (it derives from FormBase).
+// Base lets a family of windows share a frame of their own (it derives from FormBase). Every window names
+// itself with `static constexpr const char* form_name`, which becomes its objectName.
 template <class T, class Base = FormBase> class Form : public Base {
 public:
     // Creates and loads the window on first use.
     static T& get() {
         if (!instance_) {
             T* form = new T();
+            form->setObjectName(QString::fromLatin1(T::form_name));
             instance_ = form;
             instance_->form_load();
         }

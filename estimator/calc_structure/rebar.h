@@ -10,6 +10,7 @@ namespace estimator {
 // "Rebar": the steel of a wall on its own, with its own material and labour prices.
 class rebar : public common::ui::Form<rebar, house_calculator> {
 public:
+    static constexpr const char* form_name = "rebar";
     rebar();
     QLineEdit* text1 = nullptr;
     QLineEdit* text2 = nullptr;

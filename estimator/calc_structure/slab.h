@@ -10,6 +10,7 @@ namespace estimator {
 // "Concrete slab": concrete and wire mesh of a slab on grade, rectangle by rectangle.
 class slab : public common::ui::Form<slab, house_calculator> {
 public:
+    static constexpr const char* form_name = "slab";
     slab();
     QLineEdit* text1 = nullptr;
     QLineEdit* text2 = nullptr;

@@ -7,6 +7,7 @@ namespace estimator {
 // "Stem wall": concrete and rebar of the stem wall on the footing, run by run.
 class stemwall : public common::ui::Form<stemwall, foundation_window> {
 public:
+    static constexpr const char* form_name = "stemwall";
     stemwall();
 };
 

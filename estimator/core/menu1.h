@@ -19,6 +19,7 @@ namespace estimator {
 // The main window of the house program.
 class menu1 : public common::ui::Form<menu1> {
 public:
+    static constexpr const char* form_name = "menu1";
     menu1();
 
     // Read by the exit paths; nothing in the program sets it false.

@@ -11,6 +11,7 @@ namespace estimator {
 // The house unit-cost window: the main block of prices, material and labour side by side.
 class cost : public common::ui::Form<cost> {
 public:
+    static constexpr const char* form_name = "cost";
     cost();
 
     QLineEdit *text1, *text2, *text3, *Text4, *Text5, *text6, *text7, *Text8, *text9, *Text10, *Text11, *Text12,

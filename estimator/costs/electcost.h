@@ -11,6 +11,7 @@ namespace estimator {
 // The electrical unit-cost window: devices, wire by gauge, panels and appliance connections.
 class electcost : public common::ui::Form<electcost> {
 public:
+    static constexpr const char* form_name = "electcost";
     electcost();
 
     QLineEdit *text1, *text2, *text3, *Text4, *Text5, *text6, *text7, *Text8, *text9, *Text10, *Text11, *Text12,

@@ -11,6 +11,7 @@ namespace estimator {
 // The general-item dialog: cost, labour and quantity of one fixed-list item.
 class form1 : public common::ui::Form<form1> {
 public:
+    static constexpr const char* form_name = "form1";
     form1();
 
     // Shows the item of an item code 3..52 with its stored values, its unit word and, for a lump-sum item,

@@ -53,32 +53,10 @@ Insulat_cost::Insulat_cost() {
     enter_chain({{text2, text3}, {text3, text1}, {text1, Text4}, {Text4, Command2}});
 
     connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
-    // Coming back to this window refreshes it only after another window of the program was used meanwhile, not
-    // after a message box or another program.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (!focused || focused == windowHandle()) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == focused && dynamic_cast<FormBase*>(w)) other_window_used_ = true;
-    });
 }
 
 void Insulat_cost::form_load() {
     name_.fill(ESTIMATE1::costs().insulat_cost_custom_name.text());
-}
-
-void Insulat_cost::showEvent(QShowEvent* event) {
-    FormBase::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    form_activate();
-}
-
-bool Insulat_cost::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && other_window_used_) {
-        other_window_used_ = false;
-        form_activate();
-    }
-    return FormBase::event(event);
 }
 
 void Insulat_cost::form_activate() {

@@ -11,6 +11,7 @@ namespace estimator {
 // The insulation unit-cost window: R11, R19 and one custom insulation, labour included in the price.
 class Insulat_cost : public common::ui::Form<Insulat_cost> {
 public:
+    static constexpr const char* form_name = "Insulat_cost";
     Insulat_cost();
 
     QLineEdit* text2; // R11
@@ -22,18 +23,13 @@ public:
 protected:
     void form_load() override;
     bool query_unload(common::ui::CloseReason reason) override;
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void form_activate() override;
 
 private:
-    // Runs when the window is first shown and whenever the user comes back to it from another window.
-    void form_activate();
     void store_name_if_edited();
 
     price_boxes prices_;
     filled_box name_{nullptr};
-    bool shown_ = false;
-    bool other_window_used_ = false;
 };
 
 } // namespace estimator

@@ -11,6 +11,7 @@ namespace estimator {
 // The plumbing unit-cost window: fixtures each and pipe per foot, material and labour.
 class plumcost : public common::ui::Form<plumcost> {
 public:
+    static constexpr const char* form_name = "plumcost";
     plumcost();
 
     QLineEdit *text1, *text2, *text3, *Text4, *Text5, *text6, *text7, *Text8, *text9, *Text10;          // material

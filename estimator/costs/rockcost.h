@@ -11,6 +11,7 @@ namespace estimator {
 // The sheetrock unit-cost window: sheet prices and labour of 1/2 and 5/8 inch sheetrock.
 class rockcost : public common::ui::Form<rockcost> {
 public:
+    static constexpr const char* form_name = "rockcost";
     rockcost();
 
     QLineEdit *text1, *text2, *text3, *Text4; // 1/2 inch

@@ -15,6 +15,7 @@ namespace {
 // A small window that counts what its handlers did.
 class probe : public Form<probe> {
 public:
+    static constexpr const char* form_name = "probe";
     probe() {
         first = make_text_box(this, "Text1", 120, 120, 1200, 285);
         second = make_text_box(this, "Text2", 120, 480, 1200, 285);
@@ -38,6 +39,7 @@ protected:
 // A second window, to see that ending the program skips its close handler.
 class other : public Form<other> {
 public:
+    static constexpr const char* form_name = "other";
     static inline int unload_handlers = 0;
 
 protected:

@@ -12,39 +12,72 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two decimals") << 12.5 << "#,###,###.00" << "12.50";
-        QTest::newRow("zero shows no digit") << 0.0 << "#,###,###.00" << ".00";
-        QTest::newRow("rounds up") << 0.126 << "#,###,###.00" << ".13";
-        QTest::newRow("grouping") << 1234.5 << "#,###,###.00" << "1,234.50";
-        QTest::newRow("dollar zero") << 0.0 << "$#,###" << "$";
-        QTest::newRow("empty for zero") << 0.0 << "#,###,###" << "";
-        QTest::newRow("dollar grouped") << 1234567.0 << "$#,###,###" << "$1,234,567";
-        QTest::newRow("odd commas group alike") << 1234567.0 << "#,###,###,##" << "1,234,567";
-        QTest::newRow("dollar odd commas") << 98765.0 << "$#,###,###,##" << "$98,765";
-        QTest::newRow("dollar and blank") << 250.0 << "$ #,###,###" << "$ 250";
-        QTest::newRow("two blanks inside") << 250.0 << "$  #,###,###" << "$  250";
-        QTest::newRow("integers round half away") << 2.5 << "#,###,###" << "3";
-        QTest::newRow("exact tie rounds away") << 0.125 << "#,###,###.00" << ".13";
-        QTest::newRow("below tie in binary") << 2.675 << "#,###,###.00" << "2.67";
-        QTest::newRow("single below tie") << double(1.005f) << "#,###,###.00" << "1.00";
-        QTest::newRow("carry into integer") << 9.999 << "#,###,###.00" << "10.00";
-        QTest::newRow("carry into group") << 999999.996 << "#,###,###.00" << "1,000,000.00";
-        QTest::newRow("negative sign first") << -1234.5 << "$#,###,###.00" << "-$1,234.50";
-        QTest::newRow("negative rounding to zero") << -0.001 << "#,###,###.00" << ".00";
-        QTest::newRow("suffix after last digit") << 5.5 << "#,###,###.00 hrs." << "5.50 hrs.";
-        QTest::newRow("suffix feet") << 1200.0 << "#,###,### ft." << "1,200 ft.";
-        QTest::newRow("optional decimals shown") << 2.5 << "#,###,###.##" << "2.5";
-        QTest::newRow("optional decimals dropped") << 255.0 << "#,###,###.##" << "255.";
-        QTest::newRow("leading zeros required") << 5.0 << "#,###,#00.00" << "05.00";
-        QTest::newRow("leading zeros zero") << 0.0 << "#,###,#00.00" << "00.00";
-        QTest::newRow("one required digit") << 0.0 << "$#,###,##0.00" << "$0.00";
-        QTest::newRow("no grouping") << 12345.678 << "####.00" << "12345.68";
-        QTest::newRow("one decimal") << 7.25 << "#,###,###.0" << "7.3";
-        QTest::newRow("zero pattern") << 0.0 << "0" << "0";
-        QTest::newRow("blank before digit") << 7.0 << "  #" << "  7";
-        QTest::newRow("blank before zero") << 0.0 << "  #" << "  ";
-        QTest::newRow("large") << 1234567890123.0 << "#,###,###" << "1,234,567,890,123";
-        QTest::newRow("no placeholder") << 5.0 << "Total" << "Total";
+        QTest::newRow("two decimals") << 12.5 << "#,###,###.00"
+                                      << "12.50";
+        QTest::newRow("zero shows no digit") << 0.0 << "#,###,###.00"
+                                             << ".00";
+        QTest::newRow("rounds up") << 0.126 << "#,###,###.00"
+                                   << ".13";
+        QTest::newRow("grouping") << 1234.5 << "#,###,###.00"
+                                  << "1,234.50";
+        QTest::newRow("dollar zero") << 0.0 << "$#,###"
+                                     << "$";
+        QTest::newRow("empty for zero") << 0.0 << "#,###,###"
+                                        << "";
+        QTest::newRow("dollar grouped") << 1234567.0 << "$#,###,###"
+                                        << "$1,234,567";
+        QTest::newRow("odd commas group alike") << 1234567.0 << "#,###,###,##"
+                                                << "1,234,567";
+        QTest::newRow("dollar odd commas") << 98765.0 << "$#,###,###,##"
+                                           << "$98,765";
+        QTest::newRow("dollar and blank") << 250.0 << "$ #,###,###"
+                                          << "$ 250";
+        QTest::newRow("two blanks inside") << 250.0 << "$  #,###,###"
+                                           << "$  250";
+        QTest::newRow("integers round half away") << 2.5 << "#,###,###"
+                                                  << "3";
+        QTest::newRow("exact tie rounds away") << 0.125 << "#,###,###.00"
+                                               << ".13";
+        QTest::newRow("below tie in binary") << 2.675 << "#,###,###.00"
+                                             << "2.67";
+        QTest::newRow("single below tie") << double(1.005f) << "#,###,###.00"
+                                          << "1.00";
+        QTest::newRow("carry into integer") << 9.999 << "#,###,###.00"
+                                            << "10.00";
+        QTest::newRow("carry into group") << 999999.996 << "#,###,###.00"
+                                          << "1,000,000.00";
+        QTest::newRow("negative sign first") << -1234.5 << "$#,###,###.00"
+                                             << "-$1,234.50";
+        QTest::newRow("negative rounding to zero") << -0.001 << "#,###,###.00"
+                                                   << ".00";
+        QTest::newRow("suffix after last digit") << 5.5 << "#,###,###.00 hrs."
+                                                 << "5.50 hrs.";
+        QTest::newRow("suffix feet") << 1200.0 << "#,###,### ft."
+                                     << "1,200 ft.";
+        QTest::newRow("optional decimals shown") << 2.5 << "#,###,###.##"
+                                                 << "2.5";
+        QTest::newRow("optional decimals dropped") << 255.0 << "#,###,###.##"
+                                                   << "255.";
+        QTest::newRow("leading zeros required") << 5.0 << "#,###,#00.00"
+                                                << "05.00";
+        QTest::newRow("leading zeros zero") << 0.0 << "#,###,#00.00"
+                                            << "00.00";
+        QTest::newRow("one required digit") << 0.0 << "$#,###,##0.00"
+                                            << "$0.00";
+        QTest::newRow("no grouping") << 12345.678 << "####.00"
+                                     << "12345.68";
+        QTest::newRow("one decimal") << 7.25 << "#,###,###.0"
+                                     << "7.3";
+        QTest::newRow("zero pattern") << 0.0 << "0"
+                                      << "0";
+        QTest::newRow("blank before digit") << 7.0 << "  #"
+                                            << "  7";
+        QTest::newRow("blank before zero") << 0.0 << "  #"
+                                           << "  ";
+        QTest::newRow("large") << 1234567890123.0 << "#,###,###"
+                               << "1,234,567,890,123";
+        QTest::newRow("no placeholder") << 5.0 << "Total"
+                                        << "Total";
     }
     void format_pattern() {
         QFETCH(double, value);

@@ -57,9 +57,9 @@ private slots:
         QCOMPARE(doc.pages[0][0].font_name, QStringLiteral("Arial"));
         QVERIFY(doc.pages[0][0].bold);
         QCOMPARE(doc.pages[0][0].scale_left, -220.0);
-        QCOMPARE(doc.all_text(), (QStringList{QStringLiteral("Project") + QString(32, QLatin1Char(' ')) +
-                                                  QStringLiteral("Quantity"),
-                                              QStringLiteral("  ")}));
+        QCOMPARE(doc.all_text(),
+                 (QStringList{QStringLiteral("Project") + QString(32, QLatin1Char(' ')) + QStringLiteral("Quantity"),
+                              QStringLiteral("  ")}));
     }
 
     void program_end_marks_the_program_ending() {
