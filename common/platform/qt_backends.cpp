@@ -166,4 +166,19 @@ void QtPrintDevice::abort_document() {
     finish();
 }
 
+void install_qt_backends() {
+    static QtMessages messages_backend;
+    static QtFileDialogs dialogs_backend;
+    static SystemClock clock_backend;
+    static QtBusyPointer busy_backend;
+    static QtProgramEnd end_backend;
+    static QtPrintDevice printer_backend;
+    set_messages(&messages_backend);
+    set_file_dialogs(&dialogs_backend);
+    set_clock(&clock_backend);
+    set_busy_pointer(&busy_backend);
+    set_program_end(&end_backend);
+    set_printer(&printer_backend);
+}
+
 } // namespace common::platform

@@ -71,4 +71,7 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
+// Installs the Qt backend of every seam for the life of the program.
+void install_qt_backends();
+
 } // namespace common::platform

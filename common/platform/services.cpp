@@ -1,31 +1,33 @@
 #include "common/platform/file_dialogs.h"
 #include "common/platform/messages.h"
 #include "common/platform/printer.h"
-#include "common/platform/qt_backends.h"
 #include "common/platform/system.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 namespace common::platform {
 namespace {
 
-template <class T, class Default> struct Slot {
+// Nothing stands in for a missing service: a test that forgot its double must not open a real dialog or print.
+template <class T> struct Slot {
+    const char* what;
     T* installed = nullptr;
     T& get() {
-        if (!installed) {
-            static Default fallback;
-            return fallback;
-        }
+        if (!installed)
+            qFatal("No %s service is installed: main() installs the Qt backends, a test its doubles "
+                   "(test_support::Doubles).",
+                   what);
         return *installed;
     }
 };
 
-Slot<MessageService, QtMessages> message_slot;
-Slot<FileDialogService, QtFileDialogs> dialog_slot;
-Slot<Clock, SystemClock> clock_slot;
-Slot<BusyPointer, QtBusyPointer> busy_slot;
-Slot<ProgramEnd, QtProgramEnd> end_slot;
-Slot<PrintDevice, QtPrintDevice> printer_slot;
+Slot<MessageService> message_slot{"message"};
+Slot<FileDialogService> dialog_slot{"file dialog"};
+Slot<Clock> clock_slot{"clock"};
+Slot<BusyPointer> busy_slot{"busy pointer"};
+Slot<ProgramEnd> end_slot{"program end"};
+Slot<PrintDevice> printer_slot{"printer"};
 QString title = QStringLiteral("estimator");
 bool ending = false;
 

@@ -2,7 +2,7 @@
 
 #include "common/patterns.h"
 #include "estimator/core/general_items.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/model_hooks.h"
 
 namespace estimator::ESTIMATE1 {
 
@@ -353,7 +353,7 @@ QStringList materials_list_lines(const house_estimate& e) {
 
 void fill_materials_list() {
     // The main window fills its own list when it loads.
-    if (menu1* window = menu1::if_loaded()) window->set_materials_list(materials_list_lines(estimate()));
+    if (hooks().show_materials_list) hooks().show_materials_list(materials_list_lines(estimate()));
 }
 
 } // namespace estimator::ESTIMATE1

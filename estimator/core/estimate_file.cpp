@@ -7,7 +7,7 @@
 #include "common/run_time_error.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/core/file_commands.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/model_hooks.h"
 
 namespace estimator {
 
@@ -789,7 +789,7 @@ void open_estimate_file() {
         message(error.description(), Buttons::ok, Icon::critical);
     }
     ESTIMATE1::fill_materials_list();
-    if (menu1* window = menu1::if_loaded()) window->check_check();
+    if (hooks().include_flags_changed) hooks().include_flags_changed();
 }
 
 } // namespace estimator

@@ -7,6 +7,7 @@
 #include "estimator/core/cost_file.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
+#include "estimator/core/model_hooks.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
 
@@ -82,6 +83,8 @@ const button_place& place_of(const char* name) {
 } // namespace
 
 menu1::menu1() {
+    hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
+    hooks().include_flags_changed = [this] { check_check(); };
     setWindowTitle(QStringLiteral("Quarrant "));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -232,6 +235,10 @@ void menu1::show_busy(const QString& window) {
     if (!can_show(window)) return;
     common::platform::hourglass();
     show_window(window);
+}
+
+menu1::~menu1() {
+    hooks() = {};
 }
 
 void menu1::form_load() {

@@ -21,6 +21,7 @@ class menu1 : public common::ui::Form<menu1> {
 public:
     static constexpr const char* form_name = "menu1";
     menu1();
+    ~menu1() override;
 
     // Read by the exit paths; nothing in the program sets it false.
     bool confirm_exit = false;
