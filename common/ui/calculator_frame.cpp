@@ -1,5 +1,6 @@
 #include "common/ui/calculator_frame.h"
 
+#include "common/numbers.h"
 #include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
@@ -69,27 +70,28 @@ void CalculatorFrame::make_frame_button(const frame_control& control, const QStr
     connect(b, &QPushButton::clicked, this, handler);
 }
 
-QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, twips_rect label_place,
-                                      twips_rect box_place) {
-    make_box_label(this, name, label, label_place);
-    QLineEdit* b = make_text_box(this, name, box_place.left, box_place.top, box_place.width, box_place.height);
+QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, const box_place& place) {
+    make_box_label(this, name, label, place.label);
+    const twips_rect& r = place.box;
+    QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
     inputs_.push_back(b);
     return b;
 }
 
-QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, twips_rect label_place,
-                                      twips_rect box_place, std::function<double()> value) {
-    make_box_label(this, name, label, label_place);
-    QLineEdit* b = make_text_box(this, name, box_place.left, box_place.top, box_place.width, box_place.height);
+QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, const box_place& place,
+                                      price_binding binding) {
+    make_box_label(this, name, label, place.label);
+    const twips_rect& r = place.box;
+    QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
     no_tab_stop(b);
-    prices_.push_back({b, std::move(value)});
+    prices_.push_back({b, std::move(binding)});
     return b;
 }
 
-QLineEdit* CalculatorFrame::add_output(const char* name, const QString& label, twips_rect label_place,
-                                       twips_rect box_place, bool tab_stop) {
-    if (!label.isEmpty()) make_box_label(panel_, name, label, label_place);
-    QLineEdit* b = make_text_box(panel_, name, box_place.left, box_place.top, box_place.width, box_place.height);
+QLineEdit* CalculatorFrame::add_output(const char* name, const QString& label, const box_place& place, bool tab_stop) {
+    if (!label.isEmpty()) make_box_label(panel_, name, label, place.label);
+    const twips_rect& r = place.box;
+    QLineEdit* b = make_text_box(panel_, name, r.left, r.top, r.width, r.height);
     if (!tab_stop) no_tab_stop(b);
     outputs_.push_back(b);
     return b;
@@ -113,7 +115,7 @@ void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
     }
 }
 
-void CalculatorFrame::set_tab_order(std::initializer_list<const char*> names) {
+void CalculatorFrame::set_tab_order(const std::vector<const char*>& names) {
     QWidget* previous = nullptr;
     for (const char* name : names) {
         QWidget* w = control(name);
@@ -145,7 +147,7 @@ void CalculatorFrame::show_result(QLineEdit* box, const std::optional<QString>& 
 
 void CalculatorFrame::form_load() {
     for (const price_box& p : prices_)
-        p.box->setText(format_pattern(p.value(), QStringLiteral("#,###,###.00")));
+        p.box->setText(format_pattern(p.binding.value(), QStringLiteral("#,###,###.00")));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -169,8 +171,23 @@ void CalculatorFrame::clear_click() {
     if (design_.clear_focus) control(design_.clear_focus)->setFocus(Qt::OtherFocusReason);
 }
 
+void CalculatorFrame::store_exit_prices() {
+    std::vector<double> values;
+    for (const price_box& p : prices_)
+        values.push_back(p.binding.stored_on_exit ? p.binding.fit(leading_number(p.box->text())) : 0);
+    for (size_t k = 0; k < prices_.size(); ++k)
+        if (prices_[k].binding.stored_on_exit) prices_[k].binding.store(values[k]);
+}
+
 void CalculatorFrame::exit_click() {
-    if (!exit_steps()) return;
+    // A price too large for its unit cost is told, and the window stays open with nothing stored.
+    try {
+        store_exit_prices();
+        if (!exit_steps()) return;
+    } catch (const RunTimeError& error) {
+        platform::message(error.description(), platform::Buttons::ok, platform::Icon::critical);
+        return;
+    }
     // Taken out first: the window is on its way to destruction once unloaded.
     const std::function<void()> after = design_.after_exit;
     unload();

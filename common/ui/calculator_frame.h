@@ -23,6 +23,22 @@ struct twips_rect {
     int height = 0;
 };
 
+// A box with its label beside (or above) it.
+struct box_place {
+    twips_rect label;
+    twips_rect box;
+};
+
+// What a price box stands for: the unit cost it shows at load and stores back on Exit.
+struct price_binding {
+    std::function<double()> value;
+    // The value as the unit cost would hold it; raises the run-time error where it does not fit.
+    std::function<double(double)> fit;
+    std::function<void(double)> store;
+    // Exit stores the box back (some windows leave their prices to Calculate).
+    bool stored_on_exit = true;
+};
+
 // A control of the frame under the name its window gives it; no name: the window has none.
 struct frame_control {
     const char* name = nullptr;
@@ -79,17 +95,15 @@ protected:
 
     // Builds the window and its shared controls; the window adds its own boxes afterwards.
     void build_frame(calculator_design design);
-    QLineEdit* add_input(const char* name, const QString& label, twips_rect label_place, twips_rect box_place);
-    // A price box; the load fills it from `value` through "#,###,###.00".
-    QLineEdit* add_price(const char* name, const QString& label, twips_rect label_place, twips_rect box_place,
-                         std::function<double()> value);
-    // A result box in the output panel (places relative to the panel).
-    QLineEdit* add_output(const char* name, const QString& label, twips_rect label_place, twips_rect box_place,
-                          bool tab_stop = false);
+    QLineEdit* add_input(const char* name, const QString& label, const box_place& place);
+    // A price box; the load fills it from its unit cost through "#,###,###.00".
+    QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding);
+    // A result box in the output panel (places relative to the panel); no label: the box stands alone.
+    QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false);
     QLabel* add_title(const char* name, const QString& caption, twips_rect place, const QColor& color,
                       QWidget* parent = nullptr);
     void set_enter_chain(const std::vector<enter_link>& links);
-    void set_tab_order(std::initializer_list<const char*> names);
+    void set_tab_order(const std::vector<const char*>& names);
     void show_controls(const std::vector<const char*>& names, bool visible);
 
     // "&Add to" locks the window into summing until Clear.
@@ -108,7 +122,7 @@ protected:
     virtual void add_to() {}
     // Clear's steps beyond blanking the boxes (running sums, stored quantities).
     virtual void on_clear() {}
-    // Exit's steps before the window closes; false keeps it open.
+    // Exit's steps after the prices were stored and before the window closes; false keeps it open.
     virtual bool exit_steps() { return true; }
     virtual void on_help() {}
     virtual void on_cost() {}
@@ -119,6 +133,8 @@ private:
     void make_frame_button(const frame_control& control, const QString& caption, QWidget* parent,
                            const std::function<void()>& handler);
     void leave_summing_mode();
+    // Reads every price box before storing any, so one that cannot be stored leaves the whole table as it was.
+    void store_exit_prices();
 
     calculator_design design_;
     QFrame* panel_ = nullptr;
@@ -126,7 +142,7 @@ private:
     std::vector<QLineEdit*> outputs_;
     struct price_box {
         QLineEdit* box;
-        std::function<double()> value;
+        price_binding binding;
     };
     std::vector<price_box> prices_;
 };

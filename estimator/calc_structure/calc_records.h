@@ -1,12 +1,10 @@
 #pragma once
 
-#include "estimator/core/house_estimate.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/calc_common/calc_records.h"
 
 namespace estimator {
 
-// The running sums of the structure calculators' "&Add to", one set per calculator and touched by no other
-// window. They live as long as the program: no file carries them and New Project leaves them alone.
+// The running sums of the structure calculators' "&Add to", one set per calculator.
 struct structure_sums {
     float footing_added_yards{};
     float footing_added_horizontal_feet{};
@@ -16,16 +14,13 @@ struct structure_sums {
     float slab_added_mesh_sqft{};
 };
 
-structure_sums& running_sums();
+using calc_records = records_with_sums<structure_sums>;
 
-// What a calculator's arithmetic reads and writes.
-struct calc_records {
-    house_estimate& estimate;
-    house_unit_costs& costs;
-    structure_sums& sums;
-};
-
-// The program's one estimate, table and sums.
-calc_records program_records();
+inline calc_records program_records() {
+    return program_records_with<structure_sums>();
+}
+inline structure_sums& running_sums() {
+    return program_records().sums;
+}
 
 } // namespace estimator

@@ -3,7 +3,7 @@
 namespace estimator {
 
 footing::footing() {
-    build(footing_trade(), QStringLiteral("Footings"), 6675, 4485, true);
+    build_for(footing_trade(), QStringLiteral("Footings"), 6675, 4485, true);
 }
 
 } // namespace estimator

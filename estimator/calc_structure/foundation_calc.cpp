@@ -155,11 +155,8 @@ void foundation_clear(const foundation_trade& t, calc_records r) {
     r.estimate.*t.horizontal_feet = 0;
 }
 
-void foundation_exit(const foundation_trade& t, const foundation_entry& in, calc_records r) {
+void foundation_exit(const foundation_trade& t, calc_records r) {
     if (!t.exit_stores_prices_and_zeroes_sums) return;
-    store_unit_cost_boxes(
-        r.costs,
-        {{t.rebar_price, in.rebar_price}, {t.concrete_price, in.concrete_price}, {t.labor_price, in.labor_price}});
     r.sums.*t.added_yards = 0;
     r.sums.*t.added_horizontal_feet = 0;
 }

@@ -71,7 +71,7 @@ foundation_display foundation_calculate(const foundation_trade& t, const foundat
 // "&Add to": one more run added to the running sums; the stored figures become the sums.
 foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, calc_records r);
 void foundation_clear(const foundation_trade& t, calc_records r);
-// "&Exit"'s own steps; an unstorable price raises before anything changes.
-void foundation_exit(const foundation_trade& t, const foundation_entry& in, calc_records r);
+// "&Exit"'s own step after its prices were stored.
+void foundation_exit(const foundation_trade& t, calc_records r);
 
 } // namespace estimator

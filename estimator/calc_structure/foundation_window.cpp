@@ -1,94 +1,60 @@
 #include "estimator/calc_structure/foundation_window.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
 namespace estimator {
 
-void foundation_window::build(const foundation_trade& trade, const QString& caption, int width, int height,
-                              bool enter_on_calculate_moves_to_exit) {
+void foundation_window::build_for(const foundation_trade& trade, const QString& caption, int width, int height,
+                                  bool enter_on_calculate_moves_to_exit) {
+    using E = foundation_entry;
+    using D = foundation_display;
     trade_ = &trade;
-    common::ui::calculator_design d = house_design(caption, width, height, false);
     // The price boxes are wider than the inputs (a price may show as 1,234.50); both end at one edge.
     const box_column inputs{90, 2475, 2580, 705, 120};
     const box_column prices{90, 2160, 2265, 1020, 180};
-    const int panel_left = 3375;
-    const int panel_width = width - panel_left - 90;
-    d.calculate.place = {width - 1290, 120, 1200, 375};
-    d.add_to = {"Command2", {width - 2550, 120, 1200, 375}};
-    d.output_title.place = {panel_left, 540, 1500, 330};
-    d.panel.place = {panel_left, 900, panel_width, 3120};
-    d.cost_title.place = {90, inputs.row_top(7) + 60, 1500, 330};
-    d.clear.place = {60, 2700, 615, 300};
-    d.exit.place = {panel_width - 675, 2700, 615, 300};
-    d.hidden_while_summing = {"Command1", "Text4", "Text5", "text6"};
-    build_frame(std::move(d));
-
-    text1 = add_input("text1", QStringLiteral("Length in feet"), inputs.row(0));
-    text2 = add_input("text2", QStringLiteral("Width in inches"), inputs.row(1));
-    text3 = add_input("text3", QStringLiteral("Depth in inches"), inputs.row(2));
-    add_title("label_rebar", QStringLiteral("Rebar"), {90, inputs.row_top(3) + 15, 1500, 330}, QColor(192, 0, 0));
-    Text4 = add_input("Text4", QStringLiteral("Number of horizontal bars"), inputs.row(4));
-    Text5 = add_input("Text5", QStringLiteral("Vertical spacing in inches"), inputs.row(5));
-    text6 = add_input("text6", QStringLiteral("Vertical overlap in inches"), inputs.row(6));
-    text7 = add_unit_cost("text7", QStringLiteral("Rebar per foot"), prices.row(8), trade.rebar_price);
-    Text8 = add_unit_cost("Text8", QStringLiteral("Concrete per yard"), prices.row(9), trade.concrete_price);
-    text9 = add_unit_cost("text9", QStringLiteral("Labor per yard"), prices.row(10), trade.labor_price);
-
-    const box_column outputs{60, 1545, 1620, panel_width - 1680, 120};
-    Text10 = add_output("Text10", QStringLiteral("Concrete yards"), outputs.row(0));
-    Text11 = add_output("Text11", QStringLiteral("Horizontal rebar"), outputs.row(1));
+    const house_layout layout{.caption = caption,
+                              .width = width,
+                              .height = height,
+                              .panel_left = 3375,
+                              .panel_height = 3120,
+                              .panel_buttons_top = 2700,
+                              .cost_title_top = inputs.row_top(7) + 60,
+                              .add_to = true,
+                              .hidden_while_summing = {"Command1", "Text4", "Text5", "text6"}};
+    const box_column outputs{60, 1545, 1620, layout.panel_width() - 1680, 120};
     // The bars line is long: its box stands under its label, across the panel.
-    Text12 =
-        add_output("Text12", QStringLiteral("Vertical rebar"),
-                   {{60, outputs.row_top(2) + 15, 1545, 255}, {60, outputs.row_top(2) + 270, panel_width - 120, 285}});
-    Text13 = add_output("Text13", QStringLiteral("Concrete cost"), outputs.row(4));
-    text14 = add_output("text14", QStringLiteral("Rebar cost"), outputs.row(5));
-    Text15 = add_output("Text15", QStringLiteral("Labor cost"), outputs.row(6));
-
-    Command1 = button("Command1");
-    Command2 = button("Command2");
-    Command3 = button("Command3");
-    Command4 = button("Command4");
-
-    std::vector<common::ui::enter_link> chain = {{"text1", "text2"}, {"text2", "text3"}, {"text3", "Text4"},
-                                                 {"Text4", "Text5"}, {"Text5", "text6"}, {"text6", "Command1"},
-                                                 {"text7", "Text8"}, {"Text8", "text9"}, {"text9", "Command1"}};
-    if (enter_on_calculate_moves_to_exit) chain.push_back({"Command1", "Command3"});
-    set_enter_chain(chain);
-    set_tab_order({"text1", "text2", "text3", "Text4", "Text5", "text6", "Command1", "Command2", "text7", "Text8",
-                   "text9", "Command4", "Command3"});
-}
-
-foundation_entry foundation_window::entry() const {
-    return {text1->text(), text2->text(), text3->text(), Text4->text(), Text5->text(),
-            text6->text(), text7->text(), Text8->text(), text9->text()};
-}
-
-void foundation_window::show_results(const foundation_display& d) {
-    show_result(Text12, d.vertical);
-    show_result(Text11, d.horizontal);
-    show_result(text14, d.rebar_cost);
-    show_result(Text13, d.concrete_cost);
-    show_result(Text10, d.yards);
-    show_result(Text15, d.labor_cost);
-}
-
-void foundation_window::calculate() {
-    show_results(foundation_calculate(*trade_, entry(), program_records()));
+    const box_place bars_line{{60, outputs.row_top(2) + 15, 1545, 255},
+                              {60, outputs.row_top(2) + 270, layout.panel_width() - 120, 285}};
+    const bool stored = trade.exit_stores_prices_and_zeroes_sums;
+    table boxes{.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                           {"text2", QStringLiteral("Width in inches"), inputs.row(1), &E::width},
+                           {"text3", QStringLiteral("Depth in inches"), inputs.row(2), &E::depth},
+                           {"Text4", QStringLiteral("Number of horizontal bars"), inputs.row(4), &E::bars},
+                           {"Text5", QStringLiteral("Vertical spacing in inches"), inputs.row(5), &E::spacing},
+                           {"text6", QStringLiteral("Vertical overlap in inches"), inputs.row(6), &E::overlap}},
+                .prices = {{"text7", QStringLiteral("Rebar per foot"), prices.row(8), &E::rebar_price,
+                            house_price(trade.rebar_price, stored)},
+                           {"Text8", QStringLiteral("Concrete per yard"), prices.row(9), &E::concrete_price,
+                            house_price(trade.concrete_price, stored)},
+                           {"text9", QStringLiteral("Labor per yard"), prices.row(10), &E::labor_price,
+                            house_price(trade.labor_price, stored)}},
+                .outputs = {{"Text10", QStringLiteral("Concrete yards"), outputs.row(0), &D::yards},
+                            {"Text11", QStringLiteral("Horizontal rebar"), outputs.row(1), &D::horizontal},
+                            {"Text12", QStringLiteral("Vertical rebar"), bars_line, &D::vertical},
+                            {"Text13", QStringLiteral("Concrete cost"), outputs.row(4), &D::concrete_cost},
+                            {"text14", QStringLiteral("Rebar cost"), outputs.row(5), &D::rebar_cost},
+                            {"Text15", QStringLiteral("Labor cost"), outputs.row(6), &D::labor_cost}}};
+    if (enter_on_calculate_moves_to_exit) boxes.enter_links.push_back({"Command1", "Command3"});
+    build(house_design(layout), std::move(boxes));
+    add_title("label_rebar", QStringLiteral("Rebar"), {90, inputs.row_top(3) + 15, 1500, 330}, QColor(192, 0, 0));
 }
 
 void foundation_window::add_to() {
     enter_summing_mode();
-    show_results(foundation_add_to(*trade_, entry(), program_records()));
+    show(foundation_add_to(*trade_, entry(), program_records()));
 }
 
-void foundation_window::on_clear() {
-    foundation_clear(*trade_, program_records());
-}
-
-void foundation_window::exit_stores() {
-    foundation_exit(*trade_, entry(), program_records());
+bool foundation_window::exit_steps() {
+    foundation_exit(*trade_, program_records());
+    return true;
 }
 
 } // namespace estimator

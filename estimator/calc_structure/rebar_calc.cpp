@@ -48,9 +48,4 @@ void rebar_clear(calc_records r) {
     r.estimate.rebar_horizontal_feet = 0;
 }
 
-void rebar_exit(const rebar_entry& in, calc_records r) {
-    store_unit_cost_boxes(r.costs, {{&C::cost_rebar_other_per_foot, in.rebar_price},
-                                    {&C::cost_rebar_other_labor_per_foot, in.labor_price}});
-}
-
 } // namespace estimator

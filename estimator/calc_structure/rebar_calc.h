@@ -28,7 +28,5 @@ struct rebar_display {
 
 rebar_display rebar_calculate(const rebar_entry& in, calc_records r);
 void rebar_clear(calc_records r);
-// "&Exit"'s own step; an unstorable price raises before anything changes.
-void rebar_exit(const rebar_entry& in, calc_records r);
 
 } // namespace estimator

@@ -66,10 +66,4 @@ void slab_clear(calc_records r) {
     r.sums.slab_added_yards = 0;
 }
 
-void slab_exit(const slab_entry& in, calc_records r) {
-    store_unit_cost_boxes(r.costs, {{&C::cost_wire_mesh_slab_per_sqft, in.mesh_price},
-                                    {&C::cost_concrete_slab_per_yard, in.concrete_price},
-                                    {&C::cost_concrete_slab_labor_per_yard, in.labor_price}});
-}
-
 } // namespace estimator

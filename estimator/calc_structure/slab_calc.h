@@ -19,11 +19,11 @@ struct slab_entry {
 
 // New texts of the output boxes.
 struct slab_display {
-    QString yards;         // text6
-    QString mesh_sqft;     // Text10
-    QString concrete_cost; // text7
-    QString mesh_cost;     // Text11
-    QString labor_cost;    // Text8
+    std::optional<QString> yards;         // text6
+    std::optional<QString> mesh_sqft;     // Text10
+    std::optional<QString> concrete_cost; // text7
+    std::optional<QString> mesh_cost;     // Text11
+    std::optional<QString> labor_cost;    // Text8
 };
 
 // "&Calculate": this rectangle alone, and the running sums start again from it.
@@ -31,7 +31,5 @@ slab_display slab_calculate(const slab_entry& in, calc_records r);
 // "&Add to": one more rectangle; the concrete and labour prices are the table's, whatever their boxes hold.
 slab_display slab_add_to(const slab_entry& in, calc_records r);
 void slab_clear(calc_records r);
-// "&Exit"'s own step; an unstorable price raises before anything changes.
-void slab_exit(const slab_entry& in, calc_records r);
 
 } // namespace estimator

@@ -3,7 +3,7 @@
 namespace estimator {
 
 stemwall::stemwall() {
-    build(stemwall_trade(), QStringLiteral("Stem wall"), 6165, 4395, false);
+    build_for(stemwall_trade(), QStringLiteral("Stem wall"), 6165, 4395, false);
 }
 
 } // namespace estimator

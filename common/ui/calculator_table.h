@@ -1,0 +1,113 @@
+#pragma once
+
+#include "common/ui/calculator_frame.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace common::ui {
+
+// A calculator's boxes, each declared once: where it stands, what its label says and which field of the
+// window's entry (the texts as typed) or display (the texts to show) it stands for.
+template <class Entry, class Display> struct calculator_table {
+    struct input {
+        const char* name;
+        QString label;
+        box_place place;
+        QString Entry::*field;
+    };
+    struct price {
+        const char* name;
+        QString label;
+        box_place place;
+        QString Entry::*field;
+        price_binding binding;
+    };
+    struct output {
+        const char* name;
+        QString label; // empty: the box has no label of its own
+        box_place place;
+        std::optional<QString> Display::*field;
+        bool tab_stop = false;
+    };
+    std::vector<input> inputs = {};
+    std::vector<price> prices = {};
+    std::vector<output> outputs = {};
+    // Enter moves from input to input and from price to price in table order, the last of each to "&Calculate";
+    // these links come on top of that chain and replace its link where they start from the same box.
+    std::vector<enter_link> enter_links = {};
+    // Tab goes through the inputs, the computing buttons, the prices, then Clear and Exit; a window whose order
+    // differs gives it here whole.
+    std::vector<const char*> tab_order = {};
+};
+
+// The calculator frame built from a table: the window's own code is its arithmetic and its own rules.
+template <class Entry, class Display> class TableCalculator : public CalculatorFrame {
+public:
+    using table = calculator_table<Entry, Display>;
+
+protected:
+    void build(calculator_design design, table boxes) {
+        const calculator_design& d = design;
+        const std::vector<const char*> buttons = {d.calculate.name, d.add_to.name};
+        const char* calculate_button = d.calculate.name;
+        const std::vector<const char*> closing = {d.clear.name, d.exit.name};
+        build_frame(std::move(design));
+        table_ = std::move(boxes);
+        for (const auto& b : table_.inputs)
+            add_input(b.name, b.label, b.place);
+        for (const auto& b : table_.prices)
+            add_price(b.name, b.label, b.place, b.binding);
+        for (const auto& b : table_.outputs)
+            add_output(b.name, b.label, b.place, b.tab_stop);
+
+        std::vector<enter_link> chain;
+        auto link_through = [&](const auto& rows) {
+            for (size_t k = 0; k < rows.size(); ++k)
+                chain.push_back({rows[k].name, k + 1 < rows.size() ? rows[k + 1].name : calculate_button});
+        };
+        link_through(table_.inputs);
+        link_through(table_.prices);
+        for (const enter_link& extra : table_.enter_links) {
+            std::erase_if(chain, [&extra](const enter_link& l) { return QByteArray(l.from) == extra.from; });
+            chain.push_back(extra);
+        }
+        set_enter_chain(chain);
+
+        std::vector<const char*> order = table_.tab_order;
+        if (order.empty()) {
+            for (const auto& b : table_.inputs)
+                order.push_back(b.name);
+            for (const char* name : buttons)
+                if (name) order.push_back(name);
+            for (const auto& b : table_.prices)
+                order.push_back(b.name);
+            for (const char* name : closing)
+                if (name) order.push_back(name);
+        }
+        set_tab_order(order);
+    }
+
+    // The boxes as typed.
+    Entry entry() const {
+        Entry e{};
+        for (const auto& b : table_.inputs)
+            e.*b.field = box(b.name)->text();
+        for (const auto& b : table_.prices)
+            e.*b.field = box(b.name)->text();
+        return e;
+    }
+
+    // Shows the results; a box the display leaves out keeps its text.
+    void show(const Display& d) {
+        for (const auto& b : table_.outputs)
+            show_result(box(b.name), d.*b.field);
+    }
+
+private:
+    table table_;
+};
+
+} // namespace common::ui

@@ -1,0 +1,45 @@
+#include "estimator/calc_common/house_calculator.h"
+
+#include "estimator/core/estimate1.h"
+#include "estimator/core/menu1.h"
+
+namespace estimator {
+
+box_place box_column::row(int n) const {
+    const int t = row_top(n);
+    return {{label_left, t + 45, label_width, 255}, {box_left, t, box_width, 285}};
+}
+
+common::ui::calculator_design house_design(const house_layout& layout) {
+    common::ui::calculator_design d;
+    d.caption = layout.caption;
+    d.client_width = layout.width;
+    d.client_height = layout.height;
+    d.calculate = {"Command1", {layout.width - 1290, 120, 1200, 375}};
+    if (layout.add_to) d.add_to = {"Command2", {layout.width - 2550, 120, 1200, 375}};
+    const int panel_width = layout.panel_width();
+    d.panel = {"Picture1", {layout.panel_left, 900, panel_width, layout.panel_height}};
+    d.clear = {"Command4", {60, layout.panel_buttons_top, 615, 300}};
+    d.exit = {"Command3", {panel_width - 675, layout.panel_buttons_top, 615, 300}};
+    d.cost_title = {"Label13", QStringLiteral("Cost"), {90, layout.cost_title_top, 1500, 330}, QColor(192, 0, 0)};
+    d.output_title = {"Label5", QStringLiteral("Output"), {layout.panel_left, 540, 1500, 330}, QColor(255, 0, 0)};
+    d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
+    d.clear_focus = "text1";
+    d.hidden_while_summing = layout.hidden_while_summing;
+    if (layout.exit_refreshes_menu)
+        d.after_exit = [] {
+            if (auto* m = menu1::if_loaded()) m->check_check();
+        };
+    return d;
+}
+
+common::ui::price_binding house_price(unit_cost field, bool stored_on_exit) {
+    common::ui::price_binding b;
+    b.value = [field] { return unit_cost_value(ESTIMATE1::costs(), field); };
+    b.fit = [field](double value) { return unit_cost_at_precision(field, value); };
+    b.store = [field](double value) { store_unit_cost(ESTIMATE1::costs(), field, value); };
+    b.stored_on_exit = stored_on_exit;
+    return b;
+}
+
+} // namespace estimator

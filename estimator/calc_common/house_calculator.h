@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/ui/calculator_table.h"
+#include "estimator/core/unit_cost.h"
+
+namespace estimator {
+
+using common::ui::box_place;
+using common::ui::twips_rect;
+
+// A column of labelled boxes, one row every 360 twips from `top` on.
+struct box_column {
+    int label_left = 0;
+    int label_width = 0;
+    int box_left = 0;
+    int box_width = 0;
+    int top = 0;
+    box_place row(int n) const;
+    int row_top(int n) const { return top + 360 * n; }
+};
+
+// The few numbers in which the house calculators' frames differ (twips); the rest of the frame follows from them.
+struct house_layout {
+    QString caption;
+    int width = 0; // client area
+    int height = 0;
+    int panel_left = 0; // the output panel runs from here to the right margin
+    int panel_height = 0;
+    int panel_buttons_top = 0; // Clear and Exit, inside the panel
+    int cost_title_top = 0;
+    bool add_to = false; // "&Add to" stands left of "&Calculate"
+    // Exit refreshes the main window's check marks.
+    bool exit_refreshes_menu = false;
+    std::vector<const char*> hidden_while_summing = {};
+    int panel_width() const { return width - panel_left - 90; }
+};
+
+// The calculator frame as the house program has it: the red "Cost" and "Output" titles, the error message,
+// Clear's focus on text1, the buttons in their places.
+common::ui::calculator_design house_design(const house_layout& layout);
+
+// A price box standing for a unit cost of the house table.
+common::ui::price_binding house_price(unit_cost field, bool stored_on_exit = true);
+
+template <class Entry, class Display> using house_calculator = common::ui::TableCalculator<Entry, Display>;
+
+} // namespace estimator
