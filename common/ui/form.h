@@ -13,6 +13,8 @@ public:
     void show_form();
     // Runs the close handlers (which may cancel) and destroys the window; the next use loads it afresh.
     bool unload(CloseReason reason = CloseReason::code);
+    // True from the moment it was unloaded until it is destroyed.
+    bool unloaded() const { return unloading_; }
 
 protected:
     FormBase();

@@ -2,13 +2,10 @@
 
 #include "common/ui/calculator_frame.h"
 #include "estimator/calc_structure/calc_records.h"
-#include "estimator/calc_structure/footing.h"
-#include "estimator/calc_structure/rebar.h"
-#include "estimator/calc_structure/slab.h"
-#include "estimator/calc_structure/stemwall.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/core/openers.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,13 +16,11 @@ namespace calc_test {
 
 using common::ui::CalculatorFrame;
 
-// The calculator of that name if it is loaded.
+// The calculator of that name if it is loaded (windows carry their names).
 inline CalculatorFrame* loaded(const QString& window) {
-    using namespace estimator;
-    if (window == QLatin1String("footing")) return footing::if_loaded();
-    if (window == QLatin1String("stemwall")) return stemwall::if_loaded();
-    if (window == QLatin1String("rebar")) return rebar::if_loaded();
-    if (window == QLatin1String("slab")) return slab::if_loaded();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* frame = dynamic_cast<CalculatorFrame*>(w); frame && w->objectName() == window && !frame->unloaded())
+            return frame;
     return nullptr;
 }
 

@@ -11,6 +11,7 @@
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
+using test_support::Icon;
 using C = house_unit_costs;
 using E = house_estimate;
 using Boxes = QList<QPair<QString, QString>>;
@@ -253,6 +254,85 @@ private slots:
         QVERIFY(w.findChild<QLabel*>("Label13")->font().bold());
         QCOMPARE(w.findChild<QLabel*>("label_Text4")->text(), QStringLiteral("Number of horizontal bars"));
         QVERIFY(!open(QStringLiteral("rebar")).button("Command2"));
+    }
+
+    // What the frame does alike in every calculator: no button clicks on Enter by itself, Clear blanks the boxes,
+    // the error trap answers an unreadable number, and Exit stores the price boxes it stands for (all of them or,
+    // where one does not fit, none).
+    void frame_rules_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<unit_cost>>("stored_on_exit");
+        QTest::addColumn<QList<unit_cost>>("kept_on_exit");
+        QTest::addColumn<QStringList>("price_boxes");
+        QTest::newRow("footing") << "footing"
+                                 << QList<unit_cost>{&C::cost_rebar_footing_per_foot,
+                                                     &C::cost_concrete_footings_per_yard,
+                                                     &C::cost_concrete_footings_labor_per_yard}
+                                 << QList<unit_cost>{} << QStringList{"text7", "Text8", "text9"};
+        QTest::newRow("stemwall") << "stemwall" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_rebar_stemwall_per_foot,
+                                                      &C::cost_concrete_stemwall_per_yard,
+                                                      &C::cost_concrete_stemwall_labor_per_yard}
+                                  << QStringList{"text7", "Text8", "text9"};
+        QTest::newRow("rebar") << "rebar"
+                               << QList<unit_cost>{&C::cost_rebar_other_per_foot, &C::cost_rebar_other_labor_per_foot}
+                               << QList<unit_cost>{} << QStringList{"text6", "text7"};
+        QTest::newRow("slab") << "slab"
+                              << QList<unit_cost>{&C::cost_concrete_slab_per_yard,
+                                                  &C::cost_concrete_slab_labor_per_yard,
+                                                  &C::cost_wire_mesh_slab_per_sqft}
+                              << QList<unit_cost>{} << QStringList{"Text4", "Text5", "text9"};
+    }
+    void frame_rules() {
+        QFETCH(QString, window);
+        QFETCH(QList<unit_cost>, stored_on_exit);
+        QFETCH(QList<unit_cost>, kept_on_exit);
+        QFETCH(QStringList, price_boxes);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+
+        type(w, "text1", "12");
+        click(w, "Command1");
+        click(w, "Command4");
+        for (QLineEdit* b : w.findChildren<QLineEdit*>())
+            if (!price_boxes.contains(b->objectName())) QCOMPARE(b->text(), QStringLiteral(" "));
+        QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
+
+        type(w, "text1", "1e400");
+        fx.doubles.messages.expect(Answer::ok);
+        click(w, "Command1");
+        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.doubles.messages.shown[0].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+
+        // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose
+        // Exit stores no price closes without a word.
+        const house_unit_costs before = table();
+        for (int k = 0; k < price_boxes.size(); ++k)
+            type(w, price_boxes[k].toLatin1(), QString::number(k + 2) + QStringLiteral(".25"));
+        if (!stored_on_exit.isEmpty()) {
+            type(w, price_boxes.last().toLatin1(), QStringLiteral("1e400"));
+            fx.doubles.messages.expect(Answer::ok);
+            click(w, "Command3");
+            QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("Overflow"));
+            QVERIFY(loaded(window));
+            for (const unit_cost& field : stored_on_exit + kept_on_exit)
+                QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
+        }
+
+        type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
+        const size_t messages = fx.doubles.messages.shown.size();
+        click(w, "Command3");
+        test_support::flush_deleted_windows();
+        QVERIFY(!loaded(window));
+        QCOMPARE(fx.doubles.messages.shown.size(), messages);
+        for (int k = 0; k < stored_on_exit.size(); ++k)
+            QCOMPARE(unit_cost_value(table(), stored_on_exit[k]), k + 2.25);
+        for (const unit_cost& field : kept_on_exit)
+            QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
     }
 
     // No window's buttons touch another calculator's running sums.

@@ -110,7 +110,7 @@ private slots:
         click(w, "Command1");
         type_all(w, {{"text6", "1,250.00"}, {"text7", ".3"}});
         click(w, "Command3");
-        QVERIFY(!rebar::loaded());
+        QVERIFY(!loaded(QStringLiteral("rebar")));
         QVERIFY(main.trade_items["checkrebar"]->isChecked());
         QCOMPARE(table().cost_rebar_other_per_foot, 1250.0);
         QCOMPARE(table().cost_rebar_other_labor_per_foot, 0.3);
