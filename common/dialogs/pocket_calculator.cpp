@@ -7,9 +7,8 @@ namespace common::dialogs {
 
 namespace {
 
-// A zero result shows as "0" whatever its sign.
 QString shown(double value) {
-    return plain_number(value == 0 ? 0.0 : value, Precision::dbl);
+    return plain_number(value, Precision::dbl);
 }
 
 void start_number_if_new(calculator_memory& m, QString& display) {

@@ -46,6 +46,8 @@ private slots:
                                   << "42" << none;
         QTest::newRow("divide") << "1 / 8 ="
                                 << "0.125" << none;
+        QTest::newRow("divide by a negative") << "8 / 2 +/- ="
+                                              << "-4" << none;
         QTest::newRow("divide, then repeat") << "1 0 0 / 2 = ="
                                              << "2" << none;
         QTest::newRow("fifteen digits") << "1 / 3 ="

@@ -24,6 +24,13 @@ QList<QLineEdit*> boxes(project_name& d) {
     return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
 }
 
+QWidget* next_tab_stop(QWidget* w) {
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
 void fill_project(house_estimate& e, const QString& name, float square_feet) {
     e.project_name_project_name = name;
     e.project_name_square_feet = square_feet;
@@ -51,6 +58,9 @@ private slots:
         QCOMPARE(project_name::get().windowTitle(), QStringLiteral("Vorlim Quarrant "));
         QCOMPARE(project_name::get().size(), QSize(308, 295));
         QCOMPARE(project_name::get().Label1->text(), QStringLiteral("Project's name "));
+        QCOMPARE(project_name::get().palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(next_tab_stop(project_name::get().Text2), static_cast<QWidget*>(project_name::get().Command1));
+        QCOMPARE(next_tab_stop(project_name::get().Command1), static_cast<QWidget*>(project_name::get().Text3));
         window.caculator->trigger();
         QVERIFY(MathCalc::get().isVisible());
         QCOMPARE(MathCalc::get().windowTitle(), QStringLiteral(" Calculator"));
