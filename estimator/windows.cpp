@@ -10,6 +10,7 @@
 #include "estimator/costs/form1.h"
 #include "estimator/costs/plumcost.h"
 #include "estimator/costs/rockcost.h"
+#include "estimator/shared_dialogs.h"
 
 namespace estimator {
 
@@ -25,6 +26,7 @@ void install_windows() {
     o.show["stemwall"] = [] { stemwall::show_it(); };
     o.show["rebar"] = [] { rebar::show_it(); };
     o.show["slab"] = [] { slab::show_it(); };
+    install_shared_dialogs(o);
 }
 
 } // namespace estimator

@@ -783,6 +783,7 @@ void open_estimate_file() {
             return;
         }
         ESTIMATE1::estimate() = std::move(copy);
+        if (hooks().estimate_replaced) hooks().estimate_replaced();
         message(QStringLiteral(" The estimate file has been loaded!"), Buttons::ok, Icon::none,
                 QStringLiteral("Load estimate"));
     } catch (const common::RunTimeError& error) {

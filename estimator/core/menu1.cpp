@@ -238,7 +238,8 @@ void menu1::show_busy(const QString& window) {
 }
 
 menu1::~menu1() {
-    hooks() = {};
+    hooks().show_materials_list = nullptr;
+    hooks().include_flags_changed = nullptr;
 }
 
 void menu1::form_load() {

@@ -6,12 +6,14 @@
 namespace estimator {
 
 // Where the model tells the windows that what they show has changed. The model names no window: the main
-// window installs these while it is loaded, and nothing happens while none is.
+// window installs its hooks while it is loaded, the program the others at start; nothing happens while none is.
 struct model_hooks {
     // The "Materials" list is to show these lines.
     std::function<void(const QStringList& lines)> show_materials_list;
     // The include flags changed under the Functions menu (an estimate was opened).
     std::function<void()> include_flags_changed;
+    // An opened estimate file replaced the whole record: open windows that show it refresh themselves.
+    std::function<void()> estimate_replaced;
 };
 
 model_hooks& hooks();

@@ -1,0 +1,196 @@
+#include "common/dialogs/about.h"
+#include "common/dialogs/form2.h"
+#include "common/dialogs/mathcalc.h"
+#include "common/dialogs/project_name.h"
+#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_file.h"
+#include "estimator/core/menu1.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace estimator;
+using namespace common::dialogs;
+using test_support::Answer;
+
+namespace {
+
+QList<QLineEdit*> boxes(project_name& d) {
+    return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
+}
+
+QWidget* next_tab_stop(QWidget* w) {
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
+void fill_project(house_estimate& e, const QString& name, float square_feet) {
+    e.project_name_project_name = name;
+    e.project_name_square_feet = square_feet;
+    e.project_name_customer_name = QStringLiteral("Ann Lee");
+    e.project_name_address = QStringLiteral("12 Oak St");
+    e.project_name_city = QStringLiteral("Fresno");
+    e.project_name_state = QStringLiteral("CA");
+    e.project_name_zip_code = QStringLiteral("93701");
+    e.project_name_phone = QStringLiteral("555-0101");
+    e.project_name_fax = QStringLiteral("555-0102");
+}
+
+} // namespace
+
+class TestHouseDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void tools_and_view_menus_open_the_shared_dialogs() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        fx.doubles.clock.date = QDate(2027, 5, 3);
+        menu1& window = menu1::show_it();
+        window.project1->trigger();
+        QVERIFY(project_name::get().isVisible());
+        QCOMPARE(project_name::get().windowTitle(), QStringLiteral("Vorlim Quarrant "));
+        QCOMPARE(project_name::get().size(), QSize(308, 295));
+        QCOMPARE(project_name::get().Label1->text(), QStringLiteral("Project's name "));
+        QCOMPARE(project_name::get().palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(next_tab_stop(project_name::get().Text2), static_cast<QWidget*>(project_name::get().Command1));
+        QCOMPARE(next_tab_stop(project_name::get().Command1), static_cast<QWidget*>(project_name::get().Text3));
+        window.caculator->trigger();
+        QVERIFY(MathCalc::get().isVisible());
+        QCOMPARE(MathCalc::get().windowTitle(), QStringLiteral(" Calculator"));
+        window.Calendar->trigger();
+        QVERIFY(Form2::get().isVisible());
+        QCOMPARE(Form2::get().windowTitle(), QStringLiteral(" Calender"));
+        QCOMPARE(Form2::get().Calendar1->geometry(), QRect(16, 16, 297, 177));
+        QCOMPARE(Form2::get().Calendar1->selectedDate(), QDate(2027, 5, 3));
+        window.About1->trigger();
+        QVERIFY(about::get().isVisible());
+        QCOMPARE(about::get().windowTitle(), QStringLiteral("About..."));
+    }
+
+    void project_dialog_sets_the_house_printer_font() {
+        test_support::EstimatorFixture fx;
+        fx.doubles.printer.set_font_name(QStringLiteral("Courier New"));
+        fx.doubles.printer.set_font_bold(true);
+        project_name::show_it();
+        QCOMPARE(fx.doubles.printer.font_name(), QStringLiteral("Arial"));
+        QCOMPARE(fx.doubles.printer.font_size(), 9.0);
+        QVERIFY(!fx.doubles.printer.font_bold());
+    }
+
+    void project_dialog_edits_the_house_record() {
+        test_support::EstimatorFixture fx;
+        house_estimate& e = ESTIMATE1::estimate();
+        fill_project(e, QStringLiteral("Garage"), 1234.6f);
+        project_name& d = project_name::show_it();
+        QCOMPARE(d.Text1->text(), QStringLiteral("Garage"));
+        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
+        QCOMPARE(d.Text5->text(), QStringLiteral("Fresno"));
+        QCOMPARE(d.Text9->text(), QStringLiteral("555-0102"));
+        d.Text3->setText(QStringLiteral("Bo Wu"));
+        d.Text7->setText(QStringLiteral("93612"));
+        d.Command1->click();
+        QCOMPARE(e.project_name_customer_name, QStringLiteral("Bo Wu"));
+        QCOMPARE(e.project_name_zip_code, QStringLiteral("93612"));
+        QCOMPARE(e.project_name_address, QStringLiteral("12 Oak St"));
+        QCOMPARE(e.project_name_square_feet, 1234.6f);
+    }
+
+    void new_project_shows_the_cleared_project_data() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
+        fx.doubles.messages.expect(Answer::cancel);
+        window.new_project->trigger();
+        QVERIFY(!project_name::loaded());
+        fx.doubles.messages.expect(Answer::ok);
+        window.new_project->trigger();
+        QVERIFY(project_name::loaded());
+        for (QLineEdit* box : boxes(project_name::get()))
+            QCOMPARE(box->text(), box->objectName() == QLatin1String("Text2") ? QString() : QStringLiteral(" "));
+    }
+
+    // The open dialog follows the record when New Project clears it: its old texts must not come back on close.
+    void new_project_refreshes_an_open_dialog_data() {
+        QTest::addColumn<bool>("close_box");
+        QTest::newRow("OK") << false;
+        QTest::newRow("close box") << true;
+    }
+    void new_project_refreshes_an_open_dialog() {
+        QFETCH(bool, close_box);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        house_estimate& e = ESTIMATE1::estimate();
+        fill_project(e, QStringLiteral("Garage"), 900);
+        window.project1->trigger();
+        project_name& d = project_name::get();
+        d.Text4->setText(QStringLiteral("edited, not yet stored"));
+        fx.doubles.messages.expect(Answer::ok);
+        window.new_project->trigger();
+        QCOMPARE(&project_name::get(), &d);
+        QCOMPARE(d.Text1->text(), QStringLiteral(" "));
+        QCOMPARE(d.Text2->text(), QString());
+        QCOMPARE(d.Text4->text(), QStringLiteral(" "));
+        QCOMPARE(d.Text9->text(), QStringLiteral(" "));
+        if (close_box)
+            d.close();
+        else
+            d.Command1->click();
+        QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
+        QCOMPARE(e.project_name_address, QStringLiteral(" "));
+        QCOMPARE(e.project_name_fax, QStringLiteral(" "));
+        QCOMPARE(e.project_name_square_feet, 0.0f);
+    }
+
+    void opening_an_estimate_refreshes_an_open_dialog() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        house_estimate saved;
+        fill_project(saved, QStringLiteral("Deck addition"), 1234.6f);
+        saved.project_name_city = QStringLiteral("Visalia");
+        fx.write_file(QStringLiteral("job.est"), estimate_file_bytes(saved));
+        fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
+        window.project1->trigger();
+        project_name& d = project_name::get();
+        fx.doubles.dialogs.answer(fx.path(QStringLiteral("job.est")));
+        fx.doubles.messages.expect(Answer::ok);
+        window.openestimate->trigger();
+        QCOMPARE(d.Text1->text(), QStringLiteral("Deck addition"));
+        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
+        QCOMPARE(d.Text5->text(), QStringLiteral("Visalia"));
+        d.close();
+        const house_estimate& e = ESTIMATE1::estimate();
+        QCOMPARE(e.project_name_project_name, QStringLiteral("Deck addition"));
+        QCOMPARE(e.project_name_city, QStringLiteral("Visalia"));
+        QCOMPARE(e.project_name_square_feet, 1234.6f);
+    }
+
+    void refused_estimate_leaves_the_open_dialog_as_it_is() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
+        window.project1->trigger();
+        project_name& d = project_name::get();
+        d.Text1->setText(QStringLiteral("Garage and shop"));
+        fx.write_file(QStringLiteral("bad.est"), QByteArray("100\r\n"));
+        fx.doubles.dialogs.answer(fx.path(QStringLiteral("bad.est")));
+        fx.doubles.messages.expect(Answer::ok);
+        window.openestimate->trigger();
+        QCOMPARE(d.Text1->text(), QStringLiteral("Garage and shop"));
+        d.close();
+        QCOMPARE(ESTIMATE1::estimate().project_name_project_name, QStringLiteral("Garage and shop"));
+    }
+};
+
+REGISTER_TEST(TestHouseDialogs)
+#include "test_house_dialogs.moc"
