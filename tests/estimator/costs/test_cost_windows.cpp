@@ -3,6 +3,7 @@
 #include "estimator/core/menu1.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
+#include "estimator/core/unit_cost.h"
 #include "estimator/costs/cost.h"
 #include "estimator/costs/electcost.h"
 #include "estimator/costs/insulat_cost.h"
@@ -31,7 +32,7 @@ namespace {
 // The test's own account of each window: which field every box edits, in the order the window stores them.
 struct bound_box {
     const char* box;
-    price_field field;
+    unit_cost field;
 };
 
 struct window_case {
@@ -193,16 +194,16 @@ const std::map<QString, window_case>& windows() {
     return cases;
 }
 
-bool is_single(price_field f) {
+bool is_single(unit_cost f) {
     return std::holds_alternative<float C::*>(f);
 }
-double at_precision(price_field f, double v) {
+double at_precision(unit_cost f, double v) {
     return is_single(f) ? double(float(v)) : v;
 }
-double get(price_field f) {
+double get(unit_cost f) {
     return std::visit([](auto m) { return double(ESTIMATE1::costs().*m); }, f);
 }
-void set(price_field f, double v) {
+void set(unit_cost f, double v) {
     if (is_single(f))
         ESTIMATE1::costs().*std::get<float C::*>(f) = float(v);
     else
@@ -214,10 +215,13 @@ const window_case& opened(const QString& name) {
     w.open();
     return w;
 }
+template <class T = QLineEdit> T* named(QWidget* window, const char* name) {
+    auto* control = window->findChild<T*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+}
 QLineEdit* box(const window_case& w, const char* name) {
-    auto* b = w.window()->findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (!b) qFatal("no box %s", name);
-    return b;
+    return named(w.window(), name);
 }
 void click_exit(const window_case& w) {
     w.window()->findChild<QPushButton*>(QString::fromLatin1(w.exit))->click();
@@ -313,7 +317,7 @@ private slots:
         QFETCH(double, stored);
         test_support::EstimatorFixture fx;
         const window_case& w = windows().at(window);
-        price_field field{};
+        unit_cost field{};
         for (const bound_box& b : w.boxes)
             if (box == QLatin1String(b.box)) field = b.field;
         set(field, value);
@@ -467,14 +471,14 @@ private slots:
         QVERIFY(!mark->isChecked());
 
         electcost& window = electcost::show_it();
-        window.text2->clear();
+        named(&window, "text2")->clear();
         fx.doubles.messages.expect(Answer::ok);
-        window.Command1->click();
+        named<QPushButton>(&window, "Command1")->click();
         QVERIFY(electcost::loaded());
         QVERIFY(!mark->isChecked());
 
-        window.text2->setText(QStringLiteral("3.50"));
-        window.Command1->click();
+        named(&window, "text2")->setText(QStringLiteral("3.50"));
+        named<QPushButton>(&window, "Command1")->click();
         QVERIFY(!electcost::loaded());
         QVERIFY(mark->isChecked());
     }
@@ -486,7 +490,7 @@ private slots:
         QVERIFY(show_window(QStringLiteral("cost")));
         QVERIFY(cost::loaded() && cost::get().isVisible());
         QVERIFY(!fx.doubles.busy.busy());
-        QCOMPARE(cost::get().Text5->text(), QStringLiteral("160.00"));
+        QCOMPARE(named(&cost::get(), "Text5")->text(), QStringLiteral("160.00"));
         // Shown again while open it does not load, so the pointer is not its business.
         common::platform::hourglass();
         show_window(QStringLiteral("cost"));
@@ -504,24 +508,22 @@ private slots:
     void buttons_open_the_other_windows() {
         test_support::EstimatorFixture fx;
         cost& window = cost::show_it();
-        window.Text29->setText(QStringLiteral("7.77"));
-        window.but_electrical->click();
-        window.Command4->click();
-        window.but_pluming->click();
-        window.Command3->click();
+        named(&window, "Text29")->setText(QStringLiteral("7.77"));
+        for (const char* button : {"but_electrical", "Command4", "but_pluming", "Command3"})
+            named<QPushButton>(&window, button)->click();
         for (QWidget* other : std::initializer_list<QWidget*>{electcost::if_loaded(), Insulat_cost::if_loaded(),
                                                               plumcost::if_loaded(), rockcost::if_loaded()})
             QVERIFY(other && other->isVisible());
         QVERIFY(cost::loaded() && window.isVisible());
-        QCOMPARE(window.Text29->text(), QStringLiteral("7.77"));
+        QCOMPARE(named(&window, "Text29")->text(), QStringLiteral("7.77"));
         QCOMPARE(ESTIMATE1::costs().cost_wood_2x4_wall_per_foot, 0.0);
 
         // No worksheet window yet: the pointer is left alone.
-        window.print->click();
+        named<QPushButton>(&window, "print")->click();
         QVERIFY(!fx.doubles.busy.busy());
         bool busy_when_shown = false;
         openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx.doubles.busy.busy(); };
-        window.print->click();
+        named<QPushButton>(&window, "print")->click();
         openers().show.erase(QStringLiteral("print_cost"));
         QVERIFY(busy_when_shown);
     }
@@ -532,25 +534,27 @@ private slots:
         ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.52f;
         ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
         cost& house = cost::show_it();
-        house.Command4->click();
+        named<QPushButton>(&house, "Command4")->click();
         Insulat_cost& window = Insulat_cost::get();
+        QLineEdit* r11 = named(&window, "text2");
+        QLineEdit* r19 = named(&window, "text3");
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.text2);
-        window.text2->setText(QStringLiteral("0.45"));
-        window.text1->setText(QStringLiteral("R30"));
+        QCOMPARE(QApplication::focusWidget(), r11);
+        r11->setText(QStringLiteral("0.45"));
+        named(&window, "text1")->setText(QStringLiteral("R30"));
         // A calculator stores its prices while the user works elsewhere.
         house.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&house));
         ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.41f;
         ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.615f;
-        window.text3->setFocus();
+        r19->setFocus();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.text3->text(), QStringLiteral(".62"));
-        QCOMPARE(window.text2->text(), QStringLiteral("0.45"));
-        QCOMPARE(QApplication::focusWidget(), window.text2);
+        QCOMPARE(r19->text(), QStringLiteral(".62"));
+        QCOMPARE(r11->text(), QStringLiteral("0.45"));
+        QCOMPARE(QApplication::focusWidget(), r11);
         QCOMPARE(ESTIMATE1::costs().insulat_cost_custom_name.text(), QStringLiteral("R30   "));
-        window.Command2->click();
+        named<QPushButton>(&window, "Command2")->click();
         QCOMPARE(ESTIMATE1::costs().insulat_cost_r11_per_sqft, 0.45f);
         QCOMPARE(ESTIMATE1::costs().insulat_cost_r19_per_sqft, 0.615f);
     }

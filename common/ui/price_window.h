@@ -1,0 +1,150 @@
+#pragma once
+
+#include "common/ui/calculator_frame.h" // twips_rect
+#include "common/ui/form.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace common::ui {
+
+// How a price window reads its boxes when it closes.
+enum class price_reading {
+    leading, // a blank or wordy box reads as 0, "12abc" as 12
+    strict   // the whole text must be a number
+};
+
+// Where a price box's number comes from and goes to; each program binds it to its own unit-cost table.
+struct price_binding {
+    std::function<double()> value;
+    // Raises RunTimeError, changing nothing, where the number does not fit the field.
+    std::function<void(double)> store;
+};
+
+// The same for a box that holds a name.
+struct name_binding {
+    std::function<QString()> value;
+    std::function<void(const QString&)> store;
+};
+
+// How a label looks; the flags combine.
+namespace label_look {
+constexpr unsigned plain = 0;
+constexpr unsigned centred = 1;   // centred across its width
+constexpr unsigned middle = 2;    // centred in its height
+constexpr unsigned boxed = 4;     // a thin border
+constexpr unsigned red_title = 8; // red, bold, 9.75 points
+constexpr unsigned regular = 16;  // the form font, not bold
+} // namespace label_look
+
+// Where a box stands in the derived Tab order and Enter chain.
+enum class box_role {
+    chained,       // Tab reaches it before the buttons; Enter moves on from it
+    after_buttons, // Tab reaches it after the buttons; Enter moves on from it
+    unchained,     // Tab reaches it after the buttons; Enter does nothing in it and never leads to it
+};
+
+// One line of a price window's table. The window builds the lines in table order, and names its labels Label1,
+// Label2, ... in that order.
+struct price_item {
+    enum class kind { label, price, name };
+    kind what = kind::label;
+    const char* name = nullptr; // a box's name
+    QString text;               // a label's caption, or the text a name box has until the load fills it
+    twips_rect place;
+    unsigned look = label_look::plain;
+    price_binding price;
+    name_binding name_text;
+    int order = 0; // a price box's place in the storing order; all 0: table order
+    box_role role = box_role::chained;
+};
+
+price_item label(const char* caption, twips_rect place, unsigned look = label_look::plain);
+price_item price_box(const char* name, twips_rect place, price_binding binding, int order = 0,
+                     box_role role = box_role::chained);
+// A box with the look of the labels, where the user names an item of the table.
+price_item name_box(const char* name, const char* text, twips_rect place, name_binding binding);
+
+struct price_button {
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    twips_rect place;
+};
+
+enum class window_border { fixed, sizable, sizable_min_max };
+
+struct price_window_design {
+    QString caption{};
+    int client_width = 0; // twips
+    int client_height = 0;
+    window_border border = window_border::fixed;
+    bool grey = false;
+    price_reading reading = price_reading::strict;
+    // In their Tab order, which stands between the boxes before and after the buttons.
+    std::vector<price_button> buttons{};
+    // The button that stores the boxes and closes the window.
+    const char* exit = "Command1";
+    // Where the focus goes when a box cannot be stored; none: to that box.
+    const char* refuse_focus = nullptr;
+    // Enter in the last chained box moves to this control; none: back to the first box.
+    const char* chain_end = nullptr;
+    // The window's own Tab order and Enter chain (each control leads to the next), in place of the derived ones.
+    std::vector<const char*> tab_order{};
+    std::vector<const char*> enter_chain{};
+    // Runs after the exit button has closed the window.
+    std::function<void()> after_exit{};
+};
+
+// The unit-cost windows of both programs: a table of price boxes, filled through "#,###,###.00" when the window
+// loads and stored back when it closes; a box that cannot be stored answers "Input error" and keeps the window open.
+// A window derives from it through Form<T, PriceWindow> and builds itself from its design and table.
+class PriceWindow : public FormBase {
+protected:
+    PriceWindow() = default;
+    void build(price_window_design design, const std::vector<price_item>& table);
+    QLineEdit* box(const char* name) const;
+    QPushButton* button(const char* name) const;
+
+    void form_load() override;
+    // Stores the edited prices in storing order, then the edited names.
+    bool query_unload(CloseReason reason) override;
+
+    // A price the user has typed but not stored stays; the others show the table again.
+    void refill_untouched_prices();
+    void store_edited_names();
+
+private:
+    // A box remembers the text the window put into it. Only a box whose text differs from that is stored back:
+    // an untouched price keeps all its digits (0.085 shows as .09), and a price that changed in the table while
+    // the window was open (a cost file opened, a calculator's price) is not overwritten by a stale box.
+    struct filled_box {
+        QLineEdit* box;
+        QString filled;
+        void fill(const QString& text);
+        bool edited() const;
+    };
+    struct price_entry {
+        filled_box box;
+        price_binding binding;
+    };
+    struct name_entry {
+        filled_box box;
+        name_binding binding;
+    };
+    template <class T> T* control(const char* name) const;
+    static void fill(price_entry& entry);
+    // Each edited box is stored before the next is read; gives back the box that could not be, else nullptr.
+    QLineEdit* store_edited_prices();
+    void set_tab_order(const std::vector<const char*>& names);
+    void set_enter_chain(const std::vector<const char*>& names);
+
+    price_window_design design_;
+    std::vector<price_entry> prices_; // in storing order
+    std::vector<name_entry> names_;
+};
+
+} // namespace common::ui
