@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -559,6 +560,88 @@ private slots:
         QCOMPARE(ESTIMATE1::costs().insulat_cost_r19_per_sqft, 0.615f);
     }
 
+    void opens_with_its_caption_and_size_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size"); // the client area's twips at 15 a pixel
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("min_max");
+        QTest::newRow("cost") << "cost"
+                              << "Cost" << QSize(608, 462) << true << false;
+        QTest::newRow("electcost") << "electcost"
+                                   << "Electrical cost" << QSize(453, 289) << true << false;
+        QTest::newRow("plumcost") << "plumcost"
+                                  << "Plumbing cost" << QSize(341, 337) << false << true;
+        QTest::newRow("rockcost") << "rockcost"
+                                  << "Sheetrock cost" << QSize(367, 188) << false << false;
+        QTest::newRow("Insulat_cost") << "Insulat_cost"
+                                      << "Insulation cost" << QSize(281, 175) << true << false;
+    }
+    void opens_with_its_caption_and_size() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(bool, fixed);
+        QFETCH(bool, min_max);
+        test_support::EstimatorFixture fx;
+        QWidget* form = opened(window).window();
+        QCOMPARE(form->objectName(), window);
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->size(), size);
+        QCOMPARE(form->minimumSize() == form->maximumSize(), fixed);
+        QCOMPARE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), min_max);
+        QCOMPARE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), min_max);
+    }
+
+    void labels_are_numbered_in_screen_order_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("red_title");
+        QTest::addColumn<bool>("bordered");
+        auto row = [](const char* window, const char* label, const char* caption, bool red = false,
+                      bool bordered = false) {
+            QTest::newRow((QByteArray(window) + " " + label).constData())
+                << QString::fromLatin1(window) << QString::fromLatin1(label) << QString::fromLatin1(caption) << red
+                << bordered;
+        };
+        row("cost", "Label1", "Cost", true);
+        row("cost", "Label4", "Labor", true);
+        row("cost", "Label5", "Concrete (footings)");
+        row("cost", "Label10", "Grout  (block)");
+        row("cost", "Label19", "Wire mesh stucco sq.ft.");
+        row("cost", "Label20", "Wood for 2x4 walls");
+        row("cost", "Label35", "Paint outside");
+        row("electcost", "Label1", " Outlet cost ", false, true);
+        row("electcost", "Label3", " Single gang box ", false, true);
+        row("electcost", "Label5", "Wire labor ", true);
+        row("electcost", "Label7", "#14 per ft.");
+        row("electcost", "Label19", "100 amp    ");
+        row("electcost", "Label23", "400 amp");
+        row("electcost", "Label26", "Hot water heater");
+        row("plumcost", "Label2", "Labor ", true);
+        row("plumcost", "Label8", "1.5\" abs per ft.");
+        row("plumcost", "Label12", "0.5\" copper per ft.");
+        row("rockcost", "Label1", "1/2 Sheetrock", true, true);
+        row("rockcost", "Label5", "Labor per sq. ft.");
+        row("rockcost", "Label6", "5/8 Sheetrock", true, true);
+        row("rockcost", "Label7", "4x8");
+        row("Insulat_cost", "Label2", "Cost per sq. ft.");
+        row("Insulat_cost", "Label5", "Input custom size");
+    }
+    void labels_are_numbered_in_screen_order() {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(bool, red_title);
+        QFETCH(bool, bordered);
+        test_support::EstimatorFixture fx;
+        auto* shown = named<QLabel>(opened(window).window(), label.toLatin1().constData());
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(shown->palette().color(QPalette::WindowText) == QColor(Qt::red), red_title);
+        QCOMPARE(shown->frameShape() == QFrame::Box, bordered);
+    }
+
     void keys_move_the_focus_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("from");
@@ -599,6 +682,15 @@ private slots:
         row("Insulat_cost", "Text4", Qt::Key_Return, "Command2");
         row("Insulat_cost", "Text4", Qt::Key_Tab, "Command2");
         row("Insulat_cost", "Command2", Qt::Key_Tab, "text1");
+        // Tab follows the table where the window gives no order of its own.
+        row("cost", "but_pluming", Qt::Key_Tab, "but_electrical");
+        row("cost", "but_electrical", Qt::Key_Tab, "Command3");
+        row("cost", "Command4", Qt::Key_Tab, "print");
+        row("plumcost", "text1", Qt::Key_Tab, "Text11");
+        row("plumcost", "Text11", Qt::Key_Tab, "text2");
+        row("plumcost", "Text20", Qt::Key_Tab, "Command1");
+        row("rockcost", "Text4", Qt::Key_Tab, "Text5");
+        row("rockcost", "Text8", Qt::Key_Tab, "Command1");
     }
     void keys_move_the_focus() {
         QFETCH(QString, window);
