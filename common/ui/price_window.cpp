@@ -20,11 +20,11 @@ namespace {
 const QString price_pattern = QStringLiteral("#,###,###.00");
 
 void set_look(QLabel* label, unsigned look) {
-    if (look & label_look::boxed) label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment((look & label_look::centred ? Qt::AlignHCenter : Qt::AlignLeft) |
-                        (look & label_look::middle ? Qt::AlignVCenter : Qt::AlignTop));
-    if (look & label_look::red_title) set_colored_title(label, Qt::red, 9.75);
-    if (look & label_look::regular) label->setFont(form_font(false));
+    if (look & price_item::boxed) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment((look & price_item::centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        (look & price_item::middle ? Qt::AlignVCenter : Qt::AlignTop));
+    if (look & price_item::red_title) set_colored_title(label, Qt::red, 9.75);
+    if (look & price_item::regular) label->setFont(form_font(false));
 }
 
 // The number a box stands for; nothing where the window must answer "Input error".
@@ -39,7 +39,7 @@ std::optional<double> read_box(const QString& text, price_reading reading) {
 
 } // namespace
 
-price_item label(const char* caption, twips_rect place, unsigned look) {
+price_item price_item::label(const char* caption, twips_rect place, unsigned look) {
     price_item item;
     item.text = QString::fromLatin1(caption);
     item.place = place;
@@ -47,24 +47,24 @@ price_item label(const char* caption, twips_rect place, unsigned look) {
     return item;
 }
 
-price_item price_box(const char* name, twips_rect place, price_binding binding, int order, box_role role) {
+price_item price_item::price(const char* name, twips_rect place, price_binding binding, int order, box_role role) {
     price_item item;
     item.what = price_item::kind::price;
-    item.name = name;
+    item.box_name = name;
     item.place = place;
-    item.price = std::move(binding);
+    item.price_source = std::move(binding);
     item.order = order;
     item.role = role;
     return item;
 }
 
-price_item name_box(const char* name, const char* text, twips_rect place, name_binding binding) {
+price_item price_item::name(const char* name, const char* text, twips_rect place, name_binding binding) {
     price_item item;
     item.what = price_item::kind::name;
-    item.name = name;
+    item.box_name = name;
     item.text = QString::fromLatin1(text);
     item.place = place;
-    item.name_text = std::move(binding);
+    item.name_source = std::move(binding);
     return item;
 }
 
@@ -82,8 +82,8 @@ void PriceWindow::build(price_window_design design, const std::vector<price_item
     design_ = std::move(design);
     setWindowTitle(design_.caption);
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (design_.border == window_border::fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
-    if (design_.border == window_border::sizable_min_max) flags |= Qt::WindowMinMaxButtonsHint;
+    if (design_.border == price_window_design::fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (design_.border == price_window_design::sizable_min_max) flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
     setFont(form_font(true));
     if (design_.grey) {
@@ -92,7 +92,7 @@ void PriceWindow::build(price_window_design design, const std::vector<price_item
         setPalette(p);
         setAutoFillBackground(true);
     }
-    if (design_.border == window_border::fixed)
+    if (design_.border == price_window_design::fixed)
         set_client_size_twips(design_.client_width, design_.client_height);
     else
         set_sizable_client_twips(design_.client_width, design_.client_height);
@@ -107,18 +107,18 @@ void PriceWindow::build(price_window_design design, const std::vector<price_item
             set_look(make_label(this, name.constData(), item.text, r.left, r.top, r.width, r.height), item.look);
             continue;
         }
-        QLineEdit* edit = make_text_box(this, item.name, r.left, r.top, r.width, r.height);
+        QLineEdit* edit = make_text_box(this, item.box_name, r.left, r.top, r.width, r.height);
         if (item.what == price_item::kind::name) {
             edit->setText(item.text);
             QPalette grey = edit->palette();
             grey.setColor(QPalette::Base, palette().color(QPalette::Window));
             edit->setPalette(grey);
-            names_.push_back({{edit, {}}, item.name_text});
+            names_.push_back({{edit, {}}, item.name_source});
         } else {
-            prices.push_back({item.order, {{edit, {}}, item.price}});
+            prices.push_back({item.order, {{edit, {}}, item.price_source}});
         }
-        (item.role == box_role::chained ? before_buttons : after_buttons).push_back(edit);
-        if (item.role != box_role::unchained) chain.push_back(edit);
+        (item.role == price_item::chained ? before_buttons : after_buttons).push_back(edit);
+        if (item.role != price_item::unchained) chain.push_back(edit);
     }
     std::stable_sort(prices.begin(), prices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, entry] : prices)

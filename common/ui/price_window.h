@@ -31,43 +31,43 @@ struct name_binding {
     std::function<void(const QString&)> store;
 };
 
-// How a label looks; the flags combine.
-namespace label_look {
-constexpr unsigned plain = 0;
-constexpr unsigned centred = 1;   // centred across its width
-constexpr unsigned middle = 2;    // centred in its height
-constexpr unsigned boxed = 4;     // a thin border
-constexpr unsigned red_title = 8; // red, bold, 9.75 points
-constexpr unsigned regular = 16;  // the form font, not bold
-} // namespace label_look
-
-// Where a box stands in the derived Tab order and Enter chain.
-enum class box_role {
-    chained,       // Tab reaches it before the buttons; Enter moves on from it
-    after_buttons, // Tab reaches it after the buttons; Enter moves on from it
-    unchained,     // Tab reaches it after the buttons; Enter does nothing in it and never leads to it
-};
-
 // One line of a price window's table. The window builds the lines in table order, and names its labels Label1,
 // Label2, ... in that order.
 struct price_item {
+    // How a label looks; the flags combine.
+    static constexpr unsigned plain = 0;
+    static constexpr unsigned centred = 1;   // centred across its width
+    static constexpr unsigned middle = 2;    // centred in its height
+    static constexpr unsigned boxed = 4;     // a thin border
+    static constexpr unsigned red_title = 8; // red, bold, 9.75 points
+    static constexpr unsigned regular = 16;  // the form font, not bold
+
+    // Where a box stands in the derived Tab order and Enter chain.
+    enum box_role {
+        chained,       // Tab reaches it before the buttons; Enter moves on from it
+        after_buttons, // Tab reaches it after the buttons; Enter moves on from it
+        unchained,     // Tab reaches it after the buttons; Enter does nothing in it and never leads to it
+    };
+
+    static price_item label(const char* caption, twips_rect place, unsigned look = plain);
+    // `order` is the box's place in the storing order; when every box of the table gives 0, table order.
+    static price_item price(const char* name, twips_rect place, price_binding binding, int order = 0,
+                            box_role role = chained);
+    // A box with the look of the labels, where the user names an item of the table; `text` stands in it until the
+    // load fills it.
+    static price_item name(const char* name, const char* text, twips_rect place, name_binding binding);
+
     enum class kind { label, price, name };
     kind what = kind::label;
-    const char* name = nullptr; // a box's name
-    QString text;               // a label's caption, or the text a name box has until the load fills it
+    const char* box_name = nullptr;
+    QString text;
     twips_rect place;
-    unsigned look = label_look::plain;
-    price_binding price;
-    name_binding name_text;
-    int order = 0; // a price box's place in the storing order; all 0: table order
-    box_role role = box_role::chained;
+    unsigned look = plain;
+    price_binding price_source;
+    name_binding name_source;
+    int order = 0;
+    box_role role = chained;
 };
-
-price_item label(const char* caption, twips_rect place, unsigned look = label_look::plain);
-price_item price_box(const char* name, twips_rect place, price_binding binding, int order = 0,
-                     box_role role = box_role::chained);
-// A box with the look of the labels, where the user names an item of the table.
-price_item name_box(const char* name, const char* text, twips_rect place, name_binding binding);
 
 struct price_button {
     const char* name = nullptr;
@@ -75,13 +75,12 @@ struct price_button {
     twips_rect place;
 };
 
-enum class window_border { fixed, sizable, sizable_min_max };
-
 struct price_window_design {
+    enum border_style { fixed, sizable, sizable_min_max };
     QString caption{};
     int client_width = 0; // twips
     int client_height = 0;
-    window_border border = window_border::fixed;
+    border_style border = fixed;
     bool grey = false;
     price_reading reading = price_reading::strict;
     // In their Tab order, which stands between the boxes before and after the buttons.
@@ -99,7 +98,7 @@ struct price_window_design {
     std::function<void()> after_exit{};
 };
 
-// The unit-cost windows of both programs: a table of price boxes, filled through "#,###,###.00" when the window
+// A unit-cost window: a table of price boxes, filled through "#,###,###.00" when the window
 // loads and stored back when it closes; a box that cannot be stored answers "Input error" and keeps the window open.
 // A window derives from it through Form<T, PriceWindow> and builds itself from its design and table.
 class PriceWindow : public FormBase {

@@ -15,6 +15,7 @@ namespace estimator {
 
 using namespace common::ui;
 using C = house_unit_costs;
+using item = price_item;
 
 namespace {
 
@@ -29,7 +30,7 @@ struct row_def {
     box_def cost_box;
     box_def labor_box; // no name: the row has a single box
     // Stucco, its wire mesh and paint come after the buttons on Tab; the paint is outside the Enter chain.
-    box_role role = box_role::chained;
+    item::box_role role = item::chained;
 };
 
 // The two sections as they stand on the screen, top to bottom.
@@ -46,7 +47,7 @@ const std::vector<row_def> left_rows = {
     {"Stucco",
      {"Text16", &C::cost_stucco_per_yard, 7},
      {"Text21", &C::cost_stucco_labor_per_yard, 8},
-     box_role::after_buttons},
+     item::after_buttons},
     {"Grout", {"text7", &C::cost_grout_per_yard, 10}, {"Text8", &C::cost_grout_labor_per_yard, 11}},
     {"Grout  (block)", {"text9", &C::cost_grout_block_per_yard, 12}, {}},
     {"Rebar  (footing)", {"Text11", &C::cost_rebar_footing_per_foot, 15}, {}},
@@ -59,7 +60,7 @@ const std::vector<row_def> left_rows = {
     {"Roofing", {"Text25", &C::cost_roofing_per_square, 23}, {"Text26", &C::cost_roofing_labor_per_square, 24}},
     {"Roofing paper", {"Text27", &C::cost_roofing_paper_per_sqft, 25}, {"Text28", &C::cost_roofing_paper_labor, 26}},
     {"Wire mesh sq. ft.", {"text14", &C::cost_wire_mesh_slab_per_sqft, 17}, {}},
-    {"Wire mesh stucco sq.ft.", {"Text22", &C::cost_wire_mesh_stucco_per_sqft, 9}, {}, box_role::after_buttons},
+    {"Wire mesh stucco sq.ft.", {"Text22", &C::cost_wire_mesh_stucco_per_sqft, 9}, {}, item::after_buttons},
 };
 
 const std::vector<row_def> right_rows = {
@@ -108,11 +109,11 @@ const std::vector<row_def> right_rows = {
     {"Paint inside",
      {"Text23", &C::cost_paint_inside_per_gallon, 53},
      {"Text24", &C::cost_paint_inside_labor_per_sqft, 54},
-     box_role::unchained},
+     item::unchained},
     {"Paint outside",
      {"Text55", &C::cost_paint_outside_per_gallon, 55},
      {"Text56", &C::cost_paint_outside_labor_per_sqft, 56},
-     box_role::unchained},
+     item::unchained},
 };
 
 // Each section is a label and two box columns, headed "Cost" and "Labor"; a single box stands under "Cost".
@@ -123,17 +124,17 @@ std::vector<price_item> table() {
     std::vector<price_item> items;
     for (const int left : section_left)
         for (const int column : {cost_column, labor_column})
-            items.push_back(label(column == cost_column ? "Cost" : "Labor", {left + column, 120, box_width, 285},
-                                  label_look::centred | label_look::red_title));
+            items.push_back(item::label(column == cost_column ? "Cost" : "Labor", {left + column, 120, box_width, 285},
+                                        item::centred | item::red_title));
     for (const int left : section_left) {
         int top = first_row_top;
         for (const row_def& row : left == section_left[0] ? left_rows : right_rows) {
-            items.push_back(label(row.label, {left, top + 45, 2340, 255}));
+            items.push_back(item::label(row.label, {left, top + 45, 2340, 255}));
             for (const int column : {cost_column, labor_column}) {
                 const box_def& b = column == cost_column ? row.cost_box : row.labor_box;
                 if (b.name)
-                    items.push_back(price_box(b.name, {left + column, top, box_width, 315}, house_price(b.field),
-                                              b.order, row.role));
+                    items.push_back(item::price(b.name, {left + column, top, box_width, 315}, house_price(b.field),
+                                                b.order, row.role));
             }
             top += row_pitch;
         }

@@ -10,6 +10,7 @@ namespace estimator {
 
 using namespace common::ui;
 using C = house_unit_costs;
+using item = price_item;
 
 namespace {
 
@@ -30,9 +31,9 @@ std::vector<price_item> table() {
     for (const top_def& t : {top_def{{" Outlet cost ", "text1", &C::electcost_outlet_each, 1}, 120, 1200},
                              top_def{{" Switch cost ", "text2", &C::electcost_switch_each, 2}, 2175, 1215},
                              top_def{{" Single gang box ", "text3", &C::electcost_gang_box_each, 3}, 4245, 1665}}) {
-        items.push_back(label(t.box.label, {t.left, 120, t.label_width, 315}, label_look::boxed | label_look::middle));
-        items.push_back(
-            price_box(t.box.name, {t.left + t.label_width + 45, 120, 720, 315}, house_price(t.box.field), t.box.order));
+        items.push_back(item::label(t.box.label, {t.left, 120, t.label_width, 315}, item::boxed | item::middle));
+        items.push_back(item::price(t.box.name, {t.left + t.label_width + 45, 120, 720, 315}, house_price(t.box.field),
+                                    t.box.order));
     }
 
     // Three columns of row labels with a box to the right of each.
@@ -40,7 +41,7 @@ std::vector<price_item> table() {
     constexpr int first_row_top = 960, row_pitch = 360;
     const char* const titles[] = {"Wire cost", "Wire labor ", "Electric panel"};
     for (int c = 0; c < 3; ++c)
-        items.push_back(label(titles[c], {column_left[c], 600, 2100, 285}, label_look::red_title));
+        items.push_back(item::label(titles[c], {column_left[c], 600, 2100, 285}, item::red_title));
     const box_def columns[3][6] = {
         {{"#14 per ft.", "Text4", &C::electcost_wire14_per_foot, 4},
          {"#12 per ft.", "Text5", &C::electcost_wire12_per_foot, 5},
@@ -64,14 +65,14 @@ std::vector<price_item> table() {
     for (int c = 0; c < 3; ++c) {
         int top = first_row_top;
         for (const box_def& b : columns[c]) {
-            if (b.label) items.push_back(label(b.label, {column_left[c], top + 45, 1140, 255}));
-            items.push_back(price_box(b.name, {column_left[c] + 1200, top, 900, 315}, house_price(b.field), b.order));
+            if (b.label) items.push_back(item::label(b.label, {column_left[c], top + 45, 1140, 255}));
+            items.push_back(item::price(b.name, {column_left[c] + 1200, top, 900, 315}, house_price(b.field), b.order));
             top += row_pitch;
         }
     }
     // The user's panel is named in a box that stands where its row label would.
-    items.push_back(name_box("Text25", "User defined", {column_left[2], first_row_top + 5 * row_pitch, 1140, 315},
-                             house_name(&C::electcost_panel_user_name)));
+    items.push_back(item::name("Text25", "User defined", {column_left[2], first_row_top + 5 * row_pitch, 1140, 315},
+                               house_name(&C::electcost_panel_user_name)));
 
     // Bottom strip: the appliance connections.
     struct strip_def {
@@ -81,8 +82,8 @@ std::vector<price_item> table() {
     for (const strip_def& s : {strip_def{{"Electric dryer", "Text20", &C::electcost_dryer_each, 20}, 210},
                                strip_def{{"Electric stove", "Text21", &C::electcost_stove_each, 21}, 1860},
                                strip_def{{"Hot water heater", "Text22", &C::electcost_water_heater_each, 22}, 3510}}) {
-        items.push_back(label(s.box.label, {s.left, 3300, 1620, 255}));
-        items.push_back(price_box(s.box.name, {s.left, 3600, 1200, 315}, house_price(s.box.field), s.box.order));
+        items.push_back(item::label(s.box.label, {s.left, 3300, 1620, 255}));
+        items.push_back(item::price(s.box.name, {s.left, 3600, 1200, 315}, house_price(s.box.field), s.box.order));
     }
     return items;
 }
@@ -107,7 +108,7 @@ electcost::electcost() {
                }},
           table());
 
-    // The appliance connections stand on white.
+    // The appliance connections stand on a white strip, under their labels and boxes.
     QFrame* strip = make_picture(this, "Picture1", 120, 3240, 5040, 975);
     strip->setAutoFillBackground(true);
     QPalette white = strip->palette();

@@ -6,6 +6,7 @@ namespace estimator {
 
 using namespace common::ui;
 using C = house_unit_costs;
+using item = price_item;
 
 namespace {
 
@@ -38,16 +39,17 @@ const row_def rows[] = {
 std::vector<price_item> table() {
     constexpr int cost_left = 2760, labor_left = 3900, box_width = 1080, row_pitch = 390;
     std::vector<price_item> items = {
-        label("Cost", {cost_left, 120, box_width, 285}, label_look::centred | label_look::red_title),
-        label("Labor ", {labor_left, 120, box_width, 285}, label_look::centred | label_look::red_title)};
+        item::label("Cost", {cost_left, 120, box_width, 285}, item::centred | item::red_title),
+        item::label("Labor ", {labor_left, 120, box_width, 285}, item::centred | item::red_title)};
     constexpr int rows_count = int(std::size(rows));
     for (int i = 0; i < rows_count; ++i) {
         const row_def& row = rows[i];
         const int top = 480 + i * row_pitch;
-        items.push_back(label(row.label, {120, top + 45, 2580, 255}));
-        items.push_back(price_box(row.cost_name, {cost_left, top, box_width, 315}, house_price(row.cost_field), 1 + i));
-        items.push_back(price_box(row.labor_name, {labor_left, top, box_width, 315}, house_price(row.labor_field),
-                                  1 + rows_count + i));
+        items.push_back(item::label(row.label, {120, top + 45, 2580, 255}));
+        items.push_back(
+            item::price(row.cost_name, {cost_left, top, box_width, 315}, house_price(row.cost_field), 1 + i));
+        items.push_back(item::price(row.labor_name, {labor_left, top, box_width, 315}, house_price(row.labor_field),
+                                    1 + rows_count + i));
     }
     return items;
 }
@@ -58,7 +60,7 @@ plumcost::plumcost() {
     build({.caption = QStringLiteral("Plumbing cost"),
            .client_width = 5115,
            .client_height = 5055,
-           .border = window_border::sizable_min_max,
+           .border = price_window_design::sizable_min_max,
            .grey = true,
            .buttons = {{"Command1", "&Exit", {1950, 4500, 1215, 435}}},
            .refuse_focus = "text1",

@@ -6,6 +6,7 @@ namespace estimator {
 
 using namespace common::ui;
 using C = house_unit_costs;
+using item = price_item;
 
 namespace {
 
@@ -40,12 +41,12 @@ const section_def sections[] = {
 std::vector<price_item> table() {
     std::vector<price_item> items;
     for (const section_def& section : sections) {
-        items.push_back(label(section.title, {section.left, 120, 2520, 360},
-                              label_look::boxed | label_look::centred | label_look::middle | label_look::red_title));
+        items.push_back(item::label(section.title, {section.left, 120, 2520, 360},
+                                    item::boxed | item::centred | item::middle | item::red_title));
         int top = 600;
         for (const box_def& box : section.boxes) {
-            items.push_back(label(box.label, {section.left, top + 45, 1560, 255}));
-            items.push_back(price_box(box.name, {section.left + 1620, top, 900, 315}, house_price(box.field)));
+            items.push_back(item::label(box.label, {section.left, top + 45, 1560, 255}));
+            items.push_back(item::price(box.name, {section.left + 1620, top, 900, 315}, house_price(box.field)));
             top += 360;
         }
     }
@@ -58,7 +59,7 @@ rockcost::rockcost() {
     build({.caption = QStringLiteral("Sheetrock cost"),
            .client_width = 5505,
            .client_height = 2820,
-           .border = window_border::sizable,
+           .border = price_window_design::sizable,
            .grey = true,
            .buttons = {{"Command1", "&Exit", {2145, 2220, 1215, 435}}},
            .refuse_focus = "text1",
