@@ -79,12 +79,12 @@ QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, co
 }
 
 QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, const box_place& place,
-                                      price_binding binding) {
+                                      price_binding binding, bool stored_on_exit) {
     make_box_label(this, name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
     no_tab_stop(b);
-    prices_.push_back({b, std::move(binding)});
+    prices_.push_back({b, std::move(binding), stored_on_exit});
     return b;
 }
 
@@ -174,9 +174,9 @@ void CalculatorFrame::clear_click() {
 void CalculatorFrame::store_exit_prices() {
     std::vector<double> values;
     for (const price_box& p : prices_)
-        values.push_back(p.binding.stored_on_exit ? p.binding.fit(leading_number(p.box->text())) : 0);
+        values.push_back(p.stored_on_exit ? p.binding.fit(leading_number(p.box->text())) : 0);
     for (size_t k = 0; k < prices_.size(); ++k)
-        if (prices_[k].binding.stored_on_exit) prices_[k].binding.store(values[k]);
+        if (prices_[k].stored_on_exit) prices_[k].binding.store(values[k]);
 }
 
 void CalculatorFrame::exit_click() {

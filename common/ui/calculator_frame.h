@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/ui/form.h"
+#include "common/ui/geometry.h"
+#include "common/ui/price_binding.h"
 
 #include <QColor>
 #include <QString>
@@ -16,27 +18,10 @@ class QPushButton;
 
 namespace common::ui {
 
-struct twips_rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // A box with its label beside (or above) it.
 struct box_place {
     twips_rect label;
     twips_rect box;
-};
-
-// What a price box stands for: the unit cost it shows at load and stores back on Exit.
-struct price_binding {
-    std::function<double()> value;
-    // The value as the unit cost would hold it; raises the run-time error where it does not fit.
-    std::function<double(double)> fit;
-    std::function<void(double)> store;
-    // Exit stores the box back (some windows leave their prices to Calculate).
-    bool stored_on_exit = true;
 };
 
 // A control of the frame under the name its window gives it; no name: the window has none.
@@ -96,8 +81,10 @@ protected:
     // Builds the window and its shared controls; the window adds its own boxes afterwards.
     void build_frame(calculator_design design);
     QLineEdit* add_input(const char* name, const QString& label, const box_place& place);
-    // A price box; the load fills it from its unit cost through "#,###,###.00".
-    QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding);
+    // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
+    // `stored_on_exit` (some windows leave their prices to Calculate).
+    QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
+                         bool stored_on_exit = true);
     // A result box in the output panel (places relative to the panel); no label: the box stands alone.
     QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false);
     QLabel* add_title(const char* name, const QString& caption, twips_rect place, const QColor& color,
@@ -143,6 +130,7 @@ private:
     struct price_box {
         QLineEdit* box;
         price_binding binding;
+        bool stored_on_exit;
     };
     std::vector<price_box> prices_;
 };

@@ -24,6 +24,7 @@ template <class Entry, class Display> struct calculator_table {
         box_place place;
         QString Entry::*field;
         price_binding binding;
+        bool stored_on_exit = true;
     };
     struct output {
         const char* name;
@@ -59,7 +60,7 @@ protected:
         for (const auto& b : table_.inputs)
             add_input(b.name, b.label, b.place);
         for (const auto& b : table_.prices)
-            add_price(b.name, b.label, b.place, b.binding);
+            add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit);
         for (const auto& b : table_.outputs)
             add_output(b.name, b.label, b.place, b.tab_stop);
 

@@ -17,6 +17,14 @@ class QListWidget;
 
 namespace common::ui {
 
+// A place on a window, in twips.
+struct twips_rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // 15 twips make a pixel at 96 dpi.
 inline int twips(int t) {
     return (t + 7) / 15;

@@ -33,13 +33,4 @@ common::ui::calculator_design house_design(const house_layout& layout) {
     return d;
 }
 
-common::ui::price_binding house_price(unit_cost field, bool stored_on_exit) {
-    common::ui::price_binding b;
-    b.value = [field] { return unit_cost_value(ESTIMATE1::costs(), field); };
-    b.fit = [field](double value) { return unit_cost_at_precision(field, value); };
-    b.store = [field](double value) { store_unit_cost(ESTIMATE1::costs(), field, value); };
-    b.stored_on_exit = stored_on_exit;
-    return b;
-}
-
 } // namespace estimator

@@ -2,6 +2,7 @@
 
 #include "common/ui/calculator_table.h"
 #include "estimator/core/unit_cost.h"
+#include "estimator/costs/house_prices.h"
 
 namespace estimator {
 
@@ -38,9 +39,6 @@ struct house_layout {
 // The calculator frame as the house program has it: the red "Cost" and "Output" titles, the error message,
 // Clear's focus on text1, the buttons in their places.
 common::ui::calculator_design house_design(const house_layout& layout);
-
-// A price box standing for a unit cost of the house table.
-common::ui::price_binding house_price(unit_cost field, bool stored_on_exit = true);
 
 template <class Entry, class Display> using house_calculator = common::ui::TableCalculator<Entry, Display>;
 

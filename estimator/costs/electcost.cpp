@@ -1,174 +1,120 @@
 #include "estimator/costs/electcost.h"
 
 #include "common/ui/geometry.h"
-#include "estimator/core/estimate1.h"
 #include "estimator/core/menu1.h"
+#include "estimator/costs/house_prices.h"
 
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace estimator {
 
 using namespace common::ui;
 using C = house_unit_costs;
+using item = price_item;
 
-electcost::electcost() {
-    setWindowTitle(QStringLiteral("Electrical cost"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFont(form_font(true));
-    set_client_size_twips(6795, 4335);
+namespace {
 
-    int label_number = 1;
-    auto label = [&](const QString& caption, int left, int top, int width, int height = 255) {
-        const QByteArray name = QStringLiteral("Label%1").arg(label_number++).toLatin1();
-        return make_label(this, name.constData(), caption, left, top, width, height);
-    };
+struct box_def {
+    const char* label; // none: the box has no label of its own
+    const char* name;
+    unit_cost field;
+    int order; // place in the storing order
+};
 
+std::vector<price_item> table() {
+    std::vector<price_item> items;
     // Top row: bordered labels, each with its box to the right.
-    struct top_item {
-        QLineEdit* electcost::*member;
-        const char* name;
-        const char* caption;
+    struct top_def {
+        box_def box;
         int left, label_width;
     };
-    for (const top_item& t : {top_item{&electcost::text1, "text1", " Outlet cost ", 120, 1200},
-                              top_item{&electcost::text2, "text2", " Switch cost ", 2175, 1215},
-                              top_item{&electcost::text3, "text3", " Single gang box ", 4245, 1665}}) {
-        QLabel* l = label(QString::fromLatin1(t.caption), t.left, 120, t.label_width, 315);
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        this->*t.member = make_text_box(this, t.name, t.left + t.label_width + 45, 120, 720, 315);
+    for (const top_def& t : {top_def{{" Outlet cost ", "text1", &C::electcost_outlet_each, 1}, 120, 1200},
+                             top_def{{" Switch cost ", "text2", &C::electcost_switch_each, 2}, 2175, 1215},
+                             top_def{{" Single gang box ", "text3", &C::electcost_gang_box_each, 3}, 4245, 1665}}) {
+        items.push_back(item::label(t.box.label, {t.left, 120, t.label_width, 315}, item::boxed | item::middle));
+        items.push_back(item::price(t.box.name, {t.left + t.label_width + 45, 120, 720, 315}, house_price(t.box.field),
+                                    t.box.order));
     }
 
     // Three columns of row labels with a box to the right of each.
     constexpr int column_left[] = {120, 2280, 4440};
-    constexpr int column_label_width = 1140, column_box_left = 1200, column_box_width = 900;
-    constexpr int titles_top = 600, first_row_top = 960, row_pitch = 360;
-    const char* titles[] = {"Wire cost", "Wire labor ", "Electric panel"};
-    for (int c = 0; c < 3; ++c) {
-        QLabel* title = label(QString::fromLatin1(titles[c]), column_left[c], titles_top, 2100, 285);
-        set_colored_title(title, Qt::red, 9.75);
-    }
-    struct column_item {
-        QLineEdit* electcost::*member;
-        const char* name;
-        const char* caption;
-    };
-    const column_item columns[3][6] = {
-        {{&electcost::Text4, "Text4", "#14 per ft."},
-         {&electcost::Text5, "Text5", "#12 per ft."},
-         {&electcost::text6, "text6", "#10 per ft."},
-         {&electcost::text7, "text7", "#8 per ft."},
-         {&electcost::Text8, "Text8", "#6 per ft."},
-         {&electcost::Text23, "Text23", "Panel wire"}},
-        {{&electcost::text9, "text9", "#14 per ft."},
-         {&electcost::Text10, "Text10", "#12 per ft."},
-         {&electcost::Text11, "Text11", "#10 per ft."},
-         {&electcost::Text12, "Text12", "#8 per ft."},
-         {&electcost::Text13, "Text13", "#6 per ft."},
-         {&electcost::Text24, "Text24", "Panel wire"}},
-        {{&electcost::text14, "text14", "100 amp    "},
-         {&electcost::Text15, "Text15", "125 amp"},
-         {&electcost::Text16, "Text16", "150 amp"},
-         {&electcost::Text17, "Text17", "200 amp"},
-         {&electcost::Text18, "Text18", "400 amp"},
-         {&electcost::Text19, "Text19", nullptr}},
+    constexpr int first_row_top = 960, row_pitch = 360;
+    const char* const titles[] = {"Wire cost", "Wire labor ", "Electric panel"};
+    for (int c = 0; c < 3; ++c)
+        items.push_back(item::label(titles[c], {column_left[c], 600, 2100, 285}, item::red_title));
+    const box_def columns[3][6] = {
+        {{"#14 per ft.", "Text4", &C::electcost_wire14_per_foot, 4},
+         {"#12 per ft.", "Text5", &C::electcost_wire12_per_foot, 5},
+         {"#10 per ft.", "text6", &C::electcost_wire10_per_foot, 6},
+         {"#8 per ft.", "text7", &C::electcost_wire8_per_foot, 7},
+         {"#6 per ft.", "Text8", &C::electcost_wire6_per_foot, 8},
+         {"Panel wire", "Text23", &C::electcost_panel_wire_per_foot, 23}},
+        {{"#14 per ft.", "text9", &C::electcost_wire14_labor_per_foot, 9},
+         {"#12 per ft.", "Text10", &C::electcost_wire12_labor_per_foot, 10},
+         {"#10 per ft.", "Text11", &C::electcost_wire10_labor_per_foot, 11},
+         {"#8 per ft.", "Text12", &C::electcost_wire8_labor_per_foot, 12},
+         {"#6 per ft.", "Text13", &C::electcost_wire6_labor_per_foot, 13},
+         {"Panel wire", "Text24", &C::electcost_panel_wire_labor_per_foot, 24}},
+        {{"100 amp    ", "text14", &C::electcost_panel_100a, 14},
+         {"125 amp", "Text15", &C::electcost_panel_125a, 15},
+         {"150 amp", "Text16", &C::electcost_panel_150a, 16},
+         {"200 amp", "Text17", &C::electcost_panel_200a, 17},
+         {"400 amp", "Text18", &C::electcost_panel_400a, 18},
+         {nullptr, "Text19", &C::electcost_panel_user, 19}},
     };
     for (int c = 0; c < 3; ++c) {
-        for (int r = 0; r < 6; ++r) {
-            const column_item& item = columns[c][r];
-            const int top = first_row_top + r * row_pitch;
-            if (item.caption) label(QString::fromLatin1(item.caption), column_left[c], top + 45, column_label_width);
-            this->*item.member =
-                make_text_box(this, item.name, column_left[c] + column_box_left, top, column_box_width, 315);
+        int top = first_row_top;
+        for (const box_def& b : columns[c]) {
+            if (b.label) items.push_back(item::label(b.label, {column_left[c], top + 45, 1140, 255}));
+            items.push_back(item::price(b.name, {column_left[c] + 1200, top, 900, 315}, house_price(b.field), b.order));
+            top += row_pitch;
         }
     }
     // The user's panel is named in a box that stands where its row label would.
-    Text25 = make_text_box(this, "Text25", column_left[2], first_row_top + 5 * row_pitch, column_label_width, 315);
-    Text25->setText(QStringLiteral("User defined"));
-    QPalette grey = Text25->palette();
-    grey.setColor(QPalette::Base, palette().color(QPalette::Window));
-    Text25->setPalette(grey);
-    name_ = filled_box(Text25);
+    items.push_back(item::name("Text25", "User defined", {column_left[2], first_row_top + 5 * row_pitch, 1140, 315},
+                               house_name(&C::electcost_panel_user_name)));
 
-    // Bottom strip: the appliance connections on white.
+    // Bottom strip: the appliance connections.
+    struct strip_def {
+        box_def box;
+        int left;
+    };
+    for (const strip_def& s : {strip_def{{"Electric dryer", "Text20", &C::electcost_dryer_each, 20}, 210},
+                               strip_def{{"Electric stove", "Text21", &C::electcost_stove_each, 21}, 1860},
+                               strip_def{{"Hot water heater", "Text22", &C::electcost_water_heater_each, 22}, 3510}}) {
+        items.push_back(item::label(s.box.label, {s.left, 3300, 1620, 255}));
+        items.push_back(item::price(s.box.name, {s.left, 3600, 1200, 315}, house_price(s.box.field), s.box.order));
+    }
+    return items;
+}
+
+} // namespace
+
+electcost::electcost() {
+    build({.caption = QStringLiteral("Electrical cost"),
+           .client_width = 6795,
+           .client_height = 4335,
+           .buttons = {{"Command1", "&Exit", {5400, 3660, 1275, 435}}},
+           .refuse_focus = "text1",
+           .tab_order = {"text1",  "text2",  "text3",  "Text4",    "Text5",  "text6",  "text7",  "Text8",  "Text23",
+                         "text9",  "Text10", "Text11", "Text12",   "Text13", "Text24", "text14", "Text15", "Text16",
+                         "Text17", "Text18", "Text19", "Command1", "Text25", "Text22", "Text21", "Text20"},
+           .enter_chain = {"text1",  "text2",  "text3",  "Text4",  "text9",  "Text5",  "Text10",  "text6",  "Text11",
+                           "text7",  "Text12", "Text8",  "Text13", "Text23", "Text24", "text14",  "Text15", "Text16",
+                           "Text17", "Text18", "Text19", "Text20", "Text21", "Text22", "Command1"},
+           .after_exit =
+               [] {
+                   if (auto* main = menu1::if_loaded()) main->check_check();
+               }},
+          table());
+
+    // The appliance connections stand on a white strip, under their labels and boxes.
     QFrame* strip = make_picture(this, "Picture1", 120, 3240, 5040, 975);
     strip->setAutoFillBackground(true);
     QPalette white = strip->palette();
     white.setColor(QPalette::Window, Qt::white);
     strip->setPalette(white);
-    struct strip_item {
-        QLineEdit* electcost::*member;
-        const char* name;
-        const char* caption;
-        int left;
-    };
-    for (const strip_item& s : {strip_item{&electcost::Text20, "Text20", "Electric dryer", 210},
-                                strip_item{&electcost::Text21, "Text21", "Electric stove", 1860},
-                                strip_item{&electcost::Text22, "Text22", "Hot water heater", 3510}}) {
-        label(QString::fromLatin1(s.caption), s.left, 3300, 1620);
-        this->*s.member = make_text_box(this, s.name, s.left, 3600, 1200, 315);
-    }
-
-    Command1 = make_button(this, "Command1", QStringLiteral("&Exit"), 5400, 3660, 1275, 435);
-
-    const std::pair<QLineEdit*, price_field> storing_order[] = {
-        {text1, &C::electcost_outlet_each},
-        {text2, &C::electcost_switch_each},
-        {text3, &C::electcost_gang_box_each},
-        {Text4, &C::electcost_wire14_per_foot},
-        {Text5, &C::electcost_wire12_per_foot},
-        {text6, &C::electcost_wire10_per_foot},
-        {text7, &C::electcost_wire8_per_foot},
-        {Text8, &C::electcost_wire6_per_foot},
-        {text9, &C::electcost_wire14_labor_per_foot},
-        {Text10, &C::electcost_wire12_labor_per_foot},
-        {Text11, &C::electcost_wire10_labor_per_foot},
-        {Text12, &C::electcost_wire8_labor_per_foot},
-        {Text13, &C::electcost_wire6_labor_per_foot},
-        {text14, &C::electcost_panel_100a},
-        {Text15, &C::electcost_panel_125a},
-        {Text16, &C::electcost_panel_150a},
-        {Text17, &C::electcost_panel_200a},
-        {Text18, &C::electcost_panel_400a},
-        {Text19, &C::electcost_panel_user},
-        {Text20, &C::electcost_dryer_each},
-        {Text21, &C::electcost_stove_each},
-        {Text22, &C::electcost_water_heater_each},
-        {Text23, &C::electcost_panel_wire_per_foot},
-        {Text24, &C::electcost_panel_wire_labor_per_foot},
-    };
-    for (const auto& [box, field] : storing_order)
-        prices_.add(box, field);
-    tab_order({text1,  text2,  text3,  Text4,    Text5,  text6,  text7,  Text8,  Text23,
-               text9,  Text10, Text11, Text12,   Text13, Text24, text14, Text15, Text16,
-               Text17, Text18, Text19, Command1, Text25, Text22, Text21, Text20});
-    enter_chain({{text1, text2},   {text2, text3},   {text3, Text4},   {Text4, text9},    {text9, Text5},
-                 {Text5, Text10},  {Text10, text6},  {text6, Text11},  {Text11, text7},   {text7, Text12},
-                 {Text12, Text8},  {Text8, Text13},  {Text13, Text23}, {Text23, Text24},  {Text24, text14},
-                 {text14, Text15}, {Text15, Text16}, {Text16, Text17}, {Text17, Text18},  {Text18, Text19},
-                 {Text19, Text20}, {Text20, Text21}, {Text21, Text22}, {Text22, Command1}});
-
-    connect(Command1, &QPushButton::clicked, this, &electcost::Command1_click);
-}
-
-void electcost::form_load() {
-    prices_.fill_all();
-    name_.fill(ESTIMATE1::costs().electcost_panel_user_name.text());
-}
-
-void electcost::Command1_click() {
-    if (!unload()) return;
-    if (auto* main = menu1::if_loaded()) main->check_check();
-}
-
-bool electcost::query_unload(common::ui::CloseReason) {
-    if (!prices_.store_edited_or_refuse(price_reading::strict, text1)) return false;
-    if (name_.edited()) ESTIMATE1::costs().electcost_panel_user_name = Text25->text();
-    return true;
+    strip->lower();
 }
 
 } // namespace estimator

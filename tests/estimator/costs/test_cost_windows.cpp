@@ -3,6 +3,7 @@
 #include "estimator/core/menu1.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
+#include "estimator/core/unit_cost.h"
 #include "estimator/costs/cost.h"
 #include "estimator/costs/electcost.h"
 #include "estimator/costs/insulat_cost.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,7 +33,7 @@ namespace {
 // The test's own account of each window: which field every box edits, in the order the window stores them.
 struct bound_box {
     const char* box;
-    price_field field;
+    unit_cost field;
 };
 
 struct window_case {
@@ -193,16 +195,16 @@ const std::map<QString, window_case>& windows() {
     return cases;
 }
 
-bool is_single(price_field f) {
+bool is_single(unit_cost f) {
     return std::holds_alternative<float C::*>(f);
 }
-double at_precision(price_field f, double v) {
+double at_precision(unit_cost f, double v) {
     return is_single(f) ? double(float(v)) : v;
 }
-double get(price_field f) {
+double get(unit_cost f) {
     return std::visit([](auto m) { return double(ESTIMATE1::costs().*m); }, f);
 }
-void set(price_field f, double v) {
+void set(unit_cost f, double v) {
     if (is_single(f))
         ESTIMATE1::costs().*std::get<float C::*>(f) = float(v);
     else
@@ -214,10 +216,13 @@ const window_case& opened(const QString& name) {
     w.open();
     return w;
 }
+template <class T = QLineEdit> T* named(QWidget* window, const char* name) {
+    auto* control = window->findChild<T*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+}
 QLineEdit* box(const window_case& w, const char* name) {
-    auto* b = w.window()->findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (!b) qFatal("no box %s", name);
-    return b;
+    return named(w.window(), name);
 }
 void click_exit(const window_case& w) {
     w.window()->findChild<QPushButton*>(QString::fromLatin1(w.exit))->click();
@@ -313,7 +318,7 @@ private slots:
         QFETCH(double, stored);
         test_support::EstimatorFixture fx;
         const window_case& w = windows().at(window);
-        price_field field{};
+        unit_cost field{};
         for (const bound_box& b : w.boxes)
             if (box == QLatin1String(b.box)) field = b.field;
         set(field, value);
@@ -467,14 +472,14 @@ private slots:
         QVERIFY(!mark->isChecked());
 
         electcost& window = electcost::show_it();
-        window.text2->clear();
+        named(&window, "text2")->clear();
         fx.doubles.messages.expect(Answer::ok);
-        window.Command1->click();
+        named<QPushButton>(&window, "Command1")->click();
         QVERIFY(electcost::loaded());
         QVERIFY(!mark->isChecked());
 
-        window.text2->setText(QStringLiteral("3.50"));
-        window.Command1->click();
+        named(&window, "text2")->setText(QStringLiteral("3.50"));
+        named<QPushButton>(&window, "Command1")->click();
         QVERIFY(!electcost::loaded());
         QVERIFY(mark->isChecked());
     }
@@ -486,7 +491,7 @@ private slots:
         QVERIFY(show_window(QStringLiteral("cost")));
         QVERIFY(cost::loaded() && cost::get().isVisible());
         QVERIFY(!fx.doubles.busy.busy());
-        QCOMPARE(cost::get().Text5->text(), QStringLiteral("160.00"));
+        QCOMPARE(named(&cost::get(), "Text5")->text(), QStringLiteral("160.00"));
         // Shown again while open it does not load, so the pointer is not its business.
         common::platform::hourglass();
         show_window(QStringLiteral("cost"));
@@ -504,24 +509,22 @@ private slots:
     void buttons_open_the_other_windows() {
         test_support::EstimatorFixture fx;
         cost& window = cost::show_it();
-        window.Text29->setText(QStringLiteral("7.77"));
-        window.but_electrical->click();
-        window.Command4->click();
-        window.but_pluming->click();
-        window.Command3->click();
+        named(&window, "Text29")->setText(QStringLiteral("7.77"));
+        for (const char* button : {"but_electrical", "Command4", "but_pluming", "Command3"})
+            named<QPushButton>(&window, button)->click();
         for (QWidget* other : std::initializer_list<QWidget*>{electcost::if_loaded(), Insulat_cost::if_loaded(),
                                                               plumcost::if_loaded(), rockcost::if_loaded()})
             QVERIFY(other && other->isVisible());
         QVERIFY(cost::loaded() && window.isVisible());
-        QCOMPARE(window.Text29->text(), QStringLiteral("7.77"));
+        QCOMPARE(named(&window, "Text29")->text(), QStringLiteral("7.77"));
         QCOMPARE(ESTIMATE1::costs().cost_wood_2x4_wall_per_foot, 0.0);
 
         // No worksheet window yet: the pointer is left alone.
-        window.print->click();
+        named<QPushButton>(&window, "print")->click();
         QVERIFY(!fx.doubles.busy.busy());
         bool busy_when_shown = false;
         openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx.doubles.busy.busy(); };
-        window.print->click();
+        named<QPushButton>(&window, "print")->click();
         openers().show.erase(QStringLiteral("print_cost"));
         QVERIFY(busy_when_shown);
     }
@@ -532,27 +535,111 @@ private slots:
         ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.52f;
         ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
         cost& house = cost::show_it();
-        house.Command4->click();
+        named<QPushButton>(&house, "Command4")->click();
         Insulat_cost& window = Insulat_cost::get();
+        QLineEdit* r11 = named(&window, "text2");
+        QLineEdit* r19 = named(&window, "text3");
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.text2);
-        window.text2->setText(QStringLiteral("0.45"));
-        window.text1->setText(QStringLiteral("R30"));
+        QCOMPARE(QApplication::focusWidget(), r11);
+        r11->setText(QStringLiteral("0.45"));
+        named(&window, "text1")->setText(QStringLiteral("R30"));
         // A calculator stores its prices while the user works elsewhere.
         house.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&house));
         ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.41f;
         ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.615f;
-        window.text3->setFocus();
+        r19->setFocus();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.text3->text(), QStringLiteral(".62"));
-        QCOMPARE(window.text2->text(), QStringLiteral("0.45"));
-        QCOMPARE(QApplication::focusWidget(), window.text2);
+        QCOMPARE(r19->text(), QStringLiteral(".62"));
+        QCOMPARE(r11->text(), QStringLiteral("0.45"));
+        QCOMPARE(QApplication::focusWidget(), r11);
         QCOMPARE(ESTIMATE1::costs().insulat_cost_custom_name.text(), QStringLiteral("R30   "));
-        window.Command2->click();
+        named<QPushButton>(&window, "Command2")->click();
         QCOMPARE(ESTIMATE1::costs().insulat_cost_r11_per_sqft, 0.45f);
         QCOMPARE(ESTIMATE1::costs().insulat_cost_r19_per_sqft, 0.615f);
+    }
+
+    void opens_with_its_caption_and_size_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size"); // the client area's twips at 15 a pixel
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("min_max");
+        QTest::newRow("cost") << "cost"
+                              << "Cost" << QSize(608, 462) << true << false;
+        QTest::newRow("electcost") << "electcost"
+                                   << "Electrical cost" << QSize(453, 289) << true << false;
+        QTest::newRow("plumcost") << "plumcost"
+                                  << "Plumbing cost" << QSize(341, 337) << false << true;
+        QTest::newRow("rockcost") << "rockcost"
+                                  << "Sheetrock cost" << QSize(367, 188) << false << false;
+        QTest::newRow("Insulat_cost") << "Insulat_cost"
+                                      << "Insulation cost" << QSize(281, 175) << true << false;
+    }
+    void opens_with_its_caption_and_size() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(bool, fixed);
+        QFETCH(bool, min_max);
+        test_support::EstimatorFixture fx;
+        QWidget* form = opened(window).window();
+        QCOMPARE(form->objectName(), window);
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->size(), size);
+        QCOMPARE(form->minimumSize() == form->maximumSize(), fixed);
+        QCOMPARE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), min_max);
+        QCOMPARE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), min_max);
+    }
+
+    void labels_are_numbered_in_screen_order_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("red_title");
+        QTest::addColumn<bool>("bordered");
+        auto row = [](const char* window, const char* label, const char* caption, bool red = false,
+                      bool bordered = false) {
+            QTest::newRow((QByteArray(window) + " " + label).constData())
+                << QString::fromLatin1(window) << QString::fromLatin1(label) << QString::fromLatin1(caption) << red
+                << bordered;
+        };
+        row("cost", "Label1", "Cost", true);
+        row("cost", "Label4", "Labor", true);
+        row("cost", "Label5", "Concrete (footings)");
+        row("cost", "Label10", "Grout  (block)");
+        row("cost", "Label19", "Wire mesh stucco sq.ft.");
+        row("cost", "Label20", "Wood for 2x4 walls");
+        row("cost", "Label35", "Paint outside");
+        row("electcost", "Label1", " Outlet cost ", false, true);
+        row("electcost", "Label3", " Single gang box ", false, true);
+        row("electcost", "Label5", "Wire labor ", true);
+        row("electcost", "Label7", "#14 per ft.");
+        row("electcost", "Label19", "100 amp    ");
+        row("electcost", "Label23", "400 amp");
+        row("electcost", "Label26", "Hot water heater");
+        row("plumcost", "Label2", "Labor ", true);
+        row("plumcost", "Label8", "1.5\" abs per ft.");
+        row("plumcost", "Label12", "0.5\" copper per ft.");
+        row("rockcost", "Label1", "1/2 Sheetrock", true, true);
+        row("rockcost", "Label5", "Labor per sq. ft.");
+        row("rockcost", "Label6", "5/8 Sheetrock", true, true);
+        row("rockcost", "Label7", "4x8");
+        row("Insulat_cost", "Label2", "Cost per sq. ft.");
+        row("Insulat_cost", "Label5", "Input custom size");
+    }
+    void labels_are_numbered_in_screen_order() {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(bool, red_title);
+        QFETCH(bool, bordered);
+        test_support::EstimatorFixture fx;
+        auto* shown = named<QLabel>(opened(window).window(), label.toLatin1().constData());
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(shown->palette().color(QPalette::WindowText) == QColor(Qt::red), red_title);
+        QCOMPARE(shown->frameShape() == QFrame::Box, bordered);
     }
 
     void keys_move_the_focus_data() {
@@ -595,6 +682,15 @@ private slots:
         row("Insulat_cost", "Text4", Qt::Key_Return, "Command2");
         row("Insulat_cost", "Text4", Qt::Key_Tab, "Command2");
         row("Insulat_cost", "Command2", Qt::Key_Tab, "text1");
+        // Tab follows the table where the window gives no order of its own.
+        row("cost", "but_pluming", Qt::Key_Tab, "but_electrical");
+        row("cost", "but_electrical", Qt::Key_Tab, "Command3");
+        row("cost", "Command4", Qt::Key_Tab, "print");
+        row("plumcost", "text1", Qt::Key_Tab, "Text11");
+        row("plumcost", "Text11", Qt::Key_Tab, "text2");
+        row("plumcost", "Text20", Qt::Key_Tab, "Command1");
+        row("rockcost", "Text4", Qt::Key_Tab, "Text5");
+        row("rockcost", "Text8", Qt::Key_Tab, "Command1");
     }
     void keys_move_the_focus() {
         QFETCH(QString, window);
