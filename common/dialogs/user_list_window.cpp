@@ -87,7 +87,6 @@ void user_list_window::build(user_list_design design) {
     grid->setCornerButtonEnabled(false);
     grid->setWordWrap(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setMinimumSectionSize(1);
@@ -95,8 +94,11 @@ void user_list_window::build(user_list_design design) {
     grid->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grid->verticalHeader()->setHighlightSections(false);
     // Fixed cells start empty: no automatic numbers or letters.
-    for (int c = 0; c < grid->columnCount(); ++c)
-        grid->setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        auto* header = new QTableWidgetItem();
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setHorizontalHeaderItem(c, header);
+    }
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setVerticalHeaderItem(r, new QTableWidgetItem());
     grid_view_ = std::make_unique<table_grid>(grid);
