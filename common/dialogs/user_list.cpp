@@ -273,6 +273,7 @@ focus_after user_list_editor::remove() {
             list.total = store_single(double(list.total) + t);
             boxes_.Text6 = format_pattern(list.total, shift_pattern);
             write_row(r, list.items[size_t(r)][1], q, list.items[size_t(r)][3], c, t, shift_pattern);
+            list.cursor = float(r + 1);
         }
     } catch (const RunTimeError& error) {
         show_error(error);

@@ -268,6 +268,11 @@ private slots:
             << three() << 170.0f << ""
             << "170.00" << QStringList{"1=Gravel|2|yd|10.50|21.00", "4=|||.00|.00"} << QStringList{};
 
+        QTest::newRow("insert draws up to a row described by one blank")
+            << QStringList{"Tile|3|box|4", " |1|ea|5", "Sand|2|yd|1"} << steps{load(), insert("1", "Lath|1|roll|2")}
+            << QStringList{"Lath|1|roll|2", "Tile|3|box|4", " |1|ea|5", "Sand|2|yd|1"} << 14.0f << "1"
+            << "14.00" << QStringList{"2=Tile|3|box|4.00|12.00", "3= | | | | ", "4= | | | | "} << QStringList{};
+
         QTest::newRow("delete takes out the chosen row")
             << three() << steps{load(), delete_row("2")} << QStringList{"Gravel|2|yd|10.5", "Cement|10|bag|12"}
             << 141.0f << "2"

@@ -156,6 +156,7 @@ private slots:
             QCOMPARE(bool(box->alignment() & Qt::AlignRight), right_aligned.contains(box->objectName()));
         QCOMPARE(w.Picture1->objectName(), QStringLiteral("Picture1"));
         QCOMPARE(w.Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(w.focusWidget());
         QCOMPARE(w.focusWidget()->objectName(), tab_order.first());
         QCOMPARE(tab_chain(w, w.focusWidget()), tab_order);
     }
@@ -166,16 +167,14 @@ private slots:
         menu1::show_it();
         user_list_window& w = open(labour());
         w.Text1->setFocus();
-        QTest::keyClicks(w.Text1, "Framing crew");
-        QTest::keyClick(w.Text1, Qt::Key_Return);
-        QCOMPARE(w.focusWidget(), w.Text2);
-        QTest::keyClicks(w.Text2, "16");
-        QTest::keyClick(w.Text2, Qt::Key_Return);
-        QTest::keyClicks(w.Text3, "hrs");
-        QTest::keyClick(w.Text3, Qt::Key_Return);
-        QTest::keyClicks(w.Text4, "42.5");
-        QTest::keyClick(w.Text4, Qt::Key_Return);
-        QCOMPARE(w.focusWidget(), w.button_add);
+        const std::pair<const char*, QWidget*> typed[] = {
+            {"Framing crew", w.Text2}, {"16", w.Text3}, {"hrs", w.Text4}, {"42.5", w.button_add}};
+        for (const auto& [text, next] : typed) {
+            QWidget* box = w.focusWidget();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(w.focusWidget(), next);
+        }
         QTest::keyClick(w.button_add, Qt::Key_Return);
         QCOMPARE(stored_rows(ESTIMATE1::estimate().labor_mat_items, 1), QStringList{"Framing crew|16|hrs|42.5"});
         QCOMPARE(grid_row(w, 1), QStringLiteral("Framing crew|16|hrs|$42.50|$680.00"));
