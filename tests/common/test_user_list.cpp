@@ -239,6 +239,9 @@ private slots:
         QTest::newRow("edit shows the stored row at two places")
             << three() << steps{load(), edit("3")} << three() << 170.0f << "3"
             << "$170" << QStringList{"3=Cement|10|bag|$12.00|$120.00", "2=Sand|4|yd|$7|$29"} << QStringList{};
+        QTest::newRow("edit with a negative row box shows row 1")
+            << three() << steps{load(), edit("-2")} << three() << 170.0f << "-2"
+            << "$170" << QStringList{"1=Gravel|2|yd|$10.50|$21.00", "2=Sand|4|yd|$7|$29"} << QStringList{};
         QTest::newRow("edit of a row past 100 is refused")
             << three() << steps{load(), edit("101", {Answer::ok})} << three() << 170.0f << "101"
             << "$170" << QStringList{"1=Gravel|2|yd|$11|$21"} << QStringList{refused_add};
