@@ -1,5 +1,6 @@
 #include "estimator/windows.h"
 
+#include "common/platform/system.h"
 #include "estimator/calc_structure/footing.h"
 #include "estimator/calc_structure/rebar.h"
 #include "estimator/calc_structure/slab.h"
@@ -10,6 +11,7 @@
 #include "estimator/costs/form1.h"
 #include "estimator/costs/plumcost.h"
 #include "estimator/costs/rockcost.h"
+#include "estimator/lists/user_lists.h"
 #include "estimator/shared_dialogs.h"
 
 namespace estimator {
@@ -27,6 +29,15 @@ void install_windows() {
     o.show["rebar"] = [] { rebar::show_it(); };
     o.show["slab"] = [] { slab::show_it(); };
     install_shared_dialogs(o);
+    // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
+    o.show["Materails"] = [] {
+        Materails::show_it();
+        common::platform::default_pointer();
+    };
+    o.show["labor_mat"] = [] {
+        labor_mat::show_it();
+        common::platform::default_pointer();
+    };
 }
 
 } // namespace estimator

@@ -282,6 +282,7 @@ private slots:
         QVERIFY(fx.doubles.busy.busy());
         openers().show.erase(QStringLiteral("labor_mat"));
         // A window not built yet is not offered, and the pointer is left alone.
+        openers().show.erase(QStringLiteral("Materails"));
         fx.doubles.busy.set_busy(false);
         window.box1_click(0);
         QVERIFY(!fx.doubles.busy.busy());

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/dialogs/user_list.h"
+#include "common/ui/form.h"
+
+#include <memory>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace common::dialogs {
+
+// The window of a user-defined item list: the grid, the entry boxes under its columns, and the six buttons.
+// A program's list window derives from it through Form<T, user_list_window> and builds it from its design.
+class user_list_window : public ui::FormBase {
+public:
+    ~user_list_window() override;
+
+    // The text the user sees in a cell of the grid; row 0 is the header row, column 0 the number column.
+    QString grid_text(int row, int column) const;
+
+    QTableWidget* grid = nullptr; // MSFlexGrid1 (house), Grid1 (deck)
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QPushButton* button_add = nullptr;
+    QPushButton* button_edit = nullptr;
+    QPushButton* button_insert = nullptr;
+    QPushButton* button_delete = nullptr;
+    QPushButton* button_clearall = nullptr;
+    QPushButton* button_exit = nullptr;
+    QFrame* Picture1 = nullptr;
+
+protected:
+    user_list_window();
+    void build(user_list_design design);
+    void form_load() override;
+
+private:
+    class table_grid;
+    using operation = focus_after (user_list_editor::*)();
+    void run(operation op);
+    user_list_boxes read_boxes() const;
+    void show_boxes(const user_list_boxes& boxes);
+
+    user_list_design design_;
+    std::unique_ptr<table_grid> grid_view_;
+};
+
+} // namespace common::dialogs
