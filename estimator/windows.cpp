@@ -10,6 +10,7 @@
 #include "estimator/costs/form1.h"
 #include "estimator/costs/plumcost.h"
 #include "estimator/costs/rockcost.h"
+#include "estimator/totals/total1.h"
 
 namespace estimator {
 
@@ -25,6 +26,7 @@ void install_windows() {
     o.show["stemwall"] = [] { stemwall::show_it(); };
     o.show["rebar"] = [] { rebar::show_it(); };
     o.show["slab"] = [] { slab::show_it(); };
+    o.show["total1"] = [] { total1::show_it(); };
 }
 
 } // namespace estimator
