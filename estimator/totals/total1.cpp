@@ -6,10 +6,12 @@
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
 #include "estimator/core/estimate1.h"
+#include "estimator/totals/clipboard_text.h"
 #include "estimator/totals/deletion.h"
 #include "estimator/totals/item_line.h"
 #include "estimator/totals/total_lines.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +200,7 @@ total1::total1() {
     tab_order({totals_box, Command2, List1, Command1, Text1, Text2, Text3, Text4, Text5, Text6});
 
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
+    connect(Command2, &QPushButton::clicked, this, &total1::Command2_Click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -273,6 +276,51 @@ void total1::List1_DblClick() {
     totals_box->clear();
     List1->clear();
     form_load();
+}
+
+namespace {
+const QString copy_failed = QStringLiteral("There was a problem when the estimate was copied to the clipboard.");
+} // namespace
+
+void total1::Command2_Click() {
+    common::platform::hourglass();
+    // Priced afresh first, so that the text agrees with the current unit costs; a failure copies nothing.
+    if (!ESTIMATE1::recompute_estimate()) {
+        common::platform::default_pointer();
+        message(copy_failed, Buttons::ok, Icon::critical);
+        return;
+    }
+    house_estimate& e = ESTIMATE1::estimate();
+    try {
+        e.estimate1_grand_total = S(double(e.estimate1_labor_total) + e.estimate1_materials_total);
+    } catch (const common::RunTimeError& error) {
+        common::platform::default_pointer();
+        message(error.description(), Buttons::ok, Icon::critical);
+        return;
+    }
+    clipboard_2();
+}
+
+void total1::clipboard_2() {
+    house_estimate& e = ESTIMATE1::estimate();
+    try {
+        e.estimate1_grand_total = S(double(e.estimate1_labor_total) + e.estimate1_materials_total);
+        const clipboard_copy copy = clipboard_text(e, ESTIMATE1::costs(), Text5->text(), Text4->text());
+        e.shared_grid_row = copy.list_stop_row;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        common::platform::default_pointer();
+        clipboard->setText(copy.text);
+        message(QStringLiteral("The estimate has been copied to the clipboard."), Buttons::ok, Icon::none,
+                QStringLiteral("Clipboard"));
+        if (copy.per_square_foot && *copy.per_square_foot > 0) {
+            Text6->show();
+            Text6->setText(cost_per_square_foot_text(*copy.per_square_foot));
+        }
+    } catch (const common::RunTimeError&) {
+        common::platform::default_pointer();
+        message(copy_failed, Buttons::ok, Icon::critical);
+    }
 }
 
 } // namespace estimator

@@ -35,6 +35,10 @@ public:
     // and lists the estimate again.
     void List1_DblClick();
 
+    // "&Copy": puts the estimate on the clipboard as tab-separated text.
+    void Command2_Click();
+    void clipboard_2();
+
     // The one item line shown when the estimate could not be recomputed.
     static inline const QString not_recomputed_text =
         QStringLiteral("The estimate could not be recomputed, so no totals are shown.");
