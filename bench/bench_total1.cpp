@@ -43,6 +43,11 @@ void close_totals() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The headless platform notes every raise of a window; the report should not drown in them.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.contains(QStringLiteral("does not support raise")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     test_support::Doubles doubles;
     QDir::setCurrent(QStringLiteral(SAMPLE_DATA_DIR));
     install_windows();
