@@ -36,9 +36,6 @@ void install_shared_dialogs(window_openers& o) {
     o.show["MathCalc"] = [] { MathCalc::show_it(); };
     o.show["Form2"] = [] { Form2::show_it(); };
     o.show["about"] = [] { about::show_it(); };
-    o.refresh_project_data = [] {
-        if (project_name* dialog = project_name::if_loaded()) dialog->refresh();
-    };
     hooks().estimate_replaced = [] {
         if (project_name* dialog = project_name::if_loaded()) dialog->refresh();
     };

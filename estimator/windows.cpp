@@ -13,6 +13,7 @@
 #include "estimator/costs/rockcost.h"
 #include "estimator/lists/user_lists.h"
 #include "estimator/shared_dialogs.h"
+#include "estimator/totals/total1.h"
 
 namespace estimator {
 
@@ -38,6 +39,7 @@ void install_windows() {
         labor_mat::show_it();
         common::platform::default_pointer();
     };
+    o.show["total1"] = [] { total1::show_it(); };
 }
 
 } // namespace estimator

@@ -340,6 +340,7 @@ void reset_estimate() {
             for (QString& cell : row)
                 cell.clear();
     fill_materials_list();
+    if (hooks().estimate_replaced) hooks().estimate_replaced();
 }
 
 QStringList materials_list_lines(const house_estimate& e) {

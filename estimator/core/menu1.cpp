@@ -270,7 +270,6 @@ void menu1::new_project_click() {
                 QStringLiteral("New project")) != Answer::ok)
         return;
     ESTIMATE1::reset_estimate();
-    if (openers().refresh_project_data) openers().refresh_project_data();
     show_window(QStringLiteral("project_name"));
 }
 

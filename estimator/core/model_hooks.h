@@ -12,7 +12,8 @@ struct model_hooks {
     std::function<void(const QStringList& lines)> show_materials_list;
     // The include flags changed under the Functions menu (an estimate was opened).
     std::function<void()> include_flags_changed;
-    // An opened estimate file replaced the whole record: open windows that show it refresh themselves.
+    // The record was reset or replaced by an opened estimate file: open windows that show it refresh
+    // themselves, so that their stale texts never flow back over it.
     std::function<void()> estimate_replaced;
 };
 

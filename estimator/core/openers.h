@@ -12,8 +12,6 @@ struct window_openers {
     std::map<QString, std::function<void()>> show; // by window name: "footing", "cost", "total1", ...
     std::function<void()> load_general_item_dialog;
     std::function<void(double item_code)> show_general_item;
-    // New Project while the project data dialog is open: it shows the cleared data.
-    std::function<void()> refresh_project_data;
 };
 
 window_openers& openers();

@@ -5,6 +5,7 @@
 #include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
 #include "estimator/core/menu1.h"
+#include "estimator/totals/total1.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -12,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 using namespace estimator;
@@ -147,6 +149,30 @@ private slots:
         QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
         QCOMPARE(e.project_name_address, QStringLiteral(" "));
         QCOMPARE(e.project_name_fax, QStringLiteral(" "));
+        QCOMPARE(e.project_name_square_feet, 0.0f);
+    }
+
+    // Erasing all totals resets the record like New Project; an open dialog must not write its old texts back.
+    void erase_all_totals_refreshes_an_open_dialog() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1::show_it();
+        house_estimate& e = ESTIMATE1::estimate();
+        fill_project(e, QStringLiteral("Garage"), 900);
+        project_name& d = project_name::show_it();
+        QCOMPARE(d.Text1->text(), QStringLiteral("Garage"));
+        total1& totals = total1::show_it();
+        const QList<QListWidgetItem*> erase =
+            totals.List1->findItems(QStringLiteral("Erase all totals"), Qt::MatchExactly);
+        QCOMPARE(erase.size(), 1);
+        const QPoint at = totals.List1->visualItemRect(erase.first()).center();
+        fx.doubles.messages.expect(Answer::ok);
+        QTest::mouseClick(totals.List1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(totals.List1->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(d.Text1->text(), QStringLiteral(" "));
+        d.Command1->click();
+        QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
+        QCOMPARE(e.project_name_city, QStringLiteral(" "));
         QCOMPARE(e.project_name_square_feet, 0.0f);
     }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "estimator/core/house_estimate.h"
+#include "estimator/core/house_unit_costs.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace estimator {
+
+// What the totals window lists: every line of its item list, and the short name of each named item.
+struct totals_listing {
+    QStringList lines;
+    QStringList short_names;
+};
+
+// The last entry of the short-name list; double-clicking it erases the whole estimate.
+inline const QString erase_all_totals_entry = QStringLiteral("Erase all totals");
+
+// Appends the item lines of every priced item, in list order. A service-panel sum beyond single precision raises
+// the overflow error; the lines of the items before it are then already in `out`.
+void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out);
+
+// The blank line and the three subtotal lines under the items.
+QStringList closing_lines(const house_estimate& e);
+
+// The grand total over the floor area, stored as single; nothing when the floor area is 0. Raises the overflow
+// error for a floor area close to 0.
+std::optional<float> cost_per_square_foot(const house_estimate& e);
+
+// The text of the cost-per-square-foot box.
+QString cost_per_square_foot_text(float figure);
+
+} // namespace estimator
