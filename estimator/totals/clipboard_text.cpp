@@ -474,31 +474,12 @@ QString trade_lines(const E& e, const house_unit_costs& c) {
         text += item_line("  #6 wire      ", 2, count(e.elect_feet_6) + " feet", 4, dollars(e.elect_labor_6), 2,
                           dollars(e.elect_material_6)) +
                 crlf;
-    if (e.elect_panel_100_cost > 0)
-        text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                          count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "100 amp panel", 4, QString(), 0,
-                          dollars(S(double(e.elect_panel_100_cost) + e.elect_panel_wire_material))) +
-                crlf;
-    if (e.elect_panel_125_cost > 0)
-        text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                          count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "125 amp panel", 4, QString(), 0,
-                          dollars(S(double(e.elect_panel_125_cost) + e.elect_panel_wire_material))) +
-                crlf;
-    if (e.elect_panel_150_cost > 0)
-        text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                          count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "150 amp panel", 4, QString(), 0,
-                          dollars(S(double(e.elect_panel_150_cost) + e.elect_panel_wire_material))) +
-                crlf;
-    if (e.elect_panel_200_cost > 0)
-        text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                          count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "200 amp panel", 4, QString(), 0,
-                          dollars(S(double(e.elect_panel_200_cost) + e.elect_panel_wire_material))) +
-                crlf;
-    if (e.elect_panel_400_cost > 0)
-        text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                          count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "400 amp panel", 4, QString(), 0,
-                          dollars(S(double(e.elect_panel_400_cost) + e.elect_panel_wire_material))) +
-                crlf;
+    for (const fixed_panel& panel : fixed_panels)
+        if (e.*panel.cost > 0)
+            text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
+                              count(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 4,
+                              QString(), 0, dollars(S(double(e.*panel.cost) + e.elect_panel_wire_material))) +
+                    crlf;
     if (e.elect_panel_other_cost > 0)
         text +=
             item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,

@@ -383,41 +383,14 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
         out.short_names << QStringLiteral("6 wire");
     }
     // A panel line goes by its chosen marker alone, so a chosen panel priced at 0 still shows its wire.
-    if (e.elect_panel_100_chosen == 1) {
-        out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
-                               count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "100 amp panel", 2,
-                               dollars(e.elect_panel_wire_labor), 2,
-                               dollars(S(double(e.elect_panel_100_cost) + e.elect_panel_wire_material)));
-        out.short_names << QStringLiteral("Panel 100");
-    }
-    if (e.elect_panel_125_chosen == 1) {
-        out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
-                               count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "125 amp panel", 2,
-                               dollars(e.elect_panel_wire_labor), 2,
-                               dollars(S(double(e.elect_panel_125_cost) + e.elect_panel_wire_material)));
-        out.short_names << QStringLiteral("Panel 125");
-    }
-    if (e.elect_panel_150_chosen == 1) {
-        out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
-                               count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "150 amp panel", 2,
-                               dollars(e.elect_panel_wire_labor), 2,
-                               dollars(S(double(e.elect_panel_150_cost) + e.elect_panel_wire_material)));
-        out.short_names << QStringLiteral("Panel 150");
-    }
-    if (e.elect_panel_200_chosen == 1) {
-        out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
-                               count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "200 amp panel", 2,
-                               dollars(e.elect_panel_wire_labor), 2,
-                               dollars(S(double(e.elect_panel_200_cost) + e.elect_panel_wire_material)));
-        out.short_names << QStringLiteral("Panel 200");
-    }
-    if (e.elect_panel_400_chosen == 1) {
-        out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
-                               count(e.elect_panel_wire_feet) + " feet" + tabs(1) + "400 amp panel", 2,
-                               dollars(e.elect_panel_wire_labor), 2,
-                               dollars(S(double(e.elect_panel_400_cost) + e.elect_panel_wire_material)));
-        out.short_names << QStringLiteral("Panel 400");
-    }
+    for (const fixed_panel& panel : fixed_panels)
+        if (e.*panel.chosen == 1) {
+            out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
+                                   count(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 2,
+                                   dollars(e.elect_panel_wire_labor), 2,
+                                   dollars(S(double(e.*panel.cost) + e.elect_panel_wire_material)));
+            out.short_names << QString::fromLatin1(panel.short_name);
+        }
     if (e.elect_panel_other_chosen == 1) {
         out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
                                count(e.elect_panel_wire_feet) + " feet" + tabs(1) + count(e.elect_other_amps) +
