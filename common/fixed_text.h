@@ -6,11 +6,10 @@
 namespace common {
 
 // A text of exactly N characters: a shorter one is padded with blanks, a longer one cut.
-// A fresh one holds N NUL characters, as a record created zeroed does.
-template <int N>
-class FixedText {
+// A fresh one holds N blanks, so that nothing unprintable reaches a box or a file.
+template <int N> class FixedText {
 public:
-    FixedText() : text_(N, QChar(0)) {}
+    FixedText() : text_(N, QLatin1Char(' ')) {}
     FixedText(const QString& text) { assign(text); } // NOLINT: stored like an assignment
     FixedText& operator=(const QString& text) {
         assign(text);
@@ -31,6 +30,8 @@ using Fixed15 = FixedText<15>;
 // A value that may be empty, a number or a text.
 using Variant = std::variant<std::monostate, double, QString>;
 
-inline bool is_empty(const Variant& v) { return std::holds_alternative<std::monostate>(v); }
+inline bool is_empty(const Variant& v) {
+    return std::holds_alternative<std::monostate>(v);
+}
 
 } // namespace common

@@ -17,6 +17,9 @@ void install_windows() {
     window_openers& o = openers();
     o.load_general_item_dialog = [] { form1::get(); };
     o.show_general_item = [](double code) { form1::get().show_item(code); };
+    o.refresh_general_item = [] {
+        if (form1* dialog = form1::if_loaded()) dialog->refresh();
+    };
     o.show["cost"] = [] { cost::show_it(); };
     o.show["electcost"] = [] { electcost::show_it(); };
     o.show["plumcost"] = [] { plumcost::show_it(); };

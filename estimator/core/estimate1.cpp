@@ -3,6 +3,7 @@
 #include "common/patterns.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/menu1.h"
+#include "estimator/core/openers.h"
 
 namespace estimator::ESTIMATE1 {
 
@@ -340,6 +341,7 @@ void reset_estimate() {
             for (QString& cell : row)
                 cell.clear();
     fill_materials_list();
+    refresh_general_item();
 }
 
 QStringList materials_list_lines(const house_estimate& e) {

@@ -8,6 +8,7 @@
 #include "estimator/core/estimate1.h"
 #include "estimator/core/file_commands.h"
 #include "estimator/core/menu1.h"
+#include "estimator/core/openers.h"
 
 namespace estimator {
 
@@ -783,6 +784,7 @@ void open_estimate_file() {
             return;
         }
         ESTIMATE1::estimate() = std::move(copy);
+        refresh_general_item();
         message(QStringLiteral(" The estimate file has been loaded!"), Buttons::ok, Icon::none,
                 QStringLiteral("Load estimate"));
     } catch (const common::RunTimeError& error) {

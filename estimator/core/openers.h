@@ -14,6 +14,8 @@ struct window_openers {
     std::function<void(double item_code)> show_general_item;
     // New Project while the project data dialog is open: it shows the cleared data.
     std::function<void()> refresh_project_data;
+    // The general items changed under the general-item dialog (New Project, an estimate opened, all erased).
+    std::function<void()> refresh_general_item;
 };
 
 window_openers& openers();
@@ -21,5 +23,7 @@ window_openers& openers();
 bool can_show(const QString& window);
 // Shows the named window; false when it is not installed.
 bool show_window(const QString& window);
+// Lets an open general-item dialog show the general items as they now are.
+void refresh_general_item();
 
 } // namespace estimator

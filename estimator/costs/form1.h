@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/form.h"
+#include "estimator/costs/price_boxes.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,8 @@ public:
     // without the quantity row; "&Done" then stores into that item.
     void show_item(double item_code);
     void parts_button_click();
+    // The general items changed under the dialog: the boxes the user has not edited show the item as it now is.
+    void refresh();
 
     QLineEdit* text1;
     QLineEdit* partstext;
@@ -32,8 +35,12 @@ protected:
     void form_load() override;
 
 private:
-    void fill_boxes(double item_code);
+    void fill_boxes(double item_code, bool untouched_only = false);
     double shown_code_ = 0;
+    // Each box remembers what the dialog put into it; "&Done" stores only the boxes the user changed.
+    filled_box cost_{nullptr};
+    filled_box labor_{nullptr};
+    filled_box qty_{nullptr};
 };
 
 } // namespace estimator

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace estimator;
@@ -50,6 +51,15 @@ private slots:
         QCOMPARE(ESTIMATE1::costs().cost_paint_outside_labor_per_sqft, 2.15);
         QCOMPARE(window.windowTitle(), QStringLiteral("Quarrant "));
         QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Doors (inside)\t\t$"));
+    }
+
+    void first_shown_in_the_middle_of_the_screen() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        const QRect screen = window.screen()->availableGeometry();
+        const QPoint off = window.frameGeometry().center() - screen.center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels off").arg(off.manhattanLength())));
     }
 
     void default_file_cut_inside_record_9_keeps_what_was_read() {
@@ -375,7 +385,7 @@ private slots:
     void fresh_record_has_empty_user_rows() {
         const house_estimate e;
         QVERIFY(common::is_empty(e.user_rows[9].cost));
-        QCOMPARE(e.user_rows[0].name.text(), QString(15, QChar(0)));
+        QCOMPARE(e.user_rows[0].name.text(), QString(15, QLatin1Char(' ')));
     }
 };
 
