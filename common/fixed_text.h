@@ -6,10 +6,10 @@
 namespace common {
 
 // A text of exactly N characters: a shorter one is padded with blanks, a longer one cut.
-// A fresh one holds N NUL characters, as a record created zeroed does.
+// A fresh one holds N blanks, so that nothing unprintable reaches a box or a file.
 template <int N> class FixedText {
 public:
-    FixedText() : text_(N, QChar(0)) {}
+    FixedText() : text_(N, QLatin1Char(' ')) {}
     FixedText(const QString& text) { assign(text); } // NOLINT: stored like an assignment
     FixedText& operator=(const QString& text) {
         assign(text);

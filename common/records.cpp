@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace common {
 
 void RecordWriter::field(const QByteArray& raw) {
@@ -27,11 +31,12 @@ void RecordWriter::integer(int16_t value) {
 }
 
 void RecordWriter::text(const QString& value) {
-    // A quote or a line break inside a text would end the field early on reading.
+    // A quote or a line break inside a text would end the field early on reading; a NUL has no place in a text file.
     QString clean = value;
     clean.replace(QLatin1Char('"'), QLatin1Char('\''));
     clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    clean.replace(QChar(0), QLatin1Char(' '));
     field('"' + clean.toUtf8() + '"');
 }
 
@@ -66,7 +71,24 @@ void save_file(const QString& path, const QByteArray& bytes) {
         if (info.exists() && !info.isWritable()) raise(errors::permission_denied);
         raise(errors::file_access_error);
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) raise(errors::device_io_error);
+    write_all(file, bytes);
+#ifdef Q_OS_UNIX
+    // The bytes must be on the disk before the new file replaces the old one.
+    if (::fsync(file.handle()) != 0) raise(errors::device_io_error);
+#endif
+    if (!file.commit()) raise(errors::device_io_error);
+}
+
+void write_all(QIODevice& device, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) raise(errors::device_io_error);
+        done += written;
+    }
+    // A file keeps what it was given in a buffer: a full disk only shows when the buffer goes out.
+    if (auto* file = qobject_cast<QFileDevice*>(&device))
+        if (!file->flush() || file->error() != QFileDevice::NoError) raise(errors::device_io_error);
 }
 
 RecordReader RecordReader::from_file(const QString& path) {

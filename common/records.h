@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
 
@@ -32,8 +33,12 @@ private:
     bool line_open_ = false;
 };
 
-// Writes a whole file at once through QSaveFile; raises the run-time error that describes a failure.
+// Writes a whole file at once through QSaveFile; raises the run-time error that describes a failure. The old file
+// is replaced only once every byte is on the disk; a failed save leaves it as it was.
 void save_file(const QString& path, const QByteArray& bytes);
+
+// Puts every byte out to the device, flushing a file's buffer; raises "Device I/O error" when the device refuses.
+void write_all(QIODevice& device, const QByteArray& bytes);
 
 // Hands out the fields of a text-record file as a stream: a comma or a line end ends a field.
 class RecordReader {

@@ -5,7 +5,6 @@
 #include "common/dialogs/mathcalc.h"
 #include "common/dialogs/project_name.h"
 #include "estimator/core/estimate1.h"
-#include "estimator/core/model_hooks.h"
 #include "estimator/core/openers.h"
 
 namespace estimator {
@@ -36,7 +35,7 @@ void install_shared_dialogs(window_openers& o) {
     o.show["MathCalc"] = [] { MathCalc::show_it(); };
     o.show["Form2"] = [] { Form2::show_it(); };
     o.show["about"] = [] { about::show_it(); };
-    hooks().estimate_replaced = [] {
+    o.refresh_project_data = [] {
         if (project_name* dialog = project_name::if_loaded()) dialog->refresh();
     };
 }

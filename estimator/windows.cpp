@@ -5,6 +5,7 @@
 #include "estimator/calc_structure/rebar.h"
 #include "estimator/calc_structure/slab.h"
 #include "estimator/calc_structure/stemwall.h"
+#include "estimator/core/model_hooks.h"
 #include "estimator/core/openers.h"
 #include "estimator/costs/cost.h"
 #include "estimator/costs/electcost.h"
@@ -21,6 +22,9 @@ void install_windows() {
     window_openers& o = openers();
     o.load_general_item_dialog = [] { form1::get(); };
     o.show_general_item = [](double code) { form1::get().show_item(code); };
+    o.refresh_general_item = [] {
+        if (form1* dialog = form1::if_loaded()) dialog->refresh();
+    };
     o.show["cost"] = [] { cost::show_it(); };
     o.show["electcost"] = [] { electcost::show_it(); };
     o.show["plumcost"] = [] { plumcost::show_it(); };
@@ -40,6 +44,10 @@ void install_windows() {
         common::platform::default_pointer();
     };
     o.show["total1"] = [] { total1::show_it(); };
+    hooks().estimate_replaced = [] {
+        if (openers().refresh_project_data) openers().refresh_project_data();
+        refresh_general_item();
+    };
 }
 
 } // namespace estimator

@@ -68,16 +68,6 @@ price_item price_item::name(const char* name, const char* text, twips_rect place
     return item;
 }
 
-void PriceWindow::filled_box::fill(const QString& text) {
-    box->setText(text);
-    box->setCursorPosition(0); // a long name shows its start, as a box does that the user has not entered
-    filled = text;
-}
-
-bool PriceWindow::filled_box::edited() const {
-    return box->text() != filled;
-}
-
 void PriceWindow::build(price_window_design design, const std::vector<price_item>& table) {
     design_ = std::move(design);
     setWindowTitle(design_.caption);
@@ -113,9 +103,9 @@ void PriceWindow::build(price_window_design design, const std::vector<price_item
             QPalette grey = edit->palette();
             grey.setColor(QPalette::Base, palette().color(QPalette::Window));
             edit->setPalette(grey);
-            names_.push_back({{edit, {}}, item.name_source});
+            names_.push_back({filled_box(edit), item.name_source});
         } else {
-            prices.push_back({item.order, {{edit, {}}, item.price_source}});
+            prices.push_back({item.order, {filled_box(edit), item.price_source}});
         }
         (item.role == price_item::chained ? before_buttons : after_buttons).push_back(edit);
         if (item.role != price_item::unchained) chain.push_back(edit);
@@ -193,12 +183,12 @@ void PriceWindow::refill_untouched_prices() {
 QLineEdit* PriceWindow::store_edited_prices() {
     for (const price_entry& entry : prices_) {
         if (!entry.box.edited()) continue;
-        const std::optional<double> value = read_box(entry.box.box->text(), design_.reading);
-        if (!value) return entry.box.box;
+        const std::optional<double> value = read_box(entry.box.box()->text(), design_.reading);
+        if (!value) return entry.box.box();
         try {
             entry.binding.store(*value);
         } catch (const RunTimeError&) {
-            return entry.box.box;
+            return entry.box.box();
         }
     }
     return nullptr;
@@ -206,7 +196,7 @@ QLineEdit* PriceWindow::store_edited_prices() {
 
 void PriceWindow::store_edited_names() {
     for (const name_entry& entry : names_)
-        if (entry.box.edited()) entry.binding.store(entry.box.box->text());
+        if (entry.box.edited()) entry.binding.store(entry.box.box()->text());
 }
 
 bool PriceWindow::query_unload(CloseReason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/filled_box.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/price_binding.h"
@@ -113,15 +114,8 @@ protected:
     void store_edited_names();
 
 private:
-    // A box remembers the text the window put into it. Only a box whose text differs from that is stored back:
-    // an untouched price keeps all its digits (0.085 shows as .09), and a price that changed in the table while
-    // the window was open (a cost file opened, a calculator's price) is not overwritten by a stale box.
-    struct filled_box {
-        QLineEdit* box;
-        QString filled;
-        void fill(const QString& text);
-        bool edited() const;
-    };
+    // Only a box the user changed is stored back: an untouched price keeps all its digits (0.085 shows as .09),
+    // and a price that changed in the table while the window was open is not overwritten by a stale box.
     struct price_entry {
         filled_box box;
         price_binding binding;

@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace estimator {
@@ -99,6 +101,9 @@ menu1::menu1() {
     auto* client = new QWidget(this);
     client->setGeometry(0, bar, twips(9555), twips(6525));
     setFixedSize(twips(9555), twips(6525) + bar);
+    // The window is first shown in the middle of the screen.
+    if (const QScreen* shown_on = screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), shown_on->availableGeometry()));
 
     auto* line = new QFrame(client);
     line->setObjectName(QStringLiteral("Line1"));
@@ -288,6 +293,7 @@ void menu1::box1_click(int entry) {
             return;
         ESTIMATE1::erase_general_items(e);
         ESTIMATE1::fill_materials_list();
+        refresh_general_item();
     }
 }
 

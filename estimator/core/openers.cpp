@@ -18,4 +18,8 @@ bool show_window(const QString& window) {
     return true;
 }
 
+void refresh_general_item() {
+    if (openers().refresh_general_item) openers().refresh_general_item();
+}
+
 } // namespace estimator

@@ -73,12 +73,11 @@ void price_grout(house_estimate& e, const house_unit_costs& c) {
 }
 
 void price_rebar(house_estimate& e, const house_unit_costs& c) {
-    // The bar feet are rounded to single before each is priced.
+    // The bar feet are rounded to single before each is priced. They never stand in a cost field: a price too
+    // large leaves the cost it was to give as it was.
     const float feet = S(rebar_feet(e.rebar_vertical_bar_length, e.rebar_vertical_bars, e.rebar_horizontal_feet));
-    e.rebar_rebar_cost = feet;
-    e.rebar_labor_cost = feet;
-    e.rebar_rebar_cost = S(e.rebar_rebar_cost * c.cost_rebar_other_per_foot);
-    e.rebar_labor_cost = S(e.rebar_labor_cost * c.cost_rebar_other_labor_per_foot);
+    e.rebar_rebar_cost = S(feet * c.cost_rebar_other_per_foot);
+    e.rebar_labor_cost = S(feet * c.cost_rebar_other_labor_per_foot);
 }
 
 void price_ceiling_wood(house_estimate& e, const house_unit_costs& c) {

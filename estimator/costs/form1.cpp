@@ -15,6 +15,8 @@
 
 namespace estimator {
 
+using common::ui::filled_box;
+
 using namespace common::ui;
 
 form1::form1() {
@@ -29,7 +31,6 @@ form1::form1() {
     partstext = make_text_box(this, "partstext", 1560, 720, 1290, 315);
     text2 = make_text_box(this, "text2", 1560, 1200, 1290, 315);
     text3 = make_text_box(this, "text3", 1560, 1680, 1290, 315);
-    text3->setText(QStringLiteral("   "));
     parts_button = make_button(this, "parts_button", QStringLiteral("&Done"), 900, 2280, 1170, 435);
     Label2 = make_label(this, "Label2", QStringLiteral("Total cost $"), 120, 750, 1380, 255);
     Label1 = make_label(this, "Label1", QStringLiteral("Labor total $"), 120, 1230, 1380, 255);
@@ -37,6 +38,12 @@ form1::form1() {
     Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label3 = make_label(this, "Label3", QString(), 120, 1710, 1380, 255);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    cost_ = filled_box(partstext);
+    labor_ = filled_box(text2);
+    qty_ = filled_box(text3);
+    cost_.fill(QString());
+    labor_.fill(QString());
+    qty_.fill(QStringLiteral("   "));
     Text4 = make_text_box(this, "Text4", 120, 2280, 600, 315);
     Text4->setText(QStringLiteral("User input"));
     Text4->hide();
@@ -67,22 +74,31 @@ void form1::form_load() {
     fill_boxes(ESTIMATE1::estimate().menu1_material_item_code);
 }
 
-void form1::fill_boxes(double item_code) {
+void form1::fill_boxes(double item_code, bool untouched_only) {
     shown_code_ = item_code;
     const general_item* item = general_item_for_code(item_code);
     if (!item) return;
     const house_estimate& e = ESTIMATE1::estimate();
     using common::Precision;
-    partstext->setText(common::plain_number(e.*item->cost, Precision::single));
-    text2->setText(common::plain_number(e.*item->labor, Precision::single));
-    text3->setText(common::plain_number(e.*item->qty, Precision::single));
-    if (e.*item->qty == 0) text3->setText(QStringLiteral("  "));
+    const float qty = e.*item->qty;
+    const std::pair<filled_box*, QString> boxes[] = {
+        {&cost_, common::plain_number(e.*item->cost, Precision::single)},
+        {&labor_, common::plain_number(e.*item->labor, Precision::single)},
+        {&qty_, qty == 0 ? QStringLiteral("  ") : common::plain_number(qty, Precision::single)},
+    };
+    for (const auto& [box, text] : boxes)
+        if (!untouched_only || !box->edited()) box->fill(text);
+}
+
+void form1::refresh() {
+    fill_boxes(shown_code_, true);
 }
 
 void form1::show_item(double item_code) {
     const general_item* item = general_item_for_code(item_code);
     if (!item) return;
-    fill_boxes(item_code);
+    // The item already shown keeps what the user has typed; another item shows its own values.
+    if (item_code != shown_code_) fill_boxes(item_code);
     text1->setText(QString::fromUtf8(item->dialog_name));
     const bool has_quantity = item->unit_label != nullptr;
     if (has_quantity) Label3->setText(QString::fromUtf8(item->unit_label));
@@ -93,11 +109,17 @@ void form1::show_item(double item_code) {
 
 void form1::parts_button_click() {
     if (const general_item* item = general_item_for_code(shown_code_)) {
-        float cost, labor, qty;
+        // A box the user left alone is not stored: the field keeps all its digits and any change made to it
+        // while the dialog was open.
+        struct change {
+            const filled_box& box;
+            float house_estimate::*field;
+            float value = 0;
+        };
+        change changes[] = {{cost_, item->cost}, {labor_, item->labor}, {qty_, item->qty}};
         try {
-            cost = common::store_single(common::leading_number(partstext->text()));
-            labor = common::store_single(common::leading_number(text2->text()));
-            qty = common::store_single(common::leading_number(text3->text()));
+            for (change& c : changes)
+                if (c.box.edited()) c.value = common::store_single(common::leading_number(c.box.box()->text()));
         } catch (const common::RunTimeError& error) {
             // A number too large for the item keeps the dialog open with nothing stored.
             common::platform::message(error.description(), common::platform::Buttons::ok,
@@ -105,9 +127,8 @@ void form1::parts_button_click() {
             return;
         }
         house_estimate& e = ESTIMATE1::estimate();
-        e.*item->cost = cost;
-        e.*item->labor = labor;
-        e.*item->qty = qty;
+        for (const change& c : changes)
+            if (c.box.edited()) e.*c.field = c.value;
     }
     unload();
     ESTIMATE1::fill_materials_list();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/filled_box.h"
 #include "common/ui/form.h"
 
 class QLabel;
@@ -18,6 +19,8 @@ public:
     // without the quantity row; "&Done" then stores into that item.
     void show_item(double item_code);
     void parts_button_click();
+    // The general items changed under the dialog: the boxes the user has not edited show the item as it now is.
+    void refresh();
 
     QLineEdit* text1;
     QLineEdit* partstext;
@@ -33,8 +36,12 @@ protected:
     void form_load() override;
 
 private:
-    void fill_boxes(double item_code);
+    void fill_boxes(double item_code, bool untouched_only = false);
     double shown_code_ = 0;
+    // Each box remembers what the dialog put into it; "&Done" stores only the boxes the user changed.
+    common::ui::filled_box cost_{nullptr};
+    common::ui::filled_box labor_{nullptr};
+    common::ui::filled_box qty_{nullptr};
 };
 
 } // namespace estimator

@@ -4,10 +4,31 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace common;
 
 namespace {
+
+// A device that takes so many bytes and then refuses every write, as a full disk does.
+class RefusingDevice : public QIODevice {
+public:
+    explicit RefusingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+    QByteArray taken;
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        const qint64 n = std::min(len, room_ - taken.size());
+        if (n <= 0) return -1;
+        taken.append(data, n);
+        return n;
+    }
+    qint64 readData(char*, qint64) override { return -1; }
+
+private:
+    qint64 room_;
+};
+
 QString error_of(const std::function<void()>& f) {
     try {
         f();
@@ -47,6 +68,15 @@ private slots:
         w.text(QStringLiteral("2\" pipe\r\nnext"));
         w.end_record();
         QCOMPARE(w.bytes(), QByteArray("\"2' pipe  next\"\r\n"));
+    }
+
+    // A NUL character has no place in a text file: it is written as a blank, so a fixed length stays.
+    void writer_puts_no_nul_into_the_file() {
+        RecordWriter w;
+        w.text(QStringLiteral("Main") + QString(3, QChar(0)));
+        w.fixed(FixedText<6>(QString(6, QChar(0))));
+        w.end_record();
+        QCOMPARE(w.bytes(), QByteArray("\"Main   \",\"      \"\r\n"));
     }
 
     void reader_takes_fields_as_a_stream() {
@@ -109,9 +139,9 @@ private slots:
         QCOMPARE(error_of([&] { r.single(); }), QStringLiteral("Overflow"));
     }
 
-    void fresh_fixed_text_is_nul_and_round_trips() {
+    void fresh_fixed_text_is_blank_and_round_trips() {
         Fixed15 fresh;
-        QCOMPARE(fresh.text(), QString(15, QChar(0)));
+        QCOMPARE(fresh.text(), QString(15, QLatin1Char(' ')));
         RecordWriter w;
         w.fixed(fresh);
         w.fixed(Fixed15(QStringLiteral("User input")));
@@ -149,6 +179,28 @@ private slots:
                  QStringLiteral("File not found"));
         QCOMPARE(error_of([&] { RecordReader::from_file(dir.filePath(QStringLiteral("no/none.cst"))); }),
                  QStringLiteral("Path not found"));
+    }
+
+    void writing_to_a_device_that_refuses_data() {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no room") << qint64(0) << "Device I/O error";
+        QTest::newRow("room for part") << qint64(5) << "Device I/O error";
+        QTest::newRow("room for all") << qint64(12) << "";
+    }
+    void writing_to_a_device_that_refuses() {
+        QFETCH(qint64, room);
+        QFETCH(QString, error);
+        RefusingDevice device(room);
+        QCOMPARE(error_of([&] { write_all(device, QByteArray("1,2,3,4\r\n")); }), error);
+        QCOMPARE(device.taken, QByteArray("1,2,3,4\r\n").left(room));
+    }
+
+    // The device that is always full: the file takes the bytes into its buffer, and the failure shows on flushing.
+    void writing_to_the_full_device() {
+        QFile full(QStringLiteral("/dev/full"));
+        if (!full.open(QIODevice::WriteOnly)) QSKIP("no /dev/full here");
+        QCOMPARE(error_of([&] { write_all(full, QByteArray("3.25\r\n")); }), QStringLiteral("Device I/O error"));
     }
 
     void failed_save_reports_its_error() {

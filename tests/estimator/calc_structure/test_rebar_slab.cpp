@@ -137,6 +137,39 @@ private slots:
         QCOMPARE(record().rebar_rebar_cost, 210.0f);
         QCOMPARE(rebar_outputs(w), shown);
     }
+
+    // A price too large for the costs: each cost is stored only when its own product fits, never the bar feet.
+    void price_too_large_keeps_the_costs_data() {
+        QTest::addColumn<QString>("rebar_price");
+        QTest::addColumn<QString>("labor_price");
+        QTest::addColumn<float>("rebar_cost");
+        QTest::addColumn<float>("labor_cost");
+        // The second calculation: 80 feet, so 240 horizontal feet, 60 bars of 120 inches, 840 bar feet.
+        QTest::newRow("rebar price") << "1e39"
+                                     << ".25" << 210.0f << 105.0f;
+        QTest::newRow("labour price") << ".50"
+                                      << "1e39" << 420.0f << 105.0f;
+    }
+    void price_too_large_keeps_the_costs() {
+        QFETCH(QString, rebar_price);
+        QFETCH(QString, labor_price);
+        QFETCH(float, rebar_cost);
+        QFETCH(float, labor_cost);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(QStringLiteral("rebar"));
+        type_rebar_example(w);
+        click(w, "Command1");
+        QCOMPARE(record().rebar_rebar_cost, 210.0f);
+        type_all(w, {{"text1", "80"}, {"text6", rebar_price}, {"text7", labor_price}});
+        fx.doubles.messages.expect(Answer::ok);
+        click(w, "Command1");
+        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.doubles.messages.shown[0].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        QCOMPARE(record().rebar_horizontal_feet, 240.0f);
+        QCOMPARE(record().rebar_rebar_cost, rebar_cost);
+        QCOMPARE(record().rebar_labor_cost, labor_cost);
+    }
 };
 
 class TestSlab : public QObject {

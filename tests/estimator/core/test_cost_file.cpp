@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(lines[1], QByteArray("0,0,0,,0,\r"));
         QCOMPARE(lines[8], QByteArray("0,0,0,0,,,,\r"));
         QCOMPARE(lines[9], QByteArray(",,0,0,0,0,0,0\r"));
-        // Names never set hold NUL characters and keep them.
-        QCOMPARE(lines[15], QByteArray("\"" + QByteArray(20, '\0') + "\",\"" + QByteArray(6, '\0') + "\"\r"));
+        // Names never set are blanks.
+        QCOMPARE(lines[15], QByteArray("\"" + QByteArray(20, ' ') + "\",\"" + QByteArray(6, ' ') + "\"\r"));
     }
 
     void save_failures_show_their_description_data() {

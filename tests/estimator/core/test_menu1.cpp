@@ -2,6 +2,7 @@
 #include "estimator/core/menu1.h"
 #include "estimator/core/openers.h"
 #include "estimator/costs/form1.h"
+#include "tests/estimator/core/golden/golden_fields.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -12,12 +13,29 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
+
+using Flag = int16_t house_estimate::*;
+Q_DECLARE_METATYPE(Flag)
+
+// The three fields of a general item.
+struct ItemFields {
+    float house_estimate::*cost;
+    float house_estimate::*labor;
+    float house_estimate::*qty;
+};
+Q_DECLARE_METATYPE(ItemFields)
+#define ITEM(stem)                                                                                                     \
+    ItemFields {                                                                                                       \
+        &house_estimate::form1_##stem##_cost, &house_estimate::form1_##stem##_labor,                                   \
+            &house_estimate::form1_##stem##_qty                                                                        \
+    }
 
 namespace {
 const QString startup_message =
@@ -50,6 +68,15 @@ private slots:
         QCOMPARE(ESTIMATE1::costs().cost_paint_outside_labor_per_sqft, 2.15);
         QCOMPARE(window.windowTitle(), QStringLiteral("Quarrant "));
         QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Doors (inside)\t\t$"));
+    }
+
+    void first_shown_in_the_middle_of_the_screen() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        const QRect screen = window.screen()->availableGeometry();
+        const QPoint off = window.frameGeometry().center() - screen.center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels off").arg(off.manhattanLength())));
     }
 
     void default_file_cut_inside_record_9_keeps_what_was_read() {
@@ -94,6 +121,216 @@ private slots:
         // Tab order: the slab button, then the list, then plumbing.
         QCOMPARE(window.trade_buttons["button_slab"]->nextInFocusChain(), static_cast<QWidget*>(window.box1));
         QCOMPARE(window.size().width(), 637);
+    }
+
+    // Each trade: its button, its place in the Tab order, its Functions item, the window both show, its flag.
+    void trade_table_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("item_caption");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Flag>("flag");
+        using E = house_estimate;
+        auto row = [](const char* button, const char* caption, int tab, const char* item, const char* item_caption,
+                      int place, const char* window, Flag flag) {
+            QTest::newRow(button) << QString::fromLatin1(button) << QString::fromLatin1(caption) << tab
+                                  << QString::fromLatin1(item) << QString::fromLatin1(item_caption) << place
+                                  << QString::fromLatin1(window) << flag;
+        };
+        row("button_trench", "Trench", 0, "checktrench", "&Trench", 19, "trench", &E::trench_included);
+        row("button_basement", "Basement", 1, "checkbasement", "&Basement", 1, "basement", &E::basement_included);
+        row("button_grout", "Grout", 2, "checkgrout", "&Grout", 8, "grout", &E::grout_included);
+        row("button_block", "Block Wall", 3, "checkblock", "Bloc&k wall", 2, "block", &E::block_included);
+        row("button_rebar", "Rebar", 4, "checkrebar", "Reb&ar", 12, "rebar", &E::rebar_included);
+        row("button_slab", "Slab", 5, "checkslab", "S&lab", 16, "slab", &E::slab_included);
+        row("button_plum", "Plumbing", 7, "checkplumb", "&Plumbing", 10, "pluming", &E::pluming_included);
+        row("button_siding", "Wall Siding", 8, "checksiding", "&Wall siding", 20, "siding", &E::siding_included);
+        row("button_stucco", "Stucco", 9, "checkstucco", "St&ucco", 18, "Stucco", &E::stucco_included);
+        row("button_elect", "Electrical", 10, "checkelect", "&Electrical", 4, "elect", &E::elect_included);
+        row("button_paint", "Paint", 11, "checkpaint", "&Paint", 9, "Paint", &E::paint_included);
+        row("button_roofing", "Roofing", 12, "checkroofing", "Roofi&ng", 14, "roofing", &E::roofing_included);
+        row("button_roof", "Roof Sheet", 13, "checkroof", "Roof s&heet", 13, "roofsheet", &E::roofsheet_included);
+        row("button_rafter", "Rafters", 14, "checkrafter", "&Rafters", 11, "rafter", &E::rafter_included);
+        row("Command1", "Ceiling Joist", 15, "checkceiling", "&Ceiling joist", 3, "ceiling", &E::ceiling_included);
+        row("button_wall", "Wood Wall", 16, "checkwalls", "Woo&d wall", 21, "woodwall", &E::woodwall_included);
+        row("button_sheetrock", "Sheetrock", 17, "checkrock", "&Sheetrock", 15, "shetrock", &E::shetrock_included);
+        row("button_floorsheet", "Floor Sheet", 18, "checkflrsheet", "Fl&oor sheet", 6, "flosheet",
+            &E::flosheet_included);
+        row("button_floorjost", "Floor Joist", 19, "checkflrjoist", "Floor &joist", 5, "flojoist",
+            &E::flojoist_included);
+        row("button_stem", "Stem Wall", 20, "checkstem", "Ste&mwall", 17, "stemwall", &E::stemwall_included);
+        row("button_foot", "Footings", 22, "checkfoot", "Foot&ings", 7, "footing", &E::footing_included);
+    }
+    void trade_table() {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(int, tab);
+        QFETCH(QString, item);
+        QFETCH(QString, item_caption);
+        QFETCH(int, place);
+        QFETCH(QString, window);
+        QFETCH(Flag, flag);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& main = menu1::show_it();
+        // Every calculator is stood in for by a recorder of its name.
+        const auto installed = openers().show;
+        QStringList shown;
+        const QStringList calculators = {"trench",    "basement", "grout",   "block",    "rebar",    "slab",
+                                         "pluming",   "siding",   "Stucco",  "elect",    "Paint",    "roofing",
+                                         "roofsheet", "rafter",   "ceiling", "woodwall", "shetrock", "flosheet",
+                                         "flojoist",  "stemwall", "footing"};
+        for (const QString& name : calculators)
+            openers().show[name] = [&shown, name] { shown << name; };
+
+        QPushButton* b = main.findChild<QPushButton*>(button);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        // Tab order: the trade buttons and the list from the first trade button on; the label at 21 takes no focus.
+        QWidget* w = main.findChild<QPushButton*>(QStringLiteral("button_trench"));
+        int index = 0;
+        for (int step = 0; w != b && step < 200; ++step) {
+            w = w->nextInFocusChain();
+            if (w == main.box1 || qobject_cast<QPushButton*>(w)) ++index;
+        }
+        QCOMPARE(index, tab < 21 ? tab : tab - 1);
+        b->click();
+        QCOMPARE(shown, QStringList{window});
+
+        QAction* a = main.functions->actions().at(place - 1);
+        QCOMPARE(a->objectName(), item);
+        QCOMPARE(a->text(), item_caption);
+        QVERIFY(a->isCheckable());
+        a->trigger();
+        QCOMPARE(shown, (QStringList{window, window}));
+
+        // The flag sets this item's mark and no other.
+        ESTIMATE1::estimate().*flag = 1;
+        main.check_check();
+        for (QAction* other : main.functions->actions())
+            QCOMPARE(other->isChecked(), other == a);
+        ESTIMATE1::estimate().*flag = 0;
+        emit main.functions->aboutToShow();
+        QVERIFY(!a->isChecked());
+        openers().show = installed;
+    }
+
+    // The 50 general items: their line in the list, the dialog they open and the fields it stores into.
+    void general_item_entries_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("unit"); // empty for a lump sum: no quantity row
+        QTest::addColumn<QString>("dialog_name");
+        QTest::addColumn<ItemFields>("fields");
+        auto row = [](int entry, const char* name, int tabs, const char* unit, ItemFields fields,
+                      const char* dialog_name = nullptr) {
+            QTest::newRow(name) << entry << QString::fromLatin1(name) << tabs << QString::fromLatin1(unit)
+                                << QString::fromLatin1(dialog_name ? dialog_name : name) << fields;
+        };
+        row(2, "Doors (inside)", 2, "Total number", ITEM(doors_inside));
+        row(3, "Doors (outside)", 2, "Total number", ITEM(doors_outside));
+        row(4, "Doors (sliding glass)", 1, "Total number", ITEM(doors_sliding_glass));
+        row(5, "Doors (miscellaneous)", 1, "Total number", ITEM(doors_miscellaneous));
+        row(6, "Windows (bedroom)", 1, "Total number", ITEM(windows_bedroom));
+        row(7, "Windows (bathroom)", 1, "Total number", ITEM(windows_bathroom));
+        row(8, "Windows (family room)", 1, "Total number", ITEM(windows_family_room));
+        row(9, "Windows (miscellaneous)", 1, "Total number", ITEM(windows_miscellaneous));
+        row(10, "Mirror bathroom", 2, "Total number", ITEM(mirror_bathroom));
+        row(11, "Vanity bathroom", 2, "Total number", ITEM(vanity_bathroom));
+        row(12, "Vanity top (sink)", 2, "Total number", ITEM(vanity_top_sink));
+        row(13, "Medicine cabinet", 2, "Total number", ITEM(medicine_cabinet));
+        row(14, "Sink faucet", 2, "Total number", ITEM(sink_faucet));
+        row(15, "Shower door", 2, "Total number", ITEM(shower_door));
+        row(16, "Bathtub door", 2, "Total number", ITEM(bathtub_door));
+        row(17, "Bathtub faucet", 2, "Total number", ITEM(bathtub_faucet));
+        row(18, "Shower faucet", 2, "Total number", ITEM(shower_faucet));
+        row(19, "Bathroom fans", 2, "Total number", ITEM(bathroom_fans));
+        row(20, "Bathroom heater", 2, "Total number", ITEM(bathroom_heater));
+        row(21, "Bathroom light", 2, "Total number", ITEM(bathroom_light));
+        row(22, "Bathroom (miscellaneous)", 1, "Total number", ITEM(bathroom_miscellaneous), "Bathroom miscellaneous");
+        row(23, "Kitchen cabinets", 2, "Total number", ITEM(kitchen_cabinets));
+        row(24, "Kitchen faucet", 2, "Total number", ITEM(kitchen_faucet));
+        row(25, "Kitchen light", 2, "Total number", ITEM(kitchen_light));
+        row(26, "Kitchen (miscellaneous)", 1, "", ITEM(kitchen_miscellaneous), "Kitchen miscellaneous");
+        row(27, "Flooring kitchen", 2, "square feet", ITEM(flooring_kitchen));
+        row(28, "Flooring bathroom", 2, "square feet", ITEM(flooring_bathroom));
+        row(29, "Flooring entrance", 2, "square feet", ITEM(flooring_entrance));
+        row(30, "Flooring (other)", 2, "square feet", ITEM(flooring_other));
+        row(31, "Carpet (all)", 2, "yards", ITEM(carpet_all));
+        row(32, "Linoleum (all)", 2, "yards", ITEM(linoleum_all));
+        row(33, "Tile (all)", 3, "square feet", ITEM(tile_all));
+        row(34, "Heating", 3, "", ITEM(heating));
+        row(35, "Air conditioning", 2, "", ITEM(air_conditioning));
+        row(36, "Dirt work", 3, "", ITEM(dirt_work));
+        row(37, "Site leveling", 2, "", ITEM(site_leveling));
+        row(38, "Sewer line hookup", 2, "feet ", ITEM(sewer_line_hookup));
+        row(39, "Septic tank & system", 1, "gallon tank", ITEM(septic_tank_system));
+        row(40, "Water line hookup", 2, "feet ", ITEM(water_line_hookup));
+        row(41, "Well, pump & tank", 2, "", ITEM(well_pump_tank));
+        row(42, "Blueprints", 2, "", ITEM(blueprints));
+        row(43, "Wood for forms", 2, "", ITEM(wood_for_forms));
+        row(44, "Inside paint", 2, "gallons", ITEM(inside_paint));
+        row(45, "Outside paint", 2, "gallons", ITEM(outside_paint));
+        row(46, "Nails & hardware", 2, "boxes", ITEM(nails_hardware));
+        row(47, "Molding", 3, "", ITEM(molding));
+        row(48, "Garage doors", 2, "Total number", ITEM(garage_doors));
+        row(49, "Fireplace & hardware", 1, "Total number", ITEM(fireplace_hardware));
+        row(50, "Roof trusses", 2, "Total number", ITEM(roof_trusses));
+        row(51, "Tapping mud (sheetrock)", 1, "boxes/gallons", ITEM(tapping_mud_sheetrock));
+    }
+    void general_item_entries() {
+        QFETCH(int, entry);
+        QFETCH(QString, name);
+        QFETCH(int, tabs);
+        QFETCH(QString, unit);
+        QFETCH(QString, dialog_name);
+        QFETCH(ItemFields, fields);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        // Every item holds something, this one a cost of its own.
+#define FILL(stem)                                                                                                     \
+    e.form1_##stem##_cost = 7;                                                                                         \
+    e.form1_##stem##_labor = 8;                                                                                        \
+    e.form1_##stem##_qty = 9;
+        GENERAL_ITEMS(FILL)
+#undef FILL
+        e.*fields.cost = 12345.6f;
+        e.*fields.labor = 0;
+        e.*fields.qty = 0;
+        menu1& main = menu1::show_it();
+        QCOMPARE(main.box1->count(), 53);
+        QCOMPARE(main.box1->item(entry)->text(), name + QString(tabs, QLatin1Char('\t')) + QStringLiteral("$12,346"));
+
+        main.box1_click(entry);
+        QCOMPARE(e.menu1_material_item_code, double(entry + 1));
+        form1& dialog = form1::get();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.text1->text(), dialog_name);
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("12345.6"));
+        QCOMPARE(dialog.text2->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.text3->isVisibleTo(&dialog), !unit.isEmpty());
+        QCOMPARE(dialog.Label3->isVisibleTo(&dialog), !unit.isEmpty());
+        if (!unit.isEmpty()) QCOMPARE(dialog.Label3->text(), unit);
+
+        dialog.partstext->setText(QStringLiteral("1500"));
+        dialog.text2->setText(QStringLiteral("250"));
+        dialog.text3->setText(QStringLiteral("4"));
+        dialog.parts_button->click();
+        QCOMPARE(e.*fields.cost, 1500.0f);
+        QCOMPARE(e.*fields.labor, 250.0f);
+        QCOMPARE(e.*fields.qty, 4.0f);
+        // Nothing else changed.
+        float costs = 0;
+#define SUM(stem) costs += e.form1_##stem##_cost + e.form1_##stem##_labor + e.form1_##stem##_qty;
+        GENERAL_ITEMS(SUM)
+#undef SUM
+        QCOMPARE(costs, 49 * 24 + 1754.0f);
+        QCOMPARE(main.box1->item(entry)->text(), name + QString(tabs, QLatin1Char('\t')) + QStringLiteral("$1,500"));
     }
 
     void check_marks_follow_the_flags_data() {
@@ -376,7 +613,7 @@ private slots:
     void fresh_record_has_empty_user_rows() {
         const house_estimate e;
         QVERIFY(common::is_empty(e.user_rows[9].cost));
-        QCOMPARE(e.user_rows[0].name.text(), QString(15, QChar(0)));
+        QCOMPARE(e.user_rows[0].name.text(), QString(15, QLatin1Char(' ')));
     }
 };
 

@@ -458,6 +458,28 @@ private slots:
         QCOMPARE(w.stored_name(), stored);
     }
 
+    // Without "default.cst" the names were never set: they show as blanks, and a name typed at the start of the
+    // box reaches the cost file padded with blanks, with no NUL character anywhere in the file.
+    void names_never_set_reach_the_cost_file_as_blanks() {
+        test_support::EstimatorFixture fx;
+        fx.doubles.messages.expect(Answer::ok); // the missing default cost file
+        menu1::show_it();
+        electcost& window = electcost::show_it();
+        QLineEdit* name = window.findChild<QLineEdit*>(QStringLiteral("Text25"));
+        QCOMPARE(name->text(), QString(20, QLatin1Char(' ')));
+        name->setFocus();
+        name->setCursorPosition(0);
+        QTest::keyClicks(name, QStringLiteral("Main"));
+        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QCOMPARE(ESTIMATE1::costs().electcost_panel_user_name.text(), QStringLiteral("Main                "));
+        fx.doubles.dialogs.answer(fx.path(QStringLiteral("prices")));
+        fx.doubles.messages.expect(Answer::ok);
+        menu1::get().savecost->trigger();
+        const QByteArray file = fx.read_file(QStringLiteral("prices.cst"));
+        QCOMPARE(file.split('\n').value(15), QByteArray("\"Main                \",\"      \"\r"));
+        QVERIFY(!file.contains('\0'));
+    }
+
     void electrical_exit_refreshes_the_check_marks() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();

@@ -1,10 +1,12 @@
 #include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_file.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/menu1.h"
 #include "estimator/costs/form1.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +88,96 @@ private slots:
         window.box1_click(3);
         QVERIFY(form1::get().text3->isVisibleTo(&form1::get()));
         QCOMPARE(form1::get().text3->text(), QStringLiteral("  "));
+    }
+
+    // The record changes under the open dialog: it shows the new values, and "&Done" without a change keeps them.
+    void open_dialog_follows_the_record_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("cost_shown");
+        QTest::addColumn<QString>("labor_shown");
+        QTest::addColumn<float>("cost");
+        QTest::addColumn<float>("labor");
+        QTest::newRow("estimate opened") << "open"
+                                         << "7000"
+                                         << "900" << 7000.0f << 900.0f;
+        QTest::newRow("new project") << "new"
+                                     << "0"
+                                     << "0" << 0.0f << 0.0f;
+        QTest::newRow("all materials erased") << "erase"
+                                              << "0"
+                                              << "0" << 0.0f << 0.0f;
+    }
+    void open_dialog_follows_the_record() {
+        QFETCH(QString, change);
+        QFETCH(QString, cost_shown);
+        QFETCH(QString, labor_shown);
+        QFETCH(float, cost);
+        QFETCH(float, labor);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        e.form1_heating_cost = 4500;
+        e.form1_heating_labor = 600;
+        menu1& window = menu1::show_it();
+        window.box1_click(34); // Heating
+        form1& dialog = form1::get();
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("4500"));
+        fx.doubles.messages.expect(Answer::ok);
+        if (change == QStringLiteral("open")) {
+            house_estimate other;
+            other.form1_heating_cost = 7000;
+            other.form1_heating_labor = 900;
+            fx.write_file(QStringLiteral("other.est"), estimate_file_bytes(other));
+            fx.doubles.dialogs.answer(fx.path(QStringLiteral("other.est")));
+            window.openestimate->trigger();
+        } else if (change == QStringLiteral("new")) {
+            window.new_project->trigger();
+        } else {
+            window.box1_click(52);
+        }
+        QCOMPARE(&form1::get(), &dialog);
+        QCOMPARE(dialog.partstext->text(), cost_shown);
+        QCOMPARE(dialog.text2->text(), labor_shown);
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_heating_cost, cost);
+        QCOMPARE(e.form1_heating_labor, labor);
+    }
+
+    void done_stores_only_the_boxes_the_user_changed() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        e.form1_tile_all_cost = 1234.5678f; // shown with seven digits only
+        e.form1_tile_all_labor = 300;
+        e.form1_tile_all_qty = 120;
+        menu1& window = menu1::show_it();
+        window.box1_click(33); // Tile (all)
+        form1& dialog = form1::get();
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("1234.568"));
+        e.form1_tile_all_qty = 140; // changed by other means while the dialog is open
+        dialog.text2->setText(QStringLiteral("350"));
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_tile_all_cost, 1234.5678f);
+        QCOMPARE(e.form1_tile_all_labor, 350.0f);
+        QCOMPARE(e.form1_tile_all_qty, 140.0f);
+    }
+
+    void choosing_the_shown_item_again_keeps_the_typing() {
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        house_estimate& e = ESTIMATE1::estimate();
+        e.form1_tile_all_cost = 300;
+        menu1& window = menu1::show_it();
+        window.box1_click(33);
+        form1& dialog = form1::get();
+        dialog.partstext->setText(QStringLiteral("450"));
+        dialog.text3->setText(QStringLiteral("80"));
+        window.box1_click(33);
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("450"));
+        QCOMPARE(dialog.text3->text(), QStringLiteral("80"));
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_tile_all_cost, 450.0f);
+        QCOMPARE(e.form1_tile_all_qty, 80.0f);
     }
 
     void blank_and_wordy_boxes_store_what_they_read() {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+namespace common::ui {
+
+// A box that remembers the text the window put into it, so that only what the user changed is stored back: an
+// untouched value keeps all its digits, and one that changed in the record meanwhile is not overwritten.
+class filled_box {
+public:
+    explicit filled_box(QLineEdit* box) : box_(box) {}
+    void fill(const QString& text) {
+        box_->setText(text);
+        box_->setCursorPosition(0); // a long text shows its start, as a box does that the user has not entered
+        filled_ = text;
+    }
+    bool edited() const { return box_->text() != filled_; }
+    QLineEdit* box() const { return box_; }
+
+private:
+    QLineEdit* box_;
+    QString filled_;
+};
+
+} // namespace common::ui
