@@ -47,13 +47,12 @@ void fill_project(house_estimate& e, const QString& name, float square_feet) {
 
 } // namespace
 
-class TestHouseDialogs : public QObject {
+class TestHouseDialogs : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void tools_and_view_menus_open_the_shared_dialogs() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        fx.doubles.clock.date = QDate(2027, 5, 3);
+        fx->use_sample_cost_file();
+        fx->doubles.clock.date = QDate(2027, 5, 3);
         menu1& window = menu1::show_it();
         window.project1->trigger();
         QVERIFY(project_name::get().isVisible());
@@ -77,17 +76,15 @@ private slots:
     }
 
     void project_dialog_sets_the_house_printer_font() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.printer.set_font_name(QStringLiteral("Courier New"));
-        fx.doubles.printer.set_font_bold(true);
+        fx->doubles.printer.set_font_name(QStringLiteral("Courier New"));
+        fx->doubles.printer.set_font_bold(true);
         project_name::show_it();
-        QCOMPARE(fx.doubles.printer.font_name(), QStringLiteral("Arial"));
-        QCOMPARE(fx.doubles.printer.font_size(), 9.0);
-        QVERIFY(!fx.doubles.printer.font_bold());
+        QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Arial"));
+        QCOMPARE(fx->doubles.printer.font_size(), 9.0);
+        QVERIFY(!fx->doubles.printer.font_bold());
     }
 
     void project_dialog_edits_the_house_record() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         fill_project(e, QStringLiteral("Garage"), 1234.6f);
         project_name& d = project_name::show_it();
@@ -105,14 +102,13 @@ private slots:
     }
 
     void new_project_shows_the_cleared_project_data() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
-        fx.doubles.messages.expect(Answer::cancel);
+        fx->doubles.messages.expect(Answer::cancel);
         window.new_project->trigger();
         QVERIFY(!project_name::loaded());
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
         QVERIFY(project_name::loaded());
         for (QLineEdit* box : boxes(project_name::get()))
@@ -127,15 +123,14 @@ private slots:
     }
     void new_project_refreshes_an_open_dialog() {
         QFETCH(bool, close_box);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         fill_project(e, QStringLiteral("Garage"), 900);
         window.project1->trigger();
         project_name& d = project_name::get();
         d.Text4->setText(QStringLiteral("edited, not yet stored"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
         QCOMPARE(&project_name::get(), &d);
         QCOMPARE(d.Text1->text(), QStringLiteral(" "));
@@ -154,8 +149,7 @@ private slots:
 
     // Erasing all totals resets the record like New Project; an open dialog must not write its old texts back.
     void erase_all_totals_refreshes_an_open_dialog() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         fill_project(e, QStringLiteral("Garage"), 900);
@@ -166,7 +160,7 @@ private slots:
             totals.List1->findItems(QStringLiteral("Erase all totals"), Qt::MatchExactly);
         QCOMPARE(erase.size(), 1);
         const QPoint at = totals.List1->visualItemRect(erase.first()).center();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         QTest::mouseClick(totals.List1->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(totals.List1->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(d.Text1->text(), QStringLiteral(" "));
@@ -177,18 +171,17 @@ private slots:
     }
 
     void opening_an_estimate_refreshes_an_open_dialog() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate saved;
         fill_project(saved, QStringLiteral("Deck addition"), 1234.6f);
         saved.project_name_city = QStringLiteral("Visalia");
-        fx.write_file(QStringLiteral("job.est"), estimate_file_bytes(saved));
+        fx->write_file(QStringLiteral("job.est"), estimate_file_bytes(saved));
         fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
         window.project1->trigger();
         project_name& d = project_name::get();
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("job.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
         QCOMPARE(d.Text1->text(), QStringLiteral("Deck addition"));
         QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
@@ -201,16 +194,15 @@ private slots:
     }
 
     void refused_estimate_leaves_the_open_dialog_as_it_is() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
         window.project1->trigger();
         project_name& d = project_name::get();
         d.Text1->setText(QStringLiteral("Garage and shop"));
-        fx.write_file(QStringLiteral("bad.est"), QByteArray("100\r\n"));
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("bad.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("bad.est"), QByteArray("100\r\n"));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
         QCOMPARE(d.Text1->text(), QStringLiteral("Garage and shop"));
         d.close();

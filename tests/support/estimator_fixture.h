@@ -2,6 +2,7 @@
 
 #include "tests/support/doubles.h"
 
+#include <QObject>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -24,6 +25,16 @@ public:
 
 private:
     QString previous_dir_;
+};
+
+// A test class whose every case runs on a fresh house program: init() sets it up, cleanup() takes it down.
+class EstimatorTestCase : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<EstimatorFixture> fx;
+private slots:
+    void init() { fx = std::make_unique<EstimatorFixture>(); }
+    void cleanup() { fx.reset(); }
 };
 
 } // namespace test_support

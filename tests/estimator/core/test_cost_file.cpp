@@ -44,15 +44,14 @@ QByteArray distinct_cost_file() {
 
 } // namespace
 
-class TestCostFile : public QObject {
+class TestCostFile : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void round_trip_keeps_every_value_and_byte() {
-        test_support::EstimatorFixture fx;
         const QByteArray original = distinct_cost_file();
-        fx.write_file(QStringLiteral("in.cst"), original);
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("in.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("in.cst"), original);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("in.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         const house_unit_costs& c = ESTIMATE1::costs();
         QCOMPARE(c.cost_concrete_footings_per_yard, 1.25f);
@@ -64,10 +63,10 @@ private slots:
         QCOMPARE(c.insulat_cost_custom_name.text(), QStringLiteral("R38   "));
         QCOMPARE(c.cost_paint_outside_labor_per_sqft, 124.25);
 
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("out")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("out")));
+        fx->doubles.messages.expect(Answer::ok);
         save_cost_file();
-        const QByteArray saved = fx.read_file(QStringLiteral("out.cst"));
+        const QByteArray saved = fx->read_file(QStringLiteral("out.cst"));
         QCOMPARE(saved, original);
         const QList<QByteArray> lines = saved.split('\n');
         QCOMPARE(lines.size(), 18); // 17 lines and the empty rest after the last line end
@@ -81,16 +80,15 @@ private slots:
         common::RecordReader reader(saved);
         common::read_records(reader, cost_file_layout(), again);
         QVERIFY(again == c);
-        QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral(" The cost file has been saved!"));
-        QCOMPARE(fx.doubles.messages.shown.back().title, QStringLiteral("Save cost"));
+        QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral(" The cost file has been saved!"));
+        QCOMPARE(fx->doubles.messages.shown.back().title, QStringLiteral("Save cost"));
     }
 
     void zero_table_file_shape() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("zero.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("zero.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         save_cost_file();
-        const QList<QByteArray> lines = fx.read_file(QStringLiteral("zero.cst")).split('\n');
+        const QList<QByteArray> lines = fx->read_file(QStringLiteral("zero.cst")).split('\n');
         QCOMPARE(lines[1], QByteArray("0,0,0,,0,\r"));
         QCOMPARE(lines[8], QByteArray("0,0,0,0,,,,\r"));
         QCOMPARE(lines[9], QByteArray(",,0,0,0,0,0,0\r"));
@@ -113,26 +111,24 @@ private slots:
         QFETCH(bool, cancel);
         QFETCH(QString, chosen);
         QFETCH(QString, description);
-        test_support::EstimatorFixture fx;
-        fx.doubles.dialogs.answer(
-            cancel ? std::nullopt : std::optional<QString>(chosen.trimmed().isEmpty() ? chosen : fx.path(chosen)));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(
+            cancel ? std::nullopt : std::optional<QString>(chosen.trimmed().isEmpty() ? chosen : fx->path(chosen)));
+        fx->doubles.messages.expect(Answer::ok);
         save_cost_file();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, description);
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown[0].title, QString());
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, description);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[0].title, QString());
     }
 
     void open_reads_the_named_file_as_it_is() {
-        test_support::EstimatorFixture fx;
-        fx.write_file(QStringLiteral("prices"), distinct_cost_file());
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("prices")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("prices"), distinct_cost_file());
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("prices")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(ESTIMATE1::costs().cost_concrete_footings_per_yard, 1.25f);
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("The cost file has been loaded!"));
-        QCOMPARE(fx.doubles.messages.shown[0].title, QStringLiteral("Load cost"));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("The cost file has been loaded!"));
+        QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Load cost"));
     }
 
     void failed_open_leaves_the_table_data() {
@@ -147,48 +143,45 @@ private slots:
     void failed_open_leaves_the_table() {
         QFETCH(QByteArray, content);
         QFETCH(bool, exists);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        if (exists) fx.write_file(QStringLiteral("short.cst"), content);
+        fx->use_sample_cost_file();
+        if (exists) fx->write_file(QStringLiteral("short.cst"), content);
         menu1& window = menu1::get();
         ESTIMATE1::costs().cost_concrete_footings_per_yard = 99;
         ESTIMATE1::costs().electcost_panel_125a = 7;
         window.box1->clear();
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("short.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("short.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral(" Unknown error in opening file."));
-        QCOMPARE(fx.doubles.messages.shown.back().icon, Icon::none);
+        QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral(" Unknown error in opening file."));
+        QCOMPARE(fx->doubles.messages.shown.back().icon, Icon::none);
         QCOMPARE(ESTIMATE1::costs().cost_concrete_footings_per_yard, 99.0f);
         QCOMPARE(ESTIMATE1::costs().electcost_panel_125a, 7.0f);
         QCOMPARE(window.box1->count(), 0); // not rebuilt
         // The file was closed: the next open works.
-        fx.write_file(QStringLiteral("good.cst"), distinct_cost_file());
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("good.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("good.cst"), distinct_cost_file());
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("good.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(ESTIMATE1::costs().electcost_panel_125a, 83.25f);
         QCOMPARE(window.box1->count(), 53);
     }
 
     void cancelled_open_does_nothing() {
-        test_support::EstimatorFixture fx;
         ESTIMATE1::costs().cost_block_each = 2;
-        fx.doubles.dialogs.answer(std::nullopt);
+        fx->doubles.dialogs.answer(std::nullopt);
         open_cost_file();
-        fx.doubles.dialogs.answer(QStringLiteral("  "));
+        fx->doubles.dialogs.answer(QStringLiteral("  "));
         open_cost_file();
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
         QCOMPARE(ESTIMATE1::costs().cost_block_each, 2.0);
     }
 
     void long_and_short_names_are_fitted() {
         QByteArray file = distinct_cost_file();
         file.replace("\"200 amp outdoor     \",\"R38   \"", "\"A very long panel name indeed\",\"R9\"");
-        test_support::EstimatorFixture fx;
-        fx.write_file(QStringLiteral("names.cst"), file);
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("names.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("names.cst"), file);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("names.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(ESTIMATE1::costs().electcost_panel_user_name.text(), QStringLiteral("A very long panel na"));
         QCOMPARE(ESTIMATE1::costs().insulat_cost_custom_name.text(), QStringLiteral("R9    "));

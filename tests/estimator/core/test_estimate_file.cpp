@@ -63,11 +63,10 @@ QByteArray distinct_estimate_file() {
 
 } // namespace
 
-class TestEstimateFile : public QObject {
+class TestEstimateFile : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void round_trip_keeps_every_carried_field() {
-        test_support::EstimatorFixture fx;
         const QByteArray original = distinct_estimate_file();
         QCOMPARE(original.count('\n'), 868);
         house_estimate e;
@@ -93,16 +92,15 @@ private slots:
     }
 
     void save_writes_868_crlf_lines() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         e.project_name_project_name = QStringLiteral("Smith \"garage\"");
         e.stucco_included = 1;
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("job")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("job")));
+        fx->doubles.messages.expect(Answer::ok);
         QVERIFY(save_estimate_file());
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("The estimate file has been saved!"));
-        QCOMPARE(fx.doubles.messages.shown[0].title, QStringLiteral("Save estimate"));
-        const QByteArray bytes = fx.read_file(QStringLiteral("job.est"));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("The estimate file has been saved!"));
+        QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Save estimate"));
+        const QByteArray bytes = fx->read_file(QStringLiteral("job.est"));
         QCOMPARE(bytes.count('\n'), 868);
         QCOMPARE(bytes.count("\r\n"), 868);
         QVERIFY(bytes.startsWith("500\r\n"));
@@ -140,38 +138,36 @@ private slots:
         QFETCH(bool, cost_file);
         QFETCH(QString, chosen);
         QFETCH(QString, written);
-        test_support::EstimatorFixture fx;
-        fx.doubles.dialogs.answer(fx.path(chosen));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(chosen));
+        fx->doubles.messages.expect(Answer::ok);
         if (cost_file)
             save_cost_file();
         else
             save_estimate_file();
-        QVERIFY(QFile::exists(fx.path(written)));
-        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files).size(), 1);
-        QCOMPARE(ESTIMATE1::estimate().menu1_save_path, fx.path(written));
-        const auto& call = fx.doubles.dialogs.calls.at(0);
+        QVERIFY(QFile::exists(fx->path(written)));
+        QCOMPARE(QDir(fx->dir.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(ESTIMATE1::estimate().menu1_save_path, fx->path(written));
+        const auto& call = fx->doubles.dialogs.calls.at(0);
         QVERIFY(call.save);
         QCOMPARE(call.request.filter,
                  cost_file ? QStringLiteral("Cost files|*.cst") : QStringLiteral("Estimate files|*.est"));
         QCOMPARE(call.request.file_name, QStringLiteral(" "));
-        QCOMPARE(call.request.initial_dir, fx.dir.path());
+        QCOMPARE(call.request.initial_dir, fx->dir.path());
     }
 
     void open_replaces_the_estimate_and_refreshes() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         e.elect_labor = 42; // not carried by the file: kept
         window.trade_items["checkstem"]->setChecked(true);
         window.trade_items["checkblock"]->setChecked(true);
-        fx.write_file(QStringLiteral("in.est"), distinct_estimate_file());
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("in.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("in.est"), distinct_estimate_file());
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("in.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral(" The estimate file has been loaded!"));
-        QCOMPARE(fx.doubles.messages.shown[0].title, QStringLiteral("Load estimate"));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral(" The estimate file has been loaded!"));
+        QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Load estimate"));
         QCOMPARE(e.block_count, 1.5f);
         QCOMPARE(e.elect_labor, 42.0f);
         QVERIFY(window.trade_items["checkfoot"]->isChecked());   // flag 1
@@ -203,38 +199,35 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, text);
         QFETCH(QString, title);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         e.block_count = 77;
         e.footing_included = 1;
-        fx.write_file(QStringLiteral("bad.est"), content);
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("bad.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("bad.est"), content);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, text);
-        QCOMPARE(fx.doubles.messages.shown[0].title, title);
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, text);
+        QCOMPARE(fx->doubles.messages.shown[0].title, title);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(e.block_count, 77.0f);
         if (title.isEmpty()) QVERIFY(window.trade_items["checkfoot"]->isChecked()); // error path refreshes the marks
     }
 
     void cancelled_open_shows_the_cancel_and_refreshes() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         ESTIMATE1::estimate().slab_included = 1;
-        fx.doubles.dialogs.answer(std::nullopt);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(std::nullopt);
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Cancel was selected."));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Cancel was selected."));
         QVERIFY(window.trade_items["checkslab"]->isChecked());
     }
 
     void older_stamp_has_no_paint_and_stucco_record() {
-        test_support::EstimatorFixture fx;
         QList<QByteArray> lines = distinct_estimate_file().split('\n');
         lines[0] = "450\r";
         lines.removeAt(52); // record 53

@@ -84,7 +84,7 @@ void make_new_estimate() {
 
 // Saves onto a disk that has no room: every byte goes to the disk before the old file is replaced, or the
 // error is shown and the old file stays as it was.
-class TestFullDisk : public QObject {
+class TestFullDisk : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void saves_onto_a_small_disk_data() {
@@ -101,8 +101,7 @@ private slots:
         QFETCH(bool, estimate);
         QFETCH(qint64, room);
         QFETCH(bool, saved);
-        test_support::EstimatorFixture fx;
-        SmallDisk disk(fx.path(QStringLiteral("disk")));
+        SmallDisk disk(fx->path(QStringLiteral("disk")));
         if (!disk.mounted()) QSKIP(qPrintable(QStringLiteral("cannot mount a small disk here: ") + disk.error()));
         const QString name = estimate ? QStringLiteral("job.est") : QStringLiteral("job.cst");
         const QByteArray old = estimate ? estimate_file_bytes(house_estimate{}) : QByteArray("1,2,3\r\n");
@@ -111,15 +110,15 @@ private slots:
 
         make_new_estimate();
         ESTIMATE1::costs().cost_concrete_slab_per_yard = 160;
-        fx.doubles.dialogs.answer(disk.path(name));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(disk.path(name));
+        fx->doubles.messages.expect(Answer::ok);
         if (estimate)
             QCOMPARE(save_estimate_file(), saved);
         else
             save_cost_file();
 
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const auto& box = fx.doubles.messages.shown[0];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const auto& box = fx->doubles.messages.shown[0];
         if (saved) {
             QCOMPARE(box.icon, Icon::none);
             common::RecordWriter costs;
@@ -137,36 +136,35 @@ private slots:
 
     // Leaving the program with "save your estimate": a save that failed keeps the program and the estimate.
     void exit_save_onto_a_full_disk_keeps_the_program() {
-        test_support::EstimatorFixture fx;
-        SmallDisk disk(fx.path(QStringLiteral("disk")));
+        SmallDisk disk(fx->path(QStringLiteral("disk")));
         if (!disk.mounted()) QSKIP(qPrintable(QStringLiteral("cannot mount a small disk here: ") + disk.error()));
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         const QByteArray old = estimate_file_bytes(house_estimate{});
         write_all(disk.path(QStringLiteral("job.est")), old);
         QVERIFY(disk.fill_leaving(0));
         make_new_estimate();
-        fx.doubles.messages.expect(Answer::yes);
-        fx.doubles.messages.expect(Answer::yes);
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.dialogs.answer(disk.path(QStringLiteral("job.est")));
+        fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(disk.path(QStringLiteral("job.est")));
         window.close();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(3));
-        QCOMPARE(fx.doubles.messages.shown[2].text, QStringLiteral("Device I/O error"));
-        QCOMPARE(fx.doubles.end.calls, 0);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(3));
+        QCOMPARE(fx->doubles.messages.shown[2].text, QStringLiteral("Device I/O error"));
+        QCOMPARE(fx->doubles.end.calls, 0);
         QVERIFY(menu1::loaded());
         QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), old);
         QCOMPARE(ESTIMATE1::estimate().form1_heating_cost, 7000.0f);
 
         // Once there is room again, the same answers save and end the program.
         QFile::remove(disk.path(QStringLiteral("fill")));
-        fx.doubles.messages.expect(Answer::yes);
-        fx.doubles.messages.expect(Answer::yes);
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.dialogs.answer(disk.path(QStringLiteral("job.est")));
+        fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(disk.path(QStringLiteral("job.est")));
         window.close();
-        QCOMPARE(fx.doubles.messages.shown[5].text, QStringLiteral("The estimate file has been saved!"));
-        QCOMPARE(fx.doubles.end.calls, 1);
+        QCOMPARE(fx->doubles.messages.shown[5].text, QStringLiteral("The estimate file has been saved!"));
+        QCOMPARE(fx->doubles.end.calls, 1);
         QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), estimate_file_bytes(ESTIMATE1::estimate()));
     }
 };

@@ -146,58 +146,55 @@ QByteArray stamped(int stamp, bool record_53) {
 } // namespace
 
 // The house files against golden files written from the record tables, field by field and byte for byte.
-class TestGoldenFiles : public QObject {
+class TestGoldenFiles : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void cost_file_reads_every_field_and_writes_it_back() {
-        test_support::EstimatorFixture fx;
-        fx.write_file(QStringLiteral("golden.cst"), golden("house.cst"));
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("golden.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("golden.cst"), golden("house.cst"));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("golden.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        QCOMPARE(fx.doubles.messages.shown.at(0).text, QStringLiteral("The cost file has been loaded!"));
+        QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("The cost file has been loaded!"));
         const QStringList wrong = wrong_cost_fields(ESTIMATE1::costs());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("again.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("again.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         save_cost_file();
-        QCOMPARE(fx.read_file(QStringLiteral("again.cst")), golden("house.cst"));
+        QCOMPARE(fx->read_file(QStringLiteral("again.cst")), golden("house.cst"));
     }
 
     // The labour price of the rebar calculator is carried twice; the second copy is the one that stays.
     void cost_file_second_copy_wins() {
-        test_support::EstimatorFixture fx;
         QList<QByteArray> lines = golden("house.cst").split('\n');
         lines[3].replace(0, lines[3].indexOf(','), "99.5");
-        fx.write_file(QStringLiteral("twice.cst"), lines.join('\n'));
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("twice.cst")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("twice.cst"), lines.join('\n'));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("twice.cst")));
+        fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(ESTIMATE1::costs().cost_rebar_other_labor_per_foot, 99.5);
     }
 
     void estimate_file_reads_every_field_and_writes_it_back() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         mark_fields_not_carried(e);
         const house_estimate before = e;
-        fx.write_file(QStringLiteral("golden.est"), golden("house.est"));
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("golden.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("golden.est"), golden("house.est"));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("golden.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(fx.doubles.messages.shown.at(0).text, QStringLiteral(" The estimate file has been loaded!"));
+        QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral(" The estimate file has been loaded!"));
         QStringList wrong = wrong_estimate_fields(e);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         wrong = changed_fields_not_carried(before, e);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("changed: ") + wrong.join(QStringLiteral(", "))));
 
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("again.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("again.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.savestimate->trigger();
-        QCOMPARE(fx.read_file(QStringLiteral("again.est")), golden("house.est"));
+        QCOMPARE(fx->read_file(QStringLiteral("again.est")), golden("house.est"));
     }
 
     // Below 400 the file is refused; only a stamp of exactly 500 has the paint and stucco record.
@@ -217,8 +214,7 @@ private slots:
         QFETCH(int, stamp);
         QFETCH(bool, record_53);
         QFETCH(bool, read);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         // Record 53 in the golden file holds other values than these.
@@ -227,21 +223,21 @@ private slots:
         GOLDEN_RECORD_53(MARK)
 #undef MARK
         const house_estimate before = e;
-        fx.write_file(QStringLiteral("stamped.est"), stamped(stamp, record_53));
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("stamped.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("stamped.est"), stamped(stamp, record_53));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("stamped.est")));
+        fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         if (!read) {
-            QCOMPARE(fx.doubles.messages.shown[0].text,
+            QCOMPARE(fx->doubles.messages.shown[0].text,
                      QStringLiteral("This is not an Vorlim Quarrant file. Try again."));
-            QCOMPARE(fx.doubles.messages.shown[0].title, QStringLiteral("Incorrect file type"));
-            QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+            QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Incorrect file type"));
+            QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
             QCOMPARE(e.block_count, before.block_count);
             QCOMPARE(e.materails_items[1][1], QString());
             return;
         }
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral(" The estimate file has been loaded!"));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral(" The estimate file has been loaded!"));
         // Every other field reads as in the golden file, so nothing was taken from the wrong line; without record
         // 53 its fields keep their values.
         QStringList wrong = wrong_estimate_fields(e);
@@ -259,8 +255,7 @@ private slots:
 
     // New Project, field by field: the record table says which fields it keeps and which it sets to 0.
     void new_project_keeps_and_zeroes() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         common::RecordReader reader(golden("house.est"));
@@ -272,7 +267,7 @@ private slots:
         }
         const house_estimate before = e;
         const house_unit_costs costs_before = ESTIMATE1::costs();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
 
         QStringList wrong;

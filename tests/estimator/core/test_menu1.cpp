@@ -42,16 +42,15 @@ const QString startup_message =
     QStringLiteral("Default cost file cannot be found or loaded. Be sure to open a cost file or fill one out.");
 }
 
-class TestMenu1 : public QObject {
+class TestMenu1 : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void starts_without_default_cost_file() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         menu1& window = menu1::show_it();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, startup_message);
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, startup_message);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(window.box1->count(), 53);
         QVERIFY(ESTIMATE1::costs() == house_unit_costs{});
         QVERIFY(window.confirm_exit);
@@ -60,10 +59,9 @@ private slots:
     }
 
     void starts_with_the_sample_cost_file() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
         QCOMPARE(ESTIMATE1::costs().cost_concrete_slab_per_yard, 160.0);
         QCOMPARE(ESTIMATE1::costs().cost_paint_outside_labor_per_sqft, 2.15);
         QCOMPARE(window.windowTitle(), QStringLiteral("Quarrant "));
@@ -71,8 +69,7 @@ private slots:
     }
 
     void first_shown_in_the_middle_of_the_screen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         const QRect screen = window.screen()->availableGeometry();
         const QPoint off = window.frameGeometry().center() - screen.center();
@@ -80,14 +77,13 @@ private slots:
     }
 
     void default_file_cut_inside_record_9_keeps_what_was_read() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        QByteArray file = fx.read_file(QStringLiteral("default.cst"));
+        fx->use_sample_cost_file();
+        QByteArray file = fx->read_file(QStringLiteral("default.cst"));
         file.truncate(file.indexOf("125,45,165") + 8); // record 9: two fields and a half-written third
-        fx.write_file(QStringLiteral("default.cst"), file);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->write_file(QStringLiteral("default.cst"), file);
+        fx->doubles.messages.expect(Answer::ok);
         menu1::show_it();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const house_unit_costs& c = ESTIMATE1::costs();
         QCOMPARE(c.cost_concrete_footings_per_yard, 165.0f);  // record 1
         QCOMPARE(c.cost_floor_sheeting_other_per_foot, 1.25); // record 8
@@ -101,8 +97,7 @@ private slots:
     }
 
     void controls_and_menus_carry_their_names() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         QCOMPARE(window.trade_buttons.size(), size_t(21));
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("button_floorjost"))->text(),
@@ -173,8 +168,7 @@ private slots:
         QFETCH(int, place);
         QFETCH(QString, window);
         QFETCH(Flag, flag);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& main = menu1::show_it();
         // Every calculator is stood in for by a recorder of its name.
         const auto installed = openers().show;
@@ -289,8 +283,7 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(QString, dialog_name);
         QFETCH(ItemFields, fields);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         // Every item holds something, this one a cost of its own.
 #define FILL(stem)                                                                                                     \
@@ -347,8 +340,7 @@ private slots:
         QFETCH(int, flag);
         QFETCH(bool, was_checked);
         QFETCH(bool, checked);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         QAction* foot = window.trade_items["checkfoot"];
         foot->setChecked(was_checked);
@@ -362,8 +354,7 @@ private slots:
     }
 
     void choosing_a_functions_item_leaves_its_mark() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         int shown = 0;
         openers().show[QStringLiteral("slab")] = [&] { ++shown; };
@@ -384,8 +375,7 @@ private slots:
     void new_project() {
         QFETCH(Answer, answer);
         QFETCH(bool, erased);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         house_estimate& e = ESTIMATE1::estimate();
         e.footing_concrete_yards = 4;
@@ -394,9 +384,9 @@ private slots:
         int project_shown = 0;
         openers().show[QStringLiteral("project_name")] = [&] { ++project_shown; };
         ESTIMATE1::fill_materials_list();
-        fx.doubles.messages.expect(answer);
+        fx->doubles.messages.expect(answer);
         window.new_project->trigger();
-        const auto& box = fx.doubles.messages.shown.at(0);
+        const auto& box = fx->doubles.messages.shown.at(0);
         QCOMPARE(box.text, QStringLiteral("This will erase all current totals."));
         QCOMPARE(box.title, QStringLiteral("New project"));
         QCOMPARE(box.buttons, Buttons::ok_cancel);
@@ -440,25 +430,24 @@ private slots:
         QFETCH(QString, save);
         QFETCH(bool, ended);
         QFETCH(bool, still_loaded);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         for (Answer a : answers)
-            fx.doubles.messages.expect(a);
+            fx->doubles.messages.expect(a);
         if (save == QStringLiteral("cancel"))
-            fx.doubles.dialogs.answer(std::nullopt);
+            fx->doubles.dialogs.answer(std::nullopt);
         else if (!save.isEmpty())
-            fx.doubles.dialogs.answer(fx.path(save));
+            fx->doubles.dialogs.answer(fx->path(save));
         if (quit_menu)
             window.quit_exit->trigger();
         else
             window.close();
-        QCOMPARE(fx.doubles.end.calls, ended ? 1 : 0);
+        QCOMPARE(fx->doubles.end.calls, ended ? 1 : 0);
         QCOMPARE(menu1::loaded(), still_loaded);
         // A save that did not happen leaves the program running, and a later save must not end it.
         QCOMPARE(ESTIMATE1::estimate().menu1_exit_after_save, int16_t(ended && !save.isEmpty() ? 1 : 0));
-        QCOMPARE(QFile::exists(fx.path(QStringLiteral("job.est"))), save == QStringLiteral("job"));
-        const auto& shown = fx.doubles.messages.shown;
+        QCOMPARE(QFile::exists(fx->path(QStringLiteral("job.est"))), save == QStringLiteral("job"));
+        const auto& shown = fx->doubles.messages.shown;
         QCOMPARE(shown.size(), size_t(answers.size()));
         QCOMPARE(shown[0].text, quit_menu ? QStringLiteral("Do you want to exit Quarrant?")
                                           : QStringLiteral("Do you want to exit Vorlim Quarrant?"));
@@ -472,15 +461,14 @@ private slots:
     }
 
     void exit_without_confirmation_asks_nothing() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         window.confirm_exit = false;
         window.quit_exit->trigger();
-        QCOMPARE(fx.doubles.end.calls, 0);
+        QCOMPARE(fx->doubles.end.calls, 0);
         window.close();
-        QCOMPARE(fx.doubles.end.calls, 1);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QCOMPARE(fx->doubles.end.calls, 1);
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     void list_lines_and_item_codes_data() {
@@ -498,8 +486,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, line);
         QFETCH(double, code);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         ESTIMATE1::estimate().form1_doors_inside_cost = 1249.6f;
         menu1& window = menu1::show_it();
         QCOMPARE(window.box1->item(entry)->text(), line);
@@ -509,31 +496,29 @@ private slots:
     }
 
     void user_list_entries_show_their_window_with_the_hourglass() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         QString shown;
         openers().show[QStringLiteral("labor_mat")] = [&] { shown = QStringLiteral("labor_mat"); };
         window.box1_click(1);
         QCOMPARE(shown, QStringLiteral("labor_mat"));
-        QVERIFY(fx.doubles.busy.busy());
+        QVERIFY(fx->doubles.busy.busy());
         openers().show.erase(QStringLiteral("labor_mat"));
         // A window not built yet is not offered, and the pointer is left alone.
         openers().show.erase(QStringLiteral("Materails"));
-        fx.doubles.busy.set_busy(false);
+        fx->doubles.busy.set_busy(false);
         window.box1_click(0);
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
     }
 
     void view_cost_shows_the_hourglass_while_it_opens() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& window = menu1::show_it();
         bool busy_while_showing = false;
-        openers().show[QStringLiteral("total1")] = [&] { busy_while_showing = fx.doubles.busy.busy(); };
+        openers().show[QStringLiteral("total1")] = [&] { busy_while_showing = fx->doubles.busy.busy(); };
         window.view_totals->trigger();
         QVERIFY(busy_while_showing);
-        QVERIFY(!fx.doubles.busy.busy()); // also when the window was open already and ran no load handler
+        QVERIFY(!fx->doubles.busy.busy()); // also when the window was open already and ran no load handler
         openers().show.erase(QStringLiteral("total1"));
     }
 
@@ -546,8 +531,7 @@ private slots:
     void erase_all_materials() {
         QFETCH(Answer, answer);
         QFETCH(float, heating);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_heating_cost = 1500;
         e.form1_heating_labor = 300;
@@ -555,10 +539,10 @@ private slots:
         e.menu1_material_item_code = 36;
         e.user_rows[0].cost = 5.0;
         menu1& window = menu1::show_it();
-        fx.doubles.messages.expect(answer);
+        fx->doubles.messages.expect(answer);
         window.box1_click(52);
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Yes! I want to erase all materials."));
-        QCOMPARE(fx.doubles.messages.shown[0].title, QStringLiteral("Erase materials"));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Yes! I want to erase all materials."));
+        QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Erase materials"));
         QCOMPARE(e.form1_heating_cost, heating);
         QCOMPARE(e.form1_molding_qty, heating == 0 ? 0.0f : 9.0f);
         QCOMPARE(e.menu1_material_item_code, 36.0);
@@ -568,7 +552,6 @@ private slots:
     }
 
     void reset_estimate_clears_and_keeps() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         e.block_vertical_bar_length = 48;
         e.block_count = 300;

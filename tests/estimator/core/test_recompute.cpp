@@ -267,7 +267,7 @@ void priced_house(house_estimate& e, house_unit_costs& c) {
 }
 } // namespace
 
-class TestRecompute : public QObject {
+class TestRecompute : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     // Every trade repriced at once, each field against its value worked out by hand.
@@ -445,7 +445,6 @@ private slots:
     }
     void every_trade_repriced() {
         QFETCH(ExpectedFields, fields);
-        test_support::EstimatorFixture fx;
         priced_house(ESTIMATE1::estimate(), ESTIMATE1::costs());
         QVERIFY(ESTIMATE1::recompute_estimate());
         QStringList wrong;
@@ -460,7 +459,6 @@ private slots:
 
     // The totals of the same house, from the partial sums worked out from the trade values above.
     void partial_sums_and_totals() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         priced_house(e, ESTIMATE1::costs());
         QVERIFY(ESTIMATE1::recompute_estimate());
@@ -633,7 +631,6 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(Result, result);
         QFETCH(double, expected);
-        test_support::EstimatorFixture fx;
         setup(ESTIMATE1::estimate(), ESTIMATE1::costs());
         QVERIFY(ESTIMATE1::recompute_estimate());
         QCOMPARE(result(ESTIMATE1::estimate()), expected);
@@ -645,7 +642,6 @@ private slots:
     }
 
     void hundred_priced_rows_are_all_summed() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         for (int r = 1; r <= 101; ++r) {
             e.materails_items[size_t(r)][2] = QStringLiteral("1");
@@ -672,17 +668,16 @@ private slots:
     void errors_leave_the_estimate_unchanged() {
         QFETCH(Setup, setup);
         QFETCH(QString, description);
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         e.footing_concrete_yards = 10;
         e.footing_concrete_cost = 5;
         e.estimate1_grand_total = 777;
         ESTIMATE1::costs().cost_concrete_footings_per_yard = 90;
         setup(e, ESTIMATE1::costs());
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         QVERIFY(!ESTIMATE1::recompute_estimate());
-        QCOMPARE(fx.doubles.messages.shown.at(0).text, description);
-        QCOMPARE(fx.doubles.messages.shown.at(0).icon, test_support::Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.at(0).text, description);
+        QCOMPARE(fx->doubles.messages.shown.at(0).icon, test_support::Icon::critical);
         QCOMPARE(e.footing_concrete_cost, 5.0f);
         QCOMPARE(e.estimate1_grand_total, 777.0f);
     }

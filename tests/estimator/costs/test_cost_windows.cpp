@@ -245,13 +245,12 @@ void verify_input_error(const test_support::EstimatorFixture& fx) {
 
 } // namespace
 
-class TestCostWindows : public QObject {
+class TestCostWindows : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void fills_each_box_from_its_own_field_data() { add_window_rows(); }
     void fills_each_box_from_its_own_field() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const window_case& w = windows().at(window);
         // Distinct values, so a box bound to the wrong field shows the wrong text.
         for (size_t i = 0; i < w.boxes.size(); ++i)
@@ -265,7 +264,6 @@ private slots:
     void stores_each_edited_box_into_its_own_field_data() { add_window_rows(); }
     void stores_each_edited_box_into_its_own_field() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const window_case& w = opened(window);
         for (size_t i = 0; i < w.boxes.size(); ++i)
             box(w, w.boxes[i].box)->setText(QStringLiteral("%1.123456789").arg(i + 1));
@@ -316,7 +314,6 @@ private slots:
         QFETCH(bool, edit);
         QFETCH(QString, typed);
         QFETCH(double, stored);
-        test_support::EstimatorFixture fx;
         const window_case& w = windows().at(window);
         unit_cost field{};
         for (const bound_box& b : w.boxes)
@@ -361,7 +358,6 @@ private slots:
         QFETCH(QString, failing);
         QFETCH(QString, text);
         QFETCH(QString, how);
-        test_support::EstimatorFixture fx;
         const window_case& w = windows().at(window);
         auto old_value = [](size_t i) { return 0.5 + double(i); };
         auto new_value = [](size_t i) { return 100.0 + double(i); };
@@ -377,14 +373,14 @@ private slots:
         }
         if (w.name_box) box(w, w.name_box)->setText(QStringLiteral("new"));
 
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         if (how == QLatin1String("exit"))
             click_exit(w);
         else if (how == QLatin1String("close box"))
             w.window()->close();
         else
             w.window()->unload(common::ui::CloseReason::code);
-        verify_input_error(fx);
+        verify_input_error(*fx);
         if (QTest::currentTestFailed()) return;
         QVERIFY(w.window() && w.window()->isVisible());
         QCOMPARE(w.window()->focusWidget(),
@@ -406,7 +402,6 @@ private slots:
     void a_cost_file_opened_meanwhile_keeps_its_prices_data() { add_window_rows(); }
     void a_cost_file_opened_meanwhile_keeps_its_prices() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const window_case& w = windows().at(window);
         for (const bound_box& b : w.boxes)
             set(b.field, 1);
@@ -447,7 +442,6 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        test_support::EstimatorFixture fx;
         ESTIMATE1::costs().electcost_panel_user_name = QStringLiteral("Old panel");
         ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
         const window_case& w = opened(window);
@@ -461,8 +455,7 @@ private slots:
     // Without "default.cst" the names were never set: they show as blanks, and a name typed at the start of the
     // box reaches the cost file padded with blanks, with no NUL character anywhere in the file.
     void names_never_set_reach_the_cost_file_as_blanks() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.messages.expect(Answer::ok); // the missing default cost file
+        fx->doubles.messages.expect(Answer::ok); // the missing default cost file
         menu1::show_it();
         electcost& window = electcost::show_it();
         QLineEdit* name = window.findChild<QLineEdit*>(QStringLiteral("Text25"));
@@ -472,17 +465,16 @@ private slots:
         QTest::keyClicks(name, QStringLiteral("Main"));
         window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QCOMPARE(ESTIMATE1::costs().electcost_panel_user_name.text(), QStringLiteral("Main                "));
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("prices")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("prices")));
+        fx->doubles.messages.expect(Answer::ok);
         menu1::get().savecost->trigger();
-        const QByteArray file = fx.read_file(QStringLiteral("prices.cst"));
+        const QByteArray file = fx->read_file(QStringLiteral("prices.cst"));
         QCOMPARE(file.split('\n').value(15), QByteArray("\"Main                \",\"      \"\r"));
         QVERIFY(!file.contains('\0'));
     }
 
     void electrical_exit_refreshes_the_check_marks() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& main = menu1::show_it();
         const trade_info& trade = trades()[0];
         ESTIMATE1::estimate().*trade.flag = 1;
@@ -495,7 +487,7 @@ private slots:
 
         electcost& window = electcost::show_it();
         named(&window, "text2")->clear();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         named<QPushButton>(&window, "Command1")->click();
         QVERIFY(electcost::loaded());
         QVERIFY(!mark->isChecked());
@@ -507,29 +499,26 @@ private slots:
     }
 
     void loading_restores_the_default_pointer() {
-        test_support::EstimatorFixture fx;
         ESTIMATE1::costs().cost_concrete_slab_per_yard = 160;
         common::platform::hourglass(); // as View > Cost does before it shows the window
         QVERIFY(show_window(QStringLiteral("cost")));
         QVERIFY(cost::loaded() && cost::get().isVisible());
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(named(&cost::get(), "Text5")->text(), QStringLiteral("160.00"));
         // Shown again while open it does not load, so the pointer is not its business.
         common::platform::hourglass();
         show_window(QStringLiteral("cost"));
-        QVERIFY(fx.doubles.busy.busy());
+        QVERIFY(fx->doubles.busy.busy());
     }
 
     void view_cost_opens_the_window() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1::show_it().cost_view->trigger();
         QVERIFY(cost::loaded() && cost::get().isVisible());
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
     }
 
     void buttons_open_the_other_windows() {
-        test_support::EstimatorFixture fx;
         cost& window = cost::show_it();
         named(&window, "Text29")->setText(QStringLiteral("7.77"));
         for (const char* button : {"but_electrical", "Command4", "but_pluming", "Command3"})
@@ -543,16 +532,15 @@ private slots:
 
         // No worksheet window yet: the pointer is left alone.
         named<QPushButton>(&window, "print")->click();
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         bool busy_when_shown = false;
-        openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx.doubles.busy.busy(); };
+        openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx->doubles.busy.busy(); };
         named<QPushButton>(&window, "print")->click();
         openers().show.erase(QStringLiteral("print_cost"));
         QVERIFY(busy_when_shown);
     }
 
     void insulation_refreshes_untouched_prices_when_the_user_comes_back() {
-        test_support::EstimatorFixture fx;
         ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.38f;
         ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.52f;
         ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
@@ -605,7 +593,6 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, fixed);
         QFETCH(bool, min_max);
-        test_support::EstimatorFixture fx;
         QWidget* form = opened(window).window();
         QCOMPARE(form->objectName(), window);
         QCOMPARE(form->windowTitle(), caption);
@@ -657,7 +644,6 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, red_title);
         QFETCH(bool, bordered);
-        test_support::EstimatorFixture fx;
         auto* shown = named<QLabel>(opened(window).window(), label.toLatin1().constData());
         QCOMPARE(shown->text(), caption);
         QCOMPARE(shown->palette().color(QPalette::WindowText) == QColor(Qt::red), red_title);
@@ -719,7 +705,6 @@ private slots:
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
-        test_support::EstimatorFixture fx;
         const window_case& w = opened(window);
         QWidget* form = w.window();
         QVERIFY(QTest::qWaitForWindowActive(form));

@@ -16,7 +16,7 @@
 using namespace estimator;
 using test_support::Answer;
 
-class TestForm1 : public QObject {
+class TestForm1 : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void shows_the_chosen_items_values_data() {
@@ -38,8 +38,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, unit);
         QFETCH(bool, quantity_row);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         const general_item& item = general_items()[size_t(entry - 2)];
         e.*item.cost = 1234.5f;
@@ -59,8 +58,7 @@ private slots:
     }
 
     void done_stores_into_the_item_shown() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_kitchen_miscellaneous_qty = 3;
         menu1& window = menu1::show_it();
@@ -113,8 +111,7 @@ private slots:
         QFETCH(QString, labor_shown);
         QFETCH(float, cost);
         QFETCH(float, labor);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_heating_cost = 4500;
         e.form1_heating_labor = 600;
@@ -122,13 +119,13 @@ private slots:
         window.box1_click(34); // Heating
         form1& dialog = form1::get();
         QCOMPARE(dialog.partstext->text(), QStringLiteral("4500"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         if (change == QStringLiteral("open")) {
             house_estimate other;
             other.form1_heating_cost = 7000;
             other.form1_heating_labor = 900;
-            fx.write_file(QStringLiteral("other.est"), estimate_file_bytes(other));
-            fx.doubles.dialogs.answer(fx.path(QStringLiteral("other.est")));
+            fx->write_file(QStringLiteral("other.est"), estimate_file_bytes(other));
+            fx->doubles.dialogs.answer(fx->path(QStringLiteral("other.est")));
             window.openestimate->trigger();
         } else if (change == QStringLiteral("new")) {
             window.new_project->trigger();
@@ -144,8 +141,7 @@ private slots:
     }
 
     void done_stores_only_the_boxes_the_user_changed() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_tile_all_cost = 1234.5678f; // shown with seven digits only
         e.form1_tile_all_labor = 300;
@@ -163,8 +159,7 @@ private slots:
     }
 
     void choosing_the_shown_item_again_keeps_the_typing() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_tile_all_cost = 300;
         menu1& window = menu1::show_it();
@@ -181,8 +176,7 @@ private slots:
     }
 
     void blank_and_wordy_boxes_store_what_they_read() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_roof_trusses_cost = 800;
         menu1::show_it().box1_click(50);
@@ -197,23 +191,21 @@ private slots:
     }
 
     void a_number_too_large_keeps_the_dialog_open() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_blueprints_cost = 450;
         menu1::show_it().box1_click(42);
         form1& dialog = form1::get();
         dialog.partstext->setText(QStringLiteral("1e39"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         dialog.parts_button->click();
-        QCOMPARE(fx.doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
         QVERIFY(form1::loaded());
         QCOMPARE(e.form1_blueprints_cost, 450.0f);
     }
 
     void close_box_stores_nothing() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1::show_it().box1_click(44);
         form1::get().partstext->setText(QStringLiteral("75"));
         form1::get().close();
@@ -222,8 +214,7 @@ private slots:
     }
 
     void enter_skips_the_hidden_quantity() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1::show_it().box1_click(35); // Air conditioning, a lump sum
         form1& dialog = form1::get();
         dialog.activateWindow();

@@ -86,7 +86,7 @@ QStringList tab_chain(QWidget& window, QWidget* first) {
 
 Q_DECLARE_METATYPE(house_list)
 
-class TestUserLists : public QObject {
+class TestUserLists : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void opened_from_the_materials_list_data() {
@@ -122,14 +122,13 @@ private slots:
         QFETCH(int, description_width);
         QFETCH(QStringList, right_aligned);
         QFETCH(QStringList, tab_order);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1::show_it();
         QVERIFY(!list.loaded());
-        fx.doubles.busy.set_busy(false);
+        fx->doubles.busy.set_busy(false);
         user_list_window& w = open(list);
         QVERIFY(w.isVisible());
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(w.objectName(), name);
         QCOMPARE(w.windowTitle(), caption);
         QCOMPARE(w.size(), QSize(twips(client.width()), twips(client.height())));
@@ -162,8 +161,7 @@ private slots:
     }
 
     void enter_moves_through_the_boxes_to_add() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1::show_it();
         user_list_window& w = open(labour());
         w.Text1->setFocus();
@@ -209,8 +207,7 @@ private slots:
         QFETCH(QString, loaded_total);
         QFETCH(QString, question);
         QFETCH(bool, busy_after_add);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         (e.*list.items)[1] = {QString(), QStringLiteral("Brick"), QStringLiteral("2"), QStringLiteral("ea"),
                               QStringLiteral("1250")};
@@ -220,20 +217,20 @@ private slots:
         QCOMPARE(w.Text6->text(), loaded_total);
         QCOMPARE(e.*list.total, 2500.0f);
 
-        fx.doubles.busy.set_busy(true);
+        fx->doubles.busy.set_busy(true);
         type_row(w, QStringLiteral("Tie"), QStringLiteral("4"), QStringLiteral("ea"), QStringLiteral("0.5"));
         w.Text5->clear();
         w.button_add->click();
-        QCOMPARE(fx.doubles.busy.busy(), busy_after_add);
+        QCOMPARE(fx->doubles.busy.busy(), busy_after_add);
         QCOMPARE(grid_row(w, 2), QStringLiteral("Tie|4|ea|$0.50|$2.00"));
         QCOMPARE(w.grid->columnWidth(0), twips(2800));
 
-        fx.doubles.messages.expect(Answer::cancel);
+        fx->doubles.messages.expect(Answer::cancel);
         w.button_clearall->click();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.button_clearall->click();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
-        for (const auto& shown : fx.doubles.messages.shown) {
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        for (const auto& shown : fx->doubles.messages.shown) {
             QCOMPARE(shown.text, question);
             QCOMPARE(shown.title, QStringLiteral("Erase materials"));
             QCOMPARE(shown.buttons, Buttons::ok_cancel);
@@ -246,8 +243,7 @@ private slots:
     }
 
     void operations_through_the_window() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         menu1::show_it();
         user_list_window& w = open(materials());
@@ -290,11 +286,11 @@ private slots:
         // A number too large to read: the error's own text under the program's title.
         w.Text5->setText(QStringLiteral("4"));
         type_row(w, QStringLiteral("Odd"), QStringLiteral("1e400"), QStringLiteral("ea"), QStringLiteral("1"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.button_add->click();
-        QCOMPARE(fx.doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown.at(0).icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown.at(0).title, QString());
+        QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown.at(0).icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.at(0).title, QString());
         QVERIFY(e.materails_items[4][1].isEmpty());
 
         // Exit unloads; the next opening loads the list afresh with the load pattern.
@@ -309,17 +305,16 @@ private slots:
     }
 
     void an_open_list_is_only_brought_forward() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         menu1::show_it();
         user_list_window& w = open(labour());
         e.labor_mat_items[1] = {QString(), QStringLiteral("Helper"), QStringLiteral("8"), QStringLiteral("hrs"),
                                 QStringLiteral("20")};
-        fx.doubles.busy.set_busy(false);
+        fx->doubles.busy.set_busy(false);
         QCOMPARE(&open(labour()), &w);
         QCOMPARE(w.grid_text(1, 1), QString()); // no load ran
-        QVERIFY(!fx.doubles.busy.busy());       // and the pointer is back all the same
+        QVERIFY(!fx->doubles.busy.busy());      // and the pointer is back all the same
         // The operations read the list as it is now.
         w.Text5->setText(QStringLiteral("1"));
         w.button_edit->click();
@@ -327,8 +322,7 @@ private slots:
     }
 
     void estimate_file_carries_the_lists_the_windows_changed() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         house_estimate& e = ESTIMATE1::estimate();
         menu1& main = menu1::show_it();
         user_list_window& m = open(materials());
@@ -351,10 +345,10 @@ private slots:
         QCOMPARE(stored_rows(e.materails_items, 3), materials_rows);
         QCOMPARE(stored_rows(e.labor_mat_items, 1), labour_rows);
 
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("job")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("job")));
+        fx->doubles.messages.expect(Answer::ok);
         main.savestimate->trigger();
-        const QList<QByteArray> lines = fx.read_file(QStringLiteral("job.est")).split('\n');
+        const QList<QByteArray> lines = fx->read_file(QStringLiteral("job.est")).split('\n');
         // After the stamp and records 2 to 59 come the materials cells, then the labour cells, a cell a line.
         const int materials_start = 59, labour_start = 59 + 404;
         const QList<QByteArray> first_rows = lines.mid(materials_start, 12);
@@ -367,14 +361,14 @@ private slots:
 
         const item_grid saved_materials = e.materails_items;
         const item_grid saved_labour = e.labor_mat_items;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         main.new_project->trigger();
         QVERIFY(e.materails_items[1][1].isEmpty());
         QVERIFY(e.labor_mat_items[1][1].isEmpty());
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("job.est")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
+        fx->doubles.messages.expect(Answer::ok);
         main.openestimate->trigger();
-        QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral(" The estimate file has been loaded!"));
+        QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral(" The estimate file has been loaded!"));
         QVERIFY(e.materails_items == saved_materials);
         QVERIFY(e.labor_mat_items == saved_labour);
         QCOMPARE(stored_rows(e.materails_items, 3), materials_rows);

@@ -44,16 +44,15 @@ QString clipboard_now() {
 
 } // namespace
 
-class TestCopy : public QObject {
+class TestCopy : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void copy_puts_the_estimate_on_the_clipboard() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.clock.date = QDate(2010, 3, 2);
+        fx->doubles.clock.date = QDate(2010, 3, 2);
         price_footing_and_stucco();
         total1& w = total1::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         const QString expected = QStringLiteral("\t\t\t\tMiller house\r\n"
                                                 "\t\t\t\tTuesday, March 02, 2010\r\n"
@@ -71,32 +70,31 @@ private slots:
                                                 "\r\n"
                                                 "\t\t\t\t\t\tGrand total  2,610\r\n");
         QCOMPARE(clipboard_now(), expected);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const test_support::ShownMessage& box = fx.doubles.messages.shown[0];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& box = fx->doubles.messages.shown[0];
         QCOMPARE(box.text, QStringLiteral("The estimate has been copied to the clipboard."));
         QCOMPARE(box.title, QStringLiteral("Clipboard"));
         QCOMPARE(box.buttons, Buttons::ok);
         QCOMPARE(box.icon, Icon::none);
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(ESTIMATE1::estimate().estimate1_grand_total, 2610.0f);
         QCOMPARE(ESTIMATE1::estimate().shared_grid_row, 1.0f);
         QVERIFY(!w.Text6->isVisible());
         // A second copy gives the same text.
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         QCOMPARE(clipboard_now(), expected);
     }
 
     void copy_prices_afresh_and_takes_the_edited_name() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.clock.date = QDate(2010, 3, 2);
+        fx->doubles.clock.date = QDate(2010, 3, 2);
         price_footing_and_stucco();
         total1& w = total1::show_it();
         // Changed after the load: a new footing price, a later day, a name typed into the box.
         ESTIMATE1::costs().cost_concrete_footings_per_yard = 200;
-        fx.doubles.clock.date = QDate(2011, 1, 1);
+        fx->doubles.clock.date = QDate(2011, 1, 1);
         w.Text5->setText(QStringLiteral("Miller\thouse, phase 2"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         const QString text = clipboard_now();
         QVERIFY(
@@ -109,27 +107,25 @@ private slots:
     }
 
     void a_failed_recompute_copies_nothing() {
-        test_support::EstimatorFixture fx;
         price_footing_and_stucco();
         total1& w = total1::show_it();
         ESTIMATE1::costs().cost_concrete_footings_per_yard = 1e30f;
         ESTIMATE1::estimate().footing_concrete_yards = 1e30f;
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         QCOMPARE(clipboard_now(), QStringLiteral("before"));
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown[1].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[1].text,
                  QStringLiteral("There was a problem when the estimate was copied to the clipboard."));
-        QCOMPARE(fx.doubles.messages.shown[1].icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown[1].title, QString());
-        QVERIFY(!fx.doubles.busy.busy());
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[1].title, QString());
+        QVERIFY(!fx->doubles.busy.busy());
     }
 
     void a_failure_while_building_leaves_the_clipboard_alone() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         // The panel price with its wire goes beyond single precision; the totals themselves stay within it.
         e.elect_panel_125_cost = 3e38f;
@@ -138,23 +134,22 @@ private slots:
         ESTIMATE1::costs().electcost_panel_wire_per_foot = 1e38f;
         total1& w = total1::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         QCOMPARE(clipboard_now(), QStringLiteral("before"));
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("There was a problem when the estimate was copied to the clipboard."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QVERIFY(!fx.doubles.busy.busy());
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QVERIFY(!fx->doubles.busy.busy());
     }
 
     void copy_shows_the_cost_per_square_foot() {
-        test_support::EstimatorFixture fx;
         total1& w = total1::show_it();
         QVERIFY(!w.Text6->isVisible());
         ESTIMATE1::estimate().form1_heating_cost = 900;
         ESTIMATE1::estimate().project_name_square_feet = 9;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         QVERIFY(clipboard_now().endsWith(QStringLiteral("Grand total  900\r\n\t\t\tCost per square foot  \t$100.00")));
         QVERIFY(w.Text6->isVisible());
@@ -162,7 +157,6 @@ private slots:
     }
 
     void copy_walks_the_lists_without_changing_their_totals() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         e.labor_mat_items[1] = {QString(), QStringLiteral("Painter"), QStringLiteral("10"), QStringLiteral("hrs"),
                                 QStringLiteral("35")};
@@ -171,7 +165,7 @@ private slots:
         total1& w = total1::show_it();
         QCOMPARE(e.labor_mat_total, 430.0f);
         e.shared_grid_row = 57;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         QVERIFY(clipboard_now().contains(
             QStringLiteral("Painter\t\t\t10 hrs\t\t$35.00\t\t$350\r\nHelper\t\t\t4 hrs\t\t$20.00\t\t$80\r\n")));

@@ -58,16 +58,15 @@ void price_footing_and_stucco() {
 
 } // namespace
 
-class TestTotal1 : public QObject {
+class TestTotal1 : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void an_empty_estimate_shows_the_closing_lines_only() {
-        test_support::EstimatorFixture fx;
-        fx.doubles.clock.date = QDate(2010, 3, 2);
+        fx->doubles.clock.date = QDate(2010, 3, 2);
         ESTIMATE1::estimate().project_name_project_name = QStringLiteral("Miller house");
         common::platform::hourglass();
         total1& w = total1::show_it();
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(w.objectName(), QStringLiteral("total1"));
         QCOMPARE(w.windowTitle(), QStringLiteral("View totals"));
         QCOMPARE(w.size(), QSize(561, 400));
@@ -81,27 +80,25 @@ private slots:
         QVERIFY(!w.Text6->isVisible());
         QCOMPARE(w.Command1->text(), QStringLiteral("&Exit"));
         QCOMPARE(w.Command2->text(), QStringLiteral("&Copy"));
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     void view_totals_shows_the_window_and_restores_the_pointer() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         menu1& main = menu1::show_it();
         main.view_totals->trigger();
         QVERIFY(total1::loaded());
         QVERIFY(total1::get().isVisible());
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         // Shown again while open: no new load, and the pointer is restored all the same.
         ESTIMATE1::estimate().stucco_stucco_cost = 10;
         ESTIMATE1::estimate().stucco_yards = 1;
         main.view_totals->trigger();
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(items(total1::get().List1), QStringList{"Erase all totals"});
     }
 
     void the_load_recomputes_and_lists_the_totals() {
-        test_support::EstimatorFixture fx;
         price_footing_and_stucco();
         house_estimate& e = ESTIMATE1::estimate();
         e.footing_concrete_cost = 5; // stale: the load reprices it
@@ -136,7 +133,6 @@ private slots:
         QFETCH(float, square_feet);
         QFETCH(bool, shown);
         QFETCH(QString, text);
-        test_support::EstimatorFixture fx;
         ESTIMATE1::estimate().form1_heating_cost = 900;
         ESTIMATE1::estimate().project_name_square_feet = square_feet;
         total1& w = total1::show_it();
@@ -146,17 +142,16 @@ private slots:
     }
 
     void an_overflowing_cost_per_square_foot_ends_the_load() {
-        test_support::EstimatorFixture fx;
         ESTIMATE1::estimate().form1_heating_cost = 900;
         ESTIMATE1::estimate().project_name_square_feet = 1e-37f;
         ESTIMATE1::estimate().stucco_yards = 3;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         total1& w = total1::show_it();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown[0].buttons, Buttons::ok);
-        QCOMPARE(fx.doubles.messages.shown[0].title, QString());
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[0].buttons, Buttons::ok);
+        QCOMPARE(fx->doubles.messages.shown[0].title, QString());
         QCOMPARE(w.Text3->text(), QStringLiteral("$900"));
         QCOMPARE(w.totals_box->count(), 0);
         QCOMPARE(w.List1->count(), 0);
@@ -164,7 +159,6 @@ private slots:
     }
 
     void an_overflowing_panel_sum_keeps_the_lines_before_it() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         e.elect_feet_14 = 500;
         e.elect_panel_125_chosen = 1;
@@ -173,17 +167,16 @@ private slots:
         e.elect_panel_wire_feet = 1;
         ESTIMATE1::costs().electcost_panel_wire_per_foot = 1e38f;
         e.elect_water_heater_cost = 300;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         total1& w = total1::show_it();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
         QCOMPARE(items(w.totals_box), QStringList{"  #14 wire\t500 feet    \t\t\t$\t\t$"});
         QCOMPARE(items(w.List1), QStringList{"14 wire"});
     }
 
     // A failed recomputation leaves the stored figures as they were; the window must not pass them off as totals.
     void a_failed_recompute_shows_no_stale_totals() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         e.footing_concrete_yards = 1e30f;
         ESTIMATE1::costs().cost_concrete_footings_per_yard = 1e30f;
@@ -192,11 +185,11 @@ private slots:
         e.estimate1_grand_total = 5000;
         e.estimate1_labor_total = 4300;
         e.project_name_square_feet = 10;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         total1& w = total1::show_it();
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(w.Text1->text(), QString());
         QCOMPARE(w.Text2->text(), QString());
         QCOMPARE(w.Text3->text(), QString());
@@ -204,16 +197,15 @@ private slots:
         QCOMPARE(items(w.totals_box), QStringList{total1::not_recomputed_text});
         QVERIFY(total1::not_recomputed_text.contains(QStringLiteral("could not be recomputed")));
         QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         // The way out stays open: erasing lets the next recomputation succeed.
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(items(w.totals_box), empty_closing_lines);
         QCOMPARE(w.Text3->text(), QStringLiteral("$"));
     }
 
     void double_clicking_a_short_name_deletes_that_item() {
-        test_support::EstimatorFixture fx;
         price_footing_and_stucco();
         total1& w = total1::show_it();
         QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
@@ -230,11 +222,10 @@ private slots:
         QCOMPARE(w.Text1->text(), QStringLiteral("$450"));
         QCOMPARE(w.Text2->text(), QStringLiteral("$600"));
         QCOMPARE(w.Text3->text(), QStringLiteral("$1,050"));
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     void deleting_the_copper_pipe_resums_the_plumbing() {
-        test_support::EstimatorFixture fx;
         house_estimate& e = ESTIMATE1::estimate();
         house_unit_costs& c = ESTIMATE1::costs();
         c.plumcost_copper_0_5in_per_foot = 2;
@@ -258,7 +249,6 @@ private slots:
     }
 
     void erase_all_totals_confirmed() {
-        test_support::EstimatorFixture fx;
         price_footing_and_stucco();
         house_estimate& e = ESTIMATE1::estimate();
         e.form1_heating_cost = 900;
@@ -266,10 +256,10 @@ private slots:
         e.project_name_project_name = QStringLiteral("Miller house");
         total1& w = total1::show_it();
         QVERIFY(w.Text6->isVisible());
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const test_support::ShownMessage& box = fx.doubles.messages.shown[0];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& box = fx->doubles.messages.shown[0];
         QCOMPARE(box.text, QStringLiteral("Yes! I want to erase all totals."));
         QCOMPARE(box.title, QStringLiteral("Erase totals"));
         QCOMPARE(box.buttons, Buttons::ok_cancel);
@@ -287,13 +277,12 @@ private slots:
     }
 
     void erase_all_totals_cancelled() {
-        test_support::EstimatorFixture fx;
         price_footing_and_stucco();
         total1& w = total1::show_it();
         const QStringList lines = items(w.totals_box);
-        fx.doubles.messages.expect(Answer::cancel);
+        fx->doubles.messages.expect(Answer::cancel);
         double_click(w, QStringLiteral("Erase all totals"));
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const house_estimate& e = ESTIMATE1::estimate();
         QCOMPARE(e.footing_concrete_yards, 12.0f);
         QCOMPARE(e.footing_included, int16_t(1));
@@ -304,7 +293,6 @@ private slots:
     }
 
     void a_double_click_with_nothing_selected_only_reloads() {
-        test_support::EstimatorFixture fx;
         price_footing_and_stucco();
         total1& w = total1::show_it();
         // Changed after the load: only a reload shows it.
@@ -317,7 +305,6 @@ private slots:
     }
 
     void showing_again_keeps_the_lists_and_closing_discards_them() {
-        test_support::EstimatorFixture fx;
         total1& w = total1::show_it();
         price_footing_and_stucco();
         QCOMPARE(&total1::show_it(), &w);
