@@ -3,6 +3,8 @@
 #include "common/ui/calculator_table.h"
 #include "estimator/core/unit_cost.h"
 
+#include <optional>
+
 namespace estimator {
 
 using common::ui::box_place;
@@ -32,6 +34,9 @@ struct house_layout {
     // Exit refreshes the main window's check marks.
     bool exit_refreshes_menu = false;
     std::vector<const char*> hidden_while_summing = {};
+    // The roof, finish and services windows:
+    std::optional<twips_rect> pitch_help = {}; // "&Help" with the roof pitch example, beside the pitch box
+    bool blue_exit = false;                    // "&Exit" with a blue face
     int panel_width() const { return width - panel_left - 90; }
 };
 
