@@ -5,6 +5,7 @@
 #include "estimator/calc_finish/ridge_question.h"
 #include "estimator/core/estimate1.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,8 +23,11 @@ roofsheet::roofsheet() {
     using D = roofsheet_display;
     // Made first, so that the table can chain and order them.
     make_ridge_question(this, QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
-    make_option(this, "Option3", QStringLiteral("4X8 sheets"), 240, 2460, 1500, 285)->setChecked(true);
-    make_option(this, "Option4", QStringLiteral("Other"), 1860, 2460, 1200, 285);
+    // A group of their own: standing on the window, they would otherwise take turns with the ridge options.
+    auto* material = new QButtonGroup(this);
+    material->addButton(make_option(this, "Option3", QStringLiteral("4X8 sheets"), 240, 2460, 1500, 285));
+    material->addButton(make_option(this, "Option4", QStringLiteral("Other"), 1860, 2460, 1200, 285));
+    material->buttons().front()->setChecked(true);
 
     const house_layout layout{.caption = QStringLiteral("Roof sheet"),
                               .width = 7740,
