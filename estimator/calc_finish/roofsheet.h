@@ -12,6 +12,10 @@ public:
     roofsheet();
 
 protected:
+    void form_load() override {
+        roofsheet_load(roofsheet_program_records());
+        finish_calculator::form_load();
+    }
     void calculate() override { present(roofsheet_calculate(typed(), roofsheet_program_records())); }
     void add_to() override { present(roofsheet_add_to(typed(), roofsheet_program_records())); }
     void on_clear() override { show(roofsheet_clear(roofsheet_program_records())); }

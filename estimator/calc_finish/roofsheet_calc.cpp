@@ -97,6 +97,10 @@ std::pair<unit_cost, unit_cost> roofsheet_price_fields(bool boards) {
     return {&C::cost_roof_sheeting_per_sheet, &C::cost_roof_sheeting_labor_per_sqft};
 }
 
+void roofsheet_load(roofsheet_records r) {
+    r.estimate.roofsheet_other_used = 0;
+}
+
 roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r) {
     E& e = r.estimate;
     e.roofsheet_included = 1;

@@ -46,6 +46,8 @@ struct roofsheet_display {
 // The unit costs that text6 and text7 stand for in a mode.
 std::pair<unit_cost, unit_cost> roofsheet_price_fields(bool boards);
 
+// A fresh window has computed no boards yet.
+void roofsheet_load(roofsheet_records r);
 // "&Calculate": this roof alone; the count and the mode's sum start again from it.
 roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r);
 // "&Add to": one more roof, up to six, added to the mode's sum with its own quantity.

@@ -64,7 +64,10 @@ private slots:
         QFETCH(float, board_feet);
         QFETCH(QStringList, shown);
         test_support::EstimatorFixture fx;
+        // Only a board computation since the window was opened raises the boards flag.
+        record().roofsheet_other_used = 1;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
+        QCOMPARE(record().roofsheet_other_used, 0.0f);
         click_all(w, clicks);
         type_boxes(w, boxes);
         click(w, "Command1");
