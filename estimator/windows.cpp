@@ -1,6 +1,9 @@
 #include "estimator/windows.h"
 
 #include "common/platform/system.h"
+#include "estimator/calc_finish/rafter.h"
+#include "estimator/calc_finish/roofing.h"
+#include "estimator/calc_finish/roofsheet.h"
 #include "estimator/calc_structure/footing.h"
 #include "estimator/calc_structure/rebar.h"
 #include "estimator/calc_structure/slab.h"
@@ -33,6 +36,9 @@ void install_windows() {
     o.show["stemwall"] = [] { stemwall::show_it(); };
     o.show["rebar"] = [] { rebar::show_it(); };
     o.show["slab"] = [] { slab::show_it(); };
+    o.show["rafter"] = [] { rafter::show_it(); };
+    o.show["roofsheet"] = [] { roofsheet::show_it(); };
+    o.show["roofing"] = [] { roofing::show_it(); };
     install_shared_dialogs(o);
     // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
     o.show["Materails"] = [] {

@@ -55,10 +55,18 @@ void CalculatorFrame::build_frame(calculator_design design) {
     make_frame_button(design_.calculate, QStringLiteral("&Calculate"), this,
                       [this] { run_trapped([this] { calculate(); }); });
     make_frame_button(design_.add_to, QStringLiteral("&Add to"), this, [this] { run_trapped([this] { add_to(); }); });
-    make_frame_button(design_.help, QStringLiteral("&Help"), this, [this] { on_help(); });
+    make_frame_button(design_.help, QStringLiteral("&Help"), this, [this] { help_click(); });
     make_frame_button(design_.cost, QStringLiteral("Co&st"), this, [this] { on_cost(); });
     make_frame_button(design_.clear, QStringLiteral("Clea&r"), panel_, [this] { clear_click(); });
     make_frame_button(design_.exit, QStringLiteral("&Exit"), panel_, [this] { exit_click(); });
+    if (design_.help.name) button(design_.help.name)->setFocusPolicy(Qt::NoFocus);
+    if (design_.exit_face.isValid()) set_button_face(button(design_.exit.name), design_.exit_face);
+}
+
+void CalculatorFrame::help_click() {
+    const calculator_design::help_message& h = design_.help_text;
+    if (!h.text.isEmpty()) platform::message(h.text, platform::Buttons::ok, h.icon, h.title);
+    on_help();
 }
 
 void CalculatorFrame::make_frame_button(const frame_control& control, const QString& caption, QWidget* parent,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/platform/messages.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/price_binding.h"
@@ -56,6 +57,17 @@ struct calculator_design {
     std::vector<const char*> disabled_while_summing;
     // Runs after Exit has closed the window (the house program refreshes its menu marks here).
     std::function<void()> after_exit;
+
+    // Options of the roof, finish and services windows.
+    // What "&Help" tells; no text: the window's own on_help() alone. The button takes no focus, so the focus
+    // stays where the user was typing.
+    struct help_message {
+        QString text;
+        QString title;
+        platform::Icon icon = platform::Icon::none;
+    } help_text;
+    // The face of "&Exit"; invalid: the platform's own.
+    QColor exit_face;
 };
 
 // Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes.
@@ -117,6 +129,7 @@ protected:
 private:
     void clear_click();
     void exit_click();
+    void help_click();
     void make_frame_button(const frame_control& control, const QString& caption, QWidget* parent,
                            const std::function<void()>& handler);
     void leave_summing_mode();

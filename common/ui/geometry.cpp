@@ -79,6 +79,13 @@ void set_colored_title(QLabel* label, const QColor& color, double points, bool b
     label->setPalette(p);
 }
 
+void set_button_face(QPushButton* button, const QColor& face) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::ButtonText, face.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+    button->setPalette(p);
+}
+
 namespace {
 class EnterLink : public QObject {
 public:

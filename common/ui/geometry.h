@@ -45,6 +45,8 @@ QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int w
 // The form font of the windows (a sans-serif face at 8.25 points).
 QFont form_font(bool bold, double points = 8.25);
 void set_colored_title(QLabel* label, const QColor& color, double points, bool bold = true);
+// A button face of its own colour; the caption turns white where black would not read on it.
+void set_button_face(QPushButton* button, const QColor& face);
 
 // Enter in a box moves the focus to the next control of its chain; the key itself goes on unchanged.
 void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links);

@@ -2,6 +2,8 @@
 
 #include "estimator/core/estimate1.h"
 
+#include <functional>
+
 namespace estimator {
 
 // What a calculator's arithmetic reads and writes: the estimate, the unit-cost table and the running sums of
@@ -13,9 +15,14 @@ template <class Sums> struct records_with_sums {
     Sums& sums;
 };
 
+// Every group's sums back to zero, as at program start (a test's fresh program).
+void zero_all_running_sums();
+void remember_running_sums(std::function<void()> zero);
+
 // The program's one estimate and table, with the group's one set of sums.
 template <class Sums> records_with_sums<Sums> program_records_with() {
     static Sums sums{};
+    [[maybe_unused]] static const bool remembered = (remember_running_sums([] { sums = Sums{}; }), true);
     return {ESTIMATE1::estimate(), ESTIMATE1::costs(), sums};
 }
 

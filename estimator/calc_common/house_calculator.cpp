@@ -26,6 +26,12 @@ common::ui::calculator_design house_design(const house_layout& layout) {
     d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
     d.clear_focus = "text1";
     d.hidden_while_summing = layout.hidden_while_summing;
+    if (layout.pitch_help) {
+        d.help = {"Command5", *layout.pitch_help};
+        d.help_text = {QStringLiteral("Enter a whole number. 5 for a 5/12 pitch."),
+                       QStringLiteral("Roof pitch example"), common::platform::Icon::exclamation};
+    }
+    if (layout.blue_exit) d.exit_face = QColor(0, 0, 255);
     if (layout.exit_refreshes_menu)
         d.after_exit = [] {
             if (auto* m = menu1::if_loaded()) m->check_check();

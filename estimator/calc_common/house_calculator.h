@@ -4,6 +4,8 @@
 #include "estimator/core/unit_cost.h"
 #include "estimator/costs/house_prices.h"
 
+#include <optional>
+
 namespace estimator {
 
 using common::ui::box_place;
@@ -33,6 +35,9 @@ struct house_layout {
     // Exit refreshes the main window's check marks.
     bool exit_refreshes_menu = false;
     std::vector<const char*> hidden_while_summing = {};
+    // The roof, finish and services windows:
+    std::optional<twips_rect> pitch_help = {}; // "&Help" with the roof pitch example, beside the pitch box
+    bool blue_exit = false;                    // "&Exit" with a blue face
     int panel_width() const { return width - panel_left - 90; }
 };
 

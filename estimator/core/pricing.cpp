@@ -198,11 +198,19 @@ void price_paint(house_estimate& e, const house_unit_costs& c) {
     e.paint_exterior_labor_cost = D(c.cost_paint_outside_labor_per_sqft * e.paint_exterior_sqft);
 }
 
-void price_roofsheet(house_estimate& e, const house_unit_costs& c) {
+void price_roofsheet_sheets(house_estimate& e, const house_unit_costs& c) {
     e.roofsheet_sheet_cost = S(e.roofsheet_sheets * c.cost_roof_sheeting_per_sheet);
     e.roofsheet_labor_cost = S(e.roofsheet_sheets * 32.0 * c.cost_roof_sheeting_labor_per_sqft);
+}
+
+void price_roofsheet_boards(house_estimate& e, const house_unit_costs& c) {
     e.roofsheet_other_wood_cost = S(e.roofsheet_other_linear_feet * c.cost_roof_sheeting_other_per_foot);
     e.roofsheet_other_labor_cost = S(e.roofsheet_other_linear_feet * c.cost_roof_sheeting_other_labor_per_foot);
+}
+
+void price_roofsheet(house_estimate& e, const house_unit_costs& c) {
+    price_roofsheet_sheets(e, c);
+    price_roofsheet_boards(e, c);
 }
 
 void price_roofing(house_estimate& e, const house_unit_costs& c) {
@@ -212,11 +220,19 @@ void price_roofing(house_estimate& e, const house_unit_costs& c) {
     e.roofing_tar_paper_cost = S(e.roofing_tar_paper_sqft * c.cost_roofing_paper_per_sqft);
 }
 
+void price_rafter_section(house_estimate& e, const house_unit_costs& c, int section) {
+    if (section == 1) {
+        e.rafter_section1_wood_cost = S(e.rafter_section1_wood_feet * c.cost_wood_rafter_per_foot);
+        e.rafter_section1_labor_cost = S(e.rafter_section1_wood_feet * c.cost_wood_rafter_labor_per_foot);
+    } else {
+        e.rafter_section2_wood_cost = S(e.rafter_section2_wood_feet * c.cost_wood_rafter_per_foot);
+        e.rafter_section2_labor_cost = S(e.rafter_section2_wood_feet * c.cost_wood_rafter_labor_per_foot);
+    }
+}
+
 void price_rafter(house_estimate& e, const house_unit_costs& c) {
-    e.rafter_section1_wood_cost = S(e.rafter_section1_wood_feet * c.cost_wood_rafter_per_foot);
-    e.rafter_section1_labor_cost = S(e.rafter_section1_wood_feet * c.cost_wood_rafter_labor_per_foot);
-    e.rafter_section2_wood_cost = S(e.rafter_section2_wood_feet * c.cost_wood_rafter_per_foot);
-    e.rafter_section2_labor_cost = S(e.rafter_section2_wood_feet * c.cost_wood_rafter_labor_per_foot);
+    price_rafter_section(e, c, 1);
+    price_rafter_section(e, c, 2);
 }
 
 void price_basement(house_estimate& e, const house_unit_costs& c) {

@@ -31,8 +31,13 @@ void price_siding(house_estimate& e, const house_unit_costs& c);
 void price_shetrock(house_estimate& e, const house_unit_costs& c);
 void price_paint(house_estimate& e, const house_unit_costs& c);
 void price_roofsheet(house_estimate& e, const house_unit_costs& c);
+// The two halves of the above: the 4X8 sheets alone, the boards alone.
+void price_roofsheet_sheets(house_estimate& e, const house_unit_costs& c);
+void price_roofsheet_boards(house_estimate& e, const house_unit_costs& c);
 void price_roofing(house_estimate& e, const house_unit_costs& c);
 void price_rafter(house_estimate& e, const house_unit_costs& c);
+// One rafter section (1 or 2) alone.
+void price_rafter_section(house_estimate& e, const house_unit_costs& c, int section);
 void price_basement(house_estimate& e, const house_unit_costs& c);
 void price_trench(house_estimate& e, const house_unit_costs& c);
 void price_elect(house_estimate& e, const house_unit_costs& c);

@@ -1,6 +1,6 @@
 #include "tests/support/estimator_fixture.h"
 
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/core/file_commands.h"
 #include "estimator/windows.h"
@@ -14,7 +14,7 @@ EstimatorFixture::EstimatorFixture() : previous_dir_(QDir::currentPath()) {
     close_all_windows();
     estimator::ESTIMATE1::estimate() = estimator::house_estimate{};
     estimator::ESTIMATE1::costs() = estimator::house_unit_costs{};
-    estimator::running_sums() = estimator::structure_sums{};
+    estimator::zero_all_running_sums();
     QDir::setCurrent(dir.path());
     estimator::set_program_directory(dir.path());
     estimator::install_windows();

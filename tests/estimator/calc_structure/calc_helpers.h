@@ -1,73 +1,12 @@
 #pragma once
 
-#include "common/ui/calculator_frame.h"
 #include "estimator/calc_structure/calc_records.h"
-#include "estimator/core/estimate1.h"
-#include "estimator/core/openers.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <utility>
-#include <vector>
+#include "tests/estimator/calc_common/calc_helpers.h"
 
 namespace calc_test {
 
-using common::ui::CalculatorFrame;
-
-// The calculator of that name if it is loaded (windows carry their names).
-inline CalculatorFrame* loaded(const QString& window) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* frame = dynamic_cast<CalculatorFrame*>(w); frame && w->objectName() == window && !frame->unloaded())
-            return frame;
-    return nullptr;
-}
-
-// Opens it the way the main window does.
-inline CalculatorFrame& open(const QString& window) {
-    estimator::show_window(window);
-    return *loaded(window);
-}
-
-// Replaces the box's text by typing, as a user who selects it first.
-inline void type(CalculatorFrame& w, const char* box, const QString& text) {
-    QLineEdit* b = w.box(box);
-    b->selectAll();
-    QTest::keyClicks(b, text);
-    if (text.isEmpty()) b->clear();
-}
-
-// Types box by box: {"text1", "100"}, ...
-inline void type_all(CalculatorFrame& w, const std::vector<std::pair<const char*, QString>>& boxes) {
-    for (const auto& [box, text] : boxes)
-        type(w, box, text);
-}
-
-inline void click(CalculatorFrame& w, const char* button) {
-    QTest::mouseClick(w.button(button), Qt::LeftButton);
-}
-
-inline QString text(CalculatorFrame& w, const char* box) {
-    return w.box(box)->text();
-}
-
-inline void press_enter(QWidget* w) {
-    QTest::keyClick(w, Qt::Key_Return);
-}
-
-inline estimator::house_estimate& record() {
-    return estimator::ESTIMATE1::estimate();
-}
-inline estimator::house_unit_costs& table() {
-    return estimator::ESTIMATE1::costs();
-}
 inline estimator::structure_sums& sums() {
     return estimator::running_sums();
-}
-
-inline float single(double v) {
-    return static_cast<float>(v);
 }
 
 } // namespace calc_test

@@ -1,6 +1,6 @@
 #include "estimator/core/menu1.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/unit_cost.h"
+#include "tests/estimator/calc_common/frame_checks.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -10,36 +10,8 @@
 
 using namespace estimator;
 using namespace calc_test;
-using test_support::Answer;
-using test_support::Icon;
 using C = house_unit_costs;
 using E = house_estimate;
-using Boxes = QList<QPair<QString, QString>>;
-using CostFields = QList<float E::*>;
-Q_DECLARE_METATYPE(unit_cost)
-Q_DECLARE_METATYPE(Boxes)
-Q_DECLARE_METATYPE(CostFields)
-
-namespace {
-
-void type_boxes(CalculatorFrame& w, const Boxes& boxes) {
-    for (const auto& [box, typed] : boxes)
-        type(w, box.toLatin1().constData(), typed);
-}
-
-// The controls Tab reaches, from text1 round to the last one.
-QStringList tab_sequence(CalculatorFrame& w) {
-    QStringList names;
-    QWidget* start = w.control("text1");
-    QWidget* c = start;
-    do {
-        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) names << c->objectName();
-        c = c->nextInFocusChain();
-    } while (c != start);
-    return names;
-}
-
-} // namespace
 
 class TestCalculatorFrame : public QObject {
     Q_OBJECT
@@ -74,21 +46,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
-        QTest::mouseClick(main.trade_buttons[button], Qt::LeftButton);
-        CalculatorFrame* w = loaded(window);
-        QVERIFY(w);
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->size(), size);
-        QCOMPARE(w->minimumSize(), size);
-        QCOMPARE(w->maximumSize(), size);
-        type(*w, "text1", "12");
-        main.trade_items[item]->trigger();
-        QCOMPARE(loaded(window), w);
-        QCOMPARE(text(*w, "text1"), QStringLiteral("12"));
+        check_opens_from_the_main_window(window, button, item, caption, size);
     }
 
     void reopening_loads_afresh_data() {
@@ -108,20 +66,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, price_box);
         QFETCH(unit_cost, price);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& first = open(window);
-        type(first, "text1", "40");
-        click(first, "Command1");
-        if (first.button("Command2")) click(first, "Command2");
-        first.close();
-        test_support::flush_deleted_windows();
-        store_unit_cost(table(), price, 1234.5);
-        CalculatorFrame& second = open(window);
-        QCOMPARE(text(second, "text1"), QString());
-        QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
-        for (QLineEdit* b : second.findChildren<QLineEdit*>())
-            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
-        QVERIFY(second.button("Command1")->isVisible());
+        check_reopening_loads_afresh(window, price_box, price);
     }
 
     // A price shown with a grouping comma reads back whole when the window stores it.
@@ -151,14 +96,7 @@ private slots:
         QFETCH(unit_cost, price);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        test_support::EstimatorFixture fx;
-        store_unit_cost(table(), price, value);
-        CalculatorFrame& w = open(window);
-        QCOMPARE(text(w, box.toLatin1()), shown);
-        QVERIFY(!(w.box(box.toLatin1())->focusPolicy() & Qt::TabFocus));
-        store_unit_cost(table(), price, 7);
-        click(w, "Command1");
-        QCOMPARE(unit_cost_value(table(), price), value);
+        check_price_box(window, box, price, value, shown);
     }
 
     void calculate_on_an_empty_window_data() {
@@ -172,11 +110,7 @@ private slots:
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
         QFETCH(int16_t E::*, flag);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        click(w, "Command1");
-        QCOMPARE(record().*flag, int16_t(1));
-        QVERIFY(fx.doubles.messages.shown.empty());
+        check_calculate_on_an_empty_window(window, flag);
     }
 
     void enter_chain_data() {
@@ -205,17 +139,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        QLineEdit* box = w.box(from.toLatin1());
-        box->setFocus();
-        QTest::keyClicks(box, "12");
-        press_enter(box);
-        QCOMPARE(w.focusWidget()->objectName(), to);
-        QCOMPARE(box->text().right(2), QStringLiteral("12"));
-        QCOMPARE(record().footing_included + record().stemwall_included + record().rebar_included +
-                     record().slab_included,
-                 0);
+        check_enter_link(window, from, to);
     }
 
     void tab_order_data() {
@@ -235,8 +159,7 @@ private slots:
     void tab_order() {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        test_support::EstimatorFixture fx;
-        QCOMPARE(tab_sequence(open(window)), order);
+        check_tab_order(window, order);
     }
 
     void captions_and_titles() {
@@ -288,51 +211,7 @@ private slots:
         QFETCH(QList<unit_cost>, stored_on_exit);
         QFETCH(QList<unit_cost>, kept_on_exit);
         QFETCH(QStringList, price_boxes);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        for (QPushButton* b : w.findChildren<QPushButton*>())
-            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
-
-        type(w, "text1", "12");
-        click(w, "Command1");
-        click(w, "Command4");
-        for (QLineEdit* b : w.findChildren<QLineEdit*>())
-            if (!price_boxes.contains(b->objectName())) QCOMPARE(b->text(), QStringLiteral(" "));
-        QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
-
-        type(w, "text1", "1e400");
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
-                 QStringLiteral("Some important fields are blank, cannot calculate."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-
-        // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose
-        // Exit stores no price closes without a word.
-        const house_unit_costs before = table();
-        for (int k = 0; k < price_boxes.size(); ++k)
-            type(w, price_boxes[k].toLatin1(), QString::number(k + 2) + QStringLiteral(".25"));
-        if (!stored_on_exit.isEmpty()) {
-            type(w, price_boxes.last().toLatin1(), QStringLiteral("1e400"));
-            fx.doubles.messages.expect(Answer::ok);
-            click(w, "Command3");
-            QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("Overflow"));
-            QVERIFY(loaded(window));
-            for (const unit_cost& field : stored_on_exit + kept_on_exit)
-                QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
-        }
-
-        type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
-        const size_t messages = fx.doubles.messages.shown.size();
-        click(w, "Command3");
-        test_support::flush_deleted_windows();
-        QVERIFY(!loaded(window));
-        QCOMPARE(fx.doubles.messages.shown.size(), messages);
-        for (int k = 0; k < stored_on_exit.size(); ++k)
-            QCOMPARE(unit_cost_value(table(), stored_on_exit[k]), k + 2.25);
-        for (const unit_cost& field : kept_on_exit)
-            QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
+        check_frame_rules(window, stored_on_exit, kept_on_exit, price_boxes);
     }
 
     // No window's buttons touch another calculator's running sums.
@@ -396,22 +275,7 @@ private slots:
         QFETCH(Boxes, boxes);
         QFETCH(bool, add_to);
         QFETCH(CostFields, costs);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        type_boxes(w, boxes);
-        click(w, "Command1");
-        if (add_to) {
-            type(w, "text1", "7.9");
-            click(w, "Command2");
-        }
-        const house_estimate calculated = record();
-        QVERIFY(ESTIMATE1::recompute_estimate());
-        for (float E::*field : costs) {
-            QVERIFY(calculated.*field > 0);
-            QVERIFY2(record().*field == calculated.*field,
-                     qPrintable(QString::number(record().*field, 'g', 9) +
-                                " != " + QString::number(calculated.*field, 'g', 9)));
-        }
+        check_agreement(window, boxes, add_to, costs);
     }
 };
 

@@ -1,0 +1,23 @@
+#include "estimator/calc_common/calc_records.h"
+
+#include <vector>
+
+namespace estimator {
+
+namespace {
+std::vector<std::function<void()>>& zeroings() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+} // namespace
+
+void remember_running_sums(std::function<void()> zero) {
+    zeroings().push_back(std::move(zero));
+}
+
+void zero_all_running_sums() {
+    for (const auto& zero : zeroings())
+        zero();
+}
+
+} // namespace estimator

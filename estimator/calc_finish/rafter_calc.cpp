@@ -1,0 +1,77 @@
+#include "estimator/calc_finish/rafter_calc.h"
+
+#include "common/platform/messages.h"
+#include "estimator/calc_finish/roof_geometry.h"
+#include "estimator/core/pricing.h"
+#include "estimator/core/storing.h"
+#include "estimator/core/unit_cost.h"
+
+namespace estimator {
+
+namespace {
+using E = house_estimate;
+using C = house_unit_costs;
+using common::leading_number;
+
+struct section_fields {
+    float E::*count;
+    float E::*length;
+    float E::*wood_feet;
+    float E::*wood_cost;
+    float E::*labor_cost;
+};
+
+section_fields fields_of(int section) {
+    if (section == 1)
+        return {&E::rafter_section1_count, &E::rafter_section1_length, &E::rafter_section1_wood_feet,
+                &E::rafter_section1_wood_cost, &E::rafter_section1_labor_cost};
+    return {&E::rafter_section2_count, &E::rafter_section2_length, &E::rafter_section2_wood_feet,
+            &E::rafter_section2_wood_cost, &E::rafter_section2_labor_cost};
+}
+
+bool spacing_is_standard(double spacing) {
+    return spacing == 12 || spacing == 16 || spacing == 24;
+}
+} // namespace
+
+rafter_display rafter_calculate(const rafter_entry& in, rafter_records r) {
+    E& e = r.estimate;
+    e.rafter_included = 1;
+    const double length = leading_number(in.length);
+    const double width = leading_number(in.width);
+    const double overhang = leading_number(in.overhang);
+    const double pitch = leading_number(in.pitch);
+    store_unit_cost(r.costs, &C::cost_wood_rafter_per_foot, leading_number(in.wood_price));
+    store_unit_cost(r.costs, &C::cost_wood_rafter_labor_per_foot, leading_number(in.labor_price));
+    const double spacing = leading_number(in.spacing);
+    if (!spacing_is_standard(spacing)) {
+        common::platform::message(QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."),
+                                  common::platform::Buttons::ok, common::platform::Icon::critical);
+        return {.focus = "Text5"};
+    }
+
+    const section_fields f = fields_of(in.section);
+    const undo_on_failure undo(e.*f.count, e.*f.length, e.*f.wood_feet, e.*f.wood_cost, e.*f.labor_cost);
+    const roof_sides sides = ridge_sides(length, width, in.ridge_along_length);
+    e.*f.count = S(2 * ((12 * sides.along) / spacing));
+    // The length is held in inches first, then in feet.
+    e.*f.length = S(rafter_inches(sides.across, pitch, overhang));
+    e.*f.length = S(e.*f.length / 12.0);
+    e.*f.wood_feet = S(double(e.*f.length) * e.*f.count);
+    price_rafter_section(e, r.costs, in.section);
+
+    return {format(e.*f.count, "#,###,###"), format(e.*f.length, "#,###,##0.00 ft."),
+            format(e.*f.wood_feet, "#,###,### ft."), format(e.*f.wood_cost, "$#,###,###"),
+            format(e.*f.labor_cost, "$#,###,###")};
+}
+
+rafter_display rafter_clear_display() {
+    const QString two = QStringLiteral("  ");
+    return {.length = two, .wood_cost = two};
+}
+
+QString rafter_section_title(int section) {
+    return section == 1 ? QStringLiteral("Rafter section one") : QStringLiteral("Rafter section two");
+}
+
+} // namespace estimator

@@ -1,0 +1,134 @@
+#include "estimator/calc_finish/roofsheet.h"
+
+#include "common/patterns.h"
+#include "common/ui/geometry.h"
+#include "estimator/calc_finish/ridge_question.h"
+#include "estimator/core/estimate1.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace estimator {
+
+namespace {
+// Shown in board mode only; the sheet mode's own labels are the ones shown at load.
+const std::vector<const char*> board_controls = {"Text5", "Label4", "Label10", "Label11", "Label17", "Label18"};
+const std::vector<const char*> sheet_labels = {"Label12", "Label14", "Label15"};
+} // namespace
+
+roofsheet::roofsheet() {
+    using common::ui::make_option;
+    using E = roofsheet_entry;
+    using D = roofsheet_display;
+    // Made first, so that the table can chain and order them.
+    make_ridge_question(this, QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
+    // A group of their own: standing on the window, they would otherwise take turns with the ridge options.
+    auto* material = new QButtonGroup(this);
+    material->addButton(make_option(this, "Option3", QStringLiteral("4X8 sheets"), 240, 2460, 1500, 285));
+    material->addButton(make_option(this, "Option4", QStringLiteral("Other"), 1860, 2460, 1200, 285));
+    material->buttons().front()->setChecked(true);
+
+    const house_layout layout{.caption = QStringLiteral("Roof sheet"),
+                              .width = 7740,
+                              .height = 4410,
+                              .panel_left = 4080,
+                              .panel_height = 2220,
+                              .panel_buttons_top = 1800,
+                              .cost_title_top = 3240,
+                              .add_to = true,
+                              .exit_refreshes_menu = true,
+                              .pitch_help = common::ui::twips_rect{3120, 1200, 720, 285},
+                              .blue_exit = true};
+    const box_column inputs{90, 2100, 2280, 780, 120};
+    const box_column prices{90, 2100, 2280, 1020, 3630};
+    const box_column outputs{60, 1800, 1920, layout.panel_width() - 1980, 120};
+    const box_place width_row = {{90, 2865, 2100, 255}, {2280, 2820, 780, 285}};
+    // The roof count's label is long: its box stands in the last column.
+    const int count_box_left = layout.panel_width() - 60 - 480;
+    const box_place count_row = {{60, outputs.row_top(3) + 45, count_box_left - 120, 255},
+                                 {count_box_left, outputs.row_top(3), 480, 285}};
+    build(house_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
+                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &E::overhang},
+                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &E::pitch},
+                      {"Text5", QStringLiteral("Width of wood"), width_row, &E::wood_width}},
+           .prices = {{"text6", QStringLiteral("Per sheet cost"), prices.row(0), &E::material_price,
+                       price_of_mode(false)},
+                      {"text7", QStringLiteral("Labor per sq. ft."), prices.row(1), &E::labor_price,
+                       price_of_mode(true)}},
+           .outputs = {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &D::quantity},
+                       {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &D::material_cost},
+                       {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &D::labor_cost},
+                       {"Text11", QStringLiteral("Number of roofs calculated"), count_row, &D::roofs}},
+           .enter_links = {{"Text4", "Command1"},
+                           {"Option1", "Command1"},
+                           {"Option3", "text6"},
+                           {"Text8", "text9"},
+                           {"text9", "text1"}},
+           .tab_order = {"text1", "text2", "text3", "Text4", "Option1", "Option2", "Option3", "Option4", "Text5",
+                         "Command1", "Command2", "Command4", "Command3"}});
+
+    // The labels the modes show and hide carry their own names.
+    const std::pair<const char*, const char*> named[] = {
+        {"Text5", "Label4"}, {"text6", "Label12"},  {"text7", "Label15"}, {"Text8", "Label14"},
+        {"text9", "Label7"}, {"Text10", "Label16"}, {"Text11", "Label19"}};
+    for (const auto& [box_name, label] : named)
+        findChild<QLabel*>(QStringLiteral("label_") + QLatin1String(box_name))->setObjectName(QLatin1String(label));
+    auto label_over = [this](const char* name, const char* covered, const QString& caption) {
+        const QLabel* under = findChild<QLabel*>(QLatin1String(covered));
+        QLabel* l = new QLabel(caption, under->parentWidget());
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(under->geometry());
+        l->setAlignment(under->alignment());
+        // Opaque, so that it covers the sheet mode's label where that one is not hidden.
+        l->setAutoFillBackground(true);
+        l->raise();
+    };
+    label_over("Label10", "Label14", QStringLiteral("Total linear feet"));
+    label_over("Label11", "Label7", QStringLiteral("Wood cost"));
+    label_over("Label17", "Label12", QStringLiteral("Wood per linear ft."));
+    label_over("Label18", "Label15", QStringLiteral("Labor per linear ft."));
+    show_controls(board_controls, false);
+    box("Text11")->setText(QStringLiteral("0"));
+
+    for (const char* option : {"Option3", "Option4"})
+        connect(findChild<QRadioButton*>(option), &QRadioButton::toggled, this, [this](bool on) {
+            if (on) choose_material();
+        });
+}
+
+roofsheet_entry roofsheet::typed() const {
+    roofsheet_entry e = entry();
+    e.ridge_along_length = chosen("Option1");
+    e.boards = boards();
+    return e;
+}
+
+common::ui::price_binding roofsheet::price_of_mode(bool labor) const {
+    auto field = [this, labor] {
+        const auto fields = roofsheet_price_fields(boards());
+        return labor ? fields.second : fields.first;
+    };
+    common::ui::price_binding b;
+    b.value = [field] { return unit_cost_value(ESTIMATE1::costs(), field()); };
+    b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
+    b.store = [field](double value) { store_unit_cost(ESTIMATE1::costs(), field(), value); };
+    return b;
+}
+
+// The boxes and labels of the chosen material, and its prices in the price boxes; a price typed and not yet
+// stored gives way. The results and the sums stay.
+void roofsheet::choose_material() {
+    const bool on_boards = boards();
+    show_controls(board_controls, on_boards);
+    show_controls(sheet_labels, !on_boards);
+    const auto [material, labor] = roofsheet_price_fields(on_boards);
+    const QString pattern = QStringLiteral("#,###,###.00");
+    box("text6")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), material), pattern));
+    box("text7")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), labor), pattern));
+    control(on_boards ? "Text5" : "Command1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace estimator

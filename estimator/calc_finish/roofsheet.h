@@ -1,0 +1,35 @@
+#pragma once
+
+#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_finish/roofsheet_calc.h"
+
+namespace estimator {
+
+// "Roof sheet": the sheathing of a gable roof in 4X8 sheets or in boards, summed over up to six roofs.
+class roofsheet : public common::ui::Form<roofsheet, finish_calculator<roofsheet_entry, roofsheet_display>> {
+public:
+    static constexpr const char* form_name = "roofsheet";
+    roofsheet();
+
+protected:
+    void form_load() override {
+        roofsheet_load(roofsheet_program_records());
+        finish_calculator::form_load();
+    }
+    void calculate() override { present(roofsheet_calculate(typed(), roofsheet_program_records())); }
+    void add_to() override { present(roofsheet_add_to(typed(), roofsheet_program_records())); }
+    void on_clear() override { show(roofsheet_clear(roofsheet_program_records())); }
+    bool exit_steps() override {
+        roofsheet_exit(roofsheet_program_records());
+        return true;
+    }
+
+private:
+    roofsheet_entry typed() const;
+    bool boards() const { return chosen("Option4"); }
+    // What text6 (or, with `labor`, text7) stands for in the mode now chosen.
+    common::ui::price_binding price_of_mode(bool labor) const;
+    void choose_material();
+};
+
+} // namespace estimator

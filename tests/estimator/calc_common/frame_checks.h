@@ -1,0 +1,63 @@
+#pragma once
+
+#include "estimator/core/house_estimate.h"
+#include "estimator/core/unit_cost.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+
+#include <QList>
+#include <QPair>
+#include <QSize>
+#include <QStringList>
+#include <variant>
+
+// The rules every calculator window shares, as checks that each folder's table of windows runs row by row.
+namespace calc_test {
+
+using Boxes = QList<QPair<QString, QString>>;
+using cost_field = std::variant<float estimator::house_estimate::*, double estimator::house_estimate::*>;
+using CostFields = QList<cost_field>;
+
+// What a window needs of the checks beyond its row; nothing for most.
+struct window_extras {
+    Boxes calm = {};                 // typed first, so that Calculate runs without a message
+    QStringList hidden_at_load = {}; // boxes a fresh window does not show
+    Boxes cleared = {};              // boxes Clear leaves with other than one blank
+    QString empty_message = {};      // what Calculate tells on an empty window
+    QStringList clicks = {};         // controls clicked before typing (a mode, a section)
+};
+
+void type_boxes(CalculatorFrame& w, const Boxes& boxes);
+void click_all(CalculatorFrame& w, const QStringList& controls);
+// The controls Tab reaches, from text1 round to the last one.
+QStringList tab_sequence(CalculatorFrame& w);
+
+// Opens from its trade button with its caption and fixed size; a second opening brings the same window forward
+// and runs no load.
+void check_opens_from_the_main_window(const QString& window, const QString& button, const QString& item,
+                                      const QString& caption, QSize size);
+// A window opened again after a close starts from its load: empty boxes, prices from the table, boxes shown as
+// the layout has them.
+void check_reopening_loads_afresh(const QString& window, const QString& price_box, estimator::unit_cost price,
+                                  const window_extras& x = {});
+// A price shows through "#,###,###.00", is no tab stop, and reads back whole when Calculate stores it.
+void check_price_box(const QString& window, const QString& box, estimator::unit_cost price, double value,
+                     const QString& shown, const window_extras& x = {});
+void check_calculate_on_an_empty_window(const QString& window, int16_t estimator::house_estimate::*flag,
+                                        const window_extras& x = {});
+// Enter moves the focus along the chain and does nothing else: no box changes, nothing is calculated.
+void check_enter_link(const QString& window, const QString& from, const QString& to);
+void check_tab_order(const QString& window, const QStringList& order);
+// No button clicks on Enter by itself, Clear blanks the boxes, the error trap answers an unreadable number, and
+// Exit stores the price boxes it stands for (all of them or, where one does not fit, none).
+void check_frame_rules(const QString& window, const QList<estimator::unit_cost>& stored_on_exit,
+                       const QList<estimator::unit_cost>& kept_on_exit, const QStringList& price_boxes,
+                       const window_extras& x = {});
+// The calculator and the recomputation give the same costs for the same quantities and prices.
+void check_agreement(const QString& window, const Boxes& boxes, bool add_to, const CostFields& costs,
+                     const window_extras& x = {});
+
+} // namespace calc_test
+
+Q_DECLARE_METATYPE(estimator::unit_cost)
+Q_DECLARE_METATYPE(calc_test::Boxes)
+Q_DECLARE_METATYPE(calc_test::CostFields)
