@@ -12,6 +12,7 @@
 #include "estimator/costs/plumcost.h"
 #include "estimator/costs/rockcost.h"
 #include "estimator/lists/user_lists.h"
+#include "estimator/printing/form3.h"
 #include "estimator/shared_dialogs.h"
 #include "estimator/totals/total1.h"
 
@@ -40,6 +41,7 @@ void install_windows() {
         common::platform::default_pointer();
     };
     o.show["total1"] = [] { total1::show_it(); };
+    o.show["Form3"] = [] { Form3::show_it(); };
 }
 
 } // namespace estimator
