@@ -13,6 +13,7 @@
 #include "estimator/costs/rockcost.h"
 #include "estimator/lists/user_lists.h"
 #include "estimator/printing/form3.h"
+#include "estimator/printing/print_cost.h"
 #include "estimator/shared_dialogs.h"
 #include "estimator/totals/total1.h"
 
@@ -42,6 +43,7 @@ void install_windows() {
     };
     o.show["total1"] = [] { total1::show_it(); };
     o.show["Form3"] = [] { Form3::show_it(); };
+    o.show["print_cost"] = [] { print_cost::show_it(); };
 }
 
 } // namespace estimator

@@ -2,6 +2,7 @@
 #include "estimator/core/cost_file.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/printing/form3.h"
+#include "estimator/printing/print_cost.h"
 #include "tests/estimator/printing/print_helpers.h"
 #include "tests/estimator/totals/full_estimate.h"
 #include "tests/support/estimator_fixture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace estimator;
@@ -104,6 +106,46 @@ private slots:
         QVERIFY(texts.last().contains(QStringLiteral("Totals")));
 
         // Nothing falls outside the printable area of the Letter page.
+        for (const test_support::pdf_word& w : test_support::pdf_words(path)) {
+            QVERIFY2(w.x_min >= 18 - 0.5 && w.x_max <= 612 - 18 + 0.5, qPrintable(w.text));
+            QVERIFY2(w.y_min >= 18 - 0.5 && w.y_max <= 792 - 18 + 0.5, qPrintable(w.text));
+        }
+    }
+
+    void both_worksheets_print_to_a_pdf_page_each_data() {
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("with costs") << false;
+        QTest::newRow("blank") << true;
+    }
+    void both_worksheets_print_to_a_pdf_page_each() {
+        QFETCH(bool, blank);
+        test_support::EstimatorFixture fx;
+        use_cost_file_without_zero_prices(fx);
+        auto print_worksheet = [&] {
+            print_cost& w = print_cost::show_it();
+            if (blank) QTest::mouseClick(w.Option3, Qt::LeftButton);
+            fx.doubles.messages.expect(Answer::ok);
+            QTest::mouseClick(w.Command1, Qt::LeftButton);
+            test_support::flush_deleted_windows();
+        };
+        print_worksheet();
+        const test_support::RecordedDocument recorded = fx.doubles.printer.documents.at(0);
+
+        common::platform::QtPrintDevice pdf(common::platform::QtPrintDevice::Output::file);
+        common::platform::set_printer(&pdf);
+        fx.doubles.dialogs.answer(fx.path(QStringLiteral("worksheet.pdf")));
+        fx.doubles.messages.expect(Answer::ok);
+        print_worksheet();
+        common::platform::set_printer(&fx.doubles.printer);
+        const QString path = fx.path(QStringLiteral("worksheet.pdf"));
+        QCOMPARE(fx.doubles.dialogs.calls.at(0).request.file_name, QStringLiteral("Cost worksheet.pdf"));
+        if (!qEnvironmentVariableIsEmpty("PRINT_PDF_KEEP"))
+            QFile::copy(path, qEnvironmentVariable("PRINT_PDF_KEEP") + (blank ? "-blank.pdf" : "-costs.pdf"));
+
+        QCOMPARE(test_support::pdf_page_count(path), 1);
+        const QList<QStringList> printed = words_of(test_support::pdf_page_texts(path)), expected = words_of(recorded);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(printed[0], expected[0]);
         for (const test_support::pdf_word& w : test_support::pdf_words(path)) {
             QVERIFY2(w.x_min >= 18 - 0.5 && w.x_max <= 612 - 18 + 0.5, qPrintable(w.text));
             QVERIFY2(w.y_min >= 18 - 0.5 && w.y_max <= 792 - 18 + 0.5, qPrintable(w.text));
