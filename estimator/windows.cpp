@@ -16,6 +16,8 @@
 #include "estimator/costs/plumcost.h"
 #include "estimator/costs/rockcost.h"
 #include "estimator/lists/user_lists.h"
+#include "estimator/printing/form3.h"
+#include "estimator/printing/print_cost.h"
 #include "estimator/shared_dialogs.h"
 #include "estimator/totals/total1.h"
 
@@ -50,6 +52,8 @@ void install_windows() {
         common::platform::default_pointer();
     };
     o.show["total1"] = [] { total1::show_it(); };
+    o.show["Form3"] = [] { Form3::show_it(); };
+    o.show["print_cost"] = [] { print_cost::show_it(); };
     hooks().estimate_replaced = [] {
         if (openers().refresh_project_data) openers().refresh_project_data();
         refresh_general_item();

@@ -13,7 +13,18 @@ struct PrintPiece {
 };
 using PrintLine = std::vector<PrintPiece>;
 
-// The printer as both programs use it. Its settings are one process-wide state that lasts the whole run.
+// What a document asks of the device when it starts.
+struct DocumentRequest {
+    QString name;   // offered as the file name where the pages go to a file
+    QString folder; // where a file dialog starts
+    // A page must hold `lines` lines `columns` average characters wide (from the origin in force); where the
+    // printable area is smaller, the device scales the page down rather than cut text. 0: no demand.
+    int columns = 0;
+    int lines = 0;
+};
+
+// The printer as both programs use it. Its settings are one process-wide state that lasts the whole run: they
+// carry over from one document to the next.
 class PrintDevice {
 public:
     virtual ~PrintDevice() = default;
@@ -26,10 +37,16 @@ public:
     // Horizontal coordinate of the printable area's left edge, in twips (-220 puts lines 220 twips in).
     virtual void set_scale_left(double twips) = 0;
     virtual double scale_left() const = 0;
-    // Prints one line; the first document starts with the first printed line.
+    // Starts a document; false when the user chose not to go on (no file for the pages), and nothing is printed.
+    // A printer that cannot be reached raises its run-time error.
+    virtual bool begin_document(const DocumentRequest& request) = 0;
+    // Prints one line (a line outside a document starts one with no demands). At the physical end of a page the
+    // line goes on the next one.
     virtual void print_line(const PrintLine& line) = 0;
     virtual void new_page() = 0;
+    // Ends the document: the pages go to the printer (or the file). Nothing happens when none is open.
     virtual void end_document() = 0;
+    // Throws the open document away.
     virtual void abort_document() = 0;
 };
 

@@ -1,14 +1,17 @@
 #include "common/platform/qt_backends.h"
 
+#include "common/run_time_error.h"
+
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace common::platform {
 
@@ -96,74 +99,167 @@ void QtProgramEnd::end_program() {
     QCoreApplication::exit(0);
 }
 
-QtPrintDevice::QtPrintDevice() : font_(QStringLiteral("Arial"), 9) {}
-QtPrintDevice::~QtPrintDevice() {
-    finish();
+namespace {
+
+// Control characters (a Tab or line break typed into a text, the NULs of a never-set fixed text) print as blanks.
+QString printable(const QString& text) {
+    QString out = text;
+    for (QChar& ch : out)
+        if (ch.category() == QChar::Other_Control) ch = QLatin1Char(' ');
+    return out;
 }
 
-bool QtPrintDevice::begin() {
-    if (painter_) return true;
-    qprinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        qprinter_->setOutputFormat(QPrinter::PdfFormat);
-        qprinter_->setOutputFileName(QDir::current().filePath(
-            QStringLiteral("printout-%1.pdf")
-                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")))));
+// The document's name as a file name: characters no file name may hold become underscores.
+QString offered_file_name(const QString& name) {
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    QString out = name.trimmed();
+    for (QChar& ch : out)
+        if (ch.category() == QChar::Other_Control || forbidden.contains(ch)) ch = QLatin1Char('_');
+    return out.isEmpty() ? QString() : out + QStringLiteral(".pdf");
+}
+
+QString with_pdf_suffix(const QString& path) {
+    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+}
+
+double twips_to_pixels(double twips, int resolution) {
+    return twips / 1440.0 * resolution;
+}
+
+} // namespace
+
+struct QtPrintDevice::Document {
+    std::unique_ptr<QPrinter> qprinter;
+    QPainter painter;
+    QString pdf_path; // empty when the pages go to a printer
+    QSizeF page;      // the printable area in the painter's (scaled) units
+    double y = 0;     // top of the next line
+};
+
+QtPrintDevice::QtPrintDevice(Output output) : output_(output), font_(QStringLiteral("Arial"), 9) {}
+
+QtPrintDevice::~QtPrintDevice() {
+    abort_document();
+}
+
+bool QtPrintDevice::begin_document(const DocumentRequest& request) {
+    if (doc_) end_document();
+    auto doc = std::make_unique<Document>();
+    QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+        target = QPrinterInfo::availablePrinters().first();
+    if (output_ == Output::file || target.isNull()) {
+        const std::optional<QString> chosen = file_dialogs().save_file(
+            {request.folder, QStringLiteral("PDF files|*.pdf"), offered_file_name(request.name)});
+        if (!chosen || chosen->trimmed().isEmpty()) return false;
+        doc->pdf_path = with_pdf_suffix(*chosen);
+        doc->qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        doc->qprinter->setOutputFormat(QPrinter::PdfFormat);
+        doc->qprinter->setOutputFileName(doc->pdf_path);
+        doc->qprinter->setPageSize(QPageSize(QPageSize::Letter));
+        // A quarter inch all round, as a desktop printer leaves unprinted.
+        doc->qprinter->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    } else {
+        doc->qprinter = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
+        doc->qprinter->setPageSize(QPageSize(QPageSize::Letter));
     }
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(qprinter_.get())) {
-        painter_.reset();
-        qprinter_.reset();
-        return false;
+    doc->qprinter->setPageOrientation(QPageLayout::Portrait);
+    doc->qprinter->setDocName(request.name.trimmed());
+    if (!doc->painter.begin(doc->qprinter.get())) {
+        doc->qprinter.reset();
+        raise(doc->pdf_path.isEmpty() ? errors::printer_error : errors::file_access_error);
     }
-    y_ = 0;
+
+    // Scale the page down where the demanded lines and columns would not fit the printable area.
+    const QFontMetricsF metrics(font_, doc->qprinter.get());
+    const int resolution = doc->qprinter->resolution();
+    const QSizeF area(doc->qprinter->width(), doc->qprinter->height());
+    double scale = 1;
+    if (request.columns > 0) {
+        const double width =
+            std::max(0.0, twips_to_pixels(-scale_left_, resolution)) + request.columns * metrics.averageCharWidth();
+        if (width > area.width()) scale = std::min(scale, area.width() / width);
+    }
+    if (request.lines > 0) {
+        const double height = request.lines * metrics.lineSpacing();
+        if (height > area.height()) scale = std::min(scale, area.height() / height);
+    }
+    doc->painter.scale(scale, scale);
+    doc->page = area / scale;
+    doc_ = std::move(doc);
     return true;
 }
 
+QtPrintDevice::Document& QtPrintDevice::open_document() {
+    if (!doc_ && !begin_document({})) raise(errors::printer_error);
+    return *doc_;
+}
+
+void QtPrintDevice::next_sheet() {
+    Document& d = *doc_;
+    if (!d.qprinter->newPage()) raise(errors::printer_error);
+    d.y = 0;
+}
+
 void QtPrintDevice::print_line(const PrintLine& line) {
-    if (!begin()) return;
-    painter_->setFont(font_);
-    const QFontMetricsF metrics(font_, qprinter_.get());
-    const double origin = -scale_left_ / 1440.0 * qprinter_->resolution();
+    Document& d = open_document();
+    d.painter.setFont(font_);
+    const QFontMetricsF metrics(font_, d.qprinter.get());
+    const double origin = twips_to_pixels(-scale_left_, d.qprinter->resolution());
     const double column_width = metrics.averageCharWidth();
-    const double page_height = qprinter_->pageLayout().paintRectPixels(qprinter_->resolution()).height();
-    auto next_line = [&] {
-        y_ += metrics.height();
-        if (y_ + metrics.height() > page_height) new_page();
+    const double line_height = metrics.lineSpacing();
+    // A line that would run off the paper goes on the next sheet.
+    auto make_room = [&] {
+        if (d.y > 0 && d.y + line_height > d.page.height()) next_sheet();
     };
-    if (y_ + metrics.height() > page_height) new_page();
+    make_room();
     double x = origin;
     for (const PrintPiece& piece : line) {
         if (piece.column > 0) {
             const double target = origin + (piece.column - 1) * column_width;
-            if (x > target + 0.5) next_line();
+            if (x > target + 0.01) {
+                d.y += line_height;
+                make_room();
+            }
             x = target;
         }
-        painter_->drawText(QPointF(x, y_ + metrics.ascent()), piece.text);
-        x += metrics.horizontalAdvance(piece.text);
+        const QString text = printable(piece.text);
+        if (text.isEmpty()) continue;
+        d.painter.drawText(QPointF(x, d.y + metrics.ascent()), text);
+        x += metrics.horizontalAdvance(text);
     }
-    next_line();
+    d.y += line_height;
 }
 
 void QtPrintDevice::new_page() {
-    if (!begin()) return;
-    qprinter_->newPage();
-    y_ = 0;
-}
-
-void QtPrintDevice::finish() {
-    if (painter_) painter_->end();
-    painter_.reset();
-    qprinter_.reset();
+    open_document();
+    next_sheet();
 }
 
 void QtPrintDevice::end_document() {
-    finish();
+    if (!doc_) return;
+    std::unique_ptr<Document> d = std::move(doc_);
+    const bool ended = d->painter.end();
+    const QString path = d->pdf_path;
+    d.reset();
+    if (!ended) {
+        if (!path.isEmpty()) QFile::remove(path);
+        raise(path.isEmpty() ? errors::printer_error : errors::file_access_error);
+    }
+    if (!path.isEmpty())
+        message(QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(path), Buttons::ok,
+                Icon::information);
 }
 
 void QtPrintDevice::abort_document() {
-    if (qprinter_) qprinter_->abort();
-    finish();
+    if (!doc_) return;
+    std::unique_ptr<Document> d = std::move(doc_);
+    d->qprinter->abort();
+    d->painter.end();
+    const QString path = d->pdf_path;
+    d.reset();
+    // The user was never told of the file, so no half-written one is left behind.
+    if (!path.isEmpty()) QFile::remove(path);
 }
 
 void install_qt_backends() {

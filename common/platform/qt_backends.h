@@ -8,9 +8,6 @@
 #include <QFont>
 #include <memory>
 
-class QPainter;
-class QPrinter;
-
 namespace common::platform {
 
 class QtMessages : public MessageService {
@@ -43,10 +40,12 @@ public:
     void end_program() override;
 };
 
-// The system printer; where the machine has none, each document goes to a PDF file in the current folder.
+// The system's default printer, on US Letter. Where the machine has none (or the device is made for files), each
+// document goes to a PDF file that the user names in the save dialog; once it ends the user is told where it is.
 class QtPrintDevice : public PrintDevice {
 public:
-    QtPrintDevice();
+    enum class Output { printer_or_file, file };
+    explicit QtPrintDevice(Output output = Output::printer_or_file);
     ~QtPrintDevice() override;
     void set_font_name(const QString& name) override { font_.setFamily(name); }
     void set_font_size(double points) override { font_.setPointSizeF(points); }
@@ -56,19 +55,20 @@ public:
     bool font_bold() const override { return font_.bold(); }
     void set_scale_left(double twips) override { scale_left_ = twips; }
     double scale_left() const override { return scale_left_; }
+    bool begin_document(const DocumentRequest& request) override;
     void print_line(const PrintLine& line) override;
     void new_page() override;
     void end_document() override;
     void abort_document() override;
 
 private:
-    bool begin();
-    void finish();
+    struct Document;
+    Document& open_document();
+    void next_sheet();
+    Output output_;
     QFont font_;
     double scale_left_ = 0;
-    double y_ = 0;
-    std::unique_ptr<QPrinter> qprinter_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<Document> doc_;
 };
 
 // Installs the Qt backend of every seam for the life of the program.

@@ -46,6 +46,7 @@ private slots:
         p.set_font_size(9);
         p.set_font_bold(true);
         p.set_scale_left(-220);
+        QVERIFY(p.begin_document({QStringLiteral("Miller"), QStringLiteral("/tmp"), 130, 69}));
         p.print_line({{0, QStringLiteral("Project")}, {40, QStringLiteral("Quantity")}});
         p.new_page();
         p.print_line({{0, QStringLiteral("  ")}});
@@ -53,6 +54,8 @@ private slots:
         QCOMPARE(doubles.printer.documents.size(), size_t(1));
         const auto& doc = doubles.printer.documents[0];
         QVERIFY(doc.ended);
+        QVERIFY(doc.begun);
+        QCOMPARE(doc.request.name, QStringLiteral("Miller"));
         QCOMPARE(doc.pages.size(), size_t(2));
         QCOMPARE(doc.pages[0][0].font_name, QStringLiteral("Arial"));
         QVERIFY(doc.pages[0][0].bold);

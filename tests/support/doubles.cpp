@@ -1,5 +1,7 @@
 #include "tests/support/doubles.h"
 
+#include "common/run_time_error.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
@@ -59,8 +61,27 @@ RecordedDocument& RecordingPrinter::current() {
     return documents.back();
 }
 
+bool RecordingPrinter::begin_document(const common::platform::DocumentRequest& request) {
+    if (refuse_documents) {
+        refused.push_back(request);
+        return false;
+    }
+    open = false;
+    RecordedDocument& doc = current();
+    doc.request = request;
+    doc.begun = true;
+    return true;
+}
+
 void RecordingPrinter::print_line(const common::platform::PrintLine& line) {
-    current().pages.back().push_back({line, font_name_, font_size_, bold_, scale_left_});
+    RecordedDocument& doc = current();
+    if (fail_on_line > 0) {
+        qsizetype printed = 0;
+        for (const auto& page : doc.pages)
+            printed += qsizetype(page.size());
+        if (printed + 1 == fail_on_line) common::raise(common::errors::printer_error);
+    }
+    doc.pages.back().push_back({line, font_name_, font_size_, bold_, scale_left_});
 }
 
 void RecordingPrinter::new_page() {

@@ -68,13 +68,15 @@ struct RecordedLine {
 };
 
 struct RecordedDocument {
+    common::platform::DocumentRequest request;
+    bool begun = false; // started by begin_document, not by a stray line
     std::vector<std::vector<RecordedLine>> pages{1};
     bool ended = false;
     bool aborted = false;
     QStringList all_text() const;
 };
 
-// Keeps every page and line printed.
+// Keeps every page and line printed. It can play a user who cancels the file dialog, and a printer that fails.
 class RecordingPrinter : public common::platform::PrintDevice {
 public:
     void set_font_name(const QString& name) override { font_name_ = name; }
@@ -85,6 +87,7 @@ public:
     bool font_bold() const override { return bold_; }
     void set_scale_left(double twips) override { scale_left_ = twips; }
     double scale_left() const override { return scale_left_; }
+    bool begin_document(const common::platform::DocumentRequest& request) override;
     void print_line(const common::platform::PrintLine& line) override;
     void new_page() override;
     void end_document() override;
@@ -92,6 +95,9 @@ public:
 
     std::vector<RecordedDocument> documents;
     bool open = false;
+    bool refuse_documents = false; // begin_document answers false, as a cancelled file dialog does
+    int fail_on_line = 0;          // the n-th line of a document raises "Printer error" instead of printing (0: never)
+    std::vector<common::platform::DocumentRequest> refused;
 
 private:
     RecordedDocument& current();

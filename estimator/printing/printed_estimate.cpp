@@ -1,0 +1,479 @@
+#include "estimator/printing/printed_estimate.h"
+
+#include "common/numbers.h"
+#include "estimator/core/storing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace estimator {
+
+using common::platform::PrintLine;
+using common::platform::PrintPiece;
+
+namespace {
+
+// The columns of the printed estimate.
+constexpr int quantity_column = 40;
+constexpr int unit_cost_column = 73;
+constexpr int labour_column = 93;
+constexpr int cost_column = 113;
+constexpr int heading_column = 50;
+
+QString Q(double v) {
+    return format(v, "#,###,###");
+}
+QString D(double v) {
+    return format(v, "#,###,###.00");
+}
+QString M(double v) {
+    return format(v, "$ #,###,###");
+}
+
+printed_line blank(bool checked = true) {
+    return {{{0, QStringLiteral("  ")}}, checked};
+}
+
+// A trade or item line: the label at the line start, the other texts at their columns; nothing where absent.
+using maybe = std::optional<QString>;
+constexpr std::nullopt_t none = std::nullopt;
+printed_line item(const QString& label, const maybe& quantity, const maybe& labour, const maybe& cost) {
+    printed_line line;
+    if (!label.isEmpty()) line.pieces.push_back({0, label});
+    if (quantity) line.pieces.push_back({quantity_column, *quantity});
+    if (labour) line.pieces.push_back({labour_column, *labour});
+    if (cost) line.pieces.push_back({cost_column, *cost});
+    return line;
+}
+
+void heading_block(printed_lines& out, const house_estimate& e, const QString& print_date,
+                   const heading_choice& choice) {
+    auto at_heading = [&](const QString& text) { out.push_back({{{heading_column, text}}}); };
+    if (choice.project_name) {
+        out.push_back(blank());
+        at_heading(e.project_name_project_name);
+    }
+    if (choice.date) at_heading(print_date);
+    if (choice.address)
+        for (const QString* text :
+             {&e.project_name_customer_name, &e.project_name_address, &e.project_name_city, &e.project_name_state,
+              &e.project_name_zip_code, &e.project_name_phone, &e.project_name_fax})
+            at_heading(*text);
+    out.push_back(blank(false));
+    out.push_back(blank(false));
+    out.push_back({{{2, QStringLiteral("Project")},
+                    {quantity_column, QStringLiteral("Quantity")},
+                    {labour_column, QStringLiteral("Labor")},
+                    {cost_column, QStringLiteral(" Cost")}}});
+    out.push_back({{{2, QStringLiteral("-----------")},
+                    {quantity_column, QStringLiteral("-------------")},
+                    {labour_column, QStringLiteral("-------")},
+                    {cost_column, QStringLiteral("------")}}});
+}
+
+void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_costs& c) {
+    auto add = [&](bool priced, const QString& label, const maybe& quantity, const maybe& labour, const maybe& cost) {
+        if (priced) out.push_back(item(label, quantity, labour, cost));
+    };
+    add(e.footing_concrete_yards > 0, "Concrete footings", Q(e.footing_concrete_yards) + " yards",
+        M(e.footing_labor_cost), format(e.footing_concrete_cost, "$ ###,###"));
+    add(e.footing_vertical_bars > 0, "   Rebar (footing)",
+        Q(e.footing_vertical_bars) + " bars " + Q(e.footing_vertical_bar_length) + " inches long", none, none);
+    add(e.footing_horizontal_feet > 0, "   Rebar (footing)", Q(e.footing_horizontal_feet) + " horizontal feet ", none,
+        format(e.footing_rebar_cost, "$  #,###,###"));
+    add(e.stemwall_concrete_yards > 0, "Concrete stem wall", Q(e.stemwall_concrete_yards) + " yards ",
+        M(e.stemwall_labor_cost), format(e.stemwall_concrete_cost, "$ ###,###"));
+    add(e.stemwall_vertical_bars > 0, "   Rebar (stem wall)",
+        Q(e.stemwall_vertical_bars) + " bars " + Q(e.stemwall_vertical_bar_length) + " inches long", none, none);
+    add(e.stemwall_horizontal_feet > 0, "  Rebar (stem wall)", Q(e.stemwall_horizontal_feet) + " horizontal feet ",
+        none, M(e.stemwall_rebar_cost));
+    add(e.slab_concrete_yards > 0, "Concrete slab", Q(e.slab_concrete_yards) + " yards", M(e.slab_labor_cost),
+        format(e.slab_concrete_cost, "$ ###,###"));
+    add(e.slab_mesh_sqft > 0, "   Wire mesh (slab)", Q(e.slab_mesh_sqft) + " square feet", none, M(e.slab_mesh_cost));
+    add(e.stucco_yards > 0, "Stucco        ", Q(e.stucco_yards) + " yards", M(e.stucco_labor_cost),
+        format(e.stucco_stucco_cost, "$ ###,###"));
+    add(e.stucco_mesh_sqft > 0, "   Wire mesh (stucco)", Q(e.stucco_mesh_sqft) + " square feet", none,
+        M(e.stucco_mesh_cost));
+    add(e.block_count > 0, "Block wall   ", Q(e.block_count) + " blocks ", M(e.block_labor_cost),
+        M(e.block_block_cost));
+    add(e.block_vertical_bars > 0, "   Rebar (block wall)",
+        Q(e.block_vertical_bars) + " bars " + Q(e.block_vertical_bar_length) + " inches long", none, none);
+    add(e.block_horizontal_feet > 0, "   Rebar (block wall)", Q(e.block_horizontal_feet) + " horizontal feet", none,
+        M(e.block_rebar_cost));
+    add(e.block_grout_yards > 0, "   Grout (block wall)", Q(e.block_grout_yards) + " yards", none,
+        M(e.block_grout_cost));
+    add(e.grout_yards > 0, "Grout", D(e.grout_yards) + " yards", M(e.grout_labor_cost), M(e.grout_grout_cost));
+    add(e.rebar_vertical_bars > 0, " Rebar ",
+        Q(e.rebar_vertical_bars) + " bars " + Q(e.rebar_vertical_bar_length) + " inches long", none, none);
+    add(e.rebar_horizontal_feet > 0, " Rebar ", Q(e.rebar_horizontal_feet) + " horizontal feet", M(e.rebar_labor_cost),
+        format(e.rebar_rebar_cost, "$ #,###,###,##"));
+    add(e.ceiling_one_joists > 0, "Ceiling joist (one)", Q(e.ceiling_one_joists) + " joists ",
+        M(e.ceiling_one_labor_cost), M(e.ceiling_one_wood_cost));
+    add(e.ceiling_one_joists > 0, QString(), Q(e.ceiling_one_total_feet) + " total feet ", none, none);
+    add(e.ceiling_two_joists > 0, "Ceiling joist (two)", Q(e.ceiling_two_joists) + " joists ",
+        M(e.ceiling_two_labor_cost), M(e.ceiling_two_wood_cost));
+    add(e.ceiling_two_joists > 0, QString(), Q(e.ceiling_two_total_feet) + " total feet ", none, none);
+    add(e.woodwall_2x4_studs > 0, "Wood walls 2x4",
+        Q(e.woodwall_2x4_studs) + " Studs   " + Q(e.shared_height_feet) + " feet long ", M(e.woodwall_2x4_labor_cost),
+        M(e.woodwall_2x4_wood_cost));
+    add(e.woodwall_2x4_wood_length > 0, QString(),
+        Q(e.woodwall_2x4_plate_length) + " ft. plates, " + Q(e.woodwall_2x4_wood_length) + " total ft. ", none, none);
+    add(e.woodwall_2x6_studs > 0, "Wood walls 2x6",
+        Q(e.woodwall_2x6_studs) + " Studs   " + Q(e.woodwall_2x6_stud_length) + " feet long ",
+        M(e.woodwall_2x6_labor_cost), M(e.woodwall_2x6_wood_cost));
+    add(e.woodwall_2x6_wood_length > 0, QString(),
+        Q(e.woodwall_2x6_plate_length) + " ft. plates, " + Q(e.woodwall_2x6_wood_length) + " total ft. ", none, none);
+    add(e.woodwall_2x4_insulation_cost > 0, "Insulation R11", Q(e.woodwall_2x4_insulation_sqft) + " sq. ft. (walls)",
+        none, M(e.woodwall_2x4_insulation_cost));
+    add(e.woodwall_2x6_insulation_cost > 0, "Insulation R19", Q(e.woodwall_2x6_insulation_sqft) + " sq. ft. (walls)",
+        none, M(e.woodwall_2x6_insulation_cost));
+    const QString custom_insulation = QStringLiteral("Insulation ") + c.insulat_cost_custom_name.text();
+    add(e.ceiling_one_r19_cost > 0, "Insulation R19", Q(e.ceiling_one_insulation_sqft) + " sq. ft. ceiling one", none,
+        M(e.ceiling_one_r19_cost));
+    add(e.ceiling_one_other_insulation_cost > 0, custom_insulation,
+        Q(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling one)", none, M(e.ceiling_one_other_insulation_cost));
+    add(e.ceiling_two_r19_cost > 0, "Insulation R19 ", Q(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling two)",
+        none, M(e.ceiling_two_r19_cost));
+    add(e.ceiling_two_other_insulation_cost > 0, custom_insulation,
+        Q(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling two)", none, M(e.ceiling_two_other_insulation_cost));
+    add(e.flojoist_one_r11_cost > 0, "Insulation R11", Q(e.flojoist_one_insulation_sqft) + " sq. ft. (floor one)", none,
+        M(e.flojoist_one_r11_cost));
+    add(e.flojoist_one_r19_cost > 0, "Insulation R19", Q(e.flojoist_one_insulation_sqft) + " sq. ft. (floor one)", none,
+        M(e.flojoist_one_r19_cost));
+    add(e.flojoist_two_r11_cost > 0, "Insulation R11", Q(e.flojoist_two_insulation_sqft) + " sq. ft. (floor two)", none,
+        M(e.flojoist_two_r11_cost));
+    add(e.flojoist_two_r19_cost > 0, "Insulation R19", Q(e.flojoist_two_insulation_sqft) + " sq. ft. (floor two)", none,
+        M(e.flojoist_two_r19_cost));
+    add(e.flojoist_one_joists > 0, "Floor joist (one)", Q(e.flojoist_one_joists) + " joists ",
+        M(e.flojoist_one_labor_cost), M(e.flojoist_one_wood_cost));
+    add(e.flojoist_one_joists > 0, QString(), Q(e.flojoist_one_total_feet) + " total ft. ", none, none);
+    add(e.flojoist_two_joists > 0, "Floor joist (two)", Q(e.flojoist_two_joists) + " joists ",
+        M(e.flojoist_two_labor_cost), M(e.flojoist_two_wood_cost));
+    add(e.flojoist_two_joists > 0, QString(), Q(e.flojoist_two_total_feet) + " total ft. ", none, none);
+    add(e.flosheet_sheets > 0, "Floor sheet 4x8", Q(e.flosheet_sheets) + "  4x8 sheets ",
+        M(e.flosheet_sheet_labor_cost), M(e.flosheet_sheet_wood_cost));
+    add(e.flosheet_other_wood_cost > 0, "Floor sheet other",
+        Q(e.flosheet_other_linear_feet) + " ft. " + Q(e.flosheet_other_wood_width) + " inches wide ",
+        M(e.flosheet_other_labor_cost), M(e.flosheet_other_wood_cost));
+    add(e.siding_4x8_sheets > 0, "Wall siding 4x8", Q(e.siding_4x8_sheets) + "  4x8 sheets ",
+        M(e.siding_4x8_labor_cost), M(e.siding_4x8_wood_cost));
+    add(e.siding_4x9_sheets > 0, "Wall siding 4x9", Q(e.siding_4x9_sheets) + "  4x9 sheets ",
+        M(e.siding_4x9_labor_cost), M(e.siding_4x9_wood_cost));
+    add(e.siding_other_wood_cost > 0, "Wall siding other",
+        Q(e.siding_other_linear_feet) + " ft. " + Q(e.siding_wood_width) + "  inches wide ",
+        M(e.siding_other_labor_cost), M(e.siding_other_wood_cost));
+
+    struct sheetrock_row {
+        const char* label;
+        const char* sheets_text;
+        float house_estimate::*sheets;
+        float house_estimate::*labor;
+        double house_estimate::*cost;
+    };
+    using E = house_estimate;
+    static const sheetrock_row sheetrock[] = {
+        {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", &E::shetrock_walls_half_4x8_sheets,
+         &E::shetrock_walls_half_4x8_labor, &E::shetrock_walls_half_4x8_cost},
+        {"Sheetrock wall (B)", "  4x10 sheets 1/2 thick", &E::shetrock_walls_half_4x10_sheets,
+         &E::shetrock_walls_half_4x10_labor, &E::shetrock_walls_half_4x10_cost},
+        {"Sheetrock wall (C)", "  4x12 sheets 1/2 thick", &E::shetrock_walls_half_4x12_sheets,
+         &E::shetrock_walls_half_4x12_labor, &E::shetrock_walls_half_4x12_cost},
+        {"Sheetrock wall (D)", "  4x8 sheets 5/8 thick", &E::shetrock_walls_five_eighths_4x8_sheets,
+         &E::shetrock_walls_five_eighths_4x8_labor, &E::shetrock_walls_five_eighths_4x8_cost},
+        {"Sheetrock wall (E)", "  4x10 sheets 5/8 thick", &E::shetrock_walls_five_eighths_4x10_sheets,
+         &E::shetrock_walls_five_eighths_4x10_labor, &E::shetrock_walls_five_eighths_4x10_cost},
+        {"Sheetrock wall (F)", "  4x12 sheets 5/8 thick", &E::shetrock_walls_five_eighths_4x12_sheets,
+         &E::shetrock_walls_five_eighths_4x12_labor, &E::shetrock_walls_five_eighths_4x12_cost},
+        {"Sheetrock ceil (A)", "  4x8 sheets 1/2 thick", &E::shetrock_ceiling_half_4x8_sheets,
+         &E::shetrock_ceiling_half_4x8_labor, &E::shetrock_ceiling_half_4x8_cost},
+        {"Sheetrock ceil (B)", "  4x10 sheets 1/2 thick", &E::shetrock_ceiling_half_4x10_sheets,
+         &E::shetrock_ceiling_half_4x10_labor, &E::shetrock_ceiling_half_4x10_cost},
+        {"Sheetrock ceil (C)", "  4x12 sheets 1/2 thick", &E::shetrock_ceiling_half_4x12_sheets,
+         &E::shetrock_ceiling_half_4x12_labor, &E::shetrock_ceiling_half_4x12_cost},
+        {"Sheetrock ceil (D)", "  4x8 sheets 5/8 thick", &E::shetrock_ceiling_five_eighths_4x8_sheets,
+         &E::shetrock_ceiling_five_eighths_4x8_labor, &E::shetrock_ceiling_five_eighths_4x8_cost},
+        {"Sheetrock ceil (E)", "  4x10 sheets 5/8 thick", &E::shetrock_ceiling_five_eighths_4x10_sheets,
+         &E::shetrock_ceiling_five_eighths_4x10_labor, &E::shetrock_ceiling_five_eighths_4x10_cost},
+        {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", &E::shetrock_ceiling_five_eighths_4x12_sheets,
+         &E::shetrock_ceiling_five_eighths_4x12_labor, &E::shetrock_ceiling_five_eighths_4x12_cost},
+    };
+    for (const sheetrock_row& row : sheetrock)
+        add(e.*row.cost > 0, row.label, Q(e.*row.sheets) + row.sheets_text, M(e.*row.labor), M(e.*row.cost));
+
+    add(e.paint_exterior_paint_cost > 0, "Paint exterior", Q(e.paint_exterior_gallons) + " gallons   ",
+        M(e.paint_exterior_labor_cost), format(e.paint_exterior_paint_cost, "$ ###,###"));
+    add(e.paint_interior_paint_cost > 0, "Paint interior", Q(e.paint_interior_gallons) + " gallons   ",
+        M(e.paint_interior_labor_cost), format(e.paint_interior_paint_cost, "$ ###,###"));
+    add(e.roofsheet_sheet_cost > 0, "Roof sheet 4x8", Q(e.roofsheet_sheets) + "  4x8 sheets ",
+        M(e.roofsheet_labor_cost), M(e.roofsheet_sheet_cost));
+    // Gated on the boards' wood cost, as the totals window lists them: the calculator's "used" mark can stay set
+    // after the boards were taken out of the estimate.
+    add(e.roofsheet_other_wood_cost > 0, "Roof sheet other   ", Q(e.roofsheet_other_linear_feet) + " linear feet ",
+        M(e.roofsheet_other_labor_cost), M(e.roofsheet_other_wood_cost));
+    add(e.roofing_roofing_cost > 0, "Roofing", Q(e.roofing_squares) + "  squares ", M(e.roofing_labor_cost),
+        M(e.roofing_roofing_cost));
+    add(e.roofing_tar_paper_cost > 0, " Tar paper", Q(e.roofing_tar_paper_sqft) + "  square feet ", none,
+        M(e.roofing_tar_paper_cost));
+    add(e.rafter_section1_wood_cost > 0, "Rafter (A)",
+        Q(e.rafter_section1_count) + "  Rafters " + Q(e.rafter_section1_length) + " feet long",
+        M(e.rafter_section1_labor_cost), M(e.rafter_section1_wood_cost));
+    add(e.rafter_section2_wood_cost > 0, "Rafter (B",
+        Q(e.rafter_section2_count) + "  Rafters " + Q(e.rafter_section2_length) + "feet long",
+        M(e.rafter_section2_labor_cost), M(e.rafter_section2_wood_cost));
+    add(e.basement_excavation_cost > 0, "Basement",
+        Q(e.basement_soil_yards) + " yards  " + D(e.basement_excavation_hours) + " hrs.", M(e.basement_labor_cost),
+        M(e.basement_excavation_cost));
+    add(e.trench_excavation_cost > 0, "Trench",
+        Q(e.trench_soil_yards) + " yards  " + D(e.trench_excavation_hours) + " hrs.", M(e.trench_labor_cost),
+        M(e.trench_excavation_cost));
+    add(e.elect_devices_cost > 0, "Electrical",
+        Q(e.elect_switches) + " Switches " + Q(e.elect_outlets) + " Outlets " + Q(e.elect_boxes) + " Boxes ", none,
+        M(e.elect_devices_cost));
+    add(e.elect_feet_14 > 0, "   #14 wire", Q(e.elect_feet_14) + " feet", M(e.elect_labor_14), M(e.elect_material_14));
+    add(e.elect_feet_12 > 0, "   #12 wire", Q(e.elect_feet_12) + " feet", M(e.elect_labor_12), M(e.elect_material_12));
+    add(e.elect_feet_10 > 0, "   #10 wire", Q(e.elect_feet_10) + " feet", M(e.elect_labor_10), M(e.elect_material_10));
+    add(e.elect_feet_8 > 0, "   #8 wire", Q(e.elect_feet_8) + " feet", M(e.elect_labor_8), M(e.elect_material_8));
+    add(e.elect_feet_6 > 0, "   #6 wire", Q(e.elect_feet_6) + " feet", M(e.elect_labor_6), M(e.elect_material_6));
+
+    const QString panel_wire = QStringLiteral("  #") + e.elect_panel_wire_size + QStringLiteral(" wire   ");
+    // The panel's own cost and its wire's material are added as a single before they are shown.
+    auto panel_line = [&](float panel_cost, const QString& quantity, const char* labour_pattern) {
+        if (!(panel_cost > 0)) return;
+        out.push_back(item(panel_wire, quantity, format(e.elect_panel_wire_labor, labour_pattern),
+                           M(S(double(panel_cost) + double(e.elect_panel_wire_material)))));
+    };
+    const QString wire_feet = Q(e.elect_panel_wire_feet);
+    panel_line(e.elect_panel_100_cost, wire_feet + " feet   100 amp panel", "$#,###,###");
+    panel_line(e.elect_panel_125_cost, wire_feet + " feet   125 amp panel", "$#,###,###");
+    panel_line(e.elect_panel_150_cost, wire_feet + " feet   150 amp panel", "$#,###,###");
+    panel_line(e.elect_panel_200_cost, wire_feet + " feet   200 amp panel", "$#,###,###");
+    panel_line(e.elect_panel_400_cost, wire_feet + " feet   400 amp panel", "$#,###,###");
+    panel_line(e.elect_panel_other_cost, wire_feet + "  feet" + Q(e.elect_other_amps) + " amp panel", " $#,###,###");
+
+    add(e.elect_water_heater_cost > 0, "   Hotwater heater", none, none, M(e.elect_water_heater_cost));
+    add(e.elect_dryer_cost > 0, "   Dryer ", none, none, M(e.elect_dryer_cost));
+    add(e.elect_stove_cost > 0, "   Stove ", none, none, M(e.elect_stove_cost));
+    add(e.pluming_cost > 0, "Plumbing (all)", none, M(e.pluming_labor), M(e.pluming_cost));
+    add(e.pluming_abs_1_5_feet > 0, "   1.5 inch abs pipe", Q(e.pluming_abs_1_5_feet) + " feet",
+        M(e.pluming_abs_1_5_labor), M(e.pluming_abs_1_5_material));
+    add(e.pluming_abs_2_feet > 0, "   2 inch abs pipe", Q(e.pluming_abs_2_feet) + " feet", M(e.pluming_abs_2_labor),
+        M(e.pluming_abs_2_material));
+    add(e.pluming_abs_3_feet > 0, "   3 inch abs pipe", Q(e.pluming_abs_3_feet) + " feet", M(e.pluming_abs_3_labor),
+        M(e.pluming_abs_3_material));
+    add(e.pluming_abs_4_feet > 0, "   4 inch abs pipe", Q(e.pluming_abs_4_feet) + " feet", M(e.pluming_abs_4_labor),
+        M(e.pluming_abs_4_material));
+    add(e.pluming_copper_feet > 0, "   1/2 inch copper", Q(e.pluming_copper_feet) + " feet", M(e.pluming_copper_labor),
+        M(e.pluming_copper_material));
+    add(e.pluming_kitchen_sink_material > 0, "   Kitchen sink ", Q(e.pluming_kitchen_sinks) + " quantity",
+        M(e.pluming_kitchen_sink_labor), M(e.pluming_kitchen_sink_material));
+    add(e.pluming_shower_material > 0, "   Shower & hardware  ", Q(e.pluming_showers) + " quantity",
+        M(e.pluming_shower_labor), M(e.pluming_shower_material));
+    add(e.pluming_bathroom_sink_material > 0, "   Bathroom sink ", Q(e.pluming_bathroom_sinks) + " quantity",
+        M(e.pluming_bathroom_sink_labor), M(e.pluming_bathroom_sink_material));
+    add(e.pluming_bathtub_material > 0, "   Bathtub & hardware ", Q(e.pluming_bathtubs) + " quantity",
+        M(e.pluming_bathtub_labor), M(e.pluming_bathtub_material));
+    add(e.pluming_toilet_material > 0, "   Toilet & hardware ", Q(e.pluming_toilets) + " quantity",
+        M(e.pluming_toilet_labor), M(e.pluming_toilet_material));
+}
+
+// A fixed-list item as printed: its label, and the text after its quantity (nullptr: no quantity is printed).
+struct printed_item {
+    const char* label;
+    float house_estimate::*cost;
+    float house_estimate::*labor;
+    float house_estimate::*qty;
+    const char* quantity_suffix;
+};
+
+#define ITEM(label, name, suffix)                                                                                      \
+    printed_item {                                                                                                     \
+        label, &house_estimate::form1_##name##_cost, &house_estimate::form1_##name##_labor,                            \
+            &house_estimate::form1_##name##_qty, suffix                                                                \
+    }
+
+const printed_item general_item_lines[] = {
+    ITEM("Doors (inside)", doors_inside, ""),
+    ITEM("Doors (outside)", doors_outside, ""),
+    ITEM("Doors (sliding glass)", doors_sliding_glass, ""),
+    ITEM("Doors (miscellaneous)", doors_miscellaneous, ""),
+    ITEM("Windows (bedroom)", windows_bedroom, ""),
+    ITEM("Windows (bathroom)", windows_bathroom, ""),
+    ITEM("Windows (family room)", windows_family_room, ""),
+    ITEM("Windows (miscellaneous)", windows_miscellaneous, ""),
+    ITEM("Mirror bathroom", mirror_bathroom, ""),
+    ITEM("Vanity bathroom", vanity_bathroom, ""),
+    ITEM("Vanity top (sink)", vanity_top_sink, ""),
+    ITEM("Medicine cabinet", medicine_cabinet, ""),
+    ITEM("Sink faucet", sink_faucet, ""),
+    ITEM("Shower_door", shower_door, ""),
+    ITEM("Bathtub door", bathtub_door, ""),
+    ITEM("Bathtub faucet", bathtub_faucet, ""),
+    ITEM("Shower faucet", shower_faucet, ""),
+    ITEM("Bathroom fans", bathroom_fans, ""),
+    ITEM("Bathroom heater", bathroom_heater, ""),
+    ITEM("Bathroom light", bathroom_light, ""),
+    ITEM("Bathroom (miscellaneous)", bathroom_miscellaneous, ""),
+    ITEM("Kitchen cabinets", kitchen_cabinets, ""),
+    ITEM("Kitchen faucet", kitchen_faucet, ""),
+    ITEM("Kitchen light", kitchen_light, ""),
+    ITEM("Kitchen (miscellaneous)", kitchen_miscellaneous, nullptr),
+    ITEM("Flooring kitchen", flooring_kitchen, " square feet"),
+    ITEM("Flooring bathroom", flooring_bathroom, " square feet"),
+    ITEM("Flooring entrance", flooring_entrance, " square feet"),
+    ITEM("Flooring other", flooring_other, " square feet"),
+    ITEM("Carpet (all)", carpet_all, " yards"),
+    ITEM("Linoleum (all)", linoleum_all, " square feet"),
+    ITEM("Tile (all)", tile_all, " square feet"),
+    ITEM("Heating", heating, nullptr),
+    ITEM("Air conditioning", air_conditioning, nullptr),
+    ITEM("Dirt work", dirt_work, nullptr),
+    ITEM("Site leveling", site_leveling, nullptr),
+    ITEM("Sewer line hookup", sewer_line_hookup, " feet"),
+    ITEM("Septic tank & system", septic_tank_system, " Gallon tank"),
+    ITEM("Water line hookup", water_line_hookup, " feet"),
+    ITEM("Well, pump & tank", well_pump_tank, nullptr),
+    ITEM("Blueprints", blueprints, nullptr),
+    ITEM("Wood for forms", wood_for_forms, nullptr),
+    ITEM("Inside paint", inside_paint, " Gallons"),
+    ITEM("Outside paint", outside_paint, " Gallons"),
+    ITEM("Nails & hardware", nails_hardware, nullptr),
+    ITEM("Molding", molding, nullptr),
+    ITEM("Garage doors", garage_doors, ""),
+    ITEM("Fireplace & hardware", fireplace_hardware, nullptr),
+    ITEM("Roof trusses", roof_trusses, " trusses"),
+    ITEM("Tapping mud (sheetrock)", tapping_mud_sheetrock, " boxes"),
+};
+
+#undef ITEM
+
+void list_heading(printed_lines& out, const char* title, const char* quantity_title, const char* title_rule,
+                  const char* quantity_rule, const char* unit_cost_rule, bool empty_move_to_labour) {
+    out.push_back(blank(false));
+    printed_line heading{{{1, title}, {quantity_column, quantity_title}, {unit_cost_column, "Unit Cost"}}};
+    printed_line rule{{{1, title_rule}, {quantity_column, quantity_rule}, {unit_cost_column, unit_cost_rule}}};
+    if (empty_move_to_labour) {
+        heading.pieces.push_back({labour_column, QString()});
+        rule.pieces.push_back({labour_column, QString()});
+    }
+    out.push_back(heading);
+    out.push_back(rule);
+}
+
+void supplies_heading(printed_lines& out) {
+    list_heading(out, "Supplies/Materials", "Quantity", "------------------", "---------", "---------", false);
+}
+
+// Rows 1 to 100 of a user list up to the first row whose unit cost reads as 0, with the list's running sum stored
+// as its total after every row read.
+void list_rows(printed_lines& out, const item_grid& grid, int total_column, float& total, float& cursor) {
+    cursor = 1;
+    double sum = 0;
+    for (int pass = 0; pass < 100; ++pass) {
+        const float r = cursor;
+        const auto& row = grid[size_t(r)];
+        const double quantity = common::leading_number(row[2]);
+        const double unit_cost = common::leading_number(row[4]);
+        const double amount = common::check_double(unit_cost * quantity);
+        sum += amount;
+        total = S(sum);
+        if (unit_cost == 0) return;
+        out.push_back({{{1, row[1]},
+                        {quantity_column, Q(quantity) + row[3] + QStringLiteral(" ")},
+                        {unit_cost_column, format(unit_cost, "$ #,###.00")},
+                        {total_column, M(amount)}}});
+        cursor = S(double(r) + 1);
+    }
+}
+
+bool list_has_rows(const item_grid& grid) {
+    return common::leading_number(grid[1][4]) != 0;
+}
+
+} // namespace
+
+print_state& form3_state() {
+    static print_state state;
+    return state;
+}
+
+int line_feed_count(const QString& typed) {
+    const double n = common::leading_number(typed);
+    if (!(n >= 1)) return 0;
+    return int(std::min(std::floor(n), double(estimate_lines_per_page - 1)));
+}
+
+printed_lines line_feed_lines(int count) {
+    return printed_lines(size_t(std::max(0, count)), blank(false));
+}
+
+printed_lines first_half_lines(const house_estimate& e, const house_unit_costs& c, const QString& print_date,
+                               const heading_choice& choice) {
+    printed_lines out;
+    heading_block(out, e, print_date, choice);
+    trade_lines(out, e, c);
+    return out;
+}
+
+printed_lines second_half_lines(house_estimate& e) {
+    printed_lines out;
+    bool supplies_heading_printed = false;
+    if (e.estimate1_general_materials_total > 0) {
+        supplies_heading(out);
+        supplies_heading_printed = true;
+    }
+    for (const printed_item& it : general_item_lines) {
+        if (!(e.*it.cost > 0)) continue;
+        const std::optional<QString> quantity =
+            it.quantity_suffix ? std::optional<QString>(Q(e.*it.qty) + it.quantity_suffix) : std::nullopt;
+        out.push_back(item(it.label, quantity, M(e.*it.labor), M(e.*it.cost)));
+    }
+    if (list_has_rows(e.materails_items)) {
+        // The materials list goes on under the supplies heading where there is one.
+        if (supplies_heading_printed)
+            supplies_heading_printed = false;
+        else
+            supplies_heading(out);
+        list_rows(out, e.materails_items, cost_column, e.materails_total, e.shared_grid_row);
+    }
+    if (list_has_rows(e.labor_mat_items)) {
+        list_heading(out, "Labor", "Hours", "--------------", "-------", "-----------", true);
+        list_rows(out, e.labor_mat_items, labour_column, e.labor_mat_total, e.shared_grid_row);
+    }
+    out.push_back(blank(false));
+    out.push_back(blank(false));
+    out.push_back({{{60, QStringLiteral("Totals")},
+                    {labour_column, M(e.estimate1_labor_total)},
+                    {cost_column, M(e.estimate1_materials_total)}}});
+    out.push_back(blank());
+    out.push_back({{{83, QStringLiteral("Grand total")}, {cost_column, M(e.estimate1_grand_total)}}});
+    out.push_back(blank());
+    return out;
+}
+
+void next_page(common::platform::PrintDevice& device, int16_t& line_count) {
+    // At or beyond the page's lines, not only exactly at them: lines printed without a check can carry the count
+    // past the mark, and the page must still break.
+    if (line_count < estimate_lines_per_page) return;
+    device.new_page();
+    device.print_line({});
+    device.print_line({});
+    device.set_scale_left(estimate_scale_left);
+    line_count = 0;
+}
+
+void print_counted(common::platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines) {
+    for (const printed_line& line : lines) {
+        device.print_line(line.pieces);
+        line_count = common::store_integer(double(line_count) + 1);
+        if (line.checked) next_page(device, line_count);
+    }
+}
+
+common::platform::DocumentRequest estimate_document(const house_estimate& e, const QString& folder) {
+    // The widest line ends with an amount at column 113; a page holds at most 69 lines: two empty lines, 64
+    // counted lines, two blank lines without a check and the line that breaks the page.
+    return {e.project_name_project_name, folder, 130, 69};
+}
+
+} // namespace estimator

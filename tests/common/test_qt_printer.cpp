@@ -1,0 +1,218 @@
+#include "common/platform/qt_backends.h"
+#include "common/run_time_error.h"
+#include "tests/support/doubles.h"
+#include "tests/support/pdf_tools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace common::platform;
+using test_support::Answer;
+using test_support::Icon;
+using test_support::pdf_word;
+
+namespace {
+
+// A quarter inch of the Letter page is left unprinted all round: 612 x 792 points.
+constexpr double margin = 18, page_width = 612, page_height = 792;
+
+// The PDF device with its dialogs and messages scripted: the next document goes to `name` in a folder of its own.
+struct pdf_print {
+    test_support::Doubles doubles;
+    QTemporaryDir dir;
+    QtPrintDevice device{QtPrintDevice::Output::file};
+    QString path(const QString& name) const { return dir.filePath(name); }
+    bool begin(const QString& file, DocumentRequest request = {}) {
+        doubles.dialogs.answer(path(file));
+        request.folder = dir.path();
+        return device.begin_document(request);
+    }
+    void end() {
+        doubles.messages.expect(Answer::ok);
+        device.end_document();
+    }
+    pdf_print() {
+        device.set_font_name(QStringLiteral("DejaVu Sans"));
+        device.set_font_size(10);
+        device.set_font_bold(false);
+    }
+};
+
+const pdf_word* find_word(const std::vector<pdf_word>& words, const QString& text) {
+    auto it = std::find_if(words.begin(), words.end(), [&](const pdf_word& w) { return w.text == text; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+class TestQtPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void the_pages_go_to_the_pdf_file_the_user_names() {
+        pdf_print p;
+        QVERIFY(p.begin(QStringLiteral("estimate"), {QStringLiteral(" Job: A/B* "), QString(), 0, 0}));
+        QCOMPARE(p.doubles.dialogs.calls.size(), size_t(1));
+        const test_support::DialogCall& call = p.doubles.dialogs.calls[0];
+        QVERIFY(call.save);
+        QCOMPARE(call.request.filter, QStringLiteral("PDF files|*.pdf"));
+        QCOMPARE(qt_filter(call.request.filter), QStringLiteral("PDF files (*.pdf)"));
+        QCOMPARE(call.request.file_name, QStringLiteral("Job_ A_B_.pdf"));
+        QCOMPARE(call.request.initial_dir, p.dir.path());
+        p.device.print_line({{0, QStringLiteral("Hello")}});
+        QVERIFY(p.doubles.messages.shown.empty()); // told only once the document has ended
+        p.end();
+        QCOMPARE(p.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(p.doubles.messages.shown[0].text,
+                 QStringLiteral("The printout was saved as a PDF file:\n") +
+                     QDir::toNativeSeparators(p.path(QStringLiteral("estimate.pdf"))));
+        QCOMPARE(p.doubles.messages.shown[0].icon, Icon::information);
+        QCOMPARE(test_support::pdf_page_count(p.path(QStringLiteral("estimate.pdf"))), 1);
+        QCOMPARE(test_support::pdf_page_size(p.path(QStringLiteral("estimate.pdf"))), QSizeF(page_width, page_height));
+        QVERIFY(test_support::pdf_page_texts(p.path(QStringLiteral("estimate.pdf")))[0].contains("Hello"));
+        // Ending again does nothing.
+        p.device.end_document();
+        QCOMPARE(p.doubles.messages.shown.size(), size_t(1));
+    }
+
+    void a_name_without_a_file_offers_none_and_a_typed_suffix_is_kept() {
+        pdf_print p;
+        QVERIFY(p.begin(QStringLiteral("Sheet.PDF"), {QStringLiteral("   "), QString(), 0, 0}));
+        QCOMPARE(p.doubles.dialogs.calls[0].request.file_name, QString());
+        p.device.print_line({{0, QStringLiteral("x")}});
+        p.end();
+        QVERIFY(QFile::exists(p.path(QStringLiteral("Sheet.PDF"))));
+    }
+
+    void a_cancelled_dialog_prints_nothing() {
+        pdf_print p;
+        p.doubles.dialogs.answer(std::nullopt);
+        QVERIFY(!p.device.begin_document({QStringLiteral("Job"), p.dir.path(), 0, 0}));
+        p.device.end_document();
+        QVERIFY(p.doubles.messages.shown.empty());
+        QVERIFY(QDir(p.dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void an_aborted_document_leaves_no_file() {
+        pdf_print p;
+        QVERIFY(p.begin(QStringLiteral("half.pdf")));
+        p.device.print_line({{0, QStringLiteral("half")}});
+        p.device.abort_document();
+        QVERIFY(!QFile::exists(p.path(QStringLiteral("half.pdf"))));
+        QVERIFY(p.doubles.messages.shown.empty());
+    }
+
+    void a_file_that_cannot_be_written_is_an_error() {
+        pdf_print p;
+        p.doubles.dialogs.answer(p.path(QStringLiteral("no/such/folder/x.pdf")));
+        try {
+            p.device.begin_document({});
+            QFAIL("no error");
+        } catch (const common::RunTimeError& error) {
+            QCOMPARE(error.description(), QStringLiteral("Path/File access error"));
+        }
+    }
+
+    void tab_columns_count_average_widths_from_the_origin() {
+        pdf_print p;
+        p.device.set_scale_left(-1440); // one inch in from the printable area's left edge
+        QVERIFY(p.begin(QStringLiteral("tabs.pdf")));
+        p.device.print_line({{1, QStringLiteral("A")}, {11, QStringLiteral("B")}, {21, QStringLiteral("C")}});
+        p.device.print_line({{0, QStringLiteral("D")}, {61, QStringLiteral("E")}});
+        // Column 5 is already passed by the long text: E2 goes on the next line, at column 5.
+        p.device.print_line({{0, QStringLiteral("WWWWWWWWWWWWWWW")}, {5, QStringLiteral("F")}});
+        p.end();
+        const auto words = test_support::pdf_words(p.path(QStringLiteral("tabs.pdf")));
+        const pdf_word *a = find_word(words, "A"), *b = find_word(words, "B"), *c = find_word(words, "C"),
+                       *d = find_word(words, "D"), *e = find_word(words, "E"), *w = find_word(words, "WWWWWWWWWWWWWWW"),
+                       *f = find_word(words, "F");
+        QVERIFY(a && b && c && d && e && w && f);
+        QVERIFY(qAbs(a->x_min - (margin + 72)) < 1.5);
+        QVERIFY(qAbs(d->x_min - a->x_min) < 0.5);
+        const double ten_columns = b->x_min - a->x_min;
+        QVERIFY(ten_columns > 30 && ten_columns < 80);
+        QVERIFY(qAbs((c->x_min - b->x_min) - ten_columns) < 0.5);
+        QVERIFY(qAbs((e->x_min - a->x_min) - 6 * ten_columns) < 0.5);
+        QVERIFY(qAbs((f->x_min - a->x_min) - 0.4 * ten_columns) < 0.5);
+        const double line = d->y_min - a->y_min;
+        QVERIFY(line > 8);
+        QVERIFY(qAbs(w->y_min - d->y_min - line) < 0.5);
+        QVERIFY(qAbs(f->y_min - w->y_min - line) < 0.5);
+    }
+
+    void fonts_carry_over_to_the_next_document() {
+        pdf_print p;
+        p.device.set_font_name(QStringLiteral("DejaVu Sans"));
+        p.device.set_font_bold(true);
+        p.device.set_font_size(20);
+        QVERIFY(p.begin(QStringLiteral("first.pdf")));
+        p.device.print_line({{0, QStringLiteral("First")}});
+        p.end();
+        QVERIFY(p.begin(QStringLiteral("second.pdf")));
+        p.device.print_line({{0, QStringLiteral("Second")}});
+        p.end();
+        QCOMPARE(p.device.font_size(), 20.0);
+        QVERIFY(p.device.font_bold());
+        const auto first = test_support::pdf_words(p.path(QStringLiteral("first.pdf")));
+        const auto second = test_support::pdf_words(p.path(QStringLiteral("second.pdf")));
+        QVERIFY(!first.empty() && !second.empty());
+        QVERIFY(qAbs((first[0].y_max - first[0].y_min) - (second[0].y_max - second[0].y_min)) < 0.5);
+        QVERIFY(second[0].y_max - second[0].y_min > 15); // 20 points, not the 10 of a fresh device
+        QVERIFY(test_support::run_pdf_tool(QStringLiteral("pdffonts"), {p.path(QStringLiteral("second.pdf"))})
+                    .contains(QStringLiteral("Bold")));
+    }
+
+    void a_line_past_the_paper_goes_on_the_next_page() {
+        pdf_print p;
+        p.device.set_font_size(20);
+        QVERIFY(p.begin(QStringLiteral("long.pdf")));
+        for (int i = 1; i <= 80; ++i)
+            p.device.print_line({{0, QStringLiteral("L%1").arg(i)}});
+        p.device.new_page();
+        p.device.print_line({{0, QStringLiteral("After")}});
+        p.end();
+        const QString path = p.path(QStringLiteral("long.pdf"));
+        const auto words = test_support::pdf_words(path);
+        int on_first_page = 0;
+        for (const pdf_word& w : words) {
+            QVERIFY2(w.y_max <= page_height - margin + 0.5, qPrintable(w.text));
+            QVERIFY(w.y_min >= margin - 0.5);
+            if (w.page == 0) ++on_first_page;
+        }
+        QVERIFY(on_first_page > 20 && on_first_page < 80);
+        const int pages_of_lines = (80 + on_first_page - 1) / on_first_page;
+        QCOMPARE(test_support::pdf_page_count(path), pages_of_lines + 1);
+        QCOMPARE(find_word(words, "After")->page, pages_of_lines);
+        QCOMPARE(find_word(words, QStringLiteral("L%1").arg(on_first_page + 1))->page, 1);
+    }
+
+    void a_page_that_must_hold_more_is_scaled_to_fit() {
+        pdf_print p;
+        p.device.set_font_size(20);
+        QVERIFY(p.begin(QStringLiteral("fit.pdf"), {QString(), QString(), 150, 100}));
+        for (int i = 1; i <= 100; ++i)
+            p.device.print_line({{0, QStringLiteral("L%1").arg(i)}, {140, QStringLiteral("R%1").arg(i)}});
+        p.end();
+        const QString path = p.path(QStringLiteral("fit.pdf"));
+        QCOMPARE(test_support::pdf_page_count(path), 1);
+        for (const pdf_word& w : test_support::pdf_words(path)) {
+            QVERIFY2(w.x_max <= page_width - margin + 0.5, qPrintable(w.text));
+            QVERIFY2(w.y_max <= page_height - margin + 0.5, qPrintable(w.text));
+        }
+    }
+
+    void control_characters_print_as_blanks() {
+        pdf_print p;
+        QVERIFY(p.begin(QStringLiteral("ctl.pdf")));
+        p.device.print_line({{0, QStringLiteral("one\ttwo\nthree")}});
+        p.end();
+        const auto words = test_support::pdf_words(p.path(QStringLiteral("ctl.pdf")));
+        QCOMPARE(words.size(), size_t(3));
+        QVERIFY(qAbs(words[0].y_min - words[2].y_min) < 0.5); // one line
+    }
+};
+
+QTEST_MAIN(TestQtPrinter)
+#include "test_qt_printer.moc"
