@@ -1,9 +1,14 @@
 #include "estimator/windows.h"
 
+#include "estimator/calc_structure/basement.h"
+#include "estimator/calc_structure/block.h"
+#include "estimator/calc_structure/flosheet.h"
 #include "estimator/calc_structure/footing.h"
+#include "estimator/calc_structure/grout.h"
 #include "estimator/calc_structure/rebar.h"
 #include "estimator/calc_structure/slab.h"
 #include "estimator/calc_structure/stemwall.h"
+#include "estimator/calc_structure/trench.h"
 #include "estimator/core/openers.h"
 #include "estimator/costs/cost.h"
 #include "estimator/costs/electcost.h"
@@ -26,6 +31,11 @@ void install_windows() {
     o.show["stemwall"] = [] { stemwall::show_it(); };
     o.show["rebar"] = [] { rebar::show_it(); };
     o.show["slab"] = [] { slab::show_it(); };
+    o.show["flosheet"] = [] { flosheet::show_it(); };
+    o.show["block"] = [] { block::show_it(); };
+    o.show["grout"] = [] { grout::show_it(); };
+    o.show["trench"] = [] { trench::show_it(); };
+    o.show["basement"] = [] { basement::show_it(); };
     install_shared_dialogs(o);
 }
 

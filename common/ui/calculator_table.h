@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,9 +39,25 @@ template <class Entry, class Display> struct calculator_table {
     // Enter moves from input to input and from price to price in table order, the last of each to "&Calculate";
     // these links come on top of that chain and replace its link where they start from the same box.
     std::vector<enter_link> enter_links = {};
-    // Tab goes through the inputs, the computing buttons, the prices, then Clear and Exit; a window whose order
-    // differs gives it here whole.
+    // Tab goes through the inputs, the option buttons and check boxes, the computing buttons, the prices, then Clear
+    // and Exit; a window whose order differs gives it here whole.
     std::vector<const char*> tab_order = {};
+
+    // Picture boxes that hold option buttons (and what else the window puts there), then the options and checks.
+    struct choice {
+        const char* name;
+        QString caption;
+        twips_rect place; // inside its group, or on the window
+        const char* group = nullptr;
+        bool checked = false; // as the window loads
+        bool tab_stop = true;
+        std::function<void(bool)> changed = {}; // the user chose it (options), or ticked or cleared it (checks)
+        bool check_box = false;
+    };
+    std::vector<frame_group> groups = {};
+    std::vector<choice> choices = {};
+    // Where the display says that the step would not go on; the frame tells it and moves the focus.
+    std::optional<common::refusal> Display::*refusal = nullptr;
 };
 
 // The calculator frame built from a table: the window's own code is its arithmetic and its own rules.
@@ -62,6 +79,10 @@ protected:
             add_price(b.name, b.label, b.place, b.binding);
         for (const auto& b : table_.outputs)
             add_output(b.name, b.label, b.place, b.tab_stop);
+        for (const frame_group& g : table_.groups)
+            add_group(g);
+        for (const auto& c : table_.choices)
+            add_choice({c.name, c.caption, c.place, c.group, c.checked, c.tab_stop, c.check_box}, c.changed);
 
         std::vector<enter_link> chain;
         auto link_through = [&](const auto& rows) {
@@ -80,6 +101,8 @@ protected:
         if (order.empty()) {
             for (const auto& b : table_.inputs)
                 order.push_back(b.name);
+            for (const auto& c : table_.choices)
+                if (c.tab_stop) order.push_back(c.name);
             for (const char* name : buttons)
                 if (name) order.push_back(name);
             for (const auto& b : table_.prices)
@@ -100,10 +123,11 @@ protected:
         return e;
     }
 
-    // Shows the results; a box the display leaves out keeps its text.
+    // Shows the results; a box the display leaves out keeps its text. A refusal is told after them.
     void show(const Display& d) {
         for (const auto& b : table_.outputs)
             show_result(box(b.name), d.*b.field);
+        if (table_.refusal && d.*table_.refusal) tell(*(d.*table_.refusal));
     }
 
 private:
