@@ -2,6 +2,8 @@
 
 #include "estimator/calc_structure/basement.h"
 #include "estimator/calc_structure/block.h"
+#include "estimator/calc_structure/ceiling.h"
+#include "estimator/calc_structure/flojoist.h"
 #include "estimator/calc_structure/flosheet.h"
 #include "estimator/calc_structure/footing.h"
 #include "estimator/calc_structure/grout.h"
@@ -9,6 +11,7 @@
 #include "estimator/calc_structure/slab.h"
 #include "estimator/calc_structure/stemwall.h"
 #include "estimator/calc_structure/trench.h"
+#include "estimator/calc_structure/woodwall.h"
 #include "estimator/core/openers.h"
 #include "estimator/costs/cost.h"
 #include "estimator/costs/electcost.h"
@@ -36,6 +39,9 @@ void install_windows() {
     o.show["grout"] = [] { grout::show_it(); };
     o.show["trench"] = [] { trench::show_it(); };
     o.show["basement"] = [] { basement::show_it(); };
+    o.show["flojoist"] = [] { flojoist::show_it(); };
+    o.show["ceiling"] = [] { ceiling::show_it(); };
+    o.show["woodwall"] = [] { woodwall::show_it(); };
     install_shared_dialogs(o);
 }
 

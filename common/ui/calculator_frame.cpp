@@ -6,6 +6,7 @@
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -211,10 +212,16 @@ QAbstractButton* CalculatorFrame::add_choice(const frame_choice& choice, std::fu
     QWidget* parent = choice.group ? control(choice.group) : this;
     const twips_rect& r = choice.place;
     QAbstractButton* b = nullptr;
-    if (choice.check_box)
+    if (choice.check_box) {
         b = make_check(parent, choice.name, choice.caption, r.left, r.top, r.width, r.height);
-    else
+    } else {
         b = make_option(parent, choice.name, choice.caption, r.left, r.top, r.width, r.height);
+        // One group per container: left to themselves, options on the window would also count those in its
+        // picture boxes as theirs.
+        QButtonGroup*& group = option_groups_[parent];
+        if (!group) group = new QButtonGroup(parent);
+        group->addButton(b);
+    }
     b->setChecked(choice.checked);
     if (!choice.tab_stop) no_tab_stop(b);
     // Connected after the load's choice, so only the user's changes run the handler.

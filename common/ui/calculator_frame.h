@@ -7,10 +7,12 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <vector>
 
 class QAbstractButton;
+class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -182,6 +184,7 @@ private:
         price_binding binding;
     };
     std::vector<price_box> prices_;
+    std::map<QWidget*, QButtonGroup*> option_groups_;
 };
 
 } // namespace common::ui

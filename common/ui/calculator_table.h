@@ -10,6 +10,18 @@
 
 namespace common::ui {
 
+// An option button or check box of a calculator's table, with what runs when the user changes it.
+struct choice_row {
+    const char* name;
+    QString caption;
+    twips_rect place; // inside its group, or on the window
+    const char* group = nullptr;
+    bool checked = false; // as the window loads
+    bool tab_stop = true;
+    std::function<void(bool)> changed = {}; // the user chose it (options), or ticked or cleared it (checks)
+    bool check_box = false;
+};
+
 // A calculator's boxes, each declared once: where it stands, what its label says and which field of the
 // window's entry (the texts as typed) or display (the texts to show) it stands for.
 template <class Entry, class Display> struct calculator_table {
@@ -44,16 +56,7 @@ template <class Entry, class Display> struct calculator_table {
     std::vector<const char*> tab_order = {};
 
     // Picture boxes that hold option buttons (and what else the window puts there), then the options and checks.
-    struct choice {
-        const char* name;
-        QString caption;
-        twips_rect place; // inside its group, or on the window
-        const char* group = nullptr;
-        bool checked = false; // as the window loads
-        bool tab_stop = true;
-        std::function<void(bool)> changed = {}; // the user chose it (options), or ticked or cleared it (checks)
-        bool check_box = false;
-    };
+    using choice = choice_row;
     std::vector<frame_group> groups = {};
     std::vector<choice> choices = {};
     // Where the display says that the step would not go on; the frame tells it and moves the focus.

@@ -33,6 +33,17 @@ Boxes calculable(const QString& window) {
     if (window == QLatin1String("block")) return {{"text1", "8"}, {"text2", "8"}, {"Text19", "16"}};
     if (window == QLatin1String("grout")) return {{"text1", "8"}, {"text2", "8"}};
     if (window == QLatin1String("trench") || window == QLatin1String("basement")) return {{"Text5", "3"}};
+    // A joist no longer than one span asks nothing.
+    if (window == QLatin1String("flojoist") || window == QLatin1String("ceiling"))
+        return {{"text1", "12"}, {"text3", "16"}};
+    if (window == QLatin1String("woodwall")) return {{"text3", "16"}};
+    return {};
+}
+
+// Boxes that Clear leaves as they are: the part title, the ceiling's insulation name.
+QStringList kept_by_clear(const QString& window) {
+    if (window == QLatin1String("flojoist")) return {"Text10"};
+    if (window == QLatin1String("ceiling")) return {"Text10", "Text11"};
     return {};
 }
 
@@ -120,6 +131,18 @@ private slots:
                                   << "button_basement"
                                   << "checkbasement"
                                   << "Basement excavation" << QSize(402, 233);
+        QTest::newRow("flojoist") << "flojoist"
+                                  << "button_floorjost"
+                                  << "checkflrjoist"
+                                  << "Floor joist" << QSize(414, 290);
+        QTest::newRow("ceiling") << "ceiling"
+                                 << "Command1"
+                                 << "checkceiling"
+                                 << "Ceiling joist" << QSize(412, 319);
+        QTest::newRow("woodwall") << "woodwall"
+                                  << "button_wall"
+                                  << "checkwalls"
+                                  << "Wood wall" << QSize(404, 335);
     }
     // A second opening brings the same window forward and runs no load.
     void opens_from_the_main_window() {
@@ -167,6 +190,12 @@ private slots:
                                 << "text7" << unit_cost(&C::cost_trench_tractor_per_hour);
         QTest::newRow("basement") << "basement"
                                   << "Text8" << unit_cost(&C::cost_basement_labor_per_hour);
+        QTest::newRow("flojoist") << "flojoist"
+                                  << "Text5" << unit_cost(&C::cost_wood_floor_joist_labor_per_foot);
+        QTest::newRow("ceiling") << "ceiling"
+                                 << "Text4" << unit_cost(&C::cost_wood_ceiling_joist_per_foot);
+        QTest::newRow("woodwall") << "woodwall"
+                                  << "Text15" << unit_cost(&C::insulat_cost_r11_per_sqft);
     }
     void reopening_loads_afresh() {
         QFETCH(QString, window);
@@ -221,6 +250,14 @@ private slots:
                                 << "text7" << unit_cost(&C::cost_trench_tractor_per_hour) << 1250.0 << "1,250.00";
         QTest::newRow("basement") << "basement"
                                   << "Text8" << unit_cost(&C::cost_basement_labor_per_hour) << 12345.75 << "12,345.75";
+        QTest::newRow("floor joists") << "flojoist"
+                                      << "Text4" << unit_cost(&C::cost_wood_floor_joist_per_foot) << 1250.0
+                                      << "1,250.00";
+        QTest::newRow("ceiling insulation, single")
+            << "ceiling"
+            << "Text12" << unit_cost(&C::insulat_cost_r19_per_sqft) << 1234.5 << "1,234.50";
+        QTest::newRow("walls") << "woodwall"
+                               << "Text8" << unit_cost(&C::cost_wood_2x4_wall_labor_per_foot) << 3250.25 << "3,250.25";
     }
     void price_boxes() {
         QFETCH(QString, window);
@@ -259,6 +296,14 @@ private slots:
                                 << "Text5";
         QTest::newRow("basement") << "basement" << &E::basement_included << "Must input a valve for the bucket size."
                                   << "Text5";
+        // The joist calculators leave the focus where it was.
+        QTest::newRow("flojoist") << "flojoist" << &E::flojoist_included
+                                  << "Joist spacing is incorrect. Use 12, 16 or 24."
+                                  << "Command1";
+        QTest::newRow("ceiling") << "ceiling" << &E::ceiling_included << "Joist spacing is incorrect. Use 12, 16 or 24."
+                                 << "Command1";
+        QTest::newRow("woodwall") << "woodwall" << &E::woodwall_included << "Stud spacing is incorrect. Use 16 or 24."
+                                  << "text3";
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
@@ -334,6 +379,28 @@ private slots:
         QTest::newRow("basement Text4") << "basement"
                                         << "Text4"
                                         << "Text5";
+        const char* joists[][2] = {{"text1", "text2"}, {"text2", "text3"}, {"text3", "Command1"}, {"Text4", "Text5"},
+                                   {"text6", "text7"}, {"text7", "Text8"}, {"Text8", "text9"},    {"text9", "text1"}};
+        for (const char* window : {"flojoist", "ceiling"})
+            for (const auto& link : joists)
+                QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+        const char* flojoist[][2] = {
+            {"Text5", "Text11"}, {"Text11", "Command1"}, {"Text12", "Text12"}, {"Text13", "Text13"}};
+        for (const auto& link : flojoist)
+            QTest::addRow("flojoist %s", link[0]) << "flojoist" << link[0] << link[1];
+        const char* ceiling[][2] = {{"Text5", "Text12"},
+                                    {"Text12", "Command1"},
+                                    {"Text13", "Text13"},
+                                    {"text14", "text14"},
+                                    {"Text11", "Text11"}};
+        for (const auto& link : ceiling)
+            QTest::addRow("ceiling %s", link[0]) << "ceiling" << link[0] << link[1];
+        const char* woodwall[][2] = {{"text1", "text2"}, {"text2", "text3"},  {"text3", "Text4"},
+                                     {"Text4", "Text5"}, {"Text5", "text6"},  {"text6", "Command1"},
+                                     {"text7", "Text8"}, {"Text8", "Text15"}, {"Text15", "Command1"},
+                                     {"text9", "text9"}, {"Text18", "Text18"}};
+        for (const auto& link : woodwall)
+            QTest::addRow("woodwall %s", link[0]) << "woodwall" << link[0] << link[1];
     }
     // Enter moves the focus along the chain and does nothing else: no box changes, nothing is calculated.
     void enter_chain() {
@@ -369,6 +436,12 @@ private slots:
                                 << "Command1";
         QTest::newRow("basement") << "basement"
                                   << "Command3";
+        QTest::newRow("flojoist") << "flojoist"
+                                  << "Command3";
+        QTest::newRow("ceiling") << "ceiling"
+                                 << "Command3";
+        QTest::newRow("woodwall") << "woodwall"
+                                  << "Command1";
     }
     void enter_on_calculate() {
         QFETCH(QString, window);
@@ -407,6 +480,16 @@ private slots:
                                                            "Command1", "Command2", "Command4", "Command3"};
         QTest::newRow("basement") << "basement" << QStringList{"text1", "text2",    "text3",    "Text4",    "Text5",
                                                                "text6", "Command1", "Command2", "Command4", "Command3"};
+        // The part title is a box Tab reaches; each part option is a stop of its own.
+        QTest::newRow("flojoist") << "flojoist"
+                                  << QStringList{"text1",  "text2",   "text3",   "Option1",  "Option3", "Command1",
+                                                 "Text10", "Option6", "Option7", "Command4", "Command3"};
+        QTest::newRow("ceiling") << "ceiling" << QStringList{"text1",    "text2",    "text3",   "Option1", "Option3",
+                                                             "Command1", "Option2",  "Text10",  "Option4", "Option5",
+                                                             "Option6",  "Command4", "Command3"};
+        QTest::newRow("woodwall") << "woodwall" << QStringList{"text1",   "text2",    "text3",   "Text4",    "Text5",
+                                                               "text6",   "Option1",  "Option2", "Command1", "Option3",
+                                                               "Option4", "Command4", "Command3"};
     }
     void tab_order() {
         QFETCH(QString, window);
@@ -475,6 +558,21 @@ private slots:
                                   << QList<unit_cost>{&C::cost_basement_tractor_per_hour,
                                                       &C::cost_basement_labor_per_hour}
                                   << QStringList{"text7", "Text8"};
+        QTest::newRow("flojoist") << "flojoist" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_wood_floor_joist_per_foot,
+                                                      &C::cost_wood_floor_joist_labor_per_foot,
+                                                      &C::insulat_cost_r11_per_sqft}
+                                  << QStringList{"Text4", "Text5", "Text11"};
+        QTest::newRow("ceiling") << "ceiling" << QList<unit_cost>{}
+                                 << QList<unit_cost>{&C::cost_wood_ceiling_joist_per_foot,
+                                                     &C::cost_wood_ceiling_joist_labor_per_foot,
+                                                     &C::insulat_cost_r19_per_sqft}
+                                 << QStringList{"Text4", "Text5", "Text12"};
+        QTest::newRow("woodwall") << "woodwall" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_wood_2x4_wall_per_foot,
+                                                      &C::cost_wood_2x4_wall_labor_per_foot,
+                                                      &C::insulat_cost_r11_per_sqft}
+                                  << QStringList{"text7", "Text8", "Text15"};
     }
     void frame_rules() {
         QFETCH(QString, window);
@@ -494,7 +592,7 @@ private slots:
         const bool excavation = window == QLatin1String("trench") || window == QLatin1String("basement");
         for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
             const bool two_blanks = excavation && (b->objectName() == "text9" || b->objectName() == "Text11");
-            if (!price_boxes.contains(b->objectName()))
+            if (!price_boxes.contains(b->objectName()) && !kept_by_clear(window).contains(b->objectName()))
                 QCOMPARE(b->text(), two_blanks ? QStringLiteral("  ") : QStringLiteral(" "));
         }
         QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
@@ -579,6 +677,9 @@ private slots:
         QTest::newRow("grout") << "grout" << Sums{&S::grout_added_yards} << QStringList{};
         QTest::newRow("trench") << "trench" << Sums{&S::trench_added_yards} << QStringList{};
         QTest::newRow("basement") << "basement" << Sums{&S::basement_added_yards} << QStringList{};
+        QTest::newRow("flojoist") << "flojoist" << Sums{} << QStringList{"Option7", "Option5"};
+        QTest::newRow("ceiling") << "ceiling" << Sums{} << QStringList{"Option6", "Option4"};
+        QTest::newRow("woodwall") << "woodwall" << Sums{} << QStringList{"Option4", "Option2"};
     }
     void no_window_touches_another_s_sums() {
         using Sums = QList<float structure_sums::*>;
@@ -686,6 +787,31 @@ private slots:
         const CostFields pit_costs = {&E::basement_excavation_cost, &E::basement_labor_cost};
         QTest::newRow("basement") << "basement" << QString() << pit << none << pit_costs;
         QTest::newRow("basement, added pits") << "basement" << QString() << pit << longer << pit_costs;
+
+        const Boxes area = {{"text1", "17.3"}, {"text2", "13.7"}, {"text3", "16"}, {"Text4", "1.37"}, {"Text5", ".83"}};
+        QTest::newRow("flojoist, area one, R11")
+            << "flojoist" << QString() << area + Boxes{{"Text11", ".57"}} << none
+            << CostFields{&E::flojoist_one_wood_cost, &E::flojoist_one_labor_cost, &E::flojoist_one_r11_cost};
+        QTest::newRow("flojoist, area two, R19")
+            << "flojoist"
+            << "Option7 Option4" << area + Boxes{{"Text11", ".67"}} << none
+            << CostFields{&E::flojoist_two_wood_cost, &E::flojoist_two_labor_cost, &E::flojoist_two_r19_cost};
+        QTest::newRow("ceiling, area one, R19")
+            << "ceiling" << QString() << area + Boxes{{"Text12", ".67"}} << none
+            << CostFields{&E::ceiling_one_wood_cost, &E::ceiling_one_labor_cost, &E::ceiling_one_r19_cost};
+        QTest::newRow("ceiling, area two, other")
+            << "ceiling"
+            << "Option6 Option4" << area + Boxes{{"Text12", ".73"}} << none
+            << CostFields{&E::ceiling_two_wood_cost, &E::ceiling_two_labor_cost, &E::ceiling_two_other_insulation_cost};
+        const Boxes walls = {{"text1", "23.7"}, {"text2", "8.5"}, {"text3", "16"},  {"Text4", "3"},   {"Text5", "2"},
+                             {"text6", "1"},    {"text7", ".83"}, {"Text8", ".61"}, {"Text15", ".47"}};
+        QTest::newRow("woodwall, 2x4") << "woodwall" << QString() << walls << none
+                                       << CostFields{&E::woodwall_2x4_wood_cost, &E::woodwall_2x4_labor_cost,
+                                                     &E::woodwall_2x4_insulation_cost};
+        QTest::newRow("woodwall, 2x6") << "woodwall"
+                                       << "Option4" << walls << none
+                                       << CostFields{&E::woodwall_2x6_wood_cost, &E::woodwall_2x6_labor_cost,
+                                                     &E::woodwall_2x6_insulation_cost};
     }
     void calculator_and_recomputation_agree() {
         QFETCH(QString, window);
@@ -695,7 +821,8 @@ private slots:
         QFETCH(CostFields, costs);
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
-        if (!option.isEmpty()) QTest::mouseClick(w.control(option.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
+        for (const QString& o : option.split(' ', Qt::SkipEmptyParts))
+            QTest::mouseClick(w.control(o.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
         type_boxes(w, boxes);
         click(w, "Command1");
         if (!added.isEmpty()) {
