@@ -10,7 +10,8 @@
 
 namespace common::ui {
 
-// An option button or check box of a calculator's table, with what runs when the user changes it.
+// An option button or check box of a calculator's table, with what runs when the user changes it. It stands outside
+// the table template: GCC 12 fails on its defaulted handler when a row leaves it out inside one.
 struct choice_row {
     const char* name;
     QString caption;
