@@ -4,10 +4,18 @@
 #include "estimator/calc_finish/rafter.h"
 #include "estimator/calc_finish/roofing.h"
 #include "estimator/calc_finish/roofsheet.h"
+#include "estimator/calc_structure/basement.h"
+#include "estimator/calc_structure/block.h"
+#include "estimator/calc_structure/ceiling.h"
+#include "estimator/calc_structure/flojoist.h"
+#include "estimator/calc_structure/flosheet.h"
 #include "estimator/calc_structure/footing.h"
+#include "estimator/calc_structure/grout.h"
 #include "estimator/calc_structure/rebar.h"
 #include "estimator/calc_structure/slab.h"
 #include "estimator/calc_structure/stemwall.h"
+#include "estimator/calc_structure/trench.h"
+#include "estimator/calc_structure/woodwall.h"
 #include "estimator/core/model_hooks.h"
 #include "estimator/core/openers.h"
 #include "estimator/costs/cost.h"
@@ -41,6 +49,14 @@ void install_windows() {
     o.show["rafter"] = [] { rafter::show_it(); };
     o.show["roofsheet"] = [] { roofsheet::show_it(); };
     o.show["roofing"] = [] { roofing::show_it(); };
+    o.show["flosheet"] = [] { flosheet::show_it(); };
+    o.show["block"] = [] { block::show_it(); };
+    o.show["grout"] = [] { grout::show_it(); };
+    o.show["trench"] = [] { trench::show_it(); };
+    o.show["basement"] = [] { basement::show_it(); };
+    o.show["flojoist"] = [] { flojoist::show_it(); };
+    o.show["ceiling"] = [] { ceiling::show_it(); };
+    o.show["woodwall"] = [] { woodwall::show_it(); };
     install_shared_dialogs(o);
     // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
     o.show["Materails"] = [] {

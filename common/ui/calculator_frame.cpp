@@ -6,11 +6,14 @@
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 namespace common::ui {
@@ -116,6 +119,7 @@ QLabel* CalculatorFrame::add_title(const char* name, const QString& caption, twi
 void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
     for (const enter_link& link : links) {
         QWidget* from = control(link.from);
+        if (!link.to && !link.choose) continue;
         if (link.choose)
             enter_moves_focus(from, [this, choose = link.choose] { return control(choose()); });
         else
@@ -200,6 +204,65 @@ void CalculatorFrame::exit_click() {
     const std::function<void()> after = design_.after_exit;
     unload();
     if (after) after();
+}
+
+bool CalculatorFrame::chosen(const char* name) const {
+    const auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return b && b->isChecked();
+}
+
+QFrame* CalculatorFrame::add_group(const frame_group& group) {
+    const twips_rect& r = group.place;
+    return make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
+}
+
+QAbstractButton* CalculatorFrame::add_choice(const frame_choice& choice, std::function<void(bool)> changed) {
+    QWidget* parent = choice.group ? control(choice.group) : this;
+    const twips_rect& r = choice.place;
+    QAbstractButton* b = nullptr;
+    if (choice.check_box) {
+        b = make_check(parent, choice.name, choice.caption, r.left, r.top, r.width, r.height);
+    } else {
+        b = make_option(parent, choice.name, choice.caption, r.left, r.top, r.width, r.height);
+        // One group per container: left to themselves, options on the window would also count those in its
+        // picture boxes as theirs.
+        QButtonGroup*& group = option_groups_[parent];
+        if (!group) group = new QButtonGroup(parent);
+        group->addButton(b);
+    }
+    b->setChecked(choice.checked);
+    if (!choice.tab_stop) no_tab_stop(b);
+    // Connected after the load's choice, so only the user's changes run the handler.
+    if (changed)
+        connect(b, &QAbstractButton::toggled, this, [check_box = choice.check_box, changed](bool on) {
+            if (on || check_box) changed(on);
+        });
+    return b;
+}
+
+void CalculatorFrame::show_box(const char* name, bool visible) {
+    control(name)->setVisible(visible);
+    if (QWidget* label = findChild<QLabel*>(QString::fromLatin1(label_name(name)))) label->setVisible(visible);
+}
+
+void CalculatorFrame::set_label(const char* box_name, const QString& text) {
+    findChild<QLabel*>(QString::fromLatin1(label_name(box_name)))->setText(text);
+}
+
+void CalculatorFrame::set_texts(const std::vector<const char*>& names, const QString& text) {
+    for (const char* name : names)
+        box(name)->setText(text);
+}
+
+void CalculatorFrame::refill_price(const char* name) {
+    for (const price_box& p : prices_)
+        if (p.box->objectName() == QLatin1String(name))
+            p.box->setText(format_pattern(p.binding.value(), QStringLiteral("#,###,###.00")));
+}
+
+void CalculatorFrame::tell(const common::refusal& refused) {
+    platform::message(refused.message, platform::Buttons::ok, platform::Icon::critical);
+    if (refused.focus) control(refused.focus)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace common::ui

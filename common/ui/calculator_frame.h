@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/platform/messages.h"
+#include "common/refusal.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/price_binding.h"
@@ -9,9 +10,12 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
+class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -70,11 +74,31 @@ struct calculator_design {
     QColor exit_face;
 };
 
-// Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes.
+// Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes; with neither, Enter
+// there moves nothing.
 struct enter_link {
     const char* from = nullptr;
     const char* to = nullptr;
     std::function<const char*()> choose = {};
+};
+
+// A picture box holding controls of the window; option buttons in one box (or all on the window) exclude each
+// other.
+struct frame_group {
+    const char* name = nullptr;
+    twips_rect place;
+    bool border = true;
+};
+
+// An option button or a check box.
+struct frame_choice {
+    const char* name = nullptr;
+    QString caption;
+    twips_rect place; // inside its group, or on the window
+    const char* group = nullptr;
+    bool checked = false; // as the window loads
+    bool tab_stop = true;
+    bool check_box = false; // otherwise an option button
 };
 
 // The window every calculator is built on: input boxes at the left, price boxes under a "Cost" title, an output
@@ -86,6 +110,8 @@ public:
     QLineEdit* box(const char* name) const;
     QWidget* control(const char* name) const;
     QFrame* panel() const { return panel_; }
+    // Whether the option button or check box of that name is chosen.
+    bool chosen(const char* name) const;
 
 protected:
     CalculatorFrame() = default;
@@ -113,6 +139,19 @@ protected:
 
     // Shows a result; nothing leaves the box as it was.
     static void show_result(QLineEdit* box, const std::optional<QString>& text);
+
+    // Modes: options and check boxes, boxes shown by mode, labels and prices that follow the mode.
+    QFrame* add_group(const frame_group& group);
+    // `changed` runs when the user selects an option button (true), or ticks or clears a check box.
+    QAbstractButton* add_choice(const frame_choice& choice, std::function<void(bool)> changed);
+    // A box together with its label.
+    void show_box(const char* name, bool visible);
+    void set_label(const char* box_name, const QString& text);
+    void set_texts(const std::vector<const char*>& names, const QString& text);
+    // Shows the price box's unit cost again, as the binding now names it.
+    void refill_price(const char* name);
+    // Tells the refusal (critical icon, OK) and puts the focus into its box.
+    void tell(const common::refusal& refused);
 
     void form_load() override;
 
@@ -146,6 +185,7 @@ private:
         bool stored_on_exit;
     };
     std::vector<price_box> prices_;
+    std::map<QWidget*, QButtonGroup*> option_groups_;
 };
 
 } // namespace common::ui

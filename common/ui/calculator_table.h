@@ -4,10 +4,24 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace common::ui {
+
+// An option button or check box of a calculator's table, with what runs when the user changes it. It stands outside
+// the table template: GCC 12 fails on its defaulted handler when a row leaves it out inside one.
+struct choice_row {
+    const char* name;
+    QString caption;
+    twips_rect place; // inside its group, or on the window
+    const char* group = nullptr;
+    bool checked = false; // as the window loads
+    bool tab_stop = true;
+    std::function<void(bool)> changed = {}; // the user chose it (options), or ticked or cleared it (checks)
+    bool check_box = false;
+};
 
 // A calculator's boxes, each declared once: where it stands, what its label says and which field of the
 // window's entry (the texts as typed) or display (the texts to show) it stands for.
@@ -39,9 +53,16 @@ template <class Entry, class Display> struct calculator_table {
     // Enter moves from input to input and from price to price in table order, the last of each to "&Calculate";
     // these links come on top of that chain and replace its link where they start from the same box.
     std::vector<enter_link> enter_links = {};
-    // Tab goes through the inputs, the computing buttons, the prices, then Clear and Exit; a window whose order
-    // differs gives it here whole.
+    // Tab goes through the inputs, the option buttons and check boxes, the computing buttons, the prices, then Clear
+    // and Exit; a window whose order differs gives it here whole.
     std::vector<const char*> tab_order = {};
+
+    // Picture boxes that hold option buttons (and what else the window puts there), then the options and checks.
+    using choice = choice_row;
+    std::vector<frame_group> groups = {};
+    std::vector<choice> choices = {};
+    // Where the display says that the step would not go on; the frame tells it and moves the focus.
+    std::optional<common::refusal> Display::*refusal = nullptr;
 };
 
 // The calculator frame built from a table: the window's own code is its arithmetic and its own rules.
@@ -63,6 +84,10 @@ protected:
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit);
         for (const auto& b : table_.outputs)
             add_output(b.name, b.label, b.place, b.tab_stop);
+        for (const frame_group& g : table_.groups)
+            add_group(g);
+        for (const auto& c : table_.choices)
+            add_choice({c.name, c.caption, c.place, c.group, c.checked, c.tab_stop, c.check_box}, c.changed);
 
         std::vector<enter_link> chain;
         auto link_through = [&](const auto& rows) {
@@ -81,6 +106,8 @@ protected:
         if (order.empty()) {
             for (const auto& b : table_.inputs)
                 order.push_back(b.name);
+            for (const auto& c : table_.choices)
+                if (c.tab_stop) order.push_back(c.name);
             for (const char* name : buttons)
                 if (name) order.push_back(name);
             for (const auto& b : table_.prices)
@@ -101,10 +128,11 @@ protected:
         return e;
     }
 
-    // Shows the results; a box the display leaves out keeps its text.
+    // Shows the results; a box the display leaves out keeps its text. A refusal is told after them.
     void show(const Display& d) {
         for (const auto& b : table_.outputs)
             show_result(box(b.name), d.*b.field);
+        if (table_.refusal && d.*table_.refusal) tell(*(d.*table_.refusal));
     }
 
 private:

@@ -18,7 +18,7 @@ common::ui::calculator_design house_design(const house_layout& layout) {
     d.calculate = {"Command1", {layout.width - 1290, 120, 1200, 375}};
     if (layout.add_to) d.add_to = {"Command2", {layout.width - 2550, 120, 1200, 375}};
     const int panel_width = layout.panel_width();
-    d.panel = {"Picture1", {layout.panel_left, 900, panel_width, layout.panel_height}};
+    d.panel = {layout.panel, {layout.panel_left, 900, panel_width, layout.panel_height}};
     d.clear = {"Command4", {60, layout.panel_buttons_top, 615, 300}};
     d.exit = {"Command3", {panel_width - 675, layout.panel_buttons_top, 615, 300}};
     d.cost_title = {"Label13", QStringLiteral("Cost"), {90, layout.cost_title_top, 1500, 330}, QColor(192, 0, 0)};
@@ -26,6 +26,7 @@ common::ui::calculator_design house_design(const house_layout& layout) {
     d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
     d.clear_focus = "text1";
     d.hidden_while_summing = layout.hidden_while_summing;
+    d.disabled_while_summing = layout.disabled_while_summing;
     if (layout.pitch_help) {
         d.help = {"Command5", *layout.pitch_help};
         d.help_text = {QStringLiteral("Enter a whole number. 5 for a 5/12 pitch."),
@@ -37,6 +38,14 @@ common::ui::calculator_design house_design(const house_layout& layout) {
             if (auto* m = menu1::if_loaded()) m->check_check();
         };
     return d;
+}
+
+common::ui::price_binding house_price(std::function<unit_cost()> field) {
+    common::ui::price_binding b;
+    b.value = [field] { return unit_cost_value(ESTIMATE1::costs(), field()); };
+    b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
+    b.store = [field](double value) { store_unit_cost(ESTIMATE1::costs(), field(), value); };
+    return b;
 }
 
 } // namespace estimator

@@ -12,6 +12,16 @@ struct structure_sums {
     float stemwall_added_horizontal_feet{};
     float slab_added_yards{};
     float slab_added_mesh_sqft{};
+    // Each window sums alone, though its neighbours measure grout, sheets or soil too.
+    float flosheet_added_sheets{};
+    float flosheet_added_linear_feet{};
+    float block_added_count{};
+    float block_added_horizontal_feet{};
+    float block_added_grout_yards{};
+    float grout_added_yards{};
+    float trench_added_yards{};
+    float basement_added_yards{};
+    bool operator==(const structure_sums&) const = default;
 };
 
 using calc_records = records_with_sums<structure_sums>;

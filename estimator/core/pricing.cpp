@@ -59,10 +59,18 @@ void price_stucco(house_estimate& e, const house_unit_costs& c) {
     e.stucco_labor_cost = S(e.stucco_yards * c.cost_stucco_labor_per_yard);
 }
 
-void price_block(house_estimate& e, const house_unit_costs& c) {
+void price_block_blocks(house_estimate& e, const house_unit_costs& c) {
     e.block_block_cost = S(e.block_count * c.cost_block_each);
     e.block_labor_cost = S(e.block_count * c.cost_block_labor_each);
+}
+
+void price_block_grout(house_estimate& e, const house_unit_costs& c) {
     e.block_grout_cost = S(e.block_grout_yards * c.cost_grout_block_per_yard);
+}
+
+void price_block(house_estimate& e, const house_unit_costs& c) {
+    price_block_blocks(e, c);
+    price_block_grout(e, c);
     e.block_rebar_cost = S(rebar_feet(e.block_vertical_bar_length, e.block_vertical_bars, e.block_horizontal_feet) *
                            c.cost_rebar_blockwall_per_foot);
 }
@@ -80,20 +88,44 @@ void price_rebar(house_estimate& e, const house_unit_costs& c) {
     e.rebar_labor_cost = S(feet * c.cost_rebar_other_labor_per_foot);
 }
 
-void price_ceiling_wood(house_estimate& e, const house_unit_costs& c) {
+void price_ceiling_one_wood(house_estimate& e, const house_unit_costs& c) {
     e.ceiling_one_wood_cost = S(e.ceiling_one_total_feet * c.cost_wood_ceiling_joist_per_foot);
     e.ceiling_one_labor_cost = S(e.ceiling_one_total_feet * c.cost_wood_ceiling_joist_labor_per_foot);
+}
+
+void price_ceiling_two_wood(house_estimate& e, const house_unit_costs& c) {
     e.ceiling_two_wood_cost = S(e.ceiling_two_total_feet * c.cost_wood_ceiling_joist_per_foot);
     e.ceiling_two_labor_cost = S(e.ceiling_two_total_feet * c.cost_wood_ceiling_joist_labor_per_foot);
 }
 
-void price_woodwall(house_estimate& e, const house_unit_costs& c) {
+void price_ceiling_wood(house_estimate& e, const house_unit_costs& c) {
+    price_ceiling_one_wood(e, c);
+    price_ceiling_two_wood(e, c);
+}
+
+void price_woodwall_2x4_wood(house_estimate& e, const house_unit_costs& c) {
     e.woodwall_2x4_wood_cost = S(e.woodwall_2x4_wood_length * c.cost_wood_2x4_wall_per_foot);
     e.woodwall_2x4_labor_cost = S(e.woodwall_2x4_wood_length * c.cost_wood_2x4_wall_labor_per_foot);
+}
+
+void price_woodwall_2x6_wood(house_estimate& e, const house_unit_costs& c) {
     e.woodwall_2x6_wood_cost = S(e.woodwall_2x6_wood_length * c.cost_wood_2x6_wall_per_foot);
     e.woodwall_2x6_labor_cost = S(e.woodwall_2x6_wood_length * c.cost_wood_2x6_wall_labor_per_foot);
+}
+
+void price_woodwall_2x4_insulation(house_estimate& e, const house_unit_costs& c) {
     e.woodwall_2x4_insulation_cost = S(double(e.woodwall_2x4_insulation_sqft) * c.insulat_cost_r11_per_sqft);
+}
+
+void price_woodwall_2x6_insulation(house_estimate& e, const house_unit_costs& c) {
     e.woodwall_2x6_insulation_cost = S(double(e.woodwall_2x6_insulation_sqft) * c.insulat_cost_r19_per_sqft);
+}
+
+void price_woodwall(house_estimate& e, const house_unit_costs& c) {
+    price_woodwall_2x4_wood(e, c);
+    price_woodwall_2x6_wood(e, c);
+    price_woodwall_2x4_insulation(e, c);
+    price_woodwall_2x6_insulation(e, c);
 }
 
 void price_ceiling_insulation(house_estimate& e, const house_unit_costs& c) {
@@ -118,18 +150,34 @@ void price_flojoist_insulation(house_estimate& e, const house_unit_costs& c) {
         e.flojoist_two_r19_cost = S(double(e.flojoist_two_insulation_sqft) * c.insulat_cost_r19_per_sqft);
 }
 
-void price_flojoist_wood(house_estimate& e, const house_unit_costs& c) {
+void price_flojoist_one_wood(house_estimate& e, const house_unit_costs& c) {
     e.flojoist_one_wood_cost = S(e.flojoist_one_total_feet * c.cost_wood_floor_joist_per_foot);
     e.flojoist_one_labor_cost = S(e.flojoist_one_total_feet * c.cost_wood_floor_joist_labor_per_foot);
+}
+
+void price_flojoist_two_wood(house_estimate& e, const house_unit_costs& c) {
     e.flojoist_two_labor_cost = S(e.flojoist_two_total_feet * c.cost_wood_floor_joist_labor_per_foot);
     e.flojoist_two_wood_cost = S(e.flojoist_two_total_feet * c.cost_wood_floor_joist_per_foot);
 }
 
-void price_flosheet(house_estimate& e, const house_unit_costs& c) {
+void price_flojoist_wood(house_estimate& e, const house_unit_costs& c) {
+    price_flojoist_one_wood(e, c);
+    price_flojoist_two_wood(e, c);
+}
+
+void price_flosheet_sheets(house_estimate& e, const house_unit_costs& c) {
     e.flosheet_sheet_wood_cost = S(e.flosheet_sheets * c.cost_floor_sheeting_per_sheet);
     e.flosheet_sheet_labor_cost = S(e.flosheet_sheets * 32.0 * c.cost_floor_sheeting_labor_per_sqft);
+}
+
+void price_flosheet_other(house_estimate& e, const house_unit_costs& c) {
     e.flosheet_other_labor_cost = S(e.flosheet_other_linear_feet * c.cost_floor_sheeting_other_labor_per_foot);
     e.flosheet_other_wood_cost = S(e.flosheet_other_linear_feet * c.cost_floor_sheeting_other_per_foot);
+}
+
+void price_flosheet(house_estimate& e, const house_unit_costs& c) {
+    price_flosheet_sheets(e, c);
+    price_flosheet_other(e, c);
 }
 
 void price_siding(house_estimate& e, const house_unit_costs& c) {

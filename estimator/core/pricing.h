@@ -18,15 +18,28 @@ void price_stemwall_concrete(house_estimate& e, const house_unit_costs& c);
 void price_slab(house_estimate& e, const house_unit_costs& c);
 void price_stucco(house_estimate& e, const house_unit_costs& c);
 void price_block(house_estimate& e, const house_unit_costs& c);
+void price_block_blocks(house_estimate& e, const house_unit_costs& c);
+void price_block_grout(house_estimate& e, const house_unit_costs& c);
 void price_grout(house_estimate& e, const house_unit_costs& c);
 void price_rebar(house_estimate& e, const house_unit_costs& c);
 void price_ceiling_wood(house_estimate& e, const house_unit_costs& c);
+// One area, one size or one way of sheathing alone, for a calculator that prices only what it has just stored.
+void price_ceiling_one_wood(house_estimate& e, const house_unit_costs& c);
+void price_ceiling_two_wood(house_estimate& e, const house_unit_costs& c);
 void price_woodwall(house_estimate& e, const house_unit_costs& c);
+void price_woodwall_2x4_wood(house_estimate& e, const house_unit_costs& c);
+void price_woodwall_2x6_wood(house_estimate& e, const house_unit_costs& c);
+void price_woodwall_2x4_insulation(house_estimate& e, const house_unit_costs& c);
+void price_woodwall_2x6_insulation(house_estimate& e, const house_unit_costs& c);
 // Insulation costs are repriced only where they hold more than 0.
 void price_ceiling_insulation(house_estimate& e, const house_unit_costs& c);
 void price_flojoist_insulation(house_estimate& e, const house_unit_costs& c);
 void price_flojoist_wood(house_estimate& e, const house_unit_costs& c);
+void price_flojoist_one_wood(house_estimate& e, const house_unit_costs& c);
+void price_flojoist_two_wood(house_estimate& e, const house_unit_costs& c);
 void price_flosheet(house_estimate& e, const house_unit_costs& c);
+void price_flosheet_sheets(house_estimate& e, const house_unit_costs& c);
+void price_flosheet_other(house_estimate& e, const house_unit_costs& c);
 void price_siding(house_estimate& e, const house_unit_costs& c);
 void price_shetrock(house_estimate& e, const house_unit_costs& c);
 void price_paint(house_estimate& e, const house_unit_costs& c);

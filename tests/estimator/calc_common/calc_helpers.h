@@ -5,9 +5,11 @@
 #include "estimator/core/openers.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -49,6 +51,24 @@ inline void click(CalculatorFrame& w, const char* button) {
 
 inline QString text(CalculatorFrame& w, const char* box) {
     return w.box(box)->text();
+}
+
+// The texts of those boxes, in that order.
+inline QStringList texts(CalculatorFrame& w, std::initializer_list<const char*> boxes) {
+    QStringList out;
+    for (const char* b : boxes)
+        out << text(w, b);
+    return out;
+}
+
+// Clicks an option button or a check box as a user does.
+inline void choose(CalculatorFrame& w, const char* option) {
+    QTest::mouseClick(w.control(option), Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+// The text of the label beside a box.
+inline QString label(CalculatorFrame& w, const char* box) {
+    return w.findChild<QLabel*>(QStringLiteral("label_") + QLatin1String(box))->text();
 }
 
 inline void press_enter(QWidget* w) {

@@ -32,7 +32,7 @@ bool shown(CalculatorFrame& w, const char* control) {
     return w.control(control)->isVisible();
 }
 
-QString label(CalculatorFrame& w, const char* name) {
+QString label_text(CalculatorFrame& w, const char* name) {
     return w.findChild<QLabel*>(name)->text();
 }
 
@@ -241,7 +241,7 @@ private slots:
             {"Label14", "Number of sheets"},    {"Label15", "Labor per sq. ft."},         {"Label7", "Sheet cost"},
             {"Label16", "Labor cost"},          {"Label19", "Number of roofs calculated"}};
         for (const auto& [name, caption] : labels)
-            QCOMPARE(label(w, name), caption);
+            QCOMPARE(label_text(w, name), caption);
         const QStringList board_only = {"Text5", "Label4", "Label10", "Label11", "Label17", "Label18"};
         const QStringList sheet_only = {"Label12", "Label14", "Label15"};
         auto check_mode = [&](bool boards) {

@@ -1,6 +1,7 @@
 #include "estimator/core/menu1.h"
 #include "estimator/core/pricing.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "estimator/core/trades.h"
+#include "estimator/core/unit_cost.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -10,8 +11,80 @@
 
 using namespace estimator;
 using namespace calc_test;
+using test_support::Answer;
+using test_support::Icon;
 using C = house_unit_costs;
 using E = house_estimate;
+using Boxes = QList<QPair<QString, QString>>;
+using CostFields = QList<float E::*>;
+Q_DECLARE_METATYPE(unit_cost)
+Q_DECLARE_METATYPE(Boxes)
+Q_DECLARE_METATYPE(CostFields)
+
+namespace {
+
+void type_boxes(CalculatorFrame& w, const Boxes& boxes) {
+    for (const auto& [box, typed] : boxes)
+        type(w, box.toLatin1().constData(), typed);
+}
+
+// What a window needs typed before its buttons compute rather than refuse (a block size, a bucket, a spacing).
+Boxes calculable(const QString& window) {
+    if (window == QLatin1String("block")) return {{"text1", "8"}, {"text2", "8"}, {"Text19", "16"}};
+    if (window == QLatin1String("grout")) return {{"text1", "8"}, {"text2", "8"}};
+    if (window == QLatin1String("trench") || window == QLatin1String("basement")) return {{"Text5", "3"}};
+    // A joist no longer than one span asks nothing.
+    if (window == QLatin1String("flojoist") || window == QLatin1String("ceiling"))
+        return {{"text1", "12"}, {"text3", "16"}};
+    if (window == QLatin1String("woodwall")) return {{"text3", "16"}};
+    return {};
+}
+
+// Boxes that Clear leaves as they are: the part title, the ceiling's insulation name.
+QStringList kept_by_clear(const QString& window) {
+    if (window == QLatin1String("flojoist")) return {"Text10"};
+    if (window == QLatin1String("ceiling")) return {"Text10", "Text11"};
+    return {};
+}
+
+QList<float structure_sums::*> every_sum() {
+    using S = structure_sums;
+    return {&S::footing_added_yards,     &S::footing_added_horizontal_feet,
+            &S::stemwall_added_yards,    &S::stemwall_added_horizontal_feet,
+            &S::slab_added_yards,        &S::slab_added_mesh_sqft,
+            &S::flosheet_added_sheets,   &S::flosheet_added_linear_feet,
+            &S::block_added_count,       &S::block_added_horizontal_feet,
+            &S::block_added_grout_yards, &S::grout_added_yards,
+            &S::trench_added_yards,      &S::basement_added_yards};
+}
+
+QStringList visible_boxes(CalculatorFrame& w) {
+    QStringList names;
+    for (QLineEdit* b : w.findChildren<QLineEdit*>())
+        if (b->isVisible()) names << b->objectName();
+    return names;
+}
+
+int include_flags() {
+    int sum = 0;
+    for (const trade_info& t : trades())
+        sum += record().*t.flag;
+    return sum;
+}
+
+// The controls Tab reaches, from text1 round to the last one.
+QStringList tab_sequence(CalculatorFrame& w) {
+    QStringList names;
+    QWidget* start = w.control("text1");
+    QWidget* c = start;
+    do {
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) names << c->objectName();
+        c = c->nextInFocusChain();
+    } while (c != start);
+    return names;
+}
+
+} // namespace
 
 class TestCalculatorFrame : public QObject {
     Q_OBJECT
@@ -38,6 +111,38 @@ private slots:
                               << "button_slab"
                               << "checkslab"
                               << "Concrete slab" << QSize(393, 244);
+        QTest::newRow("flosheet") << "flosheet"
+                                  << "button_floorsheet"
+                                  << "checkflrsheet"
+                                  << "Floor sheet" << QSize(401, 198);
+        QTest::newRow("block") << "block"
+                               << "button_block"
+                               << "checkblock"
+                               << "Block wall" << QSize(401, 327);
+        QTest::newRow("grout") << "grout"
+                               << "button_grout"
+                               << "checkgrout"
+                               << "Grout" << QSize(404, 197);
+        QTest::newRow("trench") << "trench"
+                                << "button_trench"
+                                << "checktrench"
+                                << "Trench " << QSize(409, 216);
+        QTest::newRow("basement") << "basement"
+                                  << "button_basement"
+                                  << "checkbasement"
+                                  << "Basement excavation" << QSize(402, 233);
+        QTest::newRow("flojoist") << "flojoist"
+                                  << "button_floorjost"
+                                  << "checkflrjoist"
+                                  << "Floor joist" << QSize(414, 290);
+        QTest::newRow("ceiling") << "ceiling"
+                                 << "Command1"
+                                 << "checkceiling"
+                                 << "Ceiling joist" << QSize(412, 319);
+        QTest::newRow("woodwall") << "woodwall"
+                                  << "button_wall"
+                                  << "checkwalls"
+                                  << "Wood wall" << QSize(404, 335);
     }
     // A second opening brings the same window forward and runs no load.
     void opens_from_the_main_window() {
@@ -46,7 +151,21 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        check_opens_from_the_main_window(window, button, item, caption, size);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& main = menu1::show_it();
+        QTest::mouseClick(main.trade_buttons[button], Qt::LeftButton);
+        CalculatorFrame* w = loaded(window);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->minimumSize(), size);
+        QCOMPARE(w->maximumSize(), size);
+        type(*w, "text1", "12");
+        main.trade_items[item]->trigger();
+        QCOMPARE(loaded(window), w);
+        QCOMPARE(text(*w, "text1"), QStringLiteral("12"));
     }
 
     void reopening_loads_afresh_data() {
@@ -61,12 +180,43 @@ private slots:
                                << "text7" << unit_cost(&C::cost_rebar_other_labor_per_foot);
         QTest::newRow("slab") << "slab"
                               << "text9" << unit_cost(&C::cost_wire_mesh_slab_per_sqft);
+        QTest::newRow("flosheet") << "flosheet"
+                                  << "Text5" << unit_cost(&C::cost_floor_sheeting_labor_per_sqft);
+        QTest::newRow("block") << "block"
+                               << "Text10" << unit_cost(&C::cost_block_labor_each);
+        QTest::newRow("grout") << "grout"
+                               << "Text5" << unit_cost(&C::cost_grout_per_yard);
+        QTest::newRow("trench") << "trench"
+                                << "text7" << unit_cost(&C::cost_trench_tractor_per_hour);
+        QTest::newRow("basement") << "basement"
+                                  << "Text8" << unit_cost(&C::cost_basement_labor_per_hour);
+        QTest::newRow("flojoist") << "flojoist"
+                                  << "Text5" << unit_cost(&C::cost_wood_floor_joist_labor_per_foot);
+        QTest::newRow("ceiling") << "ceiling"
+                                 << "Text4" << unit_cost(&C::cost_wood_ceiling_joist_per_foot);
+        QTest::newRow("woodwall") << "woodwall"
+                                  << "Text15" << unit_cost(&C::insulat_cost_r11_per_sqft);
     }
     void reopening_loads_afresh() {
         QFETCH(QString, window);
         QFETCH(QString, price_box);
         QFETCH(unit_cost, price);
-        check_reopening_loads_afresh(window, price_box, price);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& first = open(window);
+        const QStringList shown_at_load = visible_boxes(first);
+        type(first, "text1", "40");
+        type_boxes(first, calculable(window));
+        click(first, "Command1");
+        if (first.button("Command2")) click(first, "Command2");
+        first.close();
+        test_support::flush_deleted_windows();
+        store_unit_cost(table(), price, 1234.5);
+        CalculatorFrame& second = open(window);
+        QCOMPARE(text(second, "text1"), QString());
+        QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
+        QCOMPARE(visible_boxes(second), shown_at_load);
+        QVERIFY(second.button("Command1")->isVisible());
+        QVERIFY(second.button("Command1")->isEnabled());
     }
 
     // A price shown with a grouping comma reads back whole when the window stores it.
@@ -89,6 +239,25 @@ private slots:
         QTest::newRow("millions") << "slab"
                                   << "Text4" << unit_cost(&C::cost_concrete_slab_per_yard) << 1234567.25
                                   << "1,234,567.25";
+        QTest::newRow("floor sheets") << "flosheet"
+                                      << "Text4" << unit_cost(&C::cost_floor_sheeting_per_sheet) << 1250.0
+                                      << "1,250.00";
+        QTest::newRow("blocks") << "block"
+                                << "Text8" << unit_cost(&C::cost_block_each) << 1250.0 << "1,250.00";
+        QTest::newRow("grout") << "grout"
+                               << "text6" << unit_cost(&C::cost_grout_labor_per_yard) << 2345.5 << "2,345.50";
+        QTest::newRow("trench") << "trench"
+                                << "text7" << unit_cost(&C::cost_trench_tractor_per_hour) << 1250.0 << "1,250.00";
+        QTest::newRow("basement") << "basement"
+                                  << "Text8" << unit_cost(&C::cost_basement_labor_per_hour) << 12345.75 << "12,345.75";
+        QTest::newRow("floor joists") << "flojoist"
+                                      << "Text4" << unit_cost(&C::cost_wood_floor_joist_per_foot) << 1250.0
+                                      << "1,250.00";
+        QTest::newRow("ceiling insulation, single")
+            << "ceiling"
+            << "Text12" << unit_cost(&C::insulat_cost_r19_per_sqft) << 1234.5 << "1,234.50";
+        QTest::newRow("walls") << "woodwall"
+                               << "Text8" << unit_cost(&C::cost_wood_2x4_wall_labor_per_foot) << 3250.25 << "3,250.25";
     }
     void price_boxes() {
         QFETCH(QString, window);
@@ -96,21 +265,67 @@ private slots:
         QFETCH(unit_cost, price);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        check_price_box(window, box, price, value, shown);
+        test_support::EstimatorFixture fx;
+        store_unit_cost(table(), price, value);
+        CalculatorFrame& w = open(window);
+        QCOMPARE(text(w, box.toLatin1()), shown);
+        QVERIFY(!(w.box(box.toLatin1())->focusPolicy() & Qt::TabFocus));
+        store_unit_cost(table(), price, 7);
+        type_boxes(w, calculable(window));
+        click(w, "Command1");
+        QCOMPARE(unit_cost_value(table(), price), value);
     }
 
+    // A blank box reads as 0: the window computes, or refuses where a 0 there is not allowed (and then puts the
+    // focus into that box), but sets its include flag either way.
     void calculate_on_an_empty_window_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int16_t E::*>("flag");
-        QTest::newRow("footing") << "footing" << &E::footing_included;
-        QTest::newRow("stemwall") << "stemwall" << &E::stemwall_included;
-        QTest::newRow("rebar") << "rebar" << &E::rebar_included;
-        QTest::newRow("slab") << "slab" << &E::slab_included;
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("footing") << "footing" << &E::footing_included << QString() << QString();
+        QTest::newRow("stemwall") << "stemwall" << &E::stemwall_included << QString() << QString();
+        QTest::newRow("rebar") << "rebar" << &E::rebar_included << QString() << QString();
+        QTest::newRow("slab") << "slab" << &E::slab_included << QString() << QString();
+        QTest::newRow("flosheet") << "flosheet" << &E::flosheet_included << QString() << QString();
+        QTest::newRow("block") << "block" << &E::block_included << "Block width incorrect or empty. Use 4, 6, 8 or 12."
+                               << "text1";
+        QTest::newRow("grout") << "grout" << &E::grout_included << "Block width incorrect. Use 4, 6, 8, or 12."
+                               << "text1";
+        QTest::newRow("trench") << "trench" << &E::trench_included << "Must input a value for the bucket size."
+                                << "Text5";
+        QTest::newRow("basement") << "basement" << &E::basement_included << "Must input a valve for the bucket size."
+                                  << "Text5";
+        // The joist calculators leave the focus where it was.
+        QTest::newRow("flojoist") << "flojoist" << &E::flojoist_included
+                                  << "Joist spacing is incorrect. Use 12, 16 or 24."
+                                  << "Command1";
+        QTest::newRow("ceiling") << "ceiling" << &E::ceiling_included << "Joist spacing is incorrect. Use 12, 16 or 24."
+                                 << "Command1";
+        QTest::newRow("woodwall") << "woodwall" << &E::woodwall_included << "Stud spacing is incorrect. Use 16 or 24."
+                                  << "text3";
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
         QFETCH(int16_t E::*, flag);
-        check_calculate_on_an_empty_window(window, flag);
+        QFETCH(QString, refusal);
+        QFETCH(QString, focus);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        w.button("Command1")->setFocus();
+        if (!refusal.isEmpty()) fx.doubles.messages.expect(Answer::ok);
+        click(w, "Command1");
+        QCOMPARE(record().*flag, int16_t(1));
+        if (refusal.isEmpty()) {
+            QVERIFY(fx.doubles.messages.shown.empty());
+            return;
+        }
+        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.doubles.messages.shown[0].text, refusal);
+        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx.doubles.messages.shown[0].buttons, test_support::Buttons::ok);
+        QCOMPARE(fx.doubles.messages.shown[0].title, QString());
+        QCOMPARE(w.focusWidget()->objectName(), focus);
     }
 
     void enter_chain_data() {
@@ -133,13 +348,111 @@ private slots:
                                  {"Text8", "text1"}, {"Text10", "Text10"}};
         for (const auto& link : slab)
             QTest::addRow("slab %s", link[0]) << "slab" << link[0] << link[1];
+        // The price boxes of the floor sheathing take no part in Enter (nor does its board width, hidden at load).
+        const char* flosheet[][2] = {{"text1", "text2"}, {"text2", "Command1"}, {"Text4", "Text4"}, {"Text5", "Text5"},
+                                     {"text6", "text7"}, {"text7", "text7"},    {"Text8", "text1"}};
+        for (const auto& link : flosheet)
+            QTest::addRow("flosheet %s", link[0]) << "flosheet" << link[0] << link[1];
+        const char* block[][2] = {{"text1", "text2"},    {"text2", "Text19"},    {"Text19", "text3"},
+                                  {"text3", "Text4"},    {"Text4", "Text5"},     {"Text5", "text6"},
+                                  {"text6", "Command1"}, {"text7", "Command1"},  {"Text8", "text9"},
+                                  {"text9", "Text10"},   {"Text10", "Command1"}, {"Text11", "Text11"}};
+        for (const auto& link : block)
+            QTest::addRow("block %s", link[0]) << "block" << link[0] << link[1];
+        const char* grout[][2] = {{"text1", "text2"},    {"text2", "text3"}, {"text3", "Text4"},
+                                  {"Text4", "Command1"}, {"Text5", "text6"}, {"text6", "Command1"},
+                                  {"text7", "Text8"},    {"Text8", "text9"}, {"text9", "text1"}};
+        for (const auto& link : grout)
+            QTest::addRow("grout %s", link[0]) << "grout" << link[0] << link[1];
+        const char* excavation[][2] = {{"text1", "text2"},    {"text2", "text3"},  {"Text5", "text6"},
+                                       {"text6", "Command1"}, {"text7", "Text8"},  {"Text8", "Command1"},
+                                       {"text9", "text1"},    {"Text10", "Text10"}};
+        for (const char* window : {"trench", "basement"})
+            for (const auto& link : excavation)
+                QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+        QTest::newRow("trench text3") << "trench"
+                                      << "text3"
+                                      << "Text5";
+        QTest::newRow("basement text3") << "basement"
+                                        << "text3"
+                                        << "Text4";
+        QTest::newRow("basement Text4") << "basement"
+                                        << "Text4"
+                                        << "Text5";
+        const char* joists[][2] = {{"text1", "text2"}, {"text2", "text3"}, {"text3", "Command1"}, {"Text4", "Text5"},
+                                   {"text6", "text7"}, {"text7", "Text8"}, {"Text8", "text9"},    {"text9", "text1"}};
+        for (const char* window : {"flojoist", "ceiling"})
+            for (const auto& link : joists)
+                QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+        const char* flojoist[][2] = {
+            {"Text5", "Text11"}, {"Text11", "Command1"}, {"Text12", "Text12"}, {"Text13", "Text13"}};
+        for (const auto& link : flojoist)
+            QTest::addRow("flojoist %s", link[0]) << "flojoist" << link[0] << link[1];
+        const char* ceiling[][2] = {{"Text5", "Text12"},
+                                    {"Text12", "Command1"},
+                                    {"Text13", "Text13"},
+                                    {"text14", "text14"},
+                                    {"Text11", "Text11"}};
+        for (const auto& link : ceiling)
+            QTest::addRow("ceiling %s", link[0]) << "ceiling" << link[0] << link[1];
+        const char* woodwall[][2] = {{"text1", "text2"}, {"text2", "text3"},  {"text3", "Text4"},
+                                     {"Text4", "Text5"}, {"Text5", "text6"},  {"text6", "Command1"},
+                                     {"text7", "Text8"}, {"Text8", "Text15"}, {"Text15", "Command1"},
+                                     {"text9", "text9"}, {"Text18", "Text18"}};
+        for (const auto& link : woodwall)
+            QTest::addRow("woodwall %s", link[0]) << "woodwall" << link[0] << link[1];
     }
     // Enter moves the focus along the chain and does nothing else: no box changes, nothing is calculated.
     void enter_chain() {
         QFETCH(QString, window);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        check_enter_link(window, from, to);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        QLineEdit* box = w.box(from.toLatin1());
+        box->setFocus();
+        QTest::keyClicks(box, "12");
+        press_enter(box);
+        QCOMPARE(w.focusWidget()->objectName(), to);
+        QCOMPARE(box->text().right(2), QStringLiteral("12"));
+        QCOMPARE(include_flags(), 0);
+    }
+
+    // Enter on "&Calculate" presses it, as Space does; some windows then pass the focus on to "&Exit".
+    void enter_on_calculate_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("footing") << "footing"
+                                 << "Command3";
+        QTest::newRow("slab") << "slab"
+                              << "Command1";
+        QTest::newRow("flosheet") << "flosheet"
+                                  << "Command3";
+        QTest::newRow("block") << "block"
+                               << "Command3";
+        QTest::newRow("grout") << "grout"
+                               << "Command3";
+        QTest::newRow("trench") << "trench"
+                                << "Command1";
+        QTest::newRow("basement") << "basement"
+                                  << "Command3";
+        QTest::newRow("flojoist") << "flojoist"
+                                  << "Command3";
+        QTest::newRow("ceiling") << "ceiling"
+                                 << "Command3";
+        QTest::newRow("woodwall") << "woodwall"
+                                  << "Command1";
+    }
+    void enter_on_calculate() {
+        QFETCH(QString, window);
+        QFETCH(QString, to);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        type_boxes(w, calculable(window));
+        w.button("Command1")->setFocus();
+        press_enter(w.button("Command1"));
+        QCOMPARE(w.focusWidget()->objectName(), to);
+        QCOMPARE(include_flags(), 1);
     }
 
     void tab_order_data() {
@@ -155,11 +468,34 @@ private slots:
                                               "Text12", "Command4", "Text8", "Command3", "Text11", "text9"};
         QTest::newRow("slab") << "slab"
                               << QStringList{"text1", "text2", "text3", "Command1", "Command2", "Command4", "Command3"};
+        // The board width is hidden in the 4X8 mode; "Other" is reached with the arrow keys.
+        QTest::newRow("flosheet") << "flosheet" << QStringList{"text1",    "text2",    "Option1", "Command1",
+                                                               "Command2", "Command4", "Command3"};
+        QTest::newRow("block") << "block" << QStringList{"text1",   "text2",    "Text19",  "text3",    "Text4",
+                                                         "Text5",   "text6",    "Option1", "Command1", "Command2",
+                                                         "Option2", "Command4", "Command3"};
+        QTest::newRow("grout") << "grout" << QStringList{"text1",    "text2",    "text3",    "Text4",
+                                                         "Command1", "Command2", "Command4", "Command3"};
+        QTest::newRow("trench") << "trench" << QStringList{"text1",    "text2",    "text3",    "Text5",   "text6",
+                                                           "Command1", "Command2", "Command4", "Command3"};
+        QTest::newRow("basement") << "basement" << QStringList{"text1", "text2",    "text3",    "Text4",    "Text5",
+                                                               "text6", "Command1", "Command2", "Command4", "Command3"};
+        // The part title is a box Tab reaches; each part option is a stop of its own.
+        QTest::newRow("flojoist") << "flojoist"
+                                  << QStringList{"text1",  "text2",   "text3",   "Option1",  "Option3", "Command1",
+                                                 "Text10", "Option6", "Option7", "Command4", "Command3"};
+        QTest::newRow("ceiling") << "ceiling" << QStringList{"text1",    "text2",    "text3",   "Option1", "Option3",
+                                                             "Command1", "Option2",  "Text10",  "Option4", "Option5",
+                                                             "Option6",  "Command4", "Command3"};
+        QTest::newRow("woodwall") << "woodwall" << QStringList{"text1",   "text2",    "text3",   "Text4",    "Text5",
+                                                               "text6",   "Option1",  "Option2", "Command1", "Option3",
+                                                               "Option4", "Command4", "Command3"};
     }
     void tab_order() {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        check_tab_order(window, order);
+        test_support::EstimatorFixture fx;
+        QCOMPARE(tab_sequence(open(window)), order);
     }
 
     void captions_and_titles() {
@@ -205,13 +541,95 @@ private slots:
                                                   &C::cost_concrete_slab_labor_per_yard,
                                                   &C::cost_wire_mesh_slab_per_sqft}
                               << QList<unit_cost>{} << QStringList{"Text4", "Text5", "text9"};
+        QTest::newRow("flosheet") << "flosheet" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_floor_sheeting_per_sheet,
+                                                      &C::cost_floor_sheeting_labor_per_sqft}
+                                  << QStringList{"Text4", "Text5"};
+        QTest::newRow("block") << "block"
+                               << QList<unit_cost>{&C::cost_rebar_blockwall_per_foot, &C::cost_block_each,
+                                                   &C::cost_grout_block_per_yard, &C::cost_block_labor_each}
+                               << QList<unit_cost>{} << QStringList{"text7", "Text8", "text9", "Text10"};
+        QTest::newRow("grout") << "grout" << QList<unit_cost>{&C::cost_grout_per_yard, &C::cost_grout_labor_per_yard}
+                               << QList<unit_cost>{} << QStringList{"Text5", "text6"};
+        QTest::newRow("trench") << "trench" << QList<unit_cost>{}
+                                << QList<unit_cost>{&C::cost_trench_tractor_per_hour, &C::cost_trench_labor_per_hour}
+                                << QStringList{"text7", "Text8"};
+        QTest::newRow("basement") << "basement" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_basement_tractor_per_hour,
+                                                      &C::cost_basement_labor_per_hour}
+                                  << QStringList{"text7", "Text8"};
+        QTest::newRow("flojoist") << "flojoist" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_wood_floor_joist_per_foot,
+                                                      &C::cost_wood_floor_joist_labor_per_foot,
+                                                      &C::insulat_cost_r11_per_sqft}
+                                  << QStringList{"Text4", "Text5", "Text11"};
+        QTest::newRow("ceiling") << "ceiling" << QList<unit_cost>{}
+                                 << QList<unit_cost>{&C::cost_wood_ceiling_joist_per_foot,
+                                                     &C::cost_wood_ceiling_joist_labor_per_foot,
+                                                     &C::insulat_cost_r19_per_sqft}
+                                 << QStringList{"Text4", "Text5", "Text12"};
+        QTest::newRow("woodwall") << "woodwall" << QList<unit_cost>{}
+                                  << QList<unit_cost>{&C::cost_wood_2x4_wall_per_foot,
+                                                      &C::cost_wood_2x4_wall_labor_per_foot,
+                                                      &C::insulat_cost_r11_per_sqft}
+                                  << QStringList{"text7", "Text8", "Text15"};
     }
     void frame_rules() {
         QFETCH(QString, window);
         QFETCH(QList<unit_cost>, stored_on_exit);
         QFETCH(QList<unit_cost>, kept_on_exit);
         QFETCH(QStringList, price_boxes);
-        check_frame_rules(window, stored_on_exit, kept_on_exit, price_boxes);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+
+        type_boxes(w, calculable(window));
+        type(w, "text1", "12");
+        click(w, "Command1");
+        click(w, "Command4");
+        // The excavation windows clear their soil and machine-cost boxes to two blanks.
+        const bool excavation = window == QLatin1String("trench") || window == QLatin1String("basement");
+        for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
+            const bool two_blanks = excavation && (b->objectName() == "text9" || b->objectName() == "Text11");
+            if (!price_boxes.contains(b->objectName()) && !kept_by_clear(window).contains(b->objectName()))
+                QCOMPARE(b->text(), two_blanks ? QStringLiteral("  ") : QStringLiteral(" "));
+        }
+        QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
+
+        type(w, "text1", "1e400");
+        fx.doubles.messages.expect(Answer::ok);
+        click(w, "Command1");
+        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx.doubles.messages.shown[0].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+
+        // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose
+        // Exit stores no price closes without a word.
+        const house_unit_costs before = table();
+        for (int k = 0; k < price_boxes.size(); ++k)
+            type(w, price_boxes[k].toLatin1(), QString::number(k + 2) + QStringLiteral(".25"));
+        if (!stored_on_exit.isEmpty()) {
+            type(w, price_boxes.last().toLatin1(), QStringLiteral("1e400"));
+            fx.doubles.messages.expect(Answer::ok);
+            click(w, "Command3");
+            QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("Overflow"));
+            QVERIFY(loaded(window));
+            for (const unit_cost& field : stored_on_exit + kept_on_exit)
+                QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
+        }
+
+        type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
+        const size_t messages = fx.doubles.messages.shown.size();
+        click(w, "Command3");
+        test_support::flush_deleted_windows();
+        QVERIFY(!loaded(window));
+        QCOMPARE(fx.doubles.messages.shown.size(), messages);
+        for (int k = 0; k < stored_on_exit.size(); ++k)
+            QCOMPARE(unit_cost_value(table(), stored_on_exit[k]), k + 2.25);
+        for (const unit_cost& field : kept_on_exit)
+            QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
     }
 
     // No window's buttons touch another calculator's running sums.
@@ -235,6 +653,59 @@ private slots:
         click(foot, "Command2");
         QCOMPARE(record().footing_horizontal_feet, 300.0f);
     }
+
+    // No window's buttons touch another calculator's running sums: not the block wall's and the grout
+    // calculator's grout, nor the footing's sums on the way out of the block wall or grout windows.
+    void no_window_touches_another_s_sums_data() {
+        using Sums = QList<float structure_sums::*>;
+        using S = structure_sums;
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Sums>("own");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("footing") << "footing" << Sums{&S::footing_added_yards, &S::footing_added_horizontal_feet}
+                                 << QStringList{};
+        QTest::newRow("stemwall") << "stemwall" << Sums{&S::stemwall_added_yards, &S::stemwall_added_horizontal_feet}
+                                  << QStringList{};
+        QTest::newRow("slab") << "slab" << Sums{&S::slab_added_yards, &S::slab_added_mesh_sqft} << QStringList{};
+        QTest::newRow("rebar") << "rebar" << Sums{} << QStringList{};
+        QTest::newRow("flosheet") << "flosheet" << Sums{&S::flosheet_added_sheets, &S::flosheet_added_linear_feet}
+                                  << QStringList{"Option2", "Option1"};
+        QTest::newRow("block") << "block"
+                               << Sums{&S::block_added_count, &S::block_added_horizontal_feet,
+                                       &S::block_added_grout_yards}
+                               << QStringList{"Option2", "Option1"};
+        QTest::newRow("grout") << "grout" << Sums{&S::grout_added_yards} << QStringList{};
+        QTest::newRow("trench") << "trench" << Sums{&S::trench_added_yards} << QStringList{};
+        QTest::newRow("basement") << "basement" << Sums{&S::basement_added_yards} << QStringList{};
+        QTest::newRow("flojoist") << "flojoist" << Sums{} << QStringList{"Option7", "Option5"};
+        QTest::newRow("ceiling") << "ceiling" << Sums{} << QStringList{"Option6", "Option4"};
+        QTest::newRow("woodwall") << "woodwall" << Sums{} << QStringList{"Option4", "Option2"};
+    }
+    void no_window_touches_another_s_sums() {
+        using Sums = QList<float structure_sums::*>;
+        QFETCH(QString, window);
+        QFETCH(Sums, own);
+        QFETCH(QStringList, options);
+        test_support::EstimatorFixture fx;
+        // Every sum holds something, so that a zeroing shows.
+        float value = 1;
+        for (float structure_sums::*field : every_sum())
+            sums().*field = value++;
+        structure_sums expected = sums();
+        CalculatorFrame& w = open(window);
+        type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "8"}});
+        type_boxes(w, calculable(window));
+        if (window == QLatin1String("block")) type(w, "Text4", "10");
+        click(w, "Command1");
+        for (const QString& option : options)
+            QTest::mouseClick(w.control(option.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
+        if (w.button("Command2")) click(w, "Command2");
+        click(w, "Command4");
+        click(w, "Command3");
+        for (float structure_sums::*field : own)
+            expected.*field = sums().*field;
+        QVERIFY(sums() == expected);
+    }
 };
 
 // A calculator and the recomputation give the same costs for the same quantities and prices.
@@ -243,9 +714,12 @@ class TestPricingAgreement : public QObject {
 private slots:
     void calculator_and_recomputation_agree_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("option");
         QTest::addColumn<Boxes>("boxes");
-        QTest::addColumn<bool>("add_to");
+        QTest::addColumn<Boxes>("added"); // typed over the boxes before "&Add to"; none: no "&Add to"
         QTest::addColumn<CostFields>("costs");
+        const Boxes none;
+        const Boxes longer = {{"text1", "7.9"}};
         const CostFields footing = {&E::footing_rebar_cost, &E::footing_concrete_cost, &E::footing_labor_cost};
         const CostFields stemwall = {&E::stemwall_rebar_cost, &E::stemwall_concrete_cost, &E::stemwall_labor_cost};
         const Boxes uneven_run = {{"text1", "10.3"}, {"text2", "14"},    {"text3", "9.7"},
@@ -255,27 +729,114 @@ private slots:
                                {"text6", "18"},  {"text7", ".40"}, {"Text8", "100"}, {"text9", "30"}};
         // Calculate rounds uneven bar feet once more before pricing them (see the foundation tests), so only
         // its concrete and labour costs are compared there.
-        QTest::newRow("footing, worked example") << "footing" << example << false << footing;
-        QTest::newRow("footing, uneven run") << "footing" << uneven_run << false << footing.mid(1);
-        QTest::newRow("footing, added runs") << "footing" << uneven_run << true << footing;
-        QTest::newRow("stemwall, worked example") << "stemwall" << example << false << stemwall;
-        QTest::newRow("stemwall, uneven run") << "stemwall" << uneven_run << false << stemwall.mid(1);
-        QTest::newRow("stemwall, added runs") << "stemwall" << uneven_run << true << stemwall;
-        QTest::newRow("rebar") << "rebar" << Boxes{{"text1", "17.3"}, {"text2", "93"},  {"text3", "3"},  {"Text4", "7"},
-                                                   {"Text5", "13.3"}, {"text6", ".43"}, {"text7", ".29"}}
-                               << false << CostFields{&E::rebar_rebar_cost, &E::rebar_labor_cost};
+        QTest::newRow("footing, worked example") << "footing" << QString() << example << none << footing;
+        QTest::newRow("footing, uneven run") << "footing" << QString() << uneven_run << none << footing.mid(1);
+        QTest::newRow("footing, added runs") << "footing" << QString() << uneven_run << longer << footing;
+        QTest::newRow("stemwall, worked example") << "stemwall" << QString() << example << none << stemwall;
+        QTest::newRow("stemwall, uneven run") << "stemwall" << QString() << uneven_run << none << stemwall.mid(1);
+        QTest::newRow("stemwall, added runs") << "stemwall" << QString() << uneven_run << longer << stemwall;
+        QTest::newRow("rebar") << "rebar" << QString()
+                               << Boxes{{"text1", "17.3"}, {"text2", "93"},  {"text3", "3"},  {"Text4", "7"},
+                                        {"Text5", "13.3"}, {"text6", ".43"}, {"text7", ".29"}}
+                               << none << CostFields{&E::rebar_rebar_cost, &E::rebar_labor_cost};
         const Boxes slab = {{"text1", "31.7"},  {"text2", "19.3"}, {"text3", "4.3"},
                             {"Text4", "117.3"}, {"Text5", "31.9"}, {"text9", ".17"}};
         const CostFields slab_costs = {&E::slab_mesh_cost, &E::slab_concrete_cost, &E::slab_labor_cost};
-        QTest::newRow("slab") << "slab" << slab << false << slab_costs;
-        QTest::newRow("slab, added rectangles") << "slab" << slab << true << slab_costs;
+        QTest::newRow("slab") << "slab" << QString() << slab << none << slab_costs;
+        QTest::newRow("slab, added rectangles") << "slab" << QString() << slab << longer << slab_costs;
+
+        const Boxes floor = {
+            {"text1", "31.7"}, {"text2", "19.3"}, {"text3", "5.5"}, {"Text4", "13.7"}, {"Text5", ".57"}};
+        const CostFields sheets = {&E::flosheet_sheet_wood_cost, &E::flosheet_sheet_labor_cost};
+        const CostFields boards = {&E::flosheet_other_wood_cost, &E::flosheet_other_labor_cost};
+        QTest::newRow("flosheet, 4X8") << "flosheet" << QString() << floor << none << sheets;
+        QTest::newRow("flosheet, 4X8 added") << "flosheet" << QString() << floor << longer << sheets;
+        QTest::newRow("flosheet, boards") << "flosheet"
+                                          << "Option2" << floor << none << boards;
+        QTest::newRow("flosheet, boards added") << "flosheet"
+                                                << "Option2" << floor << longer << boards;
+
+        const Boxes wall = {{"text1", "8"},    {"text2", "8"},  {"Text19", "16"}, {"text3", "8"},
+                            {"Text4", "20"},   {"Text5", "2"},  {"text6", "48"},  {"text7", ".5"},
+                            {"Text8", "1.25"}, {"text9", "90"}, {"Text10", "1"}};
+        const Boxes uneven_wall = {{"text1", "8"},    {"text2", "8"},    {"Text19", "15.7"}, {"text3", "7.3"},
+                                   {"Text4", "19.1"}, {"Text5", "2"},    {"text6", "47"},    {"text7", ".47"},
+                                   {"Text8", "1.37"}, {"text9", "93.1"}, {"Text10", "1.13"}};
+        const CostFields block = {&E::block_block_cost, &E::block_labor_cost, &E::block_grout_cost,
+                                  &E::block_rebar_cost};
+        // As in the footing, the block wall holds its bar feet in the single cost field before pricing them, so
+        // uneven bar feet may differ in the last place; its blocks and grout agree.
+        QTest::newRow("block, worked example") << "block" << QString() << wall << none << block;
+        QTest::newRow("block, uneven piece") << "block" << QString() << uneven_wall << none << block.mid(0, 3);
+        QTest::newRow("block, added pieces")
+            << "block" << QString() << uneven_wall << Boxes{{"Text4", "7.9"}} << block.mid(0, 3);
+
+        const Boxes grout = {{"text1", "8"},    {"text2", "6"},    {"text3", "7.3"},
+                             {"Text4", "19.1"}, {"Text5", "93.7"}, {"text6", "41.3"}};
+        const CostFields grout_costs = {&E::grout_grout_cost, &E::grout_labor_cost};
+        QTest::newRow("grout") << "grout" << QString() << grout << none << grout_costs;
+        QTest::newRow("grout, added pieces") << "grout" << QString() << grout << Boxes{{"Text4", "7.9"}} << grout_costs;
+
+        const Boxes trench = {{"text1", "103.7"}, {"text2", "14"},   {"text3", "27.5"}, {"Text5", "3.3"},
+                              {"text6", "31"},    {"text7", "87.5"}, {"Text8", "33.3"}};
+        const CostFields trench_costs = {&E::trench_excavation_cost, &E::trench_labor_cost};
+        QTest::newRow("trench") << "trench" << QString() << trench << none << trench_costs;
+        QTest::newRow("trench, added runs") << "trench" << QString() << trench << longer << trench_costs;
+        const Boxes pit = {{"text1", "41.3"}, {"text2", "29.7"}, {"text3", "8.3"},  {"Text4", "7.5"},
+                           {"Text5", "9.7"},  {"text6", "57"},   {"text7", "93.3"}, {"Text8", "31.7"}};
+        const CostFields pit_costs = {&E::basement_excavation_cost, &E::basement_labor_cost};
+        QTest::newRow("basement") << "basement" << QString() << pit << none << pit_costs;
+        QTest::newRow("basement, added pits") << "basement" << QString() << pit << longer << pit_costs;
+
+        const Boxes area = {{"text1", "17.3"}, {"text2", "13.7"}, {"text3", "16"}, {"Text4", "1.37"}, {"Text5", ".83"}};
+        QTest::newRow("flojoist, area one, R11")
+            << "flojoist" << QString() << area + Boxes{{"Text11", ".57"}} << none
+            << CostFields{&E::flojoist_one_wood_cost, &E::flojoist_one_labor_cost, &E::flojoist_one_r11_cost};
+        QTest::newRow("flojoist, area two, R19")
+            << "flojoist"
+            << "Option7 Option4" << area + Boxes{{"Text11", ".67"}} << none
+            << CostFields{&E::flojoist_two_wood_cost, &E::flojoist_two_labor_cost, &E::flojoist_two_r19_cost};
+        QTest::newRow("ceiling, area one, R19")
+            << "ceiling" << QString() << area + Boxes{{"Text12", ".67"}} << none
+            << CostFields{&E::ceiling_one_wood_cost, &E::ceiling_one_labor_cost, &E::ceiling_one_r19_cost};
+        QTest::newRow("ceiling, area two, other")
+            << "ceiling"
+            << "Option6 Option4" << area + Boxes{{"Text12", ".73"}} << none
+            << CostFields{&E::ceiling_two_wood_cost, &E::ceiling_two_labor_cost, &E::ceiling_two_other_insulation_cost};
+        const Boxes walls = {{"text1", "23.7"}, {"text2", "8.5"}, {"text3", "16"},  {"Text4", "3"},   {"Text5", "2"},
+                             {"text6", "1"},    {"text7", ".83"}, {"Text8", ".61"}, {"Text15", ".47"}};
+        QTest::newRow("woodwall, 2x4") << "woodwall" << QString() << walls << none
+                                       << CostFields{&E::woodwall_2x4_wood_cost, &E::woodwall_2x4_labor_cost,
+                                                     &E::woodwall_2x4_insulation_cost};
+        QTest::newRow("woodwall, 2x6") << "woodwall"
+                                       << "Option4" << walls << none
+                                       << CostFields{&E::woodwall_2x6_wood_cost, &E::woodwall_2x6_labor_cost,
+                                                     &E::woodwall_2x6_insulation_cost};
     }
     void calculator_and_recomputation_agree() {
         QFETCH(QString, window);
+        QFETCH(QString, option);
         QFETCH(Boxes, boxes);
-        QFETCH(bool, add_to);
+        QFETCH(Boxes, added);
         QFETCH(CostFields, costs);
-        check_agreement(window, boxes, add_to, costs);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        for (const QString& o : option.split(' ', Qt::SkipEmptyParts))
+            QTest::mouseClick(w.control(o.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
+        type_boxes(w, boxes);
+        click(w, "Command1");
+        if (!added.isEmpty()) {
+            type_boxes(w, added);
+            click(w, "Command2");
+        }
+        const house_estimate calculated = record();
+        QVERIFY(ESTIMATE1::recompute_estimate());
+        for (float E::*field : costs) {
+            QVERIFY(calculated.*field > 0);
+            QVERIFY2(record().*field == calculated.*field,
+                     qPrintable(QString::number(record().*field, 'g', 9) +
+                                " != " + QString::number(calculated.*field, 'g', 9)));
+        }
     }
 };
 

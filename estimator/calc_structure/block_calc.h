@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/refusal.h"
+#include "estimator/calc_structure/calc_records.h"
+
+#include <QString>
+#include <optional>
+
+namespace estimator {
+
+// The boxes of the block wall calculator as typed.
+struct block_entry {
+    QString block_width;  // text1, inches
+    QString block_height; // text2, inches
+    QString block_length; // Text19, inches
+    QString wall_height;  // text3, feet
+    QString wall_length;  // Text4, feet
+    QString bars;         // Text5, horizontal bars along the wall
+    QString spacing;      // text6, inches between vertical bars
+    QString rebar_price;  // text7, $ a foot
+    QString block_price;  // Text8, $ a block
+    QString grout_price;  // text9, $ a cubic yard
+    QString labor_price;  // Text10, $ a block
+};
+
+// New texts of the output boxes; nothing where a box keeps its text.
+struct block_display {
+    std::optional<QString> blocks;      // Text11
+    std::optional<QString> grout_yards; // Text12
+    std::optional<QString> horizontal;  // Text13
+    std::optional<QString> vertical;    // text14
+    std::optional<QString> block_cost;  // Text15
+    std::optional<QString> grout_cost;  // Text16
+    std::optional<QString> rebar_cost;  // Text17
+    std::optional<QString> labor_cost;  // Text18
+    std::optional<common::refusal> refused;
+};
+
+// The grout a block of that width holds, as a factor of the wall's length; nothing for a width not made.
+std::optional<double> grout_factor(double block_width);
+// Cubic yards of grout in a wall of blocks with that factor.
+double grout_yards_of(double wall_height_feet, double factor, double wall_length_feet);
+
+// "&Calculate": this piece alone, and the running sums start again from it. `grouted`: "Grout" is chosen.
+block_display block_calculate(bool grouted, const block_entry& in, calc_records r);
+// "&Add to": one more piece added to the running sums; the stored figures become the sums.
+block_display block_add_to(bool grouted, const block_entry& in, calc_records r);
+// "No grout" chosen: no grout is priced from here on.
+void block_no_grout(calc_records r);
+void block_clear(calc_records r);
+// "&Exit"'s own step after its prices were stored.
+void block_exit(calc_records r);
+
+} // namespace estimator

@@ -1,0 +1,137 @@
+#include "estimator/calc_structure/ceiling.h"
+
+#include "common/ui/geometry.h"
+#include "estimator/calc_structure/part_title.h"
+#include "estimator/core/estimate1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace estimator {
+
+namespace {
+using C = house_unit_costs;
+}
+
+ceiling::ceiling() {
+    using E = joist_entry;
+    using D = joist_display;
+    const house_layout layout{.caption = QStringLiteral("Ceiling joist"),
+                              .width = 6180,
+                              .height = 4785,
+                              .panel_left = 3300,
+                              .panel_height = 2760,
+                              .panel_buttons_top = 2340,
+                              .cost_title_top = 2700,
+                              .exit_refreshes_menu = true,
+                              .panel = "Picture3"};
+    const box_column inputs{90, 2300, 2430, 705, 480};
+    const box_column prices{90, 2100, 2115, 1020, 3060};
+    const box_column outputs{60, 1650, 1710, layout.panel_width() - 1770, 120};
+    const int part_top = 900 + layout.panel_height + 90;
+    // Calculate stores these prices; Exit leaves them.
+    build(house_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
+                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &E::spacing}},
+           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
+                       house_price(&C::cost_wood_ceiling_joist_per_foot), false},
+                      {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
+                       house_price(&C::cost_wood_ceiling_joist_labor_per_foot), false},
+                      {"Text12", QStringLiteral("Insulation per sq. ft."), prices.row(2), &E::insulation_price,
+                       house_price([this] { return shown_rate(); }), false}},
+           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &D::joists},
+                       {"text7", QStringLiteral("Total  feet "), outputs.row(1), &D::total_feet},
+                       {"Text13", QStringLiteral("Insulation sq. ft."), outputs.row(2), &D::insulation_sqft},
+                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &D::wood_cost},
+                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost},
+                       {"text14", QStringLiteral("Insulation cost"), outputs.row(5), &D::insulation_cost}},
+           .enter_links = {{"Command1", "Command3"},
+                           {"Option1", "Option3"},
+                           {"Option2", "Text4"},
+                           {"Option3", "Text4"},
+                           {"text6", "text7"},
+                           {"text7", "Text8"},
+                           {"Text8", "text9"},
+                           {"text9", "text1"}},
+           .groups = {{"Picture1", {90, 2100, 3045, 570}}, {"Picture2", {3300, part_top, 2820, 540}, false}},
+           .choices = {{"Option1", QStringLiteral("Yes"), {2250, 1560, 800, 255}, nullptr, true},
+                       {"Option2", QStringLiteral("No"), {2250, 1830, 800, 255}},
+                       {"Option3",
+                        QStringLiteral("R19"),
+                        {60, 270, 800, 255},
+                        "Picture1",
+                        true,
+                        true,
+                        [this](bool) { insulation_chosen(); }},
+                       {"Option4",
+                        QStringLiteral("Other"),
+                        {950, 270, 850, 255},
+                        "Picture1",
+                        false,
+                        true,
+                        [this](bool) { insulation_chosen(); }},
+                       {"Option5",
+                        QStringLiteral("Ceiling joist one"),
+                        {0, 0, 2400, 255},
+                        "Picture2",
+                        true,
+                        true,
+                        [this](bool) { part_chosen(); }},
+                       {"Option6",
+                        QStringLiteral("Ceiling joist two"),
+                        {0, 270, 2400, 255},
+                        "Picture2",
+                        false,
+                        true,
+                        [this](bool) { part_chosen(); }}},
+           .refusal = &D::refused});
+
+    make_part_title(this, "Text10", QStringLiteral("Ceiling joist one"), 90, 60, 3000);
+    common::ui::make_label(this, "label_Option1", QStringLiteral("Are joists parallel to the length?"), 90, 1560, 2100,
+                           480);
+    QLabel* insulation =
+        common::ui::make_label(control("Picture1"), "Label4", QStringLiteral(" Insulation"), 30, 30, 1200, 255);
+    common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
+    common::ui::no_tab_stop(common::ui::make_text_box(control("Picture1"), "Text11", 1850, 240, 700, 285));
+    // Set once the part title and the name box exist.
+    set_tab_order({"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
+                   "Option2", "Text10", "Option4",  "Text11",  "Text12",   "Option5",  "Option6", "text14",
+                   "Text13",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"});
+}
+
+void ceiling::calculate() {
+    joist_choices k;
+    k.part = part();
+    k.parallel = chosen("Option1");
+    k.insulation = custom() ? 1 : 0;
+    k.insulation_price = shown_rate();
+    joist_entry in = entry();
+    // A name the user typed for the custom insulation is kept; one the window put there is not stored again.
+    if (custom() && box("Text11")->isModified()) in.custom_name = box("Text11")->text();
+    show(joist_calculate(ceiling_trade(), k, in, program_records()));
+    box("Text11")->setModified(false);
+}
+
+unit_cost ceiling::shown_rate() const {
+    return custom() ? unit_cost(&C::insulat_cost_custom_per_sqft) : unit_cost(&C::insulat_cost_r19_per_sqft);
+}
+
+void ceiling::insulation_chosen() {
+    refill_price("Text12");
+    QLineEdit* name = box("Text11");
+    name->setVisible(custom());
+    if (!custom()) return;
+    name->setText(ESTIMATE1::costs().insulat_cost_custom_name.text());
+    control("Text4")->setFocus(Qt::OtherFocusReason);
+}
+
+void ceiling::part_chosen() {
+    const bool two = part() == 1;
+    box("Text10")->setText(two ? QStringLiteral("Ceiling joist two") : QStringLiteral("Ceiling joist one"));
+    set_texts({"text1", "text2", "text3", "text6", "text7", "Text8", "text9"}, QStringLiteral(" "));
+    if (two) set_texts({"Text11", "Text13", "text14"}, QStringLiteral(" "));
+    control("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace estimator

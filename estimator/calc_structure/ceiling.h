@@ -1,0 +1,25 @@
+#pragma once
+
+#include "estimator/calc_common/house_calculator.h"
+#include "estimator/calc_structure/joist_calc.h"
+
+namespace estimator {
+
+// "Ceiling joist": the joists and insulation of two ceiling areas, one at a time.
+class ceiling : public common::ui::Form<ceiling, house_calculator<joist_entry, joist_display>> {
+public:
+    static constexpr const char* form_name = "ceiling";
+    ceiling();
+
+protected:
+    void calculate() override;
+
+private:
+    int part() const { return chosen("Option6") ? 1 : 0; }
+    bool custom() const { return chosen("Option4"); }
+    unit_cost shown_rate() const;
+    void insulation_chosen();
+    void part_chosen();
+};
+
+} // namespace estimator

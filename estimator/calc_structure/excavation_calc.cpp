@@ -1,0 +1,129 @@
+#include "estimator/calc_structure/excavation_calc.h"
+
+#include "estimator/core/pricing.h"
+#include "estimator/core/storing.h"
+
+namespace estimator {
+
+namespace {
+using E = house_estimate;
+using C = house_unit_costs;
+using common::leading_number;
+
+// Feet by inches by inches, in cubic yards.
+void dig_trench(float& yards, const excavation_dimensions& d) {
+    yards = S(d.depth * (d.width * d.length / 12) / 12 / 27);
+}
+
+// Feet by feet by feet, less the slope's share of it; a negative slope digs nothing new.
+void dig_pit(float& yards, const excavation_dimensions& d) {
+    if (d.slope < 0) return;
+    yards = S(d.depth * (d.width * d.length) / 27);
+    if (d.slope > 0) yards = S(yards * (1 - d.slope / 100));
+}
+
+struct run {
+    excavation_dimensions dimensions;
+    double bucket, cycle;
+};
+
+run read_run(const excavation_entry& in) {
+    return {{leading_number(in.length), leading_number(in.width), leading_number(in.depth), leading_number(in.slope)},
+            leading_number(in.bucket),
+            leading_number(in.cycle)};
+}
+
+void store_prices(const excavation_trade& t, const excavation_entry& in, house_unit_costs& c) {
+    store_unit_cost(c, t.machine_price, leading_number(in.machine_price));
+    store_unit_cost(c, t.labor_price, leading_number(in.labor_price));
+}
+
+// Bucket loads of the stored yards, each taking the cycle time, in hours; then the machine and the labour.
+void excavate(const excavation_trade& t, const run& p, calc_records r) {
+    E& e = r.estimate;
+    const float cubic_feet = S(e.*t.soil_yards * 27.0);
+    e.*t.hours = S(p.cycle * (cubic_feet / p.bucket) / 3600);
+    t.price(e, r.costs);
+}
+
+excavation_display display(const excavation_trade& t, const E& e) {
+    return {format(e.*t.soil_yards, "#,###,###"),
+            format(e.*t.hours, "#,###,###.00 hrs."),
+            format(e.*t.machine_cost, "$#,###,###"),
+            format(e.*t.labor_cost, "$#,###,###"),
+            {}};
+}
+
+excavation_display refused(const QString& message) {
+    excavation_display d;
+    d.refused = common::refusal{message, "Text5"};
+    return d;
+}
+} // namespace
+
+const excavation_trade& trench_trade() {
+    static const excavation_trade t{
+        .included = &E::trench_included,
+        .soil_yards = &E::trench_soil_yards,
+        .hours = &E::trench_excavation_hours,
+        .machine_cost = &E::trench_excavation_cost,
+        .labor_cost = &E::trench_labor_cost,
+        .added_yards = &structure_sums::trench_added_yards,
+        .machine_price = &C::cost_trench_tractor_per_hour,
+        .labor_price = &C::cost_trench_labor_per_hour,
+        .price = price_trench,
+        .dig = dig_trench,
+        .calculate_bucket_message = QStringLiteral("Must input a value for the bucket size."),
+        .add_to_bucket_message = QStringLiteral("Must input a value for the bucket size."),
+    };
+    return t;
+}
+
+const excavation_trade& basement_trade() {
+    static const excavation_trade t{
+        .included = &E::basement_included,
+        .soil_yards = &E::basement_soil_yards,
+        .hours = &E::basement_excavation_hours,
+        .machine_cost = &E::basement_excavation_cost,
+        .labor_cost = &E::basement_labor_cost,
+        .added_yards = &structure_sums::basement_added_yards,
+        .machine_price = &C::cost_basement_tractor_per_hour,
+        .labor_price = &C::cost_basement_labor_per_hour,
+        .price = price_basement,
+        .dig = dig_pit,
+        .calculate_bucket_message = QStringLiteral("Must input a valve for the bucket size."),
+        .add_to_bucket_message = QStringLiteral("Must input a value for the bucket size."),
+    };
+    return t;
+}
+
+excavation_display excavation_calculate(const excavation_trade& t, const excavation_entry& in, calc_records r) {
+    E& e = r.estimate;
+    e.*t.included = 1;
+    const run p = read_run(in);
+    store_prices(t, in, r.costs);
+    if (p.bucket == 0) return refused(t.calculate_bucket_message);
+    t.dig(e.*t.soil_yards, p.dimensions);
+    r.sums.*t.added_yards = e.*t.soil_yards;
+    excavate(t, p, r);
+    return display(t, e);
+}
+
+excavation_display excavation_add_to(const excavation_trade& t, const excavation_entry& in, calc_records r) {
+    E& e = r.estimate;
+    e.*t.included = 1;
+    const run p = read_run(in);
+    store_prices(t, in, r.costs);
+    if (p.bucket == 0) return refused(t.add_to_bucket_message);
+    t.dig(e.*t.soil_yards, p.dimensions);
+    r.sums.*t.added_yards = S(double(r.sums.*t.added_yards) + e.*t.soil_yards);
+    e.*t.soil_yards = r.sums.*t.added_yards;
+    excavate(t, p, r);
+    return display(t, e);
+}
+
+void excavation_clear(const excavation_trade& t, calc_records r) {
+    r.sums.*t.added_yards = 0;
+}
+
+} // namespace estimator

@@ -1,0 +1,132 @@
+#include "estimator/calc_structure/flojoist.h"
+
+#include "common/ui/geometry.h"
+#include "estimator/calc_structure/part_title.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace estimator {
+
+namespace {
+using C = house_unit_costs;
+}
+
+flojoist::flojoist() {
+    using E = joist_entry;
+    using D = joist_display;
+    const house_layout layout{.caption = QStringLiteral("Floor joist"),
+                              .width = 6210,
+                              .height = 4350,
+                              .panel_left = 3300,
+                              .panel_height = 2760,
+                              .panel_buttons_top = 2340,
+                              .cost_title_top = 2700,
+                              .exit_refreshes_menu = true,
+                              .panel = "Picture3"};
+    const box_column inputs{90, 2300, 2430, 705, 480};
+    const box_column prices{90, 2100, 2115, 1020, 3060};
+    const box_column outputs{60, 1650, 1710, layout.panel_width() - 1770, 120};
+    const int part_top = 900 + layout.panel_height + 90;
+    build(house_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
+                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &E::spacing}},
+           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
+                       house_price(&C::cost_wood_floor_joist_per_foot), false},
+                      {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
+                       house_price(&C::cost_wood_floor_joist_labor_per_foot), false},
+                      {"Text11", QStringLiteral("Insulation per sq. ft."), prices.row(2), &E::insulation_price,
+                       house_price([this] { return shown_rate(); }), false}},
+           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &D::joists},
+                       {"text7", QStringLiteral("Total feet "), outputs.row(1), &D::total_feet},
+                       {"Text12", QStringLiteral("Insulation sq. ft."), outputs.row(2), &D::insulation_sqft},
+                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &D::wood_cost},
+                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost},
+                       {"Text13", QStringLiteral("Insulation cost"), outputs.row(5), &D::insulation_cost}},
+           .enter_links = {{"Command1", "Command3"},
+                           {"Option1", "Option3"},
+                           {"Option3", "Text4"},
+                           {"text6", "text7"},
+                           {"text7", "Text8"},
+                           {"Text8", "text9"},
+                           {"text9", "text1"}},
+           .groups = {{"Picture1", {90, 2100, 3045, 570}}, {"Picture2", {3300, part_top, 2820, 540}, false}},
+           .choices = {{"Option1", QStringLiteral("Yes"), {2250, 1560, 800, 255}, nullptr, true},
+                       {"Option2", QStringLiteral("No"), {2250, 1830, 800, 255}, nullptr, false, false},
+                       {"Option3",
+                        QStringLiteral("R11"),
+                        {60, 270, 800, 255},
+                        "Picture1",
+                        true,
+                        true,
+                        [this](bool) { rate_chosen(false); }},
+                       {"Option4",
+                        QStringLiteral("R19"),
+                        {950, 270, 800, 255},
+                        "Picture1",
+                        false,
+                        false,
+                        [this](bool) { rate_chosen(true); }},
+                       {"Option5",
+                        QStringLiteral("None"),
+                        {1850, 270, 900, 255},
+                        "Picture1",
+                        false,
+                        false,
+                        [this](bool) {
+                            set_texts({"Text12", "Text13"}, QStringLiteral(" "));
+                        }},
+                       {"Option6",
+                        QStringLiteral("Floor joist one"),
+                        {0, 0, 2400, 255},
+                        "Picture2",
+                        true,
+                        true,
+                        [this](bool) { part_chosen(); }},
+                       {"Option7",
+                        QStringLiteral("Floor joist two"),
+                        {0, 270, 2400, 255},
+                        "Picture2",
+                        false,
+                        true,
+                        [this](bool) { part_chosen(); }}},
+           .refusal = &D::refused});
+
+    make_part_title(this, "Text10", QStringLiteral("Floor joist one"), 90, 60, 3000);
+    common::ui::make_label(this, "label_Option1", QStringLiteral("Are joists parallel  to the length?"), 90, 1560, 2100,
+                           480);
+    QLabel* insulation =
+        common::ui::make_label(control("Picture1"), "Label4", QStringLiteral("Insulation"), 60, 30, 960, 255);
+    common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
+    // Set once the part title exists.
+    set_tab_order({"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
+                   "Option2", "Text10", "Option4",  "Text11",  "Option5",  "Option6",  "Option7", "Text13",
+                   "Text12",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"});
+}
+
+void flojoist::calculate() {
+    joist_choices k;
+    k.part = part();
+    k.parallel = chosen("Option1");
+    k.insulation = chosen("Option5") ? std::nullopt : std::optional<int>(chosen("Option4") ? 1 : 0);
+    k.insulation_price = shown_rate();
+    show(joist_calculate(flojoist_trade(), k, entry(), program_records()));
+}
+
+unit_cost flojoist::shown_rate() const {
+    return shows_r19_ ? &C::insulat_cost_r19_per_sqft : &C::insulat_cost_r11_per_sqft;
+}
+
+void flojoist::rate_chosen(bool r19) {
+    shows_r19_ = r19;
+    refill_price("Text11");
+}
+
+void flojoist::part_chosen() {
+    box("Text10")->setText(part() ? QStringLiteral("Floor joist two") : QStringLiteral("Floor joist one"));
+    set_texts({"text1", "text2", "text3", "text6", "text7", "Text8", "text9", "Text12", "Text13"}, QStringLiteral(" "));
+    control("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace estimator

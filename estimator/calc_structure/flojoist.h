@@ -1,0 +1,26 @@
+#pragma once
+
+#include "estimator/calc_common/house_calculator.h"
+#include "estimator/calc_structure/joist_calc.h"
+
+namespace estimator {
+
+// "Floor joist": the joists and insulation of two floor areas, one at a time.
+class flojoist : public common::ui::Form<flojoist, house_calculator<joist_entry, joist_display>> {
+public:
+    static constexpr const char* form_name = "flojoist";
+    flojoist();
+
+protected:
+    void calculate() override;
+
+private:
+    int part() const { return chosen("Option7") ? 1 : 0; }
+    // The insulation rate box shows the R11 or the R19 rate, whichever was chosen last ("None" leaves it).
+    unit_cost shown_rate() const;
+    void rate_chosen(bool r19);
+    void part_chosen();
+    bool shows_r19_ = false;
+};
+
+} // namespace estimator

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "estimator/calc_common/house_calculator.h"
+#include "estimator/calc_structure/grout_calc.h"
+
+namespace estimator {
+
+// "Grout": solid grout poured into a block wall, piece by piece.
+class grout : public common::ui::Form<grout, house_calculator<grout_entry, grout_display>> {
+public:
+    static constexpr const char* form_name = "grout";
+    grout();
+
+protected:
+    void calculate() override { show(grout_calculate(entry(), program_records())); }
+    void add_to() override { show(grout_add_to(entry(), program_records())); }
+    void on_clear() override { grout_clear(program_records()); }
+};
+
+} // namespace estimator

@@ -1,0 +1,82 @@
+#include "estimator/calc_structure/woodwall.h"
+
+#include "common/ui/geometry.h"
+
+#include <QLabel>
+
+namespace estimator {
+
+woodwall::woodwall() {
+    using E = woodwall_entry;
+    using D = woodwall_display;
+    const house_layout layout{.caption = QStringLiteral("Wood wall"),
+                              .width = 6060,
+                              .height = 5025,
+                              .panel_left = 3240,
+                              .panel_height = 3480,
+                              .panel_buttons_top = 3060,
+                              .cost_title_top = 2640,
+                              .exit_refreshes_menu = true,
+                              .panel = "Picture2"};
+    const box_column inputs{90, 2300, 2430, 705, 120};
+    const box_column prices{90, 2100, 2115, 1020, 3000};
+    const box_column outputs{60, 1920, 1980, layout.panel_width() - 2040, 120};
+    const int insulation_top = inputs.row_top(6) + 60;
+    // The price boxes follow the chosen size; Calculate stores them, Exit leaves them.
+    const auto price_of = [this](unit_cost (*field)(wall_size)) {
+        return house_price([this, field] { return field(size()); });
+    };
+    const auto size_handler = [this](bool) { size_chosen(); };
+    build(house_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height},
+                      {"text3", QStringLiteral("Stud spacing in inches "), inputs.row(2), &E::spacing},
+                      {"Text4", QStringLiteral("Number of plates"), inputs.row(3), &E::plates},
+                      {"Text5", QStringLiteral("Number of windows"), inputs.row(4), &E::windows},
+                      {"text6", QStringLiteral("Number of doors"), inputs.row(5), &E::doors}},
+           .prices = {{"text7", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
+                       price_of(woodwall_wood_price), false},
+                      {"Text8", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
+                       price_of(woodwall_labor_price), false},
+                      {"Text15", QStringLiteral("Insulation per sq. ft."), prices.row(2), &E::insulation_price,
+                       price_of(woodwall_insulation_price), false}},
+           .outputs = {{"text9", QStringLiteral(" Number of studs"), outputs.row(0), &D::studs},
+                       {"Text10", QStringLiteral(" Stud length"), outputs.row(1), &D::stud_length},
+                       {"Text11", QStringLiteral(" Total plate length"), outputs.row(2), &D::plate_length},
+                       {"Text12", QStringLiteral(" Total wood length "), outputs.row(3), &D::wood_length},
+                       {"Text17", QStringLiteral(" Insulation sq. ft."), outputs.row(4), &D::insulation_sqft},
+                       {"Text13", QStringLiteral(" Wood cost"), outputs.row(5), &D::wood_cost},
+                       {"text14", QStringLiteral(" Labor cost"), outputs.row(6), &D::labor_cost},
+                       {"Text18", QStringLiteral(" Insulation cost"), outputs.row(7), &D::insulation_cost}},
+           .enter_links = {{"Option1", "text7"}},
+           .tab_order = {"text1",    "text2",  "text3",  "Text4",  "Text5",    "text6",    "Option1", "Option2",
+                         "Command1", "text7",  "Text8",  "Text15", "Option3",  "Option4",  "Text18",  "Text17",
+                         "Text10",   "Text12", "Text11", "Text13", "Command4", "Command3", "text14",  "text9"},
+           .groups = {{"Picture1", {90, 4470, 3045, 420}, false}},
+           .choices = {{"Option1", QStringLiteral("Yes"), {1350, insulation_top, 700, 255}, nullptr, true},
+                       {"Option2", QStringLiteral("No"), {2150, insulation_top, 700, 255}},
+                       {"Option3", QStringLiteral("2x4"), {0, 90, 900, 255}, "Picture1", true, true, size_handler},
+                       {"Option4", QStringLiteral("2x6"), {1000, 90, 900, 255}, "Picture1", false, true, size_handler}},
+           .refusal = &D::refused});
+    QLabel* insulation =
+        common::ui::make_label(this, "Label20", QStringLiteral(" Insulation"), 90, insulation_top, 1200, 255);
+    common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
+    add_title("Label23", QStringLiteral("Wood size"), {90, 4110, 1500, 330}, QColor(255, 0, 0));
+    add_title("Label21", QStringLiteral("2x4 Walls"), {layout.panel_left, 900 + layout.panel_height + 90, 2000, 330},
+              QColor(255, 0, 0));
+}
+
+void woodwall::size_chosen() {
+    const bool six = size() == wall_size::two_by_six;
+    findChild<QLabel*>(QStringLiteral("Label21"))
+        ->setText(six ? QStringLiteral("2x6 Walls") : QStringLiteral("2x4 Walls"));
+    set_texts({"text1", "text2", "text3", "Text4", "Text5", "text6", "text9", "Text10", "Text11", "Text12", "Text13",
+               "text14"},
+              QStringLiteral(" "));
+    if (six) set_texts({"Text17", "Text18"}, QStringLiteral(" "));
+    for (const char* name : {"text7", "Text8", "Text15"})
+        refill_price(name);
+    control("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace estimator
