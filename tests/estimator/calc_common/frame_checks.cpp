@@ -23,6 +23,13 @@ int included_trades() {
 double value_of(const house_estimate& e, const cost_field& field) {
     return std::visit([&e](auto member) { return double(e.*member); }, field);
 }
+
+QStringList visible_boxes(CalculatorFrame& w) {
+    QStringList names;
+    for (QLineEdit* b : w.findChildren<QLineEdit*>())
+        if (b->isVisible()) names << b->objectName();
+    return names;
+}
 } // namespace
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes) {
@@ -33,6 +40,11 @@ void type_boxes(CalculatorFrame& w, const Boxes& boxes) {
 void click_all(CalculatorFrame& w, const QStringList& controls) {
     for (const QString& name : controls)
         QTest::mouseClick(w.control(name.toLatin1().constData()), Qt::LeftButton);
+}
+
+void choose_all(CalculatorFrame& w, const QStringList& options) {
+    for (const QString& name : options)
+        choose(w, name.toLatin1().constData());
 }
 
 QStringList tab_sequence(CalculatorFrame& w) {
@@ -69,9 +81,11 @@ void check_reopening_loads_afresh(const QString& window, const QString& price_bo
                                   const window_extras& x) {
     test_support::EstimatorFixture fx;
     CalculatorFrame& first = open(window);
+    const QStringList shown_at_load = visible_boxes(first);
     click_all(first, x.clicks);
-    type_boxes(first, x.calm);
+    // The calm boxes come last, so that a calm text1 stands.
     type(first, "text1", "40");
+    type_boxes(first, x.calm);
     click(first, "Command1");
     if (first.button("Command2")) click(first, "Command2");
     first.close();
@@ -80,9 +94,13 @@ void check_reopening_loads_afresh(const QString& window, const QString& price_bo
     CalculatorFrame& second = open(window);
     QCOMPARE(text(second, "text1"), QString());
     QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
-    for (QLineEdit* b : second.findChildren<QLineEdit*>())
-        QVERIFY2(b->isVisible() != x.hidden_at_load.contains(b->objectName()), qPrintable(b->objectName()));
+    if (x.as_first_opened)
+        QCOMPARE(visible_boxes(second), shown_at_load);
+    else
+        for (QLineEdit* b : second.findChildren<QLineEdit*>())
+            QVERIFY2(b->isVisible() != x.hidden_at_load.contains(b->objectName()), qPrintable(b->objectName()));
     QVERIFY(second.button("Command1")->isVisible());
+    if (x.as_first_opened) QVERIFY(second.button("Command1")->isEnabled());
 }
 
 void check_price_box(const QString& window, const QString& box, unit_cost price, double value, const QString& shown,
@@ -101,11 +119,17 @@ void check_price_box(const QString& window, const QString& box, unit_cost price,
 void check_calculate_on_an_empty_window(const QString& window, int16_t house_estimate::*flag, const window_extras& x) {
     test_support::EstimatorFixture fx;
     CalculatorFrame& w = open(window);
+    if (!x.empty_focus.isEmpty()) w.button("Command1")->setFocus();
     if (!x.empty_message.isEmpty()) fx.doubles.messages.expect(Answer::ok);
     click(w, "Command1");
     QCOMPARE(record().*flag, int16_t(1));
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(x.empty_message.isEmpty() ? 0 : 1));
     if (!x.empty_message.isEmpty()) QCOMPARE(fx.doubles.messages.shown[0].text, x.empty_message);
+    if (x.empty_focus.isEmpty()) return;
+    QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+    QCOMPARE(fx.doubles.messages.shown[0].buttons, test_support::Buttons::ok);
+    QCOMPARE(fx.doubles.messages.shown[0].title, QString());
+    QCOMPARE(w.focusWidget()->objectName(), x.empty_focus);
 }
 
 void check_enter_link(const QString& window, const QString& from, const QString& to) {
@@ -119,6 +143,18 @@ void check_enter_link(const QString& window, const QString& from, const QString&
     QCOMPARE(w.focusWidget()->objectName(), to);
     if (box) QCOMPARE(box->text().right(2), QStringLiteral("12"));
     QCOMPARE(included_trades(), 0);
+}
+
+void check_enter_on_calculate(const QString& window, const QString& to, const window_extras& x) {
+    test_support::EstimatorFixture fx;
+    CalculatorFrame& w = open(window);
+    click_all(w, x.clicks);
+    choose_all(w, x.chosen);
+    type_boxes(w, x.calm);
+    w.button("Command1")->setFocus();
+    press_enter(w.button("Command1"));
+    QCOMPARE(w.focusWidget()->objectName(), to);
+    QCOMPARE(included_trades(), 1);
 }
 
 void check_tab_order(const QString& window, const QStringList& order) {
@@ -141,7 +177,7 @@ void check_frame_rules(const QString& window, const QList<unit_cost>& stored_on_
     for (const auto& [box, left] : x.cleared)
         cleared[box] = left;
     for (QLineEdit* b : w.findChildren<QLineEdit*>())
-        if (!price_boxes.contains(b->objectName()))
+        if (!price_boxes.contains(b->objectName()) && !x.not_cleared.contains(b->objectName()))
             QCOMPARE(b->text(), cleared.value(b->objectName(), QStringLiteral(" ")));
     QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
 
@@ -184,10 +220,14 @@ void check_agreement(const QString& window, const Boxes& boxes, bool add_to, con
     test_support::EstimatorFixture fx;
     CalculatorFrame& w = open(window);
     click_all(w, x.clicks);
+    choose_all(w, x.chosen);
     type_boxes(w, boxes);
     click(w, "Command1");
     if (add_to) {
-        type(w, "text1", "7.9");
+        if (x.added.isEmpty())
+            type(w, "text1", "7.9");
+        else
+            type_boxes(w, x.added);
         click(w, "Command2");
     }
     const house_estimate calculated = record();

@@ -24,10 +24,20 @@ struct window_extras {
     Boxes cleared = {};              // boxes Clear leaves with other than one blank
     QString empty_message = {};      // what Calculate tells on an empty window
     QStringList clicks = {};         // controls clicked before typing (a mode, a section)
+    // Reopening compares the window with the first one as it opened (the same boxes shown, Calculate enabled)
+    // in place of hidden_at_load.
+    bool as_first_opened = false;
+    QStringList not_cleared = {}; // boxes Clear leaves alone, outside its comparison
+    // Where the empty-window message puts the focus; with it the message is a refusal (critical, OK alone,
+    // untitled) and Calculate holds the focus before.
+    QString empty_focus = {};
+    QStringList chosen = {}; // option buttons and check boxes chosen by their mark, after the clicks
+    Boxes added = {};        // typed before "&Add to" in place of a longer text1
 };
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);
 void click_all(CalculatorFrame& w, const QStringList& controls);
+void choose_all(CalculatorFrame& w, const QStringList& options);
 // The controls Tab reaches, from text1 round to the last one.
 QStringList tab_sequence(CalculatorFrame& w);
 
@@ -46,6 +56,8 @@ void check_calculate_on_an_empty_window(const QString& window, int16_t estimator
                                         const window_extras& x = {});
 // Enter moves the focus along the chain and does nothing else: no box changes, nothing is calculated.
 void check_enter_link(const QString& window, const QString& from, const QString& to);
+// Enter on "&Calculate" presses it, as Space does; the focus then stays or passes on.
+void check_enter_on_calculate(const QString& window, const QString& to, const window_extras& x = {});
 void check_tab_order(const QString& window, const QStringList& order);
 // No button clicks on Enter by itself, Clear blanks the boxes, the error trap answers an unreadable number, and
 // Exit stores the price boxes it stands for (all of them or, where one does not fit, none).

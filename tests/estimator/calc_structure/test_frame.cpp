@@ -1,32 +1,17 @@
-#include "estimator/core/menu1.h"
-#include "estimator/core/pricing.h"
-#include "estimator/core/trades.h"
 #include "estimator/core/unit_cost.h"
+#include "tests/estimator/calc_common/frame_checks.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
-#include <QAction>
 #include <QLabel>
 
 using namespace estimator;
 using namespace calc_test;
-using test_support::Answer;
-using test_support::Icon;
 using C = house_unit_costs;
 using E = house_estimate;
-using Boxes = QList<QPair<QString, QString>>;
-using CostFields = QList<float E::*>;
-Q_DECLARE_METATYPE(unit_cost)
-Q_DECLARE_METATYPE(Boxes)
-Q_DECLARE_METATYPE(CostFields)
 
 namespace {
-
-void type_boxes(CalculatorFrame& w, const Boxes& boxes) {
-    for (const auto& [box, typed] : boxes)
-        type(w, box.toLatin1().constData(), typed);
-}
 
 // What a window needs typed before its buttons compute rather than refuse (a block size, a bucket, a spacing).
 Boxes calculable(const QString& window) {
@@ -58,30 +43,13 @@ QList<float structure_sums::*> every_sum() {
             &S::trench_added_yards,      &S::basement_added_yards};
 }
 
-QStringList visible_boxes(CalculatorFrame& w) {
-    QStringList names;
-    for (QLineEdit* b : w.findChildren<QLineEdit*>())
-        if (b->isVisible()) names << b->objectName();
-    return names;
-}
-
-int include_flags() {
-    int sum = 0;
-    for (const trade_info& t : trades())
-        sum += record().*t.flag;
-    return sum;
-}
-
-// The controls Tab reaches, from text1 round to the last one.
-QStringList tab_sequence(CalculatorFrame& w) {
-    QStringList names;
-    QWidget* start = w.control("text1");
-    QWidget* c = start;
-    do {
-        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) names << c->objectName();
-        c = c->nextInFocusChain();
-    } while (c != start);
-    return names;
+// What the frame checks need of each window beyond its row. The excavation windows clear their soil and
+// machine-cost boxes to two blanks.
+window_extras extras(const QString& window) {
+    window_extras x = {.calm = calculable(window), .as_first_opened = true, .not_cleared = kept_by_clear(window)};
+    if (window == QLatin1String("trench") || window == QLatin1String("basement"))
+        x.cleared = {{"text9", "  "}, {"Text11", "  "}};
+    return x;
 }
 
 } // namespace
@@ -151,21 +119,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
-        QTest::mouseClick(main.trade_buttons[button], Qt::LeftButton);
-        CalculatorFrame* w = loaded(window);
-        QVERIFY(w);
-        QVERIFY(w->isVisible());
-        QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->size(), size);
-        QCOMPARE(w->minimumSize(), size);
-        QCOMPARE(w->maximumSize(), size);
-        type(*w, "text1", "12");
-        main.trade_items[item]->trigger();
-        QCOMPARE(loaded(window), w);
-        QCOMPARE(text(*w, "text1"), QStringLiteral("12"));
+        check_opens_from_the_main_window(window, button, item, caption, size);
     }
 
     void reopening_loads_afresh_data() {
@@ -201,22 +155,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, price_box);
         QFETCH(unit_cost, price);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& first = open(window);
-        const QStringList shown_at_load = visible_boxes(first);
-        type(first, "text1", "40");
-        type_boxes(first, calculable(window));
-        click(first, "Command1");
-        if (first.button("Command2")) click(first, "Command2");
-        first.close();
-        test_support::flush_deleted_windows();
-        store_unit_cost(table(), price, 1234.5);
-        CalculatorFrame& second = open(window);
-        QCOMPARE(text(second, "text1"), QString());
-        QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
-        QCOMPARE(visible_boxes(second), shown_at_load);
-        QVERIFY(second.button("Command1")->isVisible());
-        QVERIFY(second.button("Command1")->isEnabled());
+        check_reopening_loads_afresh(window, price_box, price, extras(window));
     }
 
     // A price shown with a grouping comma reads back whole when the window stores it.
@@ -265,15 +204,7 @@ private slots:
         QFETCH(unit_cost, price);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        test_support::EstimatorFixture fx;
-        store_unit_cost(table(), price, value);
-        CalculatorFrame& w = open(window);
-        QCOMPARE(text(w, box.toLatin1()), shown);
-        QVERIFY(!(w.box(box.toLatin1())->focusPolicy() & Qt::TabFocus));
-        store_unit_cost(table(), price, 7);
-        type_boxes(w, calculable(window));
-        click(w, "Command1");
-        QCOMPARE(unit_cost_value(table(), price), value);
+        check_price_box(window, box, price, value, shown, extras(window));
     }
 
     // A blank box reads as 0: the window computes, or refuses where a 0 there is not allowed (and then puts the
@@ -310,22 +241,7 @@ private slots:
         QFETCH(int16_t E::*, flag);
         QFETCH(QString, refusal);
         QFETCH(QString, focus);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        w.button("Command1")->setFocus();
-        if (!refusal.isEmpty()) fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(record().*flag, int16_t(1));
-        if (refusal.isEmpty()) {
-            QVERIFY(fx.doubles.messages.shown.empty());
-            return;
-        }
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, refusal);
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown[0].buttons, test_support::Buttons::ok);
-        QCOMPARE(fx.doubles.messages.shown[0].title, QString());
-        QCOMPARE(w.focusWidget()->objectName(), focus);
+        check_calculate_on_an_empty_window(window, flag, {.empty_message = refusal, .empty_focus = focus});
     }
 
     void enter_chain_data() {
@@ -402,20 +318,11 @@ private slots:
         for (const auto& link : woodwall)
             QTest::addRow("woodwall %s", link[0]) << "woodwall" << link[0] << link[1];
     }
-    // Enter moves the focus along the chain and does nothing else: no box changes, nothing is calculated.
     void enter_chain() {
         QFETCH(QString, window);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        QLineEdit* box = w.box(from.toLatin1());
-        box->setFocus();
-        QTest::keyClicks(box, "12");
-        press_enter(box);
-        QCOMPARE(w.focusWidget()->objectName(), to);
-        QCOMPARE(box->text().right(2), QStringLiteral("12"));
-        QCOMPARE(include_flags(), 0);
+        check_enter_link(window, from, to);
     }
 
     // Enter on "&Calculate" presses it, as Space does; some windows then pass the focus on to "&Exit".
@@ -446,13 +353,7 @@ private slots:
     void enter_on_calculate() {
         QFETCH(QString, window);
         QFETCH(QString, to);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        type_boxes(w, calculable(window));
-        w.button("Command1")->setFocus();
-        press_enter(w.button("Command1"));
-        QCOMPARE(w.focusWidget()->objectName(), to);
-        QCOMPARE(include_flags(), 1);
+        check_enter_on_calculate(window, to, extras(window));
     }
 
     void tab_order_data() {
@@ -494,8 +395,7 @@ private slots:
     void tab_order() {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        test_support::EstimatorFixture fx;
-        QCOMPARE(tab_sequence(open(window)), order);
+        check_tab_order(window, order);
     }
 
     void captions_and_titles() {
@@ -579,57 +479,7 @@ private slots:
         QFETCH(QList<unit_cost>, stored_on_exit);
         QFETCH(QList<unit_cost>, kept_on_exit);
         QFETCH(QStringList, price_boxes);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        for (QPushButton* b : w.findChildren<QPushButton*>())
-            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
-
-        type_boxes(w, calculable(window));
-        type(w, "text1", "12");
-        click(w, "Command1");
-        click(w, "Command4");
-        // The excavation windows clear their soil and machine-cost boxes to two blanks.
-        const bool excavation = window == QLatin1String("trench") || window == QLatin1String("basement");
-        for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
-            const bool two_blanks = excavation && (b->objectName() == "text9" || b->objectName() == "Text11");
-            if (!price_boxes.contains(b->objectName()) && !kept_by_clear(window).contains(b->objectName()))
-                QCOMPARE(b->text(), two_blanks ? QStringLiteral("  ") : QStringLiteral(" "));
-        }
-        QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
-
-        type(w, "text1", "1e400");
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
-                 QStringLiteral("Some important fields are blank, cannot calculate."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-
-        // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose
-        // Exit stores no price closes without a word.
-        const house_unit_costs before = table();
-        for (int k = 0; k < price_boxes.size(); ++k)
-            type(w, price_boxes[k].toLatin1(), QString::number(k + 2) + QStringLiteral(".25"));
-        if (!stored_on_exit.isEmpty()) {
-            type(w, price_boxes.last().toLatin1(), QStringLiteral("1e400"));
-            fx.doubles.messages.expect(Answer::ok);
-            click(w, "Command3");
-            QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("Overflow"));
-            QVERIFY(loaded(window));
-            for (const unit_cost& field : stored_on_exit + kept_on_exit)
-                QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
-        }
-
-        type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
-        const size_t messages = fx.doubles.messages.shown.size();
-        click(w, "Command3");
-        test_support::flush_deleted_windows();
-        QVERIFY(!loaded(window));
-        QCOMPARE(fx.doubles.messages.shown.size(), messages);
-        for (int k = 0; k < stored_on_exit.size(); ++k)
-            QCOMPARE(unit_cost_value(table(), stored_on_exit[k]), k + 2.25);
-        for (const unit_cost& field : kept_on_exit)
-            QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
+        check_frame_rules(window, stored_on_exit, kept_on_exit, price_boxes, extras(window));
     }
 
     // No window's buttons touch another calculator's running sums.
@@ -819,24 +669,8 @@ private slots:
         QFETCH(Boxes, boxes);
         QFETCH(Boxes, added);
         QFETCH(CostFields, costs);
-        test_support::EstimatorFixture fx;
-        CalculatorFrame& w = open(window);
-        for (const QString& o : option.split(' ', Qt::SkipEmptyParts))
-            QTest::mouseClick(w.control(o.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
-        type_boxes(w, boxes);
-        click(w, "Command1");
-        if (!added.isEmpty()) {
-            type_boxes(w, added);
-            click(w, "Command2");
-        }
-        const house_estimate calculated = record();
-        QVERIFY(ESTIMATE1::recompute_estimate());
-        for (float E::*field : costs) {
-            QVERIFY(calculated.*field > 0);
-            QVERIFY2(record().*field == calculated.*field,
-                     qPrintable(QString::number(record().*field, 'g', 9) +
-                                " != " + QString::number(calculated.*field, 'g', 9)));
-        }
+        check_agreement(window, boxes, !added.isEmpty(), costs,
+                        {.chosen = option.split(' ', Qt::SkipEmptyParts), .added = added});
     }
 };
 
