@@ -72,7 +72,7 @@ void check_reopening_loads_afresh(const QString& window, const QString& price_bo
     click_all(first, x.clicks);
     type_boxes(first, x.calm);
     type(first, "text1", "40");
-    click(first, "Command1");
+    click(first, x.calculate.toLatin1());
     if (first.button("Command2")) click(first, "Command2");
     first.close();
     test_support::flush_deleted_windows();
@@ -185,7 +185,7 @@ void check_agreement(const QString& window, const Boxes& boxes, bool add_to, con
     CalculatorFrame& w = open(window);
     click_all(w, x.clicks);
     type_boxes(w, boxes);
-    click(w, "Command1");
+    click(w, x.calculate.toLatin1());
     if (add_to) {
         type(w, "text1", "7.9");
         click(w, "Command2");

@@ -19,11 +19,12 @@ using CostFields = QList<cost_field>;
 
 // What a window needs of the checks beyond its row; nothing for most.
 struct window_extras {
-    Boxes calm = {};                 // typed first, so that Calculate runs without a message
-    QStringList hidden_at_load = {}; // boxes a fresh window does not show
-    Boxes cleared = {};              // boxes Clear leaves with other than one blank
-    QString empty_message = {};      // what Calculate tells on an empty window
-    QStringList clicks = {};         // controls clicked before typing (a mode, a section)
+    Boxes calm = {};                                // typed first, so that Calculate runs without a message
+    QStringList hidden_at_load = {};                // boxes a fresh window does not show
+    Boxes cleared = {};                             // boxes Clear leaves with other than one blank
+    QString empty_message = {};                     // what Calculate tells on an empty window
+    QStringList clicks = {};                        // controls clicked before typing (a mode, a section)
+    QString calculate = QStringLiteral("Command1"); // the "&Calculate" the mode shows
 };
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);
