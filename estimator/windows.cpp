@@ -1,9 +1,13 @@
 #include "estimator/windows.h"
 
 #include "common/platform/system.h"
+#include "estimator/calc_finish/paint.h"
 #include "estimator/calc_finish/rafter.h"
 #include "estimator/calc_finish/roofing.h"
 #include "estimator/calc_finish/roofsheet.h"
+#include "estimator/calc_finish/shetrock.h"
+#include "estimator/calc_finish/siding.h"
+#include "estimator/calc_finish/stucco.h"
 #include "estimator/calc_structure/basement.h"
 #include "estimator/calc_structure/block.h"
 #include "estimator/calc_structure/ceiling.h"
@@ -57,6 +61,10 @@ void install_windows() {
     o.show["flojoist"] = [] { flojoist::show_it(); };
     o.show["ceiling"] = [] { ceiling::show_it(); };
     o.show["woodwall"] = [] { woodwall::show_it(); };
+    o.show["siding"] = [] { siding::show_it(); };
+    o.show["Stucco"] = [] { Stucco::show_it(); };
+    o.show["Paint"] = [] { Paint::show_it(); };
+    o.show["shetrock"] = [] { shetrock::show_it(); };
     install_shared_dialogs(o);
     // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
     o.show["Materails"] = [] {

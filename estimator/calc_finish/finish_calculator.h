@@ -2,6 +2,7 @@
 
 #include "estimator/calc_common/house_calculator.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 namespace estimator {
@@ -16,6 +17,16 @@ protected:
     }
     bool chosen(const char* option) const {
         return this->template findChild<QRadioButton*>(QString::fromLatin1(option))->isChecked();
+    }
+    QRadioButton* option(const char* name) const {
+        return this->template findChild<QRadioButton*>(QString::fromLatin1(name));
+    }
+    QLabel* label(const char* name) const { return this->template findChild<QLabel*>(QString::fromLatin1(name)); }
+    // The label the table made beside a box, under the name the window's code knows it by.
+    QLabel* name_label(const char* box, const char* name) const {
+        QLabel* l = label(("label_" + QByteArray(box)).constData());
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
     }
 };
 

@@ -180,28 +180,32 @@ void price_flosheet(house_estimate& e, const house_unit_costs& c) {
     price_flosheet_other(e, c);
 }
 
-void price_siding(house_estimate& e, const house_unit_costs& c) {
+void price_siding_4x8(house_estimate& e, const house_unit_costs& c) {
     e.siding_4x8_wood_cost = S(e.siding_4x8_sheets * c.cost_siding_4x8_per_sheet);
     e.siding_4x8_labor_cost = S(e.siding_4x8_sheets * 32.0 * c.cost_siding_4x8_labor_per_sqft);
+}
+
+void price_siding_4x9(house_estimate& e, const house_unit_costs& c) {
     e.siding_4x9_wood_cost = S(e.siding_4x9_sheets * c.cost_siding_4x9_per_sheet);
     // 4X9 sheets are counted as 32 square feet for the labour, like the 4X8 ones.
     e.siding_4x9_labor_cost = S(e.siding_4x9_sheets * 32.0 * c.cost_siding_4x9_labor_per_sqft);
+}
+
+void price_siding_other(house_estimate& e, const house_unit_costs& c) {
     e.siding_other_labor_cost = S(e.siding_other_linear_feet * c.cost_siding_other_labor_per_foot);
     e.siding_other_wood_cost = S(e.siding_other_linear_feet * c.cost_siding_other_per_foot);
 }
 
-void price_shetrock(house_estimate& e, const house_unit_costs& c) {
-    struct group {
-        float house_estimate::*sheets;
-        double house_estimate::*cost;
-        float house_estimate::*labor;
-        double house_unit_costs::*price;
-        double house_unit_costs::*labor_rate;
-        double sqft;
-    };
+void price_siding(house_estimate& e, const house_unit_costs& c) {
+    price_siding_4x8(e, c);
+    price_siding_4x9(e, c);
+    price_siding_other(e, c);
+}
+
+const std::array<shetrock_group, 12>& shetrock_groups() {
     using E = house_estimate;
     using C = house_unit_costs;
-    static const group groups[] = {
+    static const std::array<shetrock_group, 12> groups = {{
         {&E::shetrock_walls_half_4x8_sheets, &E::shetrock_walls_half_4x8_cost, &E::shetrock_walls_half_4x8_labor,
          &C::rockcost_half_4x8_per_sheet, &C::rockcost_half_labor_per_sqft, 32},
         {&E::shetrock_walls_half_4x10_sheets, &E::shetrock_walls_half_4x10_cost, &E::shetrock_walls_half_4x10_labor,
@@ -232,18 +236,33 @@ void price_shetrock(house_estimate& e, const house_unit_costs& c) {
         {&E::shetrock_ceiling_five_eighths_4x12_sheets, &E::shetrock_ceiling_five_eighths_4x12_cost,
          &E::shetrock_ceiling_five_eighths_4x12_labor, &C::rockcost_five_eighths_4x12_per_sheet,
          &C::rockcost_five_eighths_labor_per_sqft, 48},
-    };
-    for (const group& g : groups) {
-        e.*g.cost = D(e.*g.sheets * (c.*g.price));
-        e.*g.labor = S(e.*g.sheets * g.sqft * (c.*g.labor_rate));
-    }
+    }};
+    return groups;
+}
+
+void price_shetrock_group(house_estimate& e, const house_unit_costs& c, const shetrock_group& g) {
+    e.*g.cost = D(e.*g.sheets * (c.*g.price));
+    e.*g.labor = S(e.*g.sheets * g.sqft * (c.*g.labor_rate));
+}
+
+void price_shetrock(house_estimate& e, const house_unit_costs& c) {
+    for (const shetrock_group& g : shetrock_groups())
+        price_shetrock_group(e, c, g);
+}
+
+void price_paint_interior(house_estimate& e, const house_unit_costs& c) {
+    e.paint_interior_paint_cost = S(e.paint_interior_gallons * c.cost_paint_inside_per_gallon);
+    e.paint_interior_labor_cost = D(c.cost_paint_inside_labor_per_sqft * e.paint_interior_sqft);
+}
+
+void price_paint_exterior(house_estimate& e, const house_unit_costs& c) {
+    e.paint_exterior_paint_cost = S(e.paint_exterior_gallons * c.cost_paint_outside_per_gallon);
+    e.paint_exterior_labor_cost = D(c.cost_paint_outside_labor_per_sqft * e.paint_exterior_sqft);
 }
 
 void price_paint(house_estimate& e, const house_unit_costs& c) {
-    e.paint_interior_paint_cost = S(e.paint_interior_gallons * c.cost_paint_inside_per_gallon);
-    e.paint_interior_labor_cost = D(c.cost_paint_inside_labor_per_sqft * e.paint_interior_sqft);
-    e.paint_exterior_paint_cost = S(e.paint_exterior_gallons * c.cost_paint_outside_per_gallon);
-    e.paint_exterior_labor_cost = D(c.cost_paint_outside_labor_per_sqft * e.paint_exterior_sqft);
+    price_paint_interior(e, c);
+    price_paint_exterior(e, c);
 }
 
 void price_roofsheet_sheets(house_estimate& e, const house_unit_costs& c) {

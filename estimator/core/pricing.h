@@ -3,6 +3,8 @@
 #include "estimator/core/house_estimate.h"
 #include "estimator/core/house_unit_costs.h"
 
+#include <array>
+
 namespace estimator {
 
 // Each trade's costs from its stored quantities and the unit costs. The recomputation reprices every trade with
@@ -41,8 +43,27 @@ void price_flosheet(house_estimate& e, const house_unit_costs& c);
 void price_flosheet_sheets(house_estimate& e, const house_unit_costs& c);
 void price_flosheet_other(house_estimate& e, const house_unit_costs& c);
 void price_siding(house_estimate& e, const house_unit_costs& c);
+// The three parts of the above, one siding kind each.
+void price_siding_4x8(house_estimate& e, const house_unit_costs& c);
+void price_siding_4x9(house_estimate& e, const house_unit_costs& c);
+void price_siding_other(house_estimate& e, const house_unit_costs& c);
 void price_shetrock(house_estimate& e, const house_unit_costs& c);
+// One of the twelve sheetrock groups: its fields, its unit costs and the square feet of one of its sheets.
+struct shetrock_group {
+    float house_estimate::*sheets;
+    double house_estimate::*cost;
+    float house_estimate::*labor;
+    double house_unit_costs::*price;
+    double house_unit_costs::*labor_rate;
+    double sqft;
+};
+// Walls before ceiling, 1/2 before 5/8, then 4x8, 4x10, 4x12.
+const std::array<shetrock_group, 12>& shetrock_groups();
+void price_shetrock_group(house_estimate& e, const house_unit_costs& c, const shetrock_group& g);
 void price_paint(house_estimate& e, const house_unit_costs& c);
+// The two halves of the above.
+void price_paint_interior(house_estimate& e, const house_unit_costs& c);
+void price_paint_exterior(house_estimate& e, const house_unit_costs& c);
 void price_roofsheet(house_estimate& e, const house_unit_costs& c);
 // The two halves of the above: the 4X8 sheets alone, the boards alone.
 void price_roofsheet_sheets(house_estimate& e, const house_unit_costs& c);

@@ -86,7 +86,7 @@ void check_reopening_loads_afresh(const QString& window, const QString& price_bo
     // The calm boxes come last, so that a calm text1 stands.
     type(first, "text1", "40");
     type_boxes(first, x.calm);
-    click(first, "Command1");
+    click(first, x.calculate.toLatin1());
     if (first.button("Command2")) click(first, "Command2");
     first.close();
     test_support::flush_deleted_windows();
@@ -222,7 +222,7 @@ void check_agreement(const QString& window, const Boxes& boxes, bool add_to, con
     click_all(w, x.clicks);
     choose_all(w, x.chosen);
     type_boxes(w, boxes);
-    click(w, "Command1");
+    click(w, x.calculate.toLatin1());
     if (add_to) {
         if (x.added.isEmpty())
             type(w, "text1", "7.9");

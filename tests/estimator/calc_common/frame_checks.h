@@ -33,6 +33,7 @@ struct window_extras {
     QString empty_focus = {};
     QStringList chosen = {}; // option buttons and check boxes chosen by their mark, after the clicks
     Boxes added = {};        // typed before "&Add to" in place of a longer text1
+    QString calculate = QStringLiteral("Command1"); // the "&Calculate" the mode shows
 };
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);

@@ -1,5 +1,8 @@
 #include "estimator/calc_finish/roofing_calc.h"
 #include "estimator/calc_finish/roofsheet_calc.h"
+#include "estimator/calc_finish/shetrock_calc.h"
+#include "estimator/calc_finish/siding_calc.h"
+#include "estimator/calc_finish/stucco_calc.h"
 #include "estimator/calc_structure/calc_records.h"
 #include "estimator/core/menu1.h"
 #include "tests/estimator/calc_common/frame_checks.h"
@@ -22,6 +25,8 @@ namespace {
 // The boxes that let each window calculate without a message: a standard spacing, a pitch within 1 to 12.
 const Boxes rafter_calm = {{"Text5", "16"}};
 const Boxes roofsheet_calm = {{"Text4", "5"}};
+// Paint divides by its coverage.
+const Boxes paint_calm = {{"text3", "350"}};
 
 void add_extras_columns() {
     QTest::addColumn<Boxes>("calm");
@@ -60,6 +65,22 @@ private slots:
                                  << "button_roofing"
                                  << "checkroofing"
                                  << "Roofing" << QSize(516, 254);
+        QTest::newRow("siding") << "siding"
+                                << "button_siding"
+                                << "checksiding"
+                                << "Wall siding" << QSize(415, 204);
+        QTest::newRow("Stucco") << "Stucco"
+                                << "button_stucco"
+                                << "checkstucco"
+                                << "Stucco" << QSize(393, 244);
+        QTest::newRow("Paint") << "Paint"
+                               << "button_paint"
+                               << "checkpaint"
+                               << "Paint" << QSize(460, 360);
+        QTest::newRow("shetrock") << "shetrock"
+                                  << "button_sheetrock"
+                                  << "checkrock"
+                                  << "Sheetrock" << QSize(516, 264);
     }
     void opens_from_the_main_window() {
         QFETCH(QString, window);
@@ -86,6 +107,19 @@ private slots:
         QTest::newRow("roofing") << "roofing"
                                  << "text6" << unit_cost(&C::cost_roofing_labor_per_square) << QStringList{} << Boxes{}
                                  << QStringList{};
+        // The siding window reopens on 4X8 sheets, paint on exterior walls, sheetrock on 1/2 inch 4x8 walls.
+        QTest::newRow("siding") << "siding"
+                                << "Text4" << unit_cost(&C::cost_siding_4x8_per_sheet) << QStringList{"text3"}
+                                << Boxes{{"text3", "6"}} << QStringList{"Option2"};
+        QTest::newRow("Stucco") << "Stucco"
+                                << "Text5" << unit_cost(&C::cost_stucco_labor_per_yard) << QStringList{} << Boxes{}
+                                << QStringList{};
+        QTest::newRow("Paint") << "Paint"
+                               << "Text12" << unit_cost(&C::cost_paint_outside_per_gallon) << QStringList{}
+                               << paint_calm << QStringList{"Option2"};
+        QTest::newRow("shetrock") << "shetrock"
+                                  << "text3" << unit_cost(&C::rockcost_half_4x8_per_sheet) << QStringList{} << Boxes{}
+                                  << QStringList{"Option2", "Option5", "Option7"};
     }
     void reopening_loads_afresh() {
         QFETCH(QString, window);
@@ -94,6 +128,7 @@ private slots:
         QFETCH(QStringList, hidden);
         window_extras x = fetched_extras();
         x.hidden_at_load = hidden;
+        if (window == "shetrock") x.calculate = QStringLiteral("Command2");
         check_reopening_loads_afresh(window, price_box, price, x);
     }
 
@@ -116,6 +151,15 @@ private slots:
         QTest::newRow("roofing, millions") << "roofing"
                                            << "text6" << unit_cost(&C::cost_roofing_labor_per_square) << 1234567.25
                                            << "1,234,567.25" << Boxes{} << QStringList{};
+        QTest::newRow("siding, below one")
+            << "siding"
+            << "Text5" << unit_cost(&C::cost_siding_4x8_labor_per_sqft) << 0.5 << ".50" << Boxes{} << QStringList{};
+        QTest::newRow("Stucco, single") << "Stucco"
+                                        << "text9" << unit_cost(&C::cost_wire_mesh_stucco_per_sqft) << 0.25 << ".25"
+                                        << Boxes{} << QStringList{};
+        QTest::newRow("Paint, thousands") << "Paint"
+                                          << "Text12" << unit_cost(&C::cost_paint_outside_per_gallon) << 1234.5
+                                          << "1,234.50" << paint_calm << QStringList{};
     }
     void price_boxes() {
         QFETCH(QString, window);
@@ -134,6 +178,11 @@ private slots:
         QTest::newRow("rafter") << "rafter" << &E::rafter_included << "Rafter spacing is incorrect. Use 12, 16 or 24.";
         QTest::newRow("roofsheet") << "roofsheet" << &E::roofsheet_included << "Pitch of roof incorrect! Enter 1-12.";
         QTest::newRow("roofing") << "roofing" << &E::roofing_included << QString();
+        QTest::newRow("siding") << "siding" << &E::siding_included << QString();
+        QTest::newRow("Stucco") << "Stucco" << &E::stucco_included << QString();
+        // Paint divides by the coverage of a gallon.
+        QTest::newRow("Paint") << "Paint" << &E::paint_included << "Some important fields are blank, cannot calculate.";
+        QTest::newRow("shetrock") << "shetrock" << &E::shetrock_included << QString();
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
@@ -164,6 +213,27 @@ private slots:
                                     {"Text10", "Text10"},  {"Text11", "Text11"}, {"Text12", "Text12"}};
         for (const auto& link : roofing)
             QTest::addRow("roofing %s", link[0]) << "roofing" << link[0] << link[1];
+        const char* siding[][2] = {{"text1", "text2"}, {"text2", "Command1"}, {"Text4", "Text5"}, {"Text5", "Command1"},
+                                   {"text6", "text7"}, {"text7", "text7"},    {"Text8", "text1"}};
+        for (const auto& link : siding)
+            QTest::addRow("siding %s", link[0]) << "siding" << link[0] << link[1];
+        const char* stucco[][2] = {{"text1", "text2"}, {"text2", "text3"},    {"text3", "Command1"}, {"Text4", "Text5"},
+                                   {"Text5", "text9"}, {"text9", "Command1"}, {"text6", "Command1"}, {"text7", "Text8"},
+                                   {"Text8", "text1"}, {"Text10", "Text10"},  {"Text11", "Text11"}};
+        for (const auto& link : stucco)
+            QTest::addRow("Stucco %s", link[0]) << "Stucco" << link[0] << link[1];
+        // Paint's price of a gallon has no link; its labour price leads to "&Calculate".
+        const char* paint[][2] = {{"text1", "text2"},    {"text2", "text3"},    {"text3", "Text4"},
+                                  {"Text4", "Text5"},    {"Text5", "text6"},    {"text6", "text7"},
+                                  {"text7", "Command1"}, {"Option1", "text7"},  {"Option2", "Option2"},
+                                  {"Text12", "Text12"},  {"Text8", "Command1"}, {"text9", "text9"}};
+        for (const auto& link : paint)
+            QTest::addRow("Paint %s", link[0]) << "Paint" << link[0] << link[1];
+        const char* shetrock[][2] = {{"text1", "text2"},   {"text2", "Command1"}, {"Option1", "Option3"},
+                                     {"Option2", "Text4"}, {"text3", "Text4"},    {"Text4", "text1"},
+                                     {"Text5", "text6"},   {"text6", "text7"},    {"text7", "text1"}};
+        for (const auto& link : shetrock)
+            QTest::addRow("shetrock %s", link[0]) << "shetrock" << link[0] << link[1];
     }
     void enter_chain() {
         QFETCH(QString, window);
@@ -184,6 +254,17 @@ private slots:
                                                   "Option3", "Option4", "Command1", "Command2", "Command4", "Command3"};
         QTest::newRow("roofing") << "roofing" << QStringList{"text1",   "text2",    "text3",    "Text4",    "Option1",
                                                              "Option2", "Command1", "Command2", "Command4", "Command3"};
+        QTest::newRow("siding") << "siding" << QStringList{"text1",    "text2",    "Option1",  "Option3", "Option2",
+                                                           "Command1", "Command2", "Command4", "Command3"};
+        QTest::newRow("Stucco") << "Stucco" << QStringList{"text1",    "text2",    "text3",   "Command1",
+                                                           "Command2", "Command4", "Command3"};
+        QTest::newRow("Paint") << "Paint"
+                               << QStringList{"text1", "text2",    "text3",    "Text4",    "Text5",   "text6",
+                                              "text7", "Command1", "Command4", "Command3", "Option1", "Option2"};
+        QTest::newRow("shetrock") << "shetrock"
+                                  << QStringList{"text1",    "text2",    "Option1",  "Option2", "Option3",
+                                                 "Option4",  "Option5",  "Option6",  "Option7", "Command1",
+                                                 "Command5", "Command8", "Command4", "Command3"};
     }
     void tab_order() {
         QFETCH(QString, window);
@@ -211,6 +292,21 @@ private slots:
                                  << Costs{&C::cost_roofing_per_square, &C::cost_roofing_labor_per_square}
                                  << QStringList{"Text5", "text6"} << Boxes{}
                                  << Boxes{{"text9", "  "}, {"Text11", "  "}};
+        // Siding, paint and sheetrock store their prices in Calculate only; stucco's Exit stores its three.
+        QTest::newRow("siding") << "siding" << Costs{}
+                                << Costs{&C::cost_siding_4x8_per_sheet, &C::cost_siding_4x8_labor_per_sqft}
+                                << QStringList{"Text4", "Text5"} << Boxes{} << Boxes{};
+        QTest::newRow("Stucco") << "Stucco"
+                                << Costs{&C::cost_stucco_per_yard, &C::cost_stucco_labor_per_yard,
+                                         &C::cost_wire_mesh_stucco_per_sqft}
+                                << Costs{} << QStringList{"Text4", "Text5", "text9"} << Boxes{} << Boxes{};
+        // Clear leaves the number of gables.
+        QTest::newRow("Paint") << "Paint" << Costs{}
+                               << Costs{&C::cost_paint_outside_per_gallon, &C::cost_paint_outside_labor_per_sqft}
+                               << QStringList{"Text12", "Text8"} << paint_calm << Boxes{{"text7", ""}};
+        QTest::newRow("shetrock") << "shetrock" << Costs{}
+                                  << Costs{&C::rockcost_half_4x8_per_sheet, &C::rockcost_half_labor_per_sqft}
+                                  << QStringList{"text3", "Text4"} << Boxes{} << Boxes{};
     }
     void frame_rules() {
         QFETCH(QString, window);
@@ -272,6 +368,84 @@ private slots:
         QCOMPARE(text(w, "text1"), QString());
     }
 
+    // The finish windows' buttons, where they stand, their blue "&Exit" and the two titles.
+    void finish_buttons_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Boxes>("buttons");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QColor>("cost_color");
+        const Boxes frame = {{"Command1", "&Calculate"}, {"Command4", "Clea&r"}, {"Command3", "&Exit"}};
+        QTest::newRow("siding") << "siding" << (frame + Boxes{{"Command2", "&Add to"}}) << "Picture1"
+                                << QColor(192, 0, 0);
+        QTest::newRow("Stucco") << "Stucco" << (frame + Boxes{{"Command2", "&Add to"}}) << "Picture1"
+                                << QColor(192, 0, 0);
+        QTest::newRow("Paint") << "Paint" << frame << "Picture2" << QColor(255, 0, 0);
+        QTest::newRow("shetrock") << "shetrock"
+                                  << (frame +
+                                      Boxes{{"Command2", "&Calculate"}, {"Command5", "&Add to"}, {"Command8", "Co&st"}})
+                                  << "Picture2" << QColor(192, 0, 0);
+    }
+    void finish_buttons() {
+        QFETCH(QString, window);
+        QFETCH(Boxes, buttons);
+        QFETCH(QString, panel);
+        QFETCH(QColor, cost_color);
+        test_support::EstimatorFixture fx;
+        CalculatorFrame& w = open(window);
+        int shown = 0;
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            shown += b->isVisible();
+        // The sheetrock window's ceiling "&Calculate" waits hidden in the walls one's place.
+        QCOMPARE(shown, int(buttons.size()) - (window == "shetrock" ? 1 : 0));
+        for (const auto& [name, caption] : buttons)
+            QCOMPARE(w.button(name.toLatin1())->text(), caption);
+        for (const char* name : {"Command1", "Command2", "Command5", "Command8"})
+            if (QPushButton* b = w.button(name)) QCOMPARE(b->size(), QSize(80, 25));
+        QVERIFY(!w.button("Command5") || window == "shetrock");
+        QCOMPARE(w.panel()->objectName(), panel);
+        QCOMPARE(w.button("Command3")->parentWidget(), static_cast<QWidget*>(w.panel()));
+        QCOMPARE(w.button("Command4")->parentWidget(), static_cast<QWidget*>(w.panel()));
+        QCOMPARE(w.button("Command3")->size(), QSize(41, 20));
+        QCOMPARE(w.button("Command3")->palette().color(QPalette::Button), QColor(0, 0, 255));
+        QCOMPARE(w.findChild<QLabel*>("Label5")->text(), QStringLiteral("Output"));
+        QCOMPARE(w.findChild<QLabel*>("Label13")->text(), QStringLiteral("Cost"));
+        QCOMPARE(w.findChild<QLabel*>("Label13")->palette().color(QPalette::WindowText), cost_color);
+    }
+
+    // Each finish window's running sums are its own: the paint window touches none, and each Clear zeroes its
+    // own window's sums alone.
+    void each_finish_window_keeps_its_own_sums() {
+        test_support::EstimatorFixture fx;
+        auto& siding = program_records_with<siding_sums>().sums;
+        auto& stucco = program_records_with<stucco_sums>().sums;
+        auto& rock = program_records_with<shetrock_sums>().sums;
+        siding = {10, 9, 160};
+        stucco = {1.5f, 486};
+        rock.shetrock_walls_half_4x8_sheets_sum = 15;
+        rock.shetrock_ceiling_five_eighths_4x12_sheets_sum = 4;
+        auto check = [&](bool siding_kept, bool stucco_kept, bool rock_kept) {
+            QCOMPARE(siding.siding_4x8_sheets_sum, siding_kept ? 10.0f : 0.0f);
+            QCOMPARE(siding.siding_4x9_sheets_sum, siding_kept ? 9.0f : 0.0f);
+            QCOMPARE(siding.siding_other_linear_feet_sum, siding_kept ? 160.0f : 0.0f);
+            QCOMPARE(stucco.stucco_yards_sum, stucco_kept ? 1.5f : 0.0f);
+            QCOMPARE(stucco.stucco_mesh_sqft_sum, stucco_kept ? 486.0 : 0.0);
+            QCOMPARE(rock.shetrock_walls_half_4x8_sheets_sum, rock_kept ? 15.0f : 0.0f);
+            QCOMPARE(rock.shetrock_ceiling_five_eighths_4x12_sheets_sum, rock_kept ? 4.0f : 0.0f);
+        };
+        CalculatorFrame& paint = open(QStringLiteral("Paint"));
+        type_boxes(paint, paint_calm);
+        click(paint, "Command1");
+        click(paint, "Command4");
+        click(paint, "Command3");
+        check(true, true, true);
+        click(open(QStringLiteral("siding")), "Command4");
+        check(false, true, true);
+        click(open(QStringLiteral("Stucco")), "Command4");
+        check(false, false, true);
+        click(open(QStringLiteral("shetrock")), "Command4");
+        check(false, false, false);
+    }
+
     // Exit refreshes the main window's marks; closing by the title bar leaves them to the Functions menu.
     void exit_marks_the_trade_data() {
         QTest::addColumn<QString>("window");
@@ -283,6 +457,14 @@ private slots:
                                    << "checkroof" << roofsheet_calm << QStringList{};
         QTest::newRow("roofing") << "roofing"
                                  << "checkroofing" << Boxes{} << QStringList{};
+        QTest::newRow("siding") << "siding"
+                                << "checksiding" << Boxes{} << QStringList{};
+        QTest::newRow("Stucco") << "Stucco"
+                                << "checkstucco" << Boxes{} << QStringList{};
+        QTest::newRow("Paint") << "Paint"
+                               << "checkpaint" << paint_calm << QStringList{};
+        QTest::newRow("shetrock") << "shetrock"
+                                  << "checkrock" << Boxes{} << QStringList{};
     }
     void exit_marks_the_trade() {
         QFETCH(QString, window);
@@ -379,6 +561,28 @@ private slots:
         QTest::newRow("roofing") << "roofing" << (roof + roofing_prices) << false << roofing << QStringList{};
         QTest::newRow("roofing, added roofs")
             << "roofing" << (roof + roofing_prices) << true << roofing << QStringList{"Option2"};
+        const Boxes wall = {{"text1", "41.3"}, {"text2", "8.7"}};
+        QTest::newRow("siding, added 4X9 sheets")
+            << "siding" << (wall + Boxes{{"Text4", "13.37"}, {"Text5", ".83"}}) << true
+            << CostFields{&E::siding_4x9_wood_cost, &E::siding_4x9_labor_cost} << QStringList{"Option3"};
+        QTest::newRow("Stucco, added walls")
+            << "Stucco" << (wall + Boxes{{"text3", "1.3"}, {"Text4", "97.3"}, {"Text5", "61.7"}, {"text9", ".37"}})
+            << true << CostFields{&E::stucco_stucco_cost, &E::stucco_mesh_cost, &E::stucco_labor_cost} << QStringList{};
+        QTest::newRow("Paint, exterior") << "Paint"
+                                         << (wall + Boxes{{"text3", "350"},
+                                                          {"Text4", "13.7"},
+                                                          {"Text5", "6.3"},
+                                                          {"text6", "24.1"},
+                                                          {"text7", "2"},
+                                                          {"Text12", "23.37"},
+                                                          {"Text8", ".43"}})
+                                         << false
+                                         << CostFields{&E::paint_exterior_paint_cost, &E::paint_exterior_labor_cost}
+                                         << QStringList{};
+        QTest::newRow("shetrock, ceiling 5/8 4x12")
+            << "shetrock" << (wall + Boxes{{"text3", "12.37"}, {"Text4", ".43"}}) << false
+            << CostFields{&E::shetrock_ceiling_five_eighths_4x12_cost, &E::shetrock_ceiling_five_eighths_4x12_labor}
+            << QStringList{"Option7", "Option2", "Option5"};
     }
     void calculator_and_recomputation_agree() {
         QFETCH(QString, window);
@@ -386,7 +590,9 @@ private slots:
         QFETCH(bool, add_to);
         QFETCH(CostFields, costs);
         QFETCH(QStringList, clicks);
-        check_agreement(window, boxes, add_to, costs, {.clicks = clicks});
+        window_extras x{.clicks = clicks};
+        if (window == "shetrock") x.calculate = QStringLiteral("Command2");
+        check_agreement(window, boxes, add_to, costs, x);
     }
 };
 

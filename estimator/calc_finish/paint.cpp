@@ -1,0 +1,110 @@
+#include "estimator/calc_finish/paint.h"
+
+#include "common/patterns.h"
+#include "common/ui/geometry.h"
+#include "estimator/core/estimate1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <tuple>
+
+namespace estimator {
+
+namespace {
+const std::vector<const char*> gable_controls = {"text7", "Label2"};
+} // namespace
+
+Paint::Paint() {
+    using C = house_unit_costs;
+    using E = paint_entry;
+    using D = paint_display;
+    using namespace common::ui;
+    make_option(this, "Option1", QStringLiteral("Exterior walls"), 240, 180, 1800, 285)->setChecked(true);
+    make_option(this, "Option2", QStringLiteral("Interior walls"), 2160, 180, 1800, 285);
+    const box_column inputs{90, 2400, 2550, 900, 720};
+    // Clear leaves the number of gables as it was, so the box stands outside the table's inputs.
+    const box_place gables = inputs.row(6);
+    make_label(this, "Label2", QStringLiteral("Number of gables"), gables.label.left, gables.label.top,
+               gables.label.width, gables.label.height);
+    make_text_box(this, "text7", gables.box.left, gables.box.top, gables.box.width, gables.box.height);
+
+    const house_layout layout{.caption = QStringLiteral("Paint"),
+                              .width = 6900,
+                              .height = 5400,
+                              .panel_left = 3600,
+                              .panel_height = 4380,
+                              .panel_buttons_top = 3900,
+                              .cost_title_top = 3480,
+                              .exit_refreshes_menu = true,
+                              .blue_exit = true};
+    const box_column prices{90, 2400, 2550, 900, 3900};
+    const box_column exterior_block{60, 1500, 1620, layout.panel_width() - 1680, 480};
+    const box_column interior_block{60, 1500, 1620, layout.panel_width() - 1680, 2040};
+    calculator_design design = house_design(layout);
+    // Picture1 is not this window's: its output box is Picture2, and its "Cost" is pure red.
+    design.panel.name = "Picture2";
+    design.cost_title.color = QColor(255, 0, 0);
+    build(std::move(design),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height},
+                      {"text3", QStringLiteral("Sq.ft. per gallon"), inputs.row(2), &E::coverage},
+                      {"Text4", QStringLiteral("Percent windows"), inputs.row(3), &E::windows_percent},
+                      {"Text5", QStringLiteral("Gable end height in feet"), inputs.row(4), &E::gable_height},
+                      {"text6", QStringLiteral("Width of gable end"), inputs.row(5), &E::gable_width}},
+           .prices = {{"Text12", QStringLiteral("Paint per gallon"), prices.row(0), &E::paint_price,
+                       house_price(&C::cost_paint_outside_per_gallon), false},
+                      {"Text8", QStringLiteral("Labor per sq.ft."), prices.row(1), &E::labor_price,
+                       house_price(&C::cost_paint_outside_labor_per_sqft), false}},
+           .outputs = {{"text9", QStringLiteral("Gallons"), exterior_block.row(0), &D::exterior_gallons},
+                       {"Text10", QStringLiteral("Paint cost"), exterior_block.row(1), &D::exterior_paint_cost},
+                       {"Text11", QStringLiteral("Labor cost"), exterior_block.row(2), &D::exterior_labor_cost},
+                       {"Text17", QStringLiteral("Gallons"), interior_block.row(0), &D::interior_gallons},
+                       {"Text13", QStringLiteral("Paint cost"), interior_block.row(1), &D::interior_paint_cost},
+                       {"text14", QStringLiteral("Labor cost"), interior_block.row(2), &D::interior_labor_cost}},
+           // The paint price box moves nowhere on Enter; the labour price leads to Calculate as in the other
+           // windows.
+           .enter_links = {{"text6", nullptr, [this] { return interior() ? "Command1" : "text7"; }},
+                           {"text7", "Command1"},
+                           {"Option1", "text7"},
+                           {"Text12", "Text12"}},
+           .tab_order = {"Option1", "Option2", "text1", "text2", "text3", "Text4", "Text5", "text6", "text7",
+                         "Command1", "Command4", "Command3"}});
+    name_label("Text5", "Label9");
+    name_label("text6", "Label18");
+    for (const auto& [name, caption, top] :
+         {std::tuple{"Label_exterior", "Exterior paint", 120}, std::tuple{"Label_interior", "Interior paint", 1680}}) {
+        QLabel* heading = make_label(panel(), name, QString::fromLatin1(caption), 60, top, 2400, 300);
+        set_colored_title(heading, QColor(255, 0, 0), 9.75);
+    }
+
+    for (const char* name : {"Option1", "Option2"})
+        connect(option(name), &QRadioButton::toggled, this, [this](bool on) {
+            if (on) choose_mode();
+        });
+}
+
+paint_entry Paint::typed() const {
+    paint_entry e = entry();
+    e.gables = box("text7")->text();
+    e.interior = interior();
+    return e;
+}
+
+// The mode's prices, captions and boxes; the output blocks and the estimate stay.
+void Paint::choose_mode() {
+    const bool inside = interior();
+    const auto [paint_price, labor_price] = paint_price_fields(inside);
+    const QString pattern = QStringLiteral("#,###,###.00");
+    box("Text12")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), paint_price), pattern));
+    box("Text8")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), labor_price), pattern));
+    label("Label9")->setText(inside ? QStringLiteral("Ceiling length") : QStringLiteral("Gabel end height in feet"));
+    label("Label18")->setText(inside ? QStringLiteral("Ceiling width") : QStringLiteral("Width of gabel end"));
+    show_controls(gable_controls, !inside);
+    for (const char* name : {"text1", "text2", "text3", "Text4", "Text5", "text6"})
+        box(name)->setText(QStringLiteral(" "));
+    if (!inside) box("text7")->setText(QStringLiteral(" "));
+    box("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace estimator

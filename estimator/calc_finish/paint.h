@@ -1,0 +1,23 @@
+#pragma once
+
+#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_finish/paint_calc.h"
+
+namespace estimator {
+
+// "Paint": the paint and its labour for exterior walls with their gable ends, or interior walls with a ceiling.
+class Paint : public common::ui::Form<Paint, finish_calculator<paint_entry, paint_display>> {
+public:
+    static constexpr const char* form_name = "Paint";
+    Paint();
+
+protected:
+    void calculate() override { present(paint_calculate(typed(), paint_program_records())); }
+
+private:
+    paint_entry typed() const;
+    bool interior() const { return chosen("Option2"); }
+    void choose_mode();
+};
+
+} // namespace estimator

@@ -1,0 +1,175 @@
+#include "estimator/calc_finish/shetrock.h"
+
+#include "common/numbers.h"
+#include "common/patterns.h"
+#include "common/ui/geometry.h"
+#include "estimator/core/estimate1.h"
+#include "estimator/core/openers.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace estimator {
+
+namespace {
+QGroupBox* make_group(QWidget* parent, const char* name, const QString& title, common::ui::twips_rect r) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    common::ui::place(g, r.left, r.top, r.width, r.height);
+    return g;
+}
+
+QString price_text(double value) {
+    return common::format_pattern(value, QStringLiteral("#,###,###.00"));
+}
+} // namespace
+
+shetrock::shetrock() {
+    using C = house_unit_costs;
+    using E = shetrock_entry;
+    using D = shetrock_display;
+    using namespace common::ui;
+    const house_layout layout{.caption = QStringLiteral("Sheetrock"),
+                              .width = 7740,
+                              .height = 3960,
+                              .panel_left = 4080,
+                              .panel_height = 2160,
+                              .panel_buttons_top = 1740,
+                              .cost_title_top = 2760,
+                              .add_to = true,
+                              .exit_refreshes_menu = true,
+                              .blue_exit = true};
+    calculator_design design = house_design(layout);
+    // The output box is Picture2 here: Picture1 holds the surface. "&Add to" is Command5, "Co&st" Command8, and
+    // the ceiling's own "&Calculate" stands where the walls' one does.
+    design.panel.name = "Picture2";
+    design.add_to.name = "Command5";
+    design.cost = {"Command8", {layout.width - 3810, 120, 1200, 375}};
+
+    // Made first, so that the table can chain and order them.
+    add_title("Label2", QStringLiteral("Walls"), {90, 120, 1500, 330}, QColor(255, 0, 0));
+    QGroupBox* thickness_frame = make_group(this, "Frame1", QStringLiteral("Thickness"), {90, 1440, 1320, 1200});
+    make_option(thickness_frame, "Option1", QStringLiteral("1/2"), 240, 360, 900, 285)->setChecked(true);
+    make_option(thickness_frame, "Option2", QStringLiteral("5/8"), 240, 720, 900, 285);
+    // The size buttons stand over their frame but belong to the window; a group of their own keeps them from
+    // taking turns with the buttons of the thickness and surface frames.
+    make_group(this, "Frame2", QStringLiteral("Sheetrock length"), {1500, 1440, 1800, 1200});
+    auto* sizes = new QButtonGroup(this);
+    sizes->addButton(make_option(this, "Option3", QStringLiteral("4x8"), 1740, 1740, 900, 285));
+    sizes->addButton(make_option(this, "Option4", QStringLiteral("4x10"), 1740, 2040, 900, 285));
+    sizes->addButton(make_option(this, "Option5", QStringLiteral("4x12"), 1740, 2340, 900, 285));
+    sizes->buttons().front()->setChecked(true);
+    QFrame* surface = make_picture(this, "Picture1", 1740, 90, 2040, 420);
+    make_option(surface, "Option6", QStringLiteral("Walls"), 90, 60, 900, 285)->setChecked(true);
+    make_option(surface, "Option7", QStringLiteral("Ceiling"), 1020, 60, 960, 285);
+    QPushButton* ceiling_button = make_button(this, "Command2", QStringLiteral("&Calculate"),
+                                              design.calculate.place.left, design.calculate.place.top, 1200, 375);
+    enter_clicks(ceiling_button);
+    ceiling_button->hide();
+    connect(ceiling_button, &QPushButton::clicked, this, [this] { ceiling_calculate(); });
+
+    const box_column inputs{90, 1500, 1680, 900, 600};
+    const box_column prices{90, 2100, 2280, 1020, 3180};
+    const box_column outputs{60, 1440, 1560, layout.panel_width() - 1620, 120};
+    build(std::move(design),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height}},
+           .prices = {{"text3", QStringLiteral("Sheetrock per sheet"), prices.row(0), &E::sheet_price,
+                       house_price(&C::rockcost_half_4x8_per_sheet), false},
+                      {"Text4", QStringLiteral("Labor per square foot"), prices.row(1), &E::labor_rate,
+                       house_price(&C::rockcost_half_labor_per_sqft), false}},
+           .outputs = {{"Text5", QStringLiteral("Sheets"), outputs.row(0), &D::sheets},
+                       {"text6", QStringLiteral("Total cost"), outputs.row(1), &D::cost},
+                       {"text7", QStringLiteral("Labor"), outputs.row(2), &D::labor}},
+           .enter_links = {{"text2", nullptr, [this] { return ceiling() ? "Command2" : "Command1"; }},
+                           {"Option1", "Option3"},
+                           {"Option2", "Text4"},
+                           {"Text4", "text1"},
+                           {"Text5", "text6"},
+                           {"text6", "text7"},
+                           {"text7", "text1"}},
+           .tab_order = {"text1", "text2", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7",
+                         "Command1", "Command2", "Command5", "Command8", "Command4", "Command3"}});
+    name_label("text2", "Label3");
+
+    connect(option("Option1"), &QRadioButton::toggled, this, [this](bool on) {
+        if (on) choose_thickness(shetrock_thickness::half);
+    });
+    connect(option("Option2"), &QRadioButton::toggled, this, [this](bool on) {
+        if (on) choose_thickness(shetrock_thickness::five_eighths);
+    });
+    for (const char* name : {"Option3", "Option4", "Option5"})
+        connect(option(name), &QRadioButton::toggled, this, [this](bool on) {
+            if (on) choose_size();
+        });
+    connect(option("Option7"), &QRadioButton::toggled, this, [this](bool on) { choose_surface(on); });
+}
+
+shetrock_thickness shetrock::thickness() const {
+    return chosen("Option2") ? shetrock_thickness::five_eighths : shetrock_thickness::half;
+}
+
+shetrock_size shetrock::size() const {
+    if (chosen("Option4")) return shetrock_size::s4x10;
+    if (chosen("Option5")) return shetrock_size::s4x12;
+    return shetrock_size::s4x8;
+}
+
+shetrock_entry shetrock::typed() const {
+    shetrock_entry e = entry();
+    e.thickness = thickness();
+    e.size = size();
+    return e;
+}
+
+void shetrock::show_ceiling_titles() {
+    label("Label2")->setText(QStringLiteral("Ceiling"));
+    label("Label3")->setText(QStringLiteral("Width in feet  "));
+    ESTIMATE1::estimate().shetrock_included = 1;
+    box("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+void shetrock::ceiling_calculate() {
+    show_ceiling_titles();
+    run_trapped([this] { present(shetrock_calculate(typed(), true, shetrock_program_records())); });
+}
+
+void shetrock::add_to() {
+    if (ceiling()) show_ceiling_titles();
+    present(shetrock_add_to(typed(), shetrock_program_records()));
+}
+
+void shetrock::on_cost() {
+    show_window(QStringLiteral("rockcost"));
+}
+
+// The labour rate of the new thickness as plain digits, and the price of a sheet of the chosen size in it.
+void shetrock::choose_thickness(shetrock_thickness t) {
+    shetrock_choose_thickness(t, shetrock_program_records());
+    const house_unit_costs& c = ESTIMATE1::costs();
+    box("Text4")->setText(common::plain_number(shetrock_labor_rate(c, t)));
+    box("text3")->setText(price_text(shetrock_sheet_price(c, t, size())));
+    control("Option5")->setFocus(Qt::OtherFocusReason);
+}
+
+void shetrock::choose_size() {
+    const house_unit_costs& c = ESTIMATE1::costs();
+    box("text3")->setText(price_text(shetrock_sheet_price(c, thickness(), size())));
+    box("Text4")->setText(price_text(shetrock_labor_rate(c, thickness())));
+}
+
+// A new surface starts with empty boxes and its own "&Calculate"; the prices, the estimate and the sums stay.
+void shetrock::choose_surface(bool on_ceiling) {
+    shetrock_choose_surface(on_ceiling, shetrock_program_records());
+    for (const char* name : {"text1", "text2", "Text5", "text6", "text7"})
+        box(name)->setText(QStringLiteral(" "));
+    button("Command1")->setVisible(!on_ceiling);
+    button("Command2")->setVisible(on_ceiling);
+    label("Label2")->setText(on_ceiling ? QStringLiteral("Ceiling") : QStringLiteral("Walls"));
+    label("Label3")->setText(on_ceiling ? QStringLiteral("Width in feet") : QStringLiteral("Height in feet"));
+    box("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace estimator

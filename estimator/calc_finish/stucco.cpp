@@ -1,0 +1,41 @@
+#include "estimator/calc_finish/stucco.h"
+
+namespace estimator {
+
+Stucco::Stucco() {
+    using C = house_unit_costs;
+    using E = stucco_entry;
+    using D = stucco_display;
+    const house_layout layout{.caption = QStringLiteral("Stucco"),
+                              .width = 5895,
+                              .height = 3660,
+                              .panel_left = 3000,
+                              .panel_height = 2640,
+                              .panel_buttons_top = 2220,
+                              .cost_title_top = 1440,
+                              .add_to = true,
+                              .exit_refreshes_menu = true,
+                              .blue_exit = true};
+    const box_column inputs{90, 1950, 2100, 780, 120};
+    const box_column prices{90, 2100, 2250, 660, 1860};
+    const box_column outputs{60, 1740, 1860, layout.panel_width() - 1920, 120};
+    // Exit stores the three prices, all of them or, where one does not fit, none.
+    build(house_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height},
+                      {"text3", QStringLiteral("Thickness in inches"), inputs.row(2), &E::thickness}},
+           .prices = {{"Text4", QStringLiteral("Stucco per yard"), prices.row(0), &E::stucco_price,
+                       house_price(&C::cost_stucco_per_yard)},
+                      {"Text5", QStringLiteral("Labor per yard"), prices.row(1), &E::labor_price,
+                       house_price(&C::cost_stucco_labor_per_yard)},
+                      {"text9", QStringLiteral("Wire mesh per sq. ft."), prices.row(2), &E::mesh_price,
+                       house_price(&C::cost_wire_mesh_stucco_per_sqft)}},
+           .outputs = {{"text6", QStringLiteral("Stucco yards"), outputs.row(0), &D::yards},
+                       {"Text10", QStringLiteral("Wire mesh sq. ft."), outputs.row(1), &D::mesh_sqft},
+                       {"text7", QStringLiteral("Stucco cost"), outputs.row(2), &D::stucco_cost},
+                       {"Text11", QStringLiteral("Wire mesh cost"), outputs.row(3), &D::mesh_cost},
+                       {"Text8", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost}},
+           .enter_links = {{"text6", "Command1"}, {"text7", "Text8"}, {"Text8", "text1"}}});
+}
+
+} // namespace estimator

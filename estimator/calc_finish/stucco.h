@@ -1,0 +1,20 @@
+#pragma once
+
+#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_finish/stucco_calc.h"
+
+namespace estimator {
+
+// "Stucco": the stucco and wire mesh of a wall, summed over walls.
+class Stucco : public common::ui::Form<Stucco, finish_calculator<stucco_entry, stucco_display>> {
+public:
+    static constexpr const char* form_name = "Stucco";
+    Stucco();
+
+protected:
+    void calculate() override { present(stucco_calculate(entry(), stucco_program_records())); }
+    void add_to() override { present(stucco_add_to(entry(), stucco_program_records())); }
+    void on_clear() override { stucco_clear(stucco_program_records()); }
+};
+
+} // namespace estimator

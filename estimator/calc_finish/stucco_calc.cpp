@@ -1,0 +1,75 @@
+#include "estimator/calc_finish/stucco_calc.h"
+
+#include "estimator/calc_finish/roof_geometry.h"
+#include "estimator/core/pricing.h"
+#include "estimator/core/storing.h"
+#include "estimator/core/unit_cost.h"
+
+namespace estimator {
+
+namespace {
+using E = house_estimate;
+using C = house_unit_costs;
+using common::leading_number;
+
+struct wall {
+    double length, height, thickness;
+};
+
+wall read_wall(const stucco_entry& in) {
+    return {leading_number(in.length), leading_number(in.height), leading_number(in.thickness)};
+}
+
+double mesh_sqft(const wall& w) {
+    return common::check_double(w.height * w.length);
+}
+
+// Inches of thickness over the wall's square feet, in cubic yards.
+double wall_yards(const wall& w) {
+    return w.thickness * (w.height * w.length) / 12 / 27;
+}
+
+stucco_display shown(const E& e) {
+    return {format(e.stucco_yards, "#,###,###"), format(e.stucco_mesh_sqft, "#,###,###"),
+            format(e.stucco_stucco_cost, "$#,###,###"), format(e.stucco_mesh_cost, "$#,###,###"),
+            format(e.stucco_labor_cost, "$#,###,###")};
+}
+} // namespace
+
+stucco_display stucco_calculate(const stucco_entry& in, stucco_records r) {
+    E& e = r.estimate;
+    e.stucco_included = 1;
+    const wall w = read_wall(in);
+    store_unit_cost(r.costs, &C::cost_stucco_per_yard, leading_number(in.stucco_price));
+    store_unit_cost(r.costs, &C::cost_stucco_labor_per_yard, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &C::cost_wire_mesh_stucco_per_sqft, leading_number(in.mesh_price));
+    const undo_on_failure undo(e.stucco_mesh_sqft, e.stucco_yards, e.stucco_mesh_cost, e.stucco_stucco_cost,
+                               e.stucco_labor_cost, r.sums);
+    e.stucco_mesh_sqft = mesh_sqft(w);
+    e.stucco_yards = S(wall_yards(w));
+    price_stucco(e, r.costs);
+    r.sums = {e.stucco_yards, e.stucco_mesh_sqft};
+    return shown(e);
+}
+
+stucco_display stucco_add_to(const stucco_entry& in, stucco_records r) {
+    E& e = r.estimate;
+    e.stucco_included = 1;
+    const wall w = read_wall(in);
+    store_unit_cost(r.costs, &C::cost_wire_mesh_stucco_per_sqft, leading_number(in.mesh_price));
+    const undo_on_failure undo(e.stucco_mesh_sqft, e.stucco_yards, e.stucco_mesh_cost, e.stucco_stucco_cost,
+                               e.stucco_labor_cost, r.sums);
+    e.stucco_mesh_sqft = mesh_sqft(w);
+    r.sums.stucco_yards_sum = S(r.sums.stucco_yards_sum + wall_yards(w));
+    r.sums.stucco_mesh_sqft_sum = common::check_double(r.sums.stucco_mesh_sqft_sum + e.stucco_mesh_sqft);
+    e.stucco_yards = r.sums.stucco_yards_sum;
+    e.stucco_mesh_sqft = r.sums.stucco_mesh_sqft_sum;
+    price_stucco(e, r.costs);
+    return shown(e);
+}
+
+void stucco_clear(stucco_records r) {
+    r.sums = {};
+}
+
+} // namespace estimator
