@@ -1,8 +1,9 @@
 // Every box of every window the house program can open takes whatever is typed into it: each hostile text is
-// typed into each box and each button of the window pressed. No press may crash, hang, trip a sanitizer, store
-// an infinity or a not-a-number in the estimate or the unit-cost table, or show one in a window or a message.
-// The windows are found at run time: the entries of the opener registry, what the main window's buttons, list
-// and menus open, and what the buttons of those windows open in turn.
+// typed into each box and each button of the window pressed (option buttons and check boxes too). No press may
+// crash, hang, trip a sanitizer, store an infinity or a not-a-number in the estimate or the unit-cost table, or
+// show one in a window or a message. The windows are found at run time: the entries of the opener registry, what
+// the main window's buttons, list and menus open, and what the buttons of those windows open in turn.
+#include "common/platform/system.h"
 #include "common/record_layout.h"
 #include "estimator/core/estimate1.h"
 #include "estimator/core/menu1.h"
@@ -11,6 +12,7 @@
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +20,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 #include <map>
@@ -73,6 +74,23 @@ FormBase* loaded_form(const QString& name) {
     return nullptr;
 }
 
+std::set<QString> loaded_forms() {
+    std::set<QString> names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) names.insert(form->objectName());
+    return names;
+}
+
+// Unloads the other windows without their close handlers, as ending the program does.
+void unload_all_but(const std::set<QString>& keep) {
+    const bool was_ending = common::platform::program_ending();
+    common::platform::end_program_quietly_for_tests();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !keep.count(form->objectName())) form->unload();
+    test_support::flush_deleted_windows();
+    if (!was_ending) common::platform::reset_program_ending();
+}
+
 std::set<QString> shown_forms() {
     std::set<QString> names;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -97,7 +115,7 @@ bool act(const action_step& s) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
         return true;
     }
-    if (auto* button = named<QPushButton>(window, s.control)) {
+    if (auto* button = named<QAbstractButton>(window, s.control)) {
         if (!button->isVisible() || !button->isEnabled()) return false;
         button->click();
         return true;
@@ -120,14 +138,19 @@ bool open(const route& r) {
     return true;
 }
 
+// A control of the program's own, by its name; Qt's own inside its widgets (the calendar's month menu) are not.
+bool ours(const QObject* control) {
+    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
+}
+
 // Everything in a window that a user can press: buttons, menu items, list entries.
 std::vector<action_step> actions_of(QWidget* window) {
     std::vector<action_step> out;
     const QString name = window->objectName();
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (!b->objectName().isEmpty()) out.push_back({name, b->objectName()});
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (ours(b)) out.push_back({name, b->objectName()});
     for (QAction* a : window->findChildren<QAction*>())
-        if (!a->objectName().isEmpty() && !a->menu() && !a->isSeparator()) out.push_back({name, a->objectName()});
+        if (ours(a) && !a->menu() && !a->isSeparator()) out.push_back({name, a->objectName()});
     for (QListWidget* l : window->findChildren<QListWidget*>())
         for (int k = 0; k < l->count(); ++k)
             out.push_back({name, l->objectName(), k});
@@ -138,16 +161,15 @@ std::vector<action_step> actions_of(QWidget* window) {
 QStringList boxes_of(QWidget* window) {
     QStringList names;
     for (QLineEdit* b : window->findChildren<QLineEdit*>())
-        if (!b->objectName().isEmpty() && b->isVisible() && b->isEnabled() && !b->isReadOnly())
-            names << b->objectName();
+        if (ours(b) && b->isVisible() && b->isEnabled() && !b->isReadOnly()) names << b->objectName();
     names.sort();
     return names;
 }
 
 QStringList button_names(QWidget* window) {
     QStringList names;
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (!b->objectName().isEmpty()) names << b->objectName();
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (ours(b)) names << b->objectName();
     return names;
 }
 
@@ -192,25 +214,28 @@ std::map<QString, route> find_windows() {
         found[window] = r;
         to_walk.push_back(window);
     };
-    {
-        fresh_program p;
-        note(QStringLiteral("menu1"), {QStringLiteral("menu1"), {}});
-    }
+    fresh_program p;
+    note(QStringLiteral("menu1"), {QStringLiteral("menu1"), {}});
     for (const auto& [name, opener] : openers().show) {
-        fresh_program p;
+        p.restart();
         if (show_window(name) && loaded_form(name)) note(name, {name, {}});
     }
     for (size_t next = 0; next < to_walk.size(); ++next) {
         const route base = found[to_walk[next]];
-        std::vector<action_step> actions;
-        {
-            fresh_program p;
-            if (!open(base)) continue;
-            if (QWidget* w = loaded_form(to_walk[next])) actions = actions_of(w);
-        }
+        p.restart();
+        if (!open(base)) continue;
+        QWidget* window = loaded_form(to_walk[next]);
+        if (!window) continue;
+        const std::vector<action_step> actions = actions_of(window);
+        const std::set<QString> opened_with_base = loaded_forms();
         for (const action_step& a : actions) {
-            fresh_program p;
-            if (!open(base)) continue;
+            // Back to the window as it was opened: what the last action opened goes, and a window that closed
+            // itself is opened afresh.
+            unload_all_but(opened_with_base);
+            if (loaded_forms() != opened_with_base) {
+                p.restart();
+                if (!open(base)) break;
+            }
             const std::set<QString> before = shown_forms();
             if (!act(a)) continue;
             route r = base;
@@ -228,6 +253,7 @@ const std::map<QString, route>& windows() {
 }
 
 int cases_run = 0;
+QString shard_label;
 int presses_run = 0;
 
 } // namespace
@@ -237,14 +263,22 @@ Q_DECLARE_METATYPE(route)
 class TestHostileInput : public QObject {
     Q_OBJECT
 private slots:
+    // The test command runs the rows in a few shards side by side ("k/n" in ESTIMATE_TEST_SHARD).
     void every_box_of_every_window_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
-        for (const auto& [name, r] : windows()) {
-            fresh_program p;
+        const QStringList shard = qEnvironmentVariable("ESTIMATE_TEST_SHARD", QStringLiteral("0/1")).split('/');
+        const int shard_index = shard.value(0).toInt(), shards = std::max(1, shard.value(1).toInt());
+        if (shards > 1) shard_label = QStringLiteral(" (shard %1 of %2)").arg(shard_index + 1).arg(shards);
+        int row = 0;
+        const std::map<QString, route>& found = windows(); // before a program of its own: it makes its own
+        fresh_program p;
+        for (const auto& [name, r] : found) {
+            p.restart();
             QVERIFY2(open(r), qPrintable(r.describe()));
             for (const QString& box : boxes_of(loaded_form(name)))
-                QTest::addRow("%s %s", qPrintable(name), qPrintable(box)) << name << box;
+                if (row++ % shards == shard_index)
+                    QTest::addRow("%s %s", qPrintable(name), qPrintable(box)) << name << box;
         }
     }
     void every_box_of_every_window() {
@@ -313,9 +347,10 @@ private slots:
         for (const auto& [name, r] : windows())
             names << name;
         // Read by the test command, which prints every line that starts so.
-        std::printf("[counts] hostile input: %d window x box x input cases, %d presses, 0 crashes, over %d windows "
+        std::printf("[counts] hostile input%s: %d window x box x input cases, %d presses, 0 crashes, over %d windows "
                     "(%s)\n",
-                    cases_run, presses_run, int(names.size()), qPrintable(names.join(QStringLiteral(", "))));
+                    qPrintable(shard_label), cases_run, presses_run, int(names.size()),
+                    qPrintable(names.join(QStringLiteral(", "))));
         std::fflush(stdout);
         QVERIFY(cases_run > 0);
     }
