@@ -39,6 +39,7 @@ QStringList hostile_texts() {
             QStringLiteral("0"),
             QStringLiteral("1e400"),
             QStringLiteral("1e30"),
+            QStringLiteral("1e39"), // beyond a single, within a double
             QStringLiteral("99999999999999999999"),
             QStringLiteral("1,2,3"),
             QStringLiteral("NaN"),
