@@ -10,6 +10,7 @@ namespace estimator {
 
 // One of the ten extra user rows of an estimate; no window edits them.
 struct user_row {
+    bool operator==(const user_row&) const = default;
     common::Variant cost;  // $, empty, a number or a text
     common::Variant labor; // $
     float qty{};
@@ -23,6 +24,7 @@ using item_grid = std::array<std::array<QString, 5>, 241>;
 
 // Everything one house estimate holds. Created all zero; one process-wide instance (ESTIMATE1::estimate()).
 struct house_estimate {
+    bool operator==(const house_estimate&) const = default;
     // trade_footing
     float footing_vertical_bars{};       // number of vertical bars
     float footing_vertical_bar_length{}; // length of one vertical bar, inches

@@ -10,6 +10,16 @@ namespace test_support {
 
 Answer ScriptedMessages::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     shown.push_back({text, buttons, icon, title});
+    if (answers_.empty() && answer_every_box_) {
+        switch (buttons) {
+        case Buttons::ok:
+            return Answer::ok;
+        case Buttons::yes_no:
+            return Answer::no;
+        default:
+            return Answer::cancel;
+        }
+    }
     if (answers_.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__, __LINE__);
         return buttons == Buttons::ok ? Answer::ok : Answer::cancel;
@@ -21,6 +31,7 @@ Answer ScriptedMessages::message(const QString& text, Buttons buttons, Icon icon
 
 std::optional<QString> ScriptedFileDialogs::next(bool save, const common::platform::FileDialogRequest& request) {
     calls.push_back({save, request});
+    if (answers_.empty() && cancel_every_dialog_) return std::nullopt;
     if (answers_.empty()) {
         QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
         return std::nullopt;

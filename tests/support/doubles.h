@@ -26,6 +26,9 @@ struct ShownMessage {
 class ScriptedMessages : public common::platform::MessageService {
 public:
     void expect(Answer answer) { answers_.push_back(answer); }
+    // Once the queue is empty, answers every box with its least committing button (OK alone, else Cancel, else
+    // No) instead of failing; every box is still recorded in `shown`.
+    void answer_every_box() { answer_every_box_ = true; }
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
     std::vector<ShownMessage> shown;
     bool all_answered() const { return answers_.empty(); }
@@ -36,6 +39,7 @@ public:
 
 private:
     std::deque<Answer> answers_;
+    bool answer_every_box_ = false;
 };
 
 struct DialogCall {
@@ -47,6 +51,8 @@ struct DialogCall {
 class ScriptedFileDialogs : public common::platform::FileDialogService {
 public:
     void answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    // Once the queue is empty, cancels every dialog instead of failing.
+    void cancel_every_dialog() { cancel_every_dialog_ = true; }
     std::optional<QString> open_file(const common::platform::FileDialogRequest& request) override;
     std::optional<QString> save_file(const common::platform::FileDialogRequest& request) override;
     std::vector<DialogCall> calls;
@@ -55,6 +61,7 @@ public:
 private:
     std::optional<QString> next(bool save, const common::platform::FileDialogRequest& request);
     std::deque<std::optional<QString>> answers_;
+    bool cancel_every_dialog_ = false;
 };
 
 struct RecordedLine {

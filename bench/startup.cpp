@@ -1,0 +1,97 @@
+// Start-up of the house program to its first painted, idle main window (bench_startup_probe, which starts it as
+// its main() does) against the anchor (bench_startup_anchor, a minimal main window), started alternately as
+// processes of their own, offscreen and, where Xvfb is installed, under Xvfb.
+#include "bench/bench_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Milliseconds from starting the probe to its "ready"; the probe ends right after.
+double start_once(const QString& program, const QString& folder, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    p.start(program, {});
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(20000)) {
+            std::fprintf(stderr, "%s did not start:\n%s\n", qPrintable(program), p.readAllStandardError().constData());
+            std::exit(1);
+        }
+    const double ms = double(timer.nsecsElapsed()) * 1e-6;
+    p.waitForFinished();
+    return ms;
+}
+
+void measure(const QString& folder, const QProcessEnvironment& env, const QString& where) {
+    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_probe");
+    const QString anchor_program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_anchor");
+    for (int warm = 0; warm < 2; ++warm) { // the first starts fill the disk cache
+        start_once(probe, folder, env);
+        start_once(anchor_program, folder, env);
+    }
+    auto [program, anchor] = bench::alternate(
+        21, [&] { return start_once(probe, folder, env); }, [&] { return start_once(anchor_program, folder, env); });
+    bench::row(QStringLiteral("start-up of estimator, ") + where, bench::summarize(program), "ms",
+               bench::summarize(anchor).median);
+}
+
+// An X server of its own for the run; nothing when Xvfb is not installed or does not come up.
+std::unique_ptr<QProcess> start_xvfb(QString& display) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) return nullptr;
+    for (int n = 77; n < 99; ++n) {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+        if (QFileInfo::exists(socket) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+        auto server = std::make_unique<QProcess>();
+        server->start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+        for (int wait = 0; wait < 100 && !QFileInfo::exists(socket); ++wait)
+            QThread::msleep(50);
+        if (!QFileInfo::exists(socket)) return nullptr;
+        display = QStringLiteral(":%1").arg(n);
+        return server;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The program reads its default cost file from the folder it starts in.
+    QTemporaryDir folder;
+    QFile::copy(QStringLiteral(SOURCE_DIR "/data/default.cst"), folder.filePath(QStringLiteral("default.cst")));
+
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    if (!base.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        base.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path()); // else Qt warns at every start
+    QProcessEnvironment offscreen = base;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    measure(folder.path(), offscreen, QStringLiteral("offscreen"));
+
+    QString display;
+    if (auto server = start_xvfb(display)) {
+        QProcessEnvironment x = base;
+        x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        x.insert(QStringLiteral("DISPLAY"), display);
+        measure(folder.path(), x, QStringLiteral("Xvfb"));
+        server->terminate();
+        server->waitForFinished();
+    } else {
+        std::printf("note\tXvfb is not installed: start-up under X is not measured\n");
+    }
+    return 0;
+}

@@ -1,0 +1,59 @@
+// One start for the start-up benchmark: the house program as its main() starts it, or (built as the anchor,
+// ANCHOR defined, linking Qt Widgets alone) a minimal main window of the same size with a menu bar of one menu and
+// one line of text in the same font. Prints "ready" once the main window has painted and the event loop has
+// nothing left to do, and ends at once.
+#include "common/ui/geometry.h"
+#ifndef ANCHOR
+#include "estimator/start.h"
+#endif
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class first_paint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("ready\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    first_paint watcher;
+    app.installEventFilter(&watcher);
+#ifdef ANCHOR
+    {
+        auto* window = new QMainWindow;
+        window->setFont(common::ui::form_font(true));
+        window->menuBar()->addMenu(QStringLiteral("&File"));
+        window->setCentralWidget(new QLabel(QStringLiteral("Quarrant"), window));
+        window->setFixedSize(common::ui::twips(9555), common::ui::twips(6525) + window->menuBar()->sizeHint().height());
+        window->show();
+    }
+#else
+    estimator::start_program();
+#endif
+    return app.exec();
+}

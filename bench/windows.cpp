@@ -1,0 +1,147 @@
+// Opening each window of the house program until it has painted, in milliseconds: cold (the first opening in a
+// program just started, as a process of its own) and warm (after the window was opened and closed before).
+// The windows are the opener registry's and the general-item dialog, found at run time.
+#include "bench/bench_support.h"
+#include "common/platform/system.h"
+#include "common/ui/form.h"
+#include "estimator/core/openers.h"
+#include "estimator/start.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// Which windows have painted since it was last cleared.
+class paint_watch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            painted.insert(watched->objectName());
+        return false;
+    }
+    std::set<QString> painted;
+};
+paint_watch* watch = nullptr;
+
+bool wait_for_paint(const QString& name) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!watch->painted.count(name)) {
+        if (timer.elapsed() > 10000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+const QString general_item_dialog = QStringLiteral("form1");
+
+std::vector<QString> window_names() {
+    std::vector<QString> names;
+    for (const auto& [name, opener] : estimator::openers().show)
+        names.push_back(name);
+    if (estimator::openers().show_general_item) names.push_back(general_item_dialog);
+    return names;
+}
+
+void open(const QString& name) {
+    if (name == general_item_dialog)
+        estimator::openers().show_general_item(3); // the first item of the "Materials" list
+    else
+        estimator::show_window(name);
+}
+
+// Closes every window but the main one without their close handlers, as ending the program does.
+void close_others() {
+    common::platform::end_program_quietly_for_tests();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<common::ui::FormBase*>(w); form && w->objectName() != QLatin1String("menu1"))
+            form->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    common::platform::reset_program_ending();
+    QCoreApplication::processEvents();
+}
+
+// Milliseconds from asking for the window to its first paint.
+double open_once(const QString& name) {
+    watch->painted.erase(name);
+    QElapsedTimer timer;
+    timer.start();
+    open(name);
+    if (!wait_for_paint(name)) {
+        std::fprintf(stderr, "%s never painted\n", qPrintable(name));
+        std::exit(1);
+    }
+    return double(timer.nsecsElapsed()) * 1e-6;
+}
+
+int child(int argc, char** argv) {
+    QApplication app(argc, argv);
+    paint_watch w;
+    watch = &w;
+    app.installEventFilter(&w);
+    estimator::start_program();
+    wait_for_paint(QStringLiteral("menu1"));
+    QCoreApplication::processEvents();
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    if (mode == QLatin1String("--list")) {
+        for (const QString& name : window_names())
+            std::printf("%s\n", qPrintable(name));
+    } else if (mode == QLatin1String("--cold")) {
+        std::printf("%.3f\n", open_once(QString::fromLocal8Bit(argv[2])));
+    } else {
+        for (const QString& name : window_names()) {
+            for (int k = 0; k < 2; ++k) {
+                open_once(name);
+                close_others();
+            }
+            std::vector<double> times;
+            for (int k = 0; k < 15; ++k) {
+                times.push_back(open_once(name));
+                close_others();
+            }
+            bench::row(QStringLiteral("open ") + name + QStringLiteral(", warm"), bench::summarize(times), "ms");
+        }
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+QString run_child(const QStringList& args, const QString& folder) {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QCoreApplication::applicationFilePath(), args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "bench_windows %s failed:\n%s\n", qPrintable(args.join(QLatin1Char(' '))),
+                     p.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) return child(argc, argv);
+    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folder;
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+    QFile::copy(QStringLiteral(SOURCE_DIR "/data/default.cst"), folder.filePath(QStringLiteral("default.cst")));
+    const QStringList names = run_child({QStringLiteral("--list")}, folder.path()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        std::vector<double> times;
+        for (int k = 0; k < 7; ++k)
+            times.push_back(run_child({QStringLiteral("--cold"), name}, folder.path()).trimmed().toDouble());
+        bench::row(QStringLiteral("open ") + name + QStringLiteral(", cold"), bench::summarize(times), "ms");
+    }
+    std::fputs(qPrintable(run_child({QStringLiteral("--warm")}, folder.path())), stdout);
+    return 0;
+}

@@ -1,0 +1,307 @@
+// Files that cannot be written and files that were damaged, through the main window's real File commands.
+// A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
+// is refused leaves the estimate and the prices field for field as they were.
+#include "common/record_layout.h"
+#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_file.h"
+#include "estimator/core/menu1.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/test_registry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cstdio>
+#include <random>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace estimator;
+using test_support::Answer;
+using test_support::Buttons;
+using test_support::Icon;
+
+namespace {
+
+QByteArray read_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+const QByteArray& good_cost_file() {
+    static const QByteArray bytes = read_bytes(QStringLiteral(SOURCE_DIR "/data/default.cst"));
+    return bytes;
+}
+const QByteArray& good_estimate_file() {
+    static const QByteArray bytes = read_bytes(QStringLiteral(SOURCE_DIR "/fuzz/corpus/estimate_file/full.est"));
+    return bytes;
+}
+
+// The same file with every bare number changed (a 7 appended) and every text too: what the program holds
+// before an open, so that anything a refused open let through shows.
+QByteArray other_values(const QByteArray& file) {
+    QByteArray out;
+    bool quoted = false, in_number = false;
+    for (const char c : file) {
+        const bool ends_field = c == ',' || c == '\r' || c == '\n';
+        if (!quoted && ends_field && in_number) out += '7';
+        if (c == '"') {
+            if (quoted) out += 'z';
+            quoted = !quoted;
+        }
+        in_number = !quoted && !ends_field && c != '"' && (in_number || (c >= '0' && c <= '9'));
+        out += c;
+    }
+    return out;
+}
+
+template <class R> R read_as(const QByteArray& bytes, void (*read)(common::RecordReader&, R&)) {
+    R record{};
+    common::RecordReader reader(bytes);
+    read(reader, record);
+    return record;
+}
+
+const house_unit_costs& held_prices() {
+    static const house_unit_costs table =
+        read_as<house_unit_costs>(other_values(good_cost_file()), [](common::RecordReader& r, house_unit_costs& t) {
+            common::read_records(r, cost_file_layout(), t);
+        });
+    return table;
+}
+const house_estimate& held_estimate() {
+    static const house_estimate e =
+        read_as<house_estimate>(other_values(good_estimate_file()),
+                                [](common::RecordReader& r, house_estimate& rec) { read_estimate_file(r, rec); });
+    return e;
+}
+
+// A small memory disk of its own (needs root); unmounted when it goes.
+class tiny_disk {
+public:
+    explicit tiny_disk(const QString& dir) : dir_(dir) {
+        mounted_ = ::mount("tmpfs", qPrintable(dir_), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~tiny_disk() {
+        if (mounted_) ::umount2(qPrintable(dir_), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool make_read_only() {
+        return ::mount("tmpfs", qPrintable(dir_), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+    // Takes every free block, so the next write of a file finds the disk full.
+    void fill() {
+        QFile filler(QDir(dir_).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly)) return;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QString dir_;
+    bool mounted_ = false;
+};
+
+enum class fault { unwritable_folder, full_disk, folder_name };
+
+// How a save fails: the description of a run-time error, never a success.
+const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLiteral("Path/File access error"),
+                                 QStringLiteral("Device I/O error"), QStringLiteral("Disk full"),
+                                 QStringLiteral("Path not found")};
+
+int accepted_count[2], refused_unchanged[2], refused_changed[2];
+
+} // namespace
+
+Q_DECLARE_METATYPE(fault)
+
+class TestFileFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void failed_saves_keep_the_old_file_and_the_records_data() {
+        QTest::addColumn<bool>("cost_file");
+        QTest::addColumn<fault>("how");
+        QTest::addColumn<bool>("through_exit");
+        for (const bool cost : {true, false})
+            for (const bool exit : cost ? std::vector<bool>{false} : std::vector<bool>{false, true}) {
+                const QString kind = QString::fromLatin1(cost ? "cost file" : exit ? "estimate on exit" : "estimate");
+                QTest::addRow("%s, unwritable folder", qPrintable(kind)) << cost << fault::unwritable_folder << exit;
+                QTest::addRow("%s, full disk", qPrintable(kind)) << cost << fault::full_disk << exit;
+                QTest::addRow("%s, name is a folder", qPrintable(kind)) << cost << fault::folder_name << exit;
+            }
+    }
+    void failed_saves_keep_the_old_file_and_the_records() {
+        QFETCH(bool, cost_file);
+        QFETCH(fault, how);
+        QFETCH(bool, through_exit);
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        ESTIMATE1::costs() = held_prices();
+        ESTIMATE1::estimate() = held_estimate();
+        const QString name = cost_file ? QStringLiteral("job.cst") : QStringLiteral("job.est");
+        const QByteArray old_bytes = cost_file ? good_cost_file() : good_estimate_file();
+        const QString folder = fx.path(QStringLiteral("target"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(name);
+        const bool root = ::geteuid() == 0;
+
+        std::unique_ptr<tiny_disk> disk;
+        QString chosen = path;
+        switch (how) {
+        case fault::unwritable_folder:
+            if (root) {
+                // Root writes into any folder its permissions forbid, so the folder is a read-only disk.
+                disk = std::make_unique<tiny_disk>(folder);
+                if (!disk->mounted()) QSKIP("cannot mount a small disk here: the read-only folder is not tried");
+                QVERIFY(write_bytes(path, old_bytes));
+                QVERIFY(disk->make_read_only());
+            } else {
+                QVERIFY(write_bytes(path, old_bytes));
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            }
+            break;
+        case fault::full_disk:
+            if (root) {
+                // Never /dev/full as root: a save replaces its target, and root could replace the device.
+                disk = std::make_unique<tiny_disk>(folder);
+                if (!disk->mounted()) QSKIP("cannot mount a small disk here: the full disk is not tried");
+                QVERIFY(write_bytes(path, old_bytes));
+                disk->fill();
+            } else {
+                chosen = QStringLiteral("/dev/full");
+            }
+            break;
+        case fault::folder_name:
+            QVERIFY(QDir().mkpath(path));
+            break;
+        }
+
+        const house_unit_costs prices = ESTIMATE1::costs();
+        house_estimate before = ESTIMATE1::estimate();
+        fx.doubles.dialogs.answer(chosen);
+        fx.doubles.messages.answer_every_box();
+        if (through_exit) {
+            fx.doubles.messages.expect(Answer::yes); // leave?
+            fx.doubles.messages.expect(Answer::yes); // save first?
+            window.quit_exit->trigger();
+        } else {
+            (cost_file ? window.savecost : window.savestimate)->trigger();
+        }
+        const auto& shown = fx.doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        const test_support::ShownMessage& told = shown.back();
+        const bool old_file_kept = how == fault::folder_name ? QFileInfo(path).isDir()
+                                   : chosen == path          ? read_bytes(path) == old_bytes
+                                                             : true;
+        std::printf("[counts] save failure: %s -> \"%s\", %s\n", QTest::currentDataTag(), qPrintable(told.text),
+                    !old_file_kept && how == fault::full_disk ? "OLD FILE CHANGED (the full-disk fault, expected)"
+                    : !old_file_kept                          ? "OLD FILE CHANGED"
+                    : how == fault::folder_name               ? "the folder as it was"
+                                                              : "the old file as it was");
+        std::fflush(stdout);
+        if (how == fault::full_disk && !save_errors.contains(told.text))
+            QEXPECT_FAIL("", "a save onto a full disk reports success and leaves an empty file (issue 9)", Abort);
+        QVERIFY2(save_errors.contains(told.text), qPrintable(told.text));
+        QCOMPARE(told.icon, Icon::critical);
+        QCOMPARE(told.buttons, Buttons::ok);
+        QVERIFY(old_file_kept);
+        QCOMPARE(fx.doubles.end.calls, 0);
+        QCOMPARE(test_support::first_difference(ESTIMATE1::costs(), prices), QString());
+        // The save remembers the name it was given; nothing else of the estimate changes.
+        before.shared_string_scratch = ESTIMATE1::estimate().shared_string_scratch;
+        before.menu1_save_path = ESTIMATE1::estimate().menu1_save_path;
+        QCOMPARE(test_support::first_difference(ESTIMATE1::estimate(), before), QString());
+        if (!root && how == fault::unwritable_folder)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Damaged copies of a good file, each opened through the real command over a program that holds other
+    // values: a refused open must leave both the estimate and the prices as they were.
+    void refused_opens_change_nothing_data() {
+        QTest::addColumn<bool>("cost_file");
+        QTest::newRow("cost file") << true;
+        QTest::newRow("estimate file") << false;
+    }
+    void refused_opens_change_nothing() {
+        QFETCH(bool, cost_file);
+        const int kind = cost_file ? 0 : 1;
+        test_support::EstimatorFixture fx;
+        fx.use_sample_cost_file();
+        menu1& window = menu1::show_it();
+        fx.doubles.messages.answer_every_box();
+        const QByteArray good = cost_file ? good_cost_file() : good_estimate_file();
+        QVERIFY(!good.isEmpty());
+        const QString loaded = cost_file ? QStringLiteral("The cost file has been loaded!")
+                                         : QStringLiteral(" The estimate file has been loaded!");
+        const QString path = fx.path(cost_file ? QStringLiteral("damaged.cst") : QStringLiteral("damaged.est"));
+        std::mt19937 random(cost_file ? 1102u : 1105u);
+        auto below = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(random)); };
+        const char* kinds[] = {"cut", "byte changed", "line deleted", "garbage line"};
+        for (int n = 0; n < 300; ++n) {
+            QByteArray bytes = good;
+            QList<QByteArray> lines = good.split('\n');
+            const int how = n % 4;
+            qsizetype at = 0;
+            if (how == 0) {
+                at = below(bytes.size());
+                bytes.truncate(at);
+            } else if (how == 1) {
+                at = below(bytes.size());
+                bytes[at] = char(std::uniform_int_distribution<int>(1, 255)(random));
+            } else {
+                at = below(lines.size() - 1);
+                if (how == 2) {
+                    lines.removeAt(at);
+                } else {
+                    const QByteArray pieces = "0123456789.,-+eE\"\t xyz";
+                    QByteArray garbage;
+                    for (qsizetype k = below(40); k >= 0; --k)
+                        garbage += pieces[below(pieces.size())];
+                    lines.insert(at, garbage + '\r');
+                }
+                bytes = lines.join('\n');
+            }
+            const QString damage = QStringLiteral("%1 at %2 (case %3)").arg(QLatin1String(kinds[how])).arg(at).arg(n);
+            QVERIFY(write_bytes(path, bytes));
+
+            ESTIMATE1::costs() = held_prices();
+            ESTIMATE1::estimate() = held_estimate();
+            const house_unit_costs prices = ESTIMATE1::costs();
+            const house_estimate before = ESTIMATE1::estimate();
+            fx.doubles.messages.shown.clear();
+            fx.doubles.dialogs.answer(path);
+            (cost_file ? window.opencosts : window.openestimate)->trigger();
+            const auto& shown = fx.doubles.messages.shown;
+            QVERIFY2(!shown.empty(), qPrintable(damage));
+            if (shown.front().text == loaded) {
+                ++accepted_count[kind];
+                continue;
+            }
+            const QString prices_changed = test_support::first_difference(ESTIMATE1::costs(), prices);
+            const QString estimate_changed = test_support::first_difference(ESTIMATE1::estimate(), before);
+            if (prices_changed.isEmpty() && estimate_changed.isEmpty()) {
+                ++refused_unchanged[kind];
+                continue;
+            }
+            ++refused_changed[kind];
+            QFAIL(qPrintable(damage + QStringLiteral(": refused, yet ") + prices_changed + estimate_changed));
+        }
+        std::printf("[counts] damaged %s opened: %d accepted, %d refused unchanged, %d refused changed\n",
+                    cost_file ? "cost files" : "estimate files", accepted_count[kind], refused_unchanged[kind],
+                    refused_changed[kind]);
+        std::fflush(stdout);
+        QVERIFY(refused_unchanged[kind] > 0);
+    }
+};
+
+REGISTER_TEST(TestFileFaults)
+#include "test_file_faults.moc"

@@ -1,0 +1,361 @@
+// Every box of every window the house program can open takes whatever is typed into it: each hostile text is
+// typed into each box and each button of the window pressed (option buttons and check boxes too). No press may
+// crash, hang, trip a sanitizer, store an infinity or a not-a-number in the estimate or the unit-cost table, or
+// show one in a window or a message. The windows are found at run time: the entries of the opener registry, what
+// the main window's buttons, list and menus open, and what the buttons of those windows open in turn.
+#include "common/platform/system.h"
+#include "common/record_layout.h"
+#include "estimator/core/estimate1.h"
+#include "estimator/core/menu1.h"
+#include "estimator/core/openers.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/test_registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <cstdio>
+#include <map>
+#include <set>
+
+using namespace estimator;
+using common::ui::FormBase;
+
+namespace {
+
+// What a builder in a hurry types or pastes.
+QStringList hostile_texts() {
+    return {QString(),
+            QStringLiteral(" "),
+            QStringLiteral("four by eight sheets"),
+            QStringLiteral("-5"),
+            QStringLiteral("0"),
+            QStringLiteral("1e400"),
+            QStringLiteral("1e30"),
+            QStringLiteral("1e39"), // beyond a single, within a double
+            QStringLiteral("99999999999999999999"),
+            QStringLiteral("1,2,3"),
+            QStringLiteral("NaN"),
+            QStringLiteral("inf"),
+            QStringLiteral("1234567890").repeated(1000),
+            QStringLiteral("\t12\t\"quoted\" 'single'\r\nsecond line\n3")};
+}
+
+// One user action that may open a window: a button, a menu item, or an entry of a list.
+struct action_step {
+    QString window;
+    QString control;
+    int entry = -1; // an entry of the list named by `control`
+};
+
+// How to get a window open: its registry entry or the main window, then actions in other windows.
+struct route {
+    QString opener; // a registry name, or "menu1"
+    std::vector<action_step> steps;
+    QString describe() const {
+        QString out = opener;
+        for (const action_step& s : steps)
+            out += QStringLiteral(" > %1.%2").arg(s.window, s.control) +
+                   (s.entry >= 0 ? QStringLiteral("[%1]").arg(s.entry) : QString());
+        return out;
+    }
+};
+
+FormBase* loaded_form(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded() && form->objectName() == name)
+            return form;
+    return nullptr;
+}
+
+std::set<QString> loaded_forms() {
+    std::set<QString> names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) names.insert(form->objectName());
+    return names;
+}
+
+// Unloads the other windows without their close handlers, as ending the program does.
+void unload_all_but(const std::set<QString>& keep) {
+    const bool was_ending = common::platform::program_ending();
+    common::platform::end_program_quietly_for_tests();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !keep.count(form->objectName())) form->unload();
+    test_support::flush_deleted_windows();
+    if (!was_ending) common::platform::reset_program_ending();
+}
+
+std::set<QString> shown_forms() {
+    std::set<QString> names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded() && form->isVisible())
+            names.insert(form->objectName());
+    return names;
+}
+
+template <class T> T* named(QWidget* window, const QString& name) {
+    return window ? window->findChild<T*>(name) : nullptr;
+}
+
+// Carries out one action; false when its control is not there or cannot be used now.
+bool act(const action_step& s) {
+    QWidget* window = loaded_form(s.window);
+    if (!window) return false;
+    if (s.entry >= 0) {
+        auto* list = named<QListWidget>(window, s.control);
+        if (!list || s.entry >= list->count()) return false;
+        QListWidgetItem* item = list->item(s.entry);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        return true;
+    }
+    if (auto* button = named<QAbstractButton>(window, s.control)) {
+        if (!button->isVisible() || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+    if (auto* action = named<QAction>(window, s.control)) {
+        if (!action->isEnabled()) return false;
+        action->trigger();
+        return true;
+    }
+    return false;
+}
+
+bool open(const route& r) {
+    if (r.opener == QLatin1String("menu1"))
+        menu1::show_it();
+    else if (!show_window(r.opener))
+        return false;
+    for (const action_step& s : r.steps)
+        if (!act(s)) return false;
+    return true;
+}
+
+// A control of the program's own, by its name; Qt's own inside its widgets (the calendar's month menu) are not.
+bool ours(const QObject* control) {
+    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// Everything in a window that a user can press: buttons, menu items, list entries.
+std::vector<action_step> actions_of(QWidget* window) {
+    std::vector<action_step> out;
+    const QString name = window->objectName();
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (ours(b)) out.push_back({name, b->objectName()});
+    for (QAction* a : window->findChildren<QAction*>())
+        if (ours(a) && !a->menu() && !a->isSeparator()) out.push_back({name, a->objectName()});
+    for (QListWidget* l : window->findChildren<QListWidget*>())
+        for (int k = 0; k < l->count(); ++k)
+            out.push_back({name, l->objectName(), k});
+    return out;
+}
+
+// The boxes a user can type into.
+QStringList boxes_of(QWidget* window) {
+    QStringList names;
+    for (QLineEdit* b : window->findChildren<QLineEdit*>())
+        if (ours(b) && b->isVisible() && b->isEnabled() && !b->isReadOnly()) names << b->objectName();
+    names.sort();
+    return names;
+}
+
+QStringList button_names(QWidget* window) {
+    QStringList names;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (ours(b)) names << b->objectName();
+    return names;
+}
+
+// The sample cost file, as the fixture copies it into its folder.
+const house_unit_costs& sample_prices(const test_support::EstimatorFixture& fx) {
+    static const house_unit_costs table = [&] {
+        house_unit_costs t;
+        common::RecordReader reader = common::RecordReader::from_file(fx.path(QStringLiteral("default.cst")));
+        common::read_records(reader, cost_file_layout(), t);
+        return t;
+    }();
+    return table;
+}
+
+// A program as it starts with the sample cost file; every box answered with its least committing button.
+struct fresh_program {
+    fresh_program() {
+        QCoreApplication::sendPostedEvents();
+        fx.use_sample_cost_file();
+        fx.doubles.messages.answer_every_box();
+        fx.doubles.dialogs.cancel_every_dialog();
+        ESTIMATE1::costs() = sample_prices(fx);
+    }
+    // Back to the start, without building a new fixture.
+    void restart() {
+        test_support::close_all_windows();
+        // Without an event loop the posted events pile up, and every widget destroyed searches them all.
+        QCoreApplication::sendPostedEvents();
+        ESTIMATE1::estimate() = house_estimate{};
+        ESTIMATE1::costs() = sample_prices(fx);
+        fx.doubles.messages.shown.clear();
+    }
+    test_support::EstimatorFixture fx;
+};
+
+// Every window the program can open, each with the first route found to it.
+std::map<QString, route> find_windows() {
+    std::map<QString, route> found;
+    std::vector<QString> to_walk;
+    auto note = [&](const QString& window, const route& r) {
+        if (found.count(window)) return;
+        found[window] = r;
+        to_walk.push_back(window);
+    };
+    fresh_program p;
+    note(QStringLiteral("menu1"), {QStringLiteral("menu1"), {}});
+    for (const auto& [name, opener] : openers().show) {
+        p.restart();
+        if (show_window(name) && loaded_form(name)) note(name, {name, {}});
+    }
+    for (size_t next = 0; next < to_walk.size(); ++next) {
+        const route base = found[to_walk[next]];
+        p.restart();
+        if (!open(base)) continue;
+        QWidget* window = loaded_form(to_walk[next]);
+        if (!window) continue;
+        const std::vector<action_step> actions = actions_of(window);
+        const std::set<QString> opened_with_base = loaded_forms();
+        for (const action_step& a : actions) {
+            // Back to the window as it was opened: what the last action opened goes, and a window that closed
+            // itself is opened afresh.
+            unload_all_but(opened_with_base);
+            if (loaded_forms() != opened_with_base) {
+                p.restart();
+                if (!open(base)) break;
+            }
+            const std::set<QString> before = shown_forms();
+            if (!act(a)) continue;
+            route r = base;
+            r.steps.push_back(a);
+            for (const QString& name : shown_forms())
+                if (!before.count(name)) note(name, r);
+        }
+    }
+    return found;
+}
+
+const std::map<QString, route>& windows() {
+    static const std::map<QString, route> found = find_windows();
+    return found;
+}
+
+int cases_run = 0;
+QString shard_label;
+int presses_run = 0;
+
+} // namespace
+
+Q_DECLARE_METATYPE(route)
+
+class TestHostileInput : public QObject {
+    Q_OBJECT
+private slots:
+    // The test command runs the rows in a few shards side by side ("k/n" in ESTIMATE_TEST_SHARD).
+    void every_box_of_every_window_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        const QStringList shard = qEnvironmentVariable("ESTIMATE_TEST_SHARD", QStringLiteral("0/1")).split('/');
+        const int shard_index = shard.value(0).toInt(), shards = std::max(1, shard.value(1).toInt());
+        if (shards > 1) shard_label = QStringLiteral(" (shard %1 of %2)").arg(shard_index + 1).arg(shards);
+        int row = 0;
+        const std::map<QString, route>& found = windows(); // before a program of its own: it makes its own
+        fresh_program p;
+        for (const auto& [name, r] : found) {
+            p.restart();
+            QVERIFY2(open(r), qPrintable(r.describe()));
+            for (const QString& box : boxes_of(loaded_form(name)))
+                if (row++ % shards == shard_index)
+                    QTest::addRow("%s %s", qPrintable(name), qPrintable(box)) << name << box;
+        }
+    }
+    void every_box_of_every_window() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        const route& r = windows().at(window);
+        fresh_program p;
+        for (const QString& typed : hostile_texts()) {
+            const QString what = QStringLiteral("%1.%2 <- \"%3\"").arg(window, box, typed.left(20));
+            p.restart();
+            std::vector<test_support::ShownMessage>& shown = p.fx.doubles.messages.shown;
+            QPointer<QWidget> w;
+            auto type = [&] {
+                QVERIFY2(open(r), qPrintable(r.describe()));
+                w = loaded_form(window);
+                QVERIFY(w);
+                auto* b = named<QLineEdit>(w, box);
+                QVERIFY(b);
+                b->setFocus();
+                b->setText(typed);
+            };
+            type();
+            if (QTest::currentTestFailed()) return;
+            const QStringList buttons = button_names(w);
+            ++cases_run;
+            for (const QString& button : buttons) {
+                if (!w || static_cast<FormBase*>(w.data())->unloaded()) type();
+                if (QTest::currentTestFailed()) return;
+                const size_t messages_before = shown.size();
+                if (!act({window, button})) continue;
+                ++presses_run;
+                const QString press = what + QStringLiteral(", ") + button;
+                const QStringList bad = test_support::non_finite_numbers(ESTIMATE1::estimate(), ESTIMATE1::costs());
+                QVERIFY2(bad.isEmpty(),
+                         qPrintable(press + QStringLiteral(": stored ") + bad.join(QStringLiteral("; "))));
+                for (size_t m = messages_before; m < shown.size(); ++m) {
+                    QVERIFY2(!shown[m].text.trimmed().isEmpty(),
+                             qPrintable(press + QStringLiteral(": an empty message")));
+                    QVERIFY2(!test_support::shows_non_finite(shown[m].text),
+                             qPrintable(press + QStringLiteral(": message ") + shown[m].text));
+                }
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (!top->isVisible()) continue;
+                    for (QLineEdit* e : top->findChildren<QLineEdit*>()) {
+                        if (e->text() == typed) continue;
+                        QVERIFY2(!test_support::shows_non_finite(e->text()),
+                                 qPrintable(press + QStringLiteral(": box %1.%2 shows %3")
+                                                        .arg(top->objectName(), e->objectName(), e->text())));
+                    }
+                    for (QLabel* l : top->findChildren<QLabel*>())
+                        QVERIFY2(!test_support::shows_non_finite(l->text()),
+                                 qPrintable(press + QStringLiteral(": label %1.%2 shows %3")
+                                                        .arg(top->objectName(), l->objectName(), l->text())));
+                    for (QListWidget* l : top->findChildren<QListWidget*>())
+                        for (int k = 0; k < l->count(); ++k)
+                            QVERIFY2(!test_support::shows_non_finite(l->item(k)->text()),
+                                     qPrintable(press + QStringLiteral(": list %1 shows %2")
+                                                            .arg(l->objectName(), l->item(k)->text())));
+                }
+            }
+        }
+    }
+
+    void cleanupTestCase() {
+        QStringList names;
+        for (const auto& [name, r] : windows())
+            names << name;
+        // Read by the test command, which prints every line that starts so.
+        std::printf("[counts] hostile input%s: %d window x box x input cases, %d presses, 0 crashes, over %d windows "
+                    "(%s)\n",
+                    qPrintable(shard_label), cases_run, presses_run, int(names.size()),
+                    qPrintable(names.join(QStringLiteral(", "))));
+        std::fflush(stdout);
+        QVERIFY(cases_run > 0);
+    }
+};
+
+REGISTER_TEST(TestHostileInput)
+#include "test_hostile_input.moc"
