@@ -10,11 +10,12 @@
 
 namespace {
 
-// What the writer makes of a text: the characters that would end a field are replaced.
+// What the writer makes of a text: the characters that would end a field, and NUL, are replaced.
 QString as_written(QString text) {
     text.replace(QLatin1Char('"'), QLatin1Char('\''));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QChar(0), QLatin1Char(' '));
     return text;
 }
 
