@@ -1,7 +1,9 @@
 #include "estimator/windows.h"
 
 #include "common/platform/system.h"
+#include "estimator/calc_finish/elect.h"
 #include "estimator/calc_finish/paint.h"
+#include "estimator/calc_finish/pluming.h"
 #include "estimator/calc_finish/rafter.h"
 #include "estimator/calc_finish/roofing.h"
 #include "estimator/calc_finish/roofsheet.h"
@@ -65,6 +67,8 @@ void install_windows() {
     o.show["Stucco"] = [] { Stucco::show_it(); };
     o.show["Paint"] = [] { Paint::show_it(); };
     o.show["shetrock"] = [] { shetrock::show_it(); };
+    o.show["elect"] = [] { elect::show_it(); };
+    o.show["pluming"] = [] { pluming::show_it(); };
     install_shared_dialogs(o);
     // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
     o.show["Materails"] = [] {

@@ -256,6 +256,16 @@ void zero_trades(house_estimate& e) {
     e.elect_panel_400_cost = 0;
     e.elect_panel_other_cost = 0;
     e.elect_panel_wire_material = 0;
+    // With the panel and appliance prices gone, no panel or circuit is chosen any more.
+    e.elect_panel_100_chosen = 0;
+    e.elect_panel_125_chosen = 0;
+    e.elect_panel_150_chosen = 0;
+    e.elect_panel_200_chosen = 0;
+    e.elect_panel_400_chosen = 0;
+    e.elect_panel_other_chosen = 0;
+    e.elect_water_heater_wired = 0;
+    e.elect_stove_wired = 0;
+    e.elect_dryer_wired = 0;
     e.elect_included = 0;
     // trade_pluming
     e.pluming_abs_1_5_material = 0;

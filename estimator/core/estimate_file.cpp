@@ -710,6 +710,24 @@ void read_list(common::RecordReader& r, item_grid& grid) {
             grid[size_t(row)][size_t(col)] = r.text();
 }
 
+// The file keeps the panel and appliance prices but not which were chosen: a price above 0 says so.
+void choose_elect_from_costs(house_estimate& e) {
+    using E = house_estimate;
+    const std::pair<float E::*, float E::*> chosen_by_cost[] = {
+        {&E::elect_panel_100_cost, &E::elect_panel_100_chosen},
+        {&E::elect_panel_125_cost, &E::elect_panel_125_chosen},
+        {&E::elect_panel_150_cost, &E::elect_panel_150_chosen},
+        {&E::elect_panel_200_cost, &E::elect_panel_200_chosen},
+        {&E::elect_panel_400_cost, &E::elect_panel_400_chosen},
+        {&E::elect_panel_other_cost, &E::elect_panel_other_chosen},
+        {&E::elect_water_heater_cost, &E::elect_water_heater_wired},
+        {&E::elect_stove_cost, &E::elect_stove_wired},
+        {&E::elect_dryer_cost, &E::elect_dryer_wired},
+    };
+    for (const auto& [cost, flag] : chosen_by_cost)
+        e.*flag = e.*cost > 0 ? 1.0f : 0.0f;
+}
+
 } // namespace
 
 QByteArray estimate_file_bytes(const house_estimate& e) {
@@ -741,6 +759,7 @@ bool read_estimate_file(common::RecordReader& r, house_estimate& e) {
     read_list(r, e.materails_items);
     read_list(r, e.labor_mat_items);
     common::read_records(r, last_layout(), e);
+    choose_elect_from_costs(e);
     return true;
 }
 

@@ -312,11 +312,15 @@ void price_trench(house_estimate& e, const house_unit_costs& c) {
     e.trench_labor_cost = S(e.trench_excavation_hours * c.cost_trench_labor_per_hour);
 }
 
-void price_elect(house_estimate& e, const house_unit_costs& c) {
-    const float boxes = S((double(e.elect_outlets) + e.elect_switches) * c.electcost_gang_box_each);
-    const float outlets = S(double(c.electcost_outlet_each) * e.elect_outlets);
-    const float switches = S(double(c.electcost_switch_each) * e.elect_switches);
-    e.elect_devices_cost = S(double(boxes) + outlets + switches);
+elect_device_dollars elect_device_costs(const house_estimate& e, const house_unit_costs& c) {
+    return {S((double(e.elect_outlets) + e.elect_switches) * c.electcost_gang_box_each),
+            S(double(c.electcost_outlet_each) * e.elect_outlets),
+            S(double(c.electcost_switch_each) * e.elect_switches)};
+}
+
+void price_elect_wiring(house_estimate& e, const house_unit_costs& c) {
+    const elect_device_dollars devices = elect_device_costs(e, c);
+    e.elect_devices_cost = S(double(devices.boxes) + devices.outlets + devices.switches);
     e.elect_labor_14 = S(double(c.electcost_wire14_labor_per_foot) * e.elect_feet_14);
     e.elect_labor_12 = S(double(c.electcost_wire12_labor_per_foot) * e.elect_feet_12);
     e.elect_labor_10 = S(double(c.electcost_wire10_labor_per_foot) * e.elect_feet_10);
@@ -331,6 +335,10 @@ void price_elect(house_estimate& e, const house_unit_costs& c) {
     e.elect_material_8 = S(double(c.electcost_wire8_per_foot) * e.elect_feet_8);
     e.elect_material_6 = S(double(c.electcost_wire6_per_foot) * e.elect_feet_6);
     e.elect_panel_wire_material = S(double(c.electcost_panel_wire_per_foot) * e.elect_panel_wire_feet);
+}
+
+void price_elect(house_estimate& e, const house_unit_costs& c) {
+    price_elect_wiring(e, c);
     e.elect_cost = S(double(e.elect_material_14) + e.elect_devices_cost + e.elect_material_12 + e.elect_material_10 +
                      e.elect_material_8 + e.elect_material_6 + e.elect_panel_wire_material + e.elect_panel_other_cost);
 }

@@ -75,6 +75,13 @@ void price_rafter_section(house_estimate& e, const house_unit_costs& c, int sect
 void price_basement(house_estimate& e, const house_unit_costs& c);
 void price_trench(house_estimate& e, const house_unit_costs& c);
 void price_elect(house_estimate& e, const house_unit_costs& c);
+// The wiring part of the above: devices, wire by gauge and panel wire, and the labour total; not the material total.
+void price_elect_wiring(house_estimate& e, const house_unit_costs& c);
+// The boxes, outlets and switches, each priced and rounded to single apart.
+struct elect_device_dollars {
+    float boxes, outlets, switches;
+};
+elect_device_dollars elect_device_costs(const house_estimate& e, const house_unit_costs& c);
 void price_pluming(house_estimate& e, const house_unit_costs& c);
 
 // Bar feet of a rebar layout: vertical bars of a length in inches plus horizontal feet.

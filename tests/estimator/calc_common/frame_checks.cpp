@@ -59,7 +59,7 @@ QStringList tab_sequence(CalculatorFrame& w) {
 }
 
 void check_opens_from_the_main_window(const QString& window, const QString& button, const QString& item,
-                                      const QString& caption, QSize size) {
+                                      const QString& caption, QSize size, bool sizable) {
     test_support::EstimatorFixture fx;
     fx.use_sample_cost_file();
     menu1& main = menu1::show_it();
@@ -69,8 +69,12 @@ void check_opens_from_the_main_window(const QString& window, const QString& butt
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(w->size(), size);
-    QCOMPARE(w->minimumSize(), size);
-    QCOMPARE(w->maximumSize(), size);
+    if (sizable) {
+        QVERIFY(w->minimumSize() != w->maximumSize());
+    } else {
+        QCOMPARE(w->minimumSize(), size);
+        QCOMPARE(w->maximumSize(), size);
+    }
     type(*w, "text1", "12");
     main.trade_items[item]->trigger();
     QCOMPARE(loaded(window), w);
@@ -93,7 +97,7 @@ void check_reopening_loads_afresh(const QString& window, const QString& price_bo
     store_unit_cost(table(), price, 1234.5);
     CalculatorFrame& second = open(window);
     QCOMPARE(text(second, "text1"), QString());
-    QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
+    if (!price_box.isEmpty()) QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
     if (x.as_first_opened)
         QCOMPARE(visible_boxes(second), shown_at_load);
     else
@@ -203,7 +207,8 @@ void check_frame_rules(const QString& window, const QList<unit_cost>& stored_on_
             QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
     }
 
-    type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
+    if (!price_boxes.isEmpty())
+        type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
     const size_t messages = fx.doubles.messages.shown.size();
     click(w, "Command3");
     test_support::flush_deleted_windows();
@@ -218,6 +223,8 @@ void check_frame_rules(const QString& window, const QList<unit_cost>& stored_on_
 void check_agreement(const QString& window, const Boxes& boxes, bool add_to, const CostFields& costs,
                      const window_extras& x) {
     test_support::EstimatorFixture fx;
+    for (const auto& [field, value] : x.unit_costs)
+        store_unit_cost(table(), field, value);
     CalculatorFrame& w = open(window);
     click_all(w, x.clicks);
     choose_all(w, x.chosen);

@@ -34,6 +34,8 @@ struct window_extras {
     QStringList chosen = {}; // option buttons and check boxes chosen by their mark, after the clicks
     Boxes added = {};        // typed before "&Add to" in place of a longer text1
     QString calculate = QStringLiteral("Command1"); // the "&Calculate" the mode shows
+    // Unit costs set before the window opens, for a window without price boxes.
+    QList<QPair<estimator::unit_cost, double>> unit_costs = {};
 };
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);
@@ -42,12 +44,12 @@ void choose_all(CalculatorFrame& w, const QStringList& options);
 // The controls Tab reaches, from text1 round to the last one.
 QStringList tab_sequence(CalculatorFrame& w);
 
-// Opens from its trade button with its caption and fixed size; a second opening brings the same window forward
-// and runs no load.
+// Opens from its trade button with its caption and size (fixed unless `sizable`); a second opening brings the
+// same window forward and runs no load.
 void check_opens_from_the_main_window(const QString& window, const QString& button, const QString& item,
-                                      const QString& caption, QSize size);
-// A window opened again after a close starts from its load: empty boxes, prices from the table, boxes shown as
-// the layout has them.
+                                      const QString& caption, QSize size, bool sizable = false);
+// A window opened again after a close starts from its load: empty boxes, prices from the table (where it has a
+// price box), boxes shown as the layout has them.
 void check_reopening_loads_afresh(const QString& window, const QString& price_box, estimator::unit_cost price,
                                   const window_extras& x = {});
 // A price shows through "#,###,###.00", is no tab stop, and reads back whole when Calculate stores it.

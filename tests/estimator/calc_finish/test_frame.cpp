@@ -53,34 +53,44 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("sizable");
         QTest::newRow("rafter") << "rafter"
                                 << "button_rafter"
                                 << "checkrafter"
-                                << "Rafters" << QSize(516, 298);
+                                << "Rafters" << QSize(516, 298) << false;
         QTest::newRow("roofsheet") << "roofsheet"
                                    << "button_roof"
                                    << "checkroof"
-                                   << "Roof sheet" << QSize(516, 294);
+                                   << "Roof sheet" << QSize(516, 294) << false;
         QTest::newRow("roofing") << "roofing"
                                  << "button_roofing"
                                  << "checkroofing"
-                                 << "Roofing" << QSize(516, 254);
+                                 << "Roofing" << QSize(516, 254) << false;
         QTest::newRow("siding") << "siding"
                                 << "button_siding"
                                 << "checksiding"
-                                << "Wall siding" << QSize(415, 204);
+                                << "Wall siding" << QSize(415, 204) << false;
         QTest::newRow("Stucco") << "Stucco"
                                 << "button_stucco"
                                 << "checkstucco"
-                                << "Stucco" << QSize(393, 244);
+                                << "Stucco" << QSize(393, 244) << false;
         QTest::newRow("Paint") << "Paint"
                                << "button_paint"
                                << "checkpaint"
-                               << "Paint" << QSize(460, 360);
+                               << "Paint" << QSize(460, 360) << false;
         QTest::newRow("shetrock") << "shetrock"
                                   << "button_sheetrock"
                                   << "checkrock"
-                                  << "Sheetrock" << QSize(516, 264);
+                                  << "Sheetrock" << QSize(516, 264) << false;
+        // The services windows can be resized.
+        QTest::newRow("elect") << "elect"
+                               << "button_elect"
+                               << "checkelect"
+                               << "Electrical" << QSize(646, 390) << true;
+        QTest::newRow("pluming") << "pluming"
+                                 << "button_plum"
+                                 << "checkplumb"
+                                 << "Plumbing" << QSize(527, 338) << true;
     }
     void opens_from_the_main_window() {
         QFETCH(QString, window);
@@ -88,7 +98,8 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        check_opens_from_the_main_window(window, button, item, caption, size);
+        QFETCH(bool, sizable);
+        check_opens_from_the_main_window(window, button, item, caption, size, sizable);
     }
 
     // The rafter window reopens on section one, the sheathing window in sheet mode with the board width hidden.
@@ -120,6 +131,11 @@ private slots:
         QTest::newRow("shetrock") << "shetrock"
                                   << "text3" << unit_cost(&C::rockcost_half_4x8_per_sheet) << QStringList{} << Boxes{}
                                   << QStringList{"Option2", "Option5", "Option7"};
+        // No price boxes: the services windows' prices are their unit-cost windows'.
+        QTest::newRow("elect") << "elect" << QString() << unit_cost(&C::electcost_outlet_each) << QStringList{"Text4"}
+                               << Boxes{{"Text4", "60"}} << QStringList{"Option19"};
+        QTest::newRow("pluming") << "pluming" << QString() << unit_cost(&C::plumcost_toilet_each) << QStringList{}
+                                 << Boxes{} << QStringList{"Option8"};
     }
     void reopening_loads_afresh() {
         QFETCH(QString, window);
@@ -183,6 +199,10 @@ private slots:
         // Paint divides by the coverage of a gallon.
         QTest::newRow("Paint") << "Paint" << &E::paint_included << "Some important fields are blank, cannot calculate.";
         QTest::newRow("shetrock") << "shetrock" << &E::shetrock_included << QString();
+        // A fresh electrical window has 20 feet of wire a box; a fresh plumbing window a vent length of 10 feet,
+        // and its empty shower drain run reads as 0.
+        QTest::newRow("elect") << "elect" << &E::elect_included << QString();
+        QTest::newRow("pluming") << "pluming" << &E::pluming_included << QString();
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
@@ -234,6 +254,20 @@ private slots:
                                      {"Text5", "text6"},   {"text6", "text7"},    {"text7", "text1"}};
         for (const auto& link : shetrock)
             QTest::addRow("shetrock %s", link[0]) << "shetrock" << link[0] << link[1];
+        const char* elect[][2] = {{"text1", "text2"},     {"text2", "text3"},  {"text3", "Text18"},
+                                  {"Text18", "Text19"},   {"Text19", "Text5"}, {"Text5", "text6"},
+                                  {"text6", "text7"},     {"text7", "Text17"}, {"Text17", "Command1"},
+                                  {"Option2", "Option2"}, {"Text8", "Text8"},  {"Text12", "Text12"}};
+        for (const auto& link : elect)
+            QTest::addRow("elect %s", link[0]) << "elect" << link[0] << link[1];
+        const char* pluming[] = {"text1",  "Text21", "text2",  "Text22", "text3",  "Text23",  "Text4",
+                                 "Text24", "Text5",  "Text25", "Text11", "Text12", "text6",   "text7",
+                                 "Text8",  "text9",  "Text10", "Text13", "Text26", "Command1"};
+        for (size_t k = 0; k + 1 < std::size(pluming); ++k)
+            QTest::addRow("pluming %s", pluming[k]) << "pluming" << pluming[k] << pluming[k + 1];
+        QTest::addRow("pluming Text14") << "pluming"
+                                        << "Text14"
+                                        << "Text14";
     }
     void enter_chain() {
         QFETCH(QString, window);
@@ -265,6 +299,22 @@ private slots:
                                   << QStringList{"text1",    "text2",    "Option1",  "Option2", "Option3",
                                                  "Option4",  "Option5",  "Option6",  "Option7", "Command1",
                                                  "Command5", "Command8", "Command4", "Command3"};
+        // The "Other" panel's amps are hidden at load.
+        QTest::newRow("elect") << "elect"
+                               << QStringList{"text1",    "Option2",  "Option1",  "text2",    "Option3",  "Option4",
+                                              "text3",    "Text17",   "Text18",   "Text19",   "Option15", "Option23",
+                                              "Option14", "Option16", "Option17", "Option18", "Option19", "Option20",
+                                              "Option5",  "Option6",  "Option7",  "Text5",    "Option21", "Option8",
+                                              "Option9",  "Option10", "text6",    "Option22", "Option11", "Option12",
+                                              "Option13", "text7",    "Command1", "Command2", "Command4", "Command3"};
+        QTest::newRow("pluming") << "pluming"
+                                 << QStringList{"text1",    "Text21",   "Option1",  "Option2",  "text2",    "Text22",
+                                                "Option3",  "Option4",  "text3",    "Text23",   "Option15", "Option16",
+                                                "Text4",    "Text24",   "Option5",  "Option6",  "Text5",    "Text25",
+                                                "Option7",  "Option8",  "Text11",   "Option9",  "Option10", "Option11",
+                                                "Text12",   "Option12", "Option13", "Option14", "text6",    "text7",
+                                                "Text8",    "text9",    "Text10",   "Text13",   "Text26",   "Command1",
+                                                "Command2", "Command4", "Command3"};
     }
     void tab_order() {
         QFETCH(QString, window);
@@ -307,6 +357,9 @@ private slots:
         QTest::newRow("shetrock") << "shetrock" << Costs{}
                                   << Costs{&C::rockcost_half_4x8_per_sheet, &C::rockcost_half_labor_per_sqft}
                                   << QStringList{"text3", "Text4"} << Boxes{} << Boxes{};
+        // Clear keeps the electrical window's feet of wire a box; the plumbing window's vent length goes too.
+        QTest::newRow("elect") << "elect" << Costs{} << Costs{} << QStringList{} << Boxes{} << Boxes{{"text3", "20"}};
+        QTest::newRow("pluming") << "pluming" << Costs{} << Costs{} << QStringList{} << Boxes{} << Boxes{};
     }
     void frame_rules() {
         QFETCH(QString, window);
@@ -368,28 +421,38 @@ private slots:
         QCOMPARE(text(w, "text1"), QString());
     }
 
-    // The finish windows' buttons, where they stand, their blue "&Exit" and the two titles.
+    // The finish and services windows' buttons, where they stand, the face of "&Exit" and the two titles (the
+    // services windows have no "Cost" title).
     void finish_buttons_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Boxes>("buttons");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QColor>("cost_color");
+        QTest::addColumn<Boxes>("output_title");
+        QTest::addColumn<bool>("blue_exit");
         const Boxes frame = {{"Command1", "&Calculate"}, {"Command4", "Clea&r"}, {"Command3", "&Exit"}};
+        const Boxes output = {{"Label5", "Output"}};
         QTest::newRow("siding") << "siding" << (frame + Boxes{{"Command2", "&Add to"}}) << "Picture1"
-                                << QColor(192, 0, 0);
+                                << QColor(192, 0, 0) << output << true;
         QTest::newRow("Stucco") << "Stucco" << (frame + Boxes{{"Command2", "&Add to"}}) << "Picture1"
-                                << QColor(192, 0, 0);
-        QTest::newRow("Paint") << "Paint" << frame << "Picture2" << QColor(255, 0, 0);
+                                << QColor(192, 0, 0) << output << true;
+        QTest::newRow("Paint") << "Paint" << frame << "Picture2" << QColor(255, 0, 0) << output << true;
         QTest::newRow("shetrock") << "shetrock"
                                   << (frame +
                                       Boxes{{"Command2", "&Calculate"}, {"Command5", "&Add to"}, {"Command8", "Co&st"}})
-                                  << "Picture2" << QColor(192, 0, 0);
+                                  << "Picture2" << QColor(192, 0, 0) << output << true;
+        QTest::newRow("elect") << "elect" << (frame + Boxes{{"Command2", "Co&st"}}) << "Picture1" << QColor()
+                               << Boxes{{"Label5", "Output "}} << false;
+        QTest::newRow("pluming") << "pluming" << (frame + Boxes{{"Command2", "Co&st"}}) << "Picture1" << QColor()
+                                 << Boxes{{"Label24", "Output"}} << false;
     }
     void finish_buttons() {
         QFETCH(QString, window);
         QFETCH(Boxes, buttons);
         QFETCH(QString, panel);
         QFETCH(QColor, cost_color);
+        QFETCH(Boxes, output_title);
+        QFETCH(bool, blue_exit);
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         int shown = 0;
@@ -406,10 +469,17 @@ private slots:
         QCOMPARE(w.button("Command3")->parentWidget(), static_cast<QWidget*>(w.panel()));
         QCOMPARE(w.button("Command4")->parentWidget(), static_cast<QWidget*>(w.panel()));
         QCOMPARE(w.button("Command3")->size(), QSize(41, 20));
-        QCOMPARE(w.button("Command3")->palette().color(QPalette::Button), QColor(0, 0, 255));
-        QCOMPARE(w.findChild<QLabel*>("Label5")->text(), QStringLiteral("Output"));
-        QCOMPARE(w.findChild<QLabel*>("Label13")->text(), QStringLiteral("Cost"));
-        QCOMPARE(w.findChild<QLabel*>("Label13")->palette().color(QPalette::WindowText), cost_color);
+        QCOMPARE(w.button("Command3")->palette().color(QPalette::Button) == QColor(0, 0, 255), blue_exit);
+        const QLabel* out = w.findChild<QLabel*>(output_title[0].first);
+        QCOMPARE(out->text(), output_title[0].second);
+        QCOMPARE(out->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        const QLabel* cost = w.findChild<QLabel*>("Label13");
+        if (!cost_color.isValid()) {
+            QVERIFY(!cost || cost->text() != QStringLiteral("Cost"));
+            return;
+        }
+        QCOMPARE(cost->text(), QStringLiteral("Cost"));
+        QCOMPARE(cost->palette().color(QPalette::WindowText), cost_color);
     }
 
     // Each finish window's running sums are its own: the paint window touches none, and each Clear zeroes its
@@ -465,6 +535,10 @@ private slots:
                                << "checkpaint" << paint_calm << QStringList{};
         QTest::newRow("shetrock") << "shetrock"
                                   << "checkrock" << Boxes{} << QStringList{};
+        QTest::newRow("elect") << "elect"
+                               << "checkelect" << Boxes{} << QStringList{};
+        QTest::newRow("pluming") << "pluming"
+                                 << "checkplumb" << Boxes{} << QStringList{};
     }
     void exit_marks_the_trade() {
         QFETCH(QString, window);
@@ -583,6 +657,32 @@ private slots:
             << "shetrock" << (wall + Boxes{{"text3", "12.37"}, {"Text4", ".43"}}) << false
             << CostFields{&E::shetrock_ceiling_five_eighths_4x12_cost, &E::shetrock_ceiling_five_eighths_4x12_labor}
             << QStringList{"Option7", "Option2", "Option5"};
+        // Outlets on #14, switches on #12, a water heater on #10, a 200 amp panel; the material total of the
+        // electrical window holds the panel and the heater, which the recomputation leaves to the totals.
+        QTest::newRow("elect") << "elect"
+                               << Boxes{{"text1", "13"},   {"text2", "7"},    {"text3", "23.5"}, {"Text19", "37.5"},
+                                        {"Text17", "150"}, {"Text5", "31.3"}, {"Text18", "2/0"}}
+                               << false << CostFields{&E::elect_devices_cost,     &E::elect_material_14,
+                                                      &E::elect_labor_14,         &E::elect_material_12,
+                                                      &E::elect_labor_12,         &E::elect_material_10,
+                                                      &E::elect_labor_10,         &E::elect_panel_wire_material,
+                                                      &E::elect_panel_wire_labor, &E::elect_labor}
+                               << QStringList{"Option1", "Option4", "Option6", "Option17"};
+        QTest::newRow("pluming") << "pluming"
+                                 << Boxes{{"text1", "1"},    {"Text21", "10.3"}, {"text2", "2"},     {"Text22", "5.7"},
+                                          {"text3", "1"},    {"Text23", "8.1"},  {"Text4", "1"},     {"Text24", "6.3"},
+                                          {"Text5", "2"},    {"Text25", "4.2"},  {"Text11", "41.7"}, {"Text12", "19.3"},
+                                          {"text6", "2"},    {"text7", "1"},     {"Text8", "1"},     {"text9", "1"},
+                                          {"Text10", "9.5"}, {"Text13", "14.7"}, {"Text26", "51.3"}}
+                                 << false << CostFields{&E::pluming_abs_1_5_material,
+                                                        &E::pluming_abs_2_labor,
+                                                        &E::pluming_abs_3_material,
+                                                        &E::pluming_abs_4_labor,
+                                                        &E::pluming_copper_material,
+                                                        &E::pluming_copper_labor,
+                                                        &E::pluming_cost,
+                                                        &E::pluming_labor}
+                                 << QStringList{"Option11"};
     }
     void calculator_and_recomputation_agree() {
         QFETCH(QString, window);
@@ -592,6 +692,33 @@ private slots:
         QFETCH(QStringList, clicks);
         window_extras x{.clicks = clicks};
         if (window == "shetrock") x.calculate = QStringLiteral("Command2");
+        using P = QPair<unit_cost, double>;
+        if (window == "elect")
+            x.unit_costs = {P(&C::electcost_outlet_each, 1.37),
+                            P(&C::electcost_switch_each, 2.13),
+                            P(&C::electcost_gang_box_each, 0.83),
+                            P(&C::electcost_wire14_per_foot, 0.13),
+                            P(&C::electcost_wire14_labor_per_foot, 0.31),
+                            P(&C::electcost_wire12_per_foot, 0.17),
+                            P(&C::electcost_wire12_labor_per_foot, 0.37),
+                            P(&C::electcost_wire10_per_foot, 0.29),
+                            P(&C::electcost_wire10_labor_per_foot, 0.41),
+                            P(&C::electcost_panel_wire_per_foot, 3.7),
+                            P(&C::electcost_panel_wire_labor_per_foot, 1.9),
+                            P(&C::electcost_panel_200a, 437),
+                            P(&C::electcost_water_heater_each, 83.5)};
+        if (window == "pluming")
+            x.unit_costs = {P(&C::plumcost_kitchen_sink_each, 213.7),
+                            P(&C::plumcost_kitchen_sink_labor_each, 97.3),
+                            P(&C::plumcost_bathroom_sink_each, 143.1),
+                            P(&C::plumcost_shower_stall_labor_each, 131),
+                            P(&C::plumcost_toilet_each, 171.3),
+                            P(&C::plumcost_abs_1_5in_per_foot, 1.37),
+                            P(&C::plumcost_abs_2in_labor_per_foot, 2.3),
+                            P(&C::plumcost_abs_3in_per_foot, 2.71),
+                            P(&C::plumcost_abs_4in_labor_per_foot, 3.3),
+                            P(&C::plumcost_copper_0_5in_per_foot, 1.13),
+                            P(&C::plumcost_copper_0_5in_labor_per_foot, 0.93)};
         check_agreement(window, boxes, add_to, costs, x);
     }
 };

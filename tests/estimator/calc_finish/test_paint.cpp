@@ -116,6 +116,7 @@ private slots:
         type_all(w, {{"text3", ""}, {"text1", "50"}, {"Text12", "30"}});
         fx->doubles.messages.expect(Answer::ok);
         click(w, "Command1");
+        QVERIFY(!fx->doubles.messages.shown.empty());
         const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
         QCOMPARE(m.text, QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(m.icon, Icon::critical);

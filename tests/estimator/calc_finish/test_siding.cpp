@@ -152,6 +152,7 @@ private slots:
         type_all(w, {{"text3", ""}, {"Text4", ".80"}, {"text1", "20"}});
         fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1());
+        QVERIFY(!fx->doubles.messages.shown.empty());
         const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
         QCOMPARE(m.text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
         QCOMPARE(m.icon, Icon::critical);
@@ -259,6 +260,7 @@ private slots:
         type_all(w, {{"text1", "1e38"}, {"text2", "1e10"}, {"Text4", "20"}});
         fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1());
+        QVERIFY(!fx->doubles.messages.shown.empty());
         QCOMPARE(fx->doubles.messages.shown.back().text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(record().siding_included, int16_t(1));

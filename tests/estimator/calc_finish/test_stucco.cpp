@@ -146,6 +146,7 @@ private slots:
         type_boxes(w, wall("1e38", "1e10", "1") + Boxes{{"text9", ".30"}});
         fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1());
+        QVERIFY(!fx->doubles.messages.shown.empty());
         QCOMPARE(fx->doubles.messages.shown.back().text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(record().stucco_included, int16_t(1));

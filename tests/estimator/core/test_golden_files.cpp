@@ -84,6 +84,9 @@ void mark_fields_not_carried(house_estimate& e) {
 #define MARK(name, type) e.name = type(mark++);
     NOT_CARRIED_TRADE_FIELDS(MARK)
 #undef MARK
+#define MARK_FLAG(flag, price) e.flag = mark++;
+    LOADED_FROM_COSTS(MARK_FLAG)
+#undef MARK_FLAG
     e.form1_molding_qty = mark++;
     e.estimate1_materials_total = mark++;
     e.estimate1_labor_total = mark++;
@@ -190,6 +193,12 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
         wrong = changed_fields_not_carried(before, e);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("changed: ") + wrong.join(QStringLiteral(", "))));
+        // The panel and circuit flags follow the prices the file holds.
+#define FROM_PRICE(flag, price)                                                                                        \
+    QVERIFY(e.price > 0);                                                                                              \
+    QCOMPARE(e.flag, 1.0f);
+        LOADED_FROM_COSTS(FROM_PRICE)
+#undef FROM_PRICE
 
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("again.est")));
         fx->doubles.messages.expect(Answer::ok);

@@ -612,19 +612,22 @@
     F(paint_exterior_labor_cost, double)                                                                               \
     F(paint_interior_paint_cost, float)                                                                                \
     F(paint_exterior_paint_cost, float)                                                                                \
-    F(elect_panel_100_chosen, float)                                                                                   \
-    F(elect_panel_125_chosen, float)                                                                                   \
-    F(elect_panel_150_chosen, float)                                                                                   \
-    F(elect_panel_200_chosen, float)                                                                                   \
-    F(elect_panel_400_chosen, float)                                                                                   \
-    F(elect_panel_other_chosen, float)                                                                                 \
     F(elect_panel_wire_material, float)                                                                                \
     F(elect_other_amps, float)                                                                                         \
     F(elect_labor, float)                                                                                              \
-    F(elect_water_heater_wired, float)                                                                                 \
-    F(elect_stove_wired, float)                                                                                        \
-    F(elect_dryer_wired, float)                                                                                        \
     F(pluming_abs_4_labor, float)
+
+// Flags the estimate file does not carry, set from their prices on opening: (flag, price)
+#define LOADED_FROM_COSTS(F)                                                                                           \
+    F(elect_panel_100_chosen, elect_panel_100_cost)                                                                    \
+    F(elect_panel_125_chosen, elect_panel_125_cost)                                                                    \
+    F(elect_panel_150_chosen, elect_panel_150_cost)                                                                    \
+    F(elect_panel_200_chosen, elect_panel_200_cost)                                                                    \
+    F(elect_panel_400_chosen, elect_panel_400_cost)                                                                    \
+    F(elect_panel_other_chosen, elect_panel_other_cost)                                                                \
+    F(elect_water_heater_wired, elect_water_heater_cost)                                                               \
+    F(elect_stove_wired, elect_stove_cost)                                                                             \
+    F(elect_dryer_wired, elect_dryer_cost)
 
 // The 50 general items in record order: (stem)
 #define GENERAL_ITEMS(F)                                                                                               \
@@ -695,17 +698,8 @@
     F(elect_material_8, float)                                                                                         \
     F(elect_material_6, float)                                                                                         \
     F(elect_cost, float)                                                                                               \
-    F(elect_panel_100_chosen, float)                                                                                   \
-    F(elect_panel_125_chosen, float)                                                                                   \
-    F(elect_panel_150_chosen, float)                                                                                   \
-    F(elect_panel_200_chosen, float)                                                                                   \
-    F(elect_panel_400_chosen, float)                                                                                   \
-    F(elect_panel_other_chosen, float)                                                                                 \
     F(elect_other_amps, float)                                                                                         \
-    F(elect_labor, float)                                                                                              \
-    F(elect_water_heater_wired, float)                                                                                 \
-    F(elect_stove_wired, float)                                                                                        \
-    F(elect_dryer_wired, float)
+    F(elect_labor, float)
 
 // New Project keeps: (field)
 #define NEW_PROJECT_KEPT_TEXTS(F) F(elect_panel_wire_size)
@@ -909,7 +903,16 @@
     F(elect_panel_200_cost, float)                                                                                     \
     F(elect_panel_400_cost, float)                                                                                     \
     F(elect_panel_other_cost, float)                                                                                   \
+    F(elect_panel_100_chosen, float)                                                                                   \
+    F(elect_panel_125_chosen, float)                                                                                   \
+    F(elect_panel_150_chosen, float)                                                                                   \
+    F(elect_panel_200_chosen, float)                                                                                   \
+    F(elect_panel_400_chosen, float)                                                                                   \
+    F(elect_panel_other_chosen, float)                                                                                 \
     F(elect_panel_wire_material, float)                                                                                \
+    F(elect_water_heater_wired, float)                                                                                 \
+    F(elect_stove_wired, float)                                                                                        \
+    F(elect_dryer_wired, float)                                                                                        \
     F(pluming_abs_1_5_material, float)                                                                                 \
     F(pluming_abs_2_material, float)                                                                                   \
     F(pluming_abs_3_material, float)                                                                                   \

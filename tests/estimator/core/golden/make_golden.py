@@ -1033,18 +1033,18 @@ TRADE_GROUPS = [
         ('elect_panel_other_cost', 'single', 'R26.3', 'zeroed'),
         ('elect_cost', 'single', 'R26.4', 'kept'),
         ('elect_panel_wire_size', 'text', 'R54.1', 'kept'),
-        ('elect_panel_100_chosen', 'single', None, 'kept'),
-        ('elect_panel_125_chosen', 'single', None, 'kept'),
-        ('elect_panel_150_chosen', 'single', None, 'kept'),
-        ('elect_panel_200_chosen', 'single', None, 'kept'),
-        ('elect_panel_400_chosen', 'single', None, 'kept'),
-        ('elect_panel_other_chosen', 'single', None, 'kept'),
+        ('elect_panel_100_chosen', 'single', None, 'zeroed'),
+        ('elect_panel_125_chosen', 'single', None, 'zeroed'),
+        ('elect_panel_150_chosen', 'single', None, 'zeroed'),
+        ('elect_panel_200_chosen', 'single', None, 'zeroed'),
+        ('elect_panel_400_chosen', 'single', None, 'zeroed'),
+        ('elect_panel_other_chosen', 'single', None, 'zeroed'),
         ('elect_panel_wire_material', 'single', None, 'zeroed'),
         ('elect_other_amps', 'single', None, 'kept'),
         ('elect_labor', 'single', None, 'kept'),
-        ('elect_water_heater_wired', 'single', None, 'kept'),
-        ('elect_stove_wired', 'single', None, 'kept'),
-        ('elect_dryer_wired', 'single', None, 'kept'),
+        ('elect_water_heater_wired', 'single', None, 'zeroed'),
+        ('elect_stove_wired', 'single', None, 'zeroed'),
+        ('elect_dryer_wired', 'single', None, 'zeroed'),
     ]),
     ('trade_pluming', [
         ('pluming_abs_1_5_material', 'single', 'R27.1', 'zeroed'),
@@ -1198,6 +1198,21 @@ def cpp_text(text):
     return 'QStringLiteral("%s")' % text
 
 
+# Flags the file does not carry: opening an estimate sets each from its price being above 0 (a panel chosen, an
+# appliance circuit wired), and New Project zeroes them with the prices. (flag, price)
+LOADED_FROM_COSTS = [
+    ('elect_panel_100_chosen', 'elect_panel_100_cost'),
+    ('elect_panel_125_chosen', 'elect_panel_125_cost'),
+    ('elect_panel_150_chosen', 'elect_panel_150_cost'),
+    ('elect_panel_200_chosen', 'elect_panel_200_cost'),
+    ('elect_panel_400_chosen', 'elect_panel_400_cost'),
+    ('elect_panel_other_chosen', 'elect_panel_other_cost'),
+    ('elect_water_heater_wired', 'elect_water_heater_cost'),
+    ('elect_stove_wired', 'elect_stove_cost'),
+    ('elect_dryer_wired', 'elect_dryer_cost'),
+]
+
+
 def macro(name, comment, rows):
     out = ['// ' + comment, '#define %s(F)' % name + (' \\' if rows else '')]
     for i, row in enumerate(rows):
@@ -1231,8 +1246,11 @@ def header(cost, estimate):
 
     carried = {m for m, kind, value in estimate}
     trade = [(name, kind, new_project) for group, fields in TRADE_GROUPS for name, kind, _, new_project in fields]
+    derived = {flag for flag, price in LOADED_FROM_COSTS}
     parts.append(macro('NOT_CARRIED_TRADE_FIELDS', 'Trade fields the estimate file does not carry: (field, type)',
-                       [(name, C_TYPES[kind]) for name, kind, _ in trade if name not in carried]))
+                       [(name, C_TYPES[kind]) for name, kind, _ in trade if name not in carried | derived]))
+    parts.append(macro('LOADED_FROM_COSTS', 'Flags the estimate file does not carry, set from their prices on opening: '
+                       '(flag, price)', LOADED_FROM_COSTS))
     flags = [(name, 'int16_t') for label, record in ESTIMATE_RECORDS for name, kind in record if kind == 'integer']
     stems = GENERAL_ITEM_STEMS
     # The file carries the items in record order, but for the molding, whose place holds three empty fields.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_finish/pluming_calc.h"
+
+namespace estimator {
+
+// "Plumbing": fixtures and the ABS and copper pipe that serve them, priced from the plumbing unit costs that
+// "Co&st" opens.
+class pluming : public common::ui::Form<pluming, finish_calculator<pluming_entry, pluming_display>> {
+public:
+    static constexpr const char* form_name = "pluming";
+    pluming();
+
+protected:
+    void form_load() override;
+    void form_activate() override;
+    void calculate() override;
+    void on_cost() override;
+
+private:
+    pluming_entry typed() const;
+    int size_of(std::initializer_list<std::pair<const char*, int>> options) const;
+};
+
+} // namespace estimator
