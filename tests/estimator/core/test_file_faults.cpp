@@ -203,13 +203,10 @@ private slots:
                                    : chosen == path          ? read_bytes(path) == old_bytes
                                                              : true;
         std::printf("[counts] save failure: %s -> \"%s\", %s\n", QTest::currentDataTag(), qPrintable(told.text),
-                    !old_file_kept && how == fault::full_disk ? "OLD FILE CHANGED (the full-disk fault, expected)"
-                    : !old_file_kept                          ? "OLD FILE CHANGED"
-                    : how == fault::folder_name               ? "the folder as it was"
-                                                              : "the old file as it was");
+                    !old_file_kept              ? "OLD FILE CHANGED"
+                    : how == fault::folder_name ? "the folder as it was"
+                                                : "the old file as it was");
         std::fflush(stdout);
-        if (how == fault::full_disk && !save_errors.contains(told.text))
-            QEXPECT_FAIL("", "a save onto a full disk reports success and leaves an empty file (issue 9)", Abort);
         QVERIFY2(save_errors.contains(told.text), qPrintable(told.text));
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
