@@ -17,8 +17,12 @@
 
 namespace {
 
-// Milliseconds from starting the probe to its "ready"; the probe ends right after.
-double start_once(const QString& program, const QString& folder, const QProcessEnvironment& env) {
+struct start_time {
+    double wall = 0, cpu = 0; // ms
+};
+
+// From starting the probe to its "ready", and the processor time it reports; the probe ends right after.
+start_time start_once(const QString& program, const QString& folder, const QProcessEnvironment& env) {
     QProcess p;
     p.setWorkingDirectory(folder);
     p.setProcessEnvironment(env);
@@ -31,8 +35,9 @@ double start_once(const QString& program, const QString& folder, const QProcessE
             std::exit(1);
         }
     const double ms = double(timer.nsecsElapsed()) * 1e-6;
+    const QByteArray line = p.readLine().trimmed();
     p.waitForFinished();
-    return ms;
+    return {ms, line.mid(line.indexOf(' ') + 1).toDouble()};
 }
 
 void measure(const QString& folder, const QProcessEnvironment& env, const QString& where) {
@@ -42,10 +47,23 @@ void measure(const QString& folder, const QProcessEnvironment& env, const QStrin
         start_once(probe, folder, env);
         start_once(anchor_program, folder, env);
     }
+    std::vector<double> program_cpu, anchor_cpu;
     auto [program, anchor] = bench::alternate(
-        21, [&] { return start_once(probe, folder, env); }, [&] { return start_once(anchor_program, folder, env); });
+        21,
+        [&] {
+            const start_time t = start_once(probe, folder, env);
+            program_cpu.push_back(t.cpu);
+            return t.wall;
+        },
+        [&] {
+            const start_time t = start_once(anchor_program, folder, env);
+            anchor_cpu.push_back(t.cpu);
+            return t.wall;
+        });
     bench::row(QStringLiteral("start-up of estimator, ") + where, bench::summarize(program), "ms",
-               bench::summarize(anchor).median);
+               bench::summarize(anchor).median, bench::paired_ratio(program, anchor));
+    bench::row(QStringLiteral("  the same in processor time"), bench::summarize(program_cpu), "ms",
+               bench::summarize(anchor_cpu).median, bench::paired_ratio(program_cpu, anchor_cpu));
 }
 
 // An X server of its own for the run; nothing when Xvfb is not installed or does not come up.

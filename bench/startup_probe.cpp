@@ -1,7 +1,7 @@
 // One start for the start-up benchmark: the house program as its main() starts it, or (built as the anchor,
 // ANCHOR defined, linking Qt Widgets alone) a minimal main window of the same size with a menu bar of one menu and
 // one line of text in the same font. Prints "ready" once the main window has painted and the event loop has
-// nothing left to do, and ends at once.
+// nothing left to do (with the processor time used so far), and ends at once.
 #include "common/ui/geometry.h"
 #ifndef ANCHOR
 #include "estimator/start.h"
@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -25,7 +26,10 @@ public:
             static_cast<QWidget*>(watched)->isWindow()) {
             seen_ = true;
             QTimer::singleShot(0, [] {
-                std::fputs("ready\n", stdout);
+                // With the processor time the start took, which a busy machine disturbs less than the clock.
+                timespec cpu{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                std::printf("ready %.3f\n", double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) * 1e-6);
                 std::fflush(stdout);
                 std::_Exit(0);
             });

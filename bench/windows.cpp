@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     const QStringList names = run_child({QStringLiteral("--list")}, folder.path()).split('\n', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         std::vector<double> times;
-        for (int k = 0; k < 7; ++k)
+        for (int k = 0; k < 11; ++k)
             times.push_back(run_child({QStringLiteral("--cold"), name}, folder.path()).trimmed().toDouble());
         bench::row(QStringLiteral("open ") + name + QStringLiteral(", cold"), bench::summarize(times), "ms");
     }

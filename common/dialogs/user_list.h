@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text_grid.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -9,7 +11,7 @@ namespace common::dialogs {
 
 // A user-defined item list as the estimate record keeps it: rows 0..240, columns 0..4 of texts. Rows 1..100 hold
 // description, quantity, unit label and unit cost; row 0 and column 0 belong to no row.
-using user_item_table = std::array<std::array<QString, 5>, 241>;
+using user_item_table = common::text_grid<241, 5>;
 
 inline constexpr int user_list_rows = 100;
 

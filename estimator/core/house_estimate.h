@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fixed_text.h"
+#include "common/text_grid.h"
 
 #include <QString>
 #include <array>
@@ -19,8 +20,8 @@ struct user_row {
 };
 
 // A user-defined item list: rows 0..240, columns 0..4; rows 1..100 hold description, quantity, unit label and unit
-// cost as texts.
-using item_grid = std::array<std::array<QString, 5>, 241>;
+// cost as texts. Copies of the estimate share a list until one of them changes it.
+using item_grid = common::text_grid<241, 5>;
 
 // Everything one house estimate holds. Created all zero; one process-wide instance (ESTIMATE1::estimate()).
 struct house_estimate {

@@ -274,6 +274,8 @@ private slots:
             ESTIMATE1::estimate() = held_estimate();
             const house_unit_costs prices = ESTIMATE1::costs();
             const house_estimate before = ESTIMATE1::estimate();
+            // Also as bytes: a copy of the record may share its lists with the record itself.
+            const QByteArray before_bytes = estimate_file_bytes(before);
             fx.doubles.messages.shown.clear();
             fx.doubles.dialogs.answer(path);
             (cost_file ? window.opencosts : window.openestimate)->trigger();
@@ -284,7 +286,9 @@ private slots:
                 continue;
             }
             const QString prices_changed = test_support::first_difference(ESTIMATE1::costs(), prices);
-            const QString estimate_changed = test_support::first_difference(ESTIMATE1::estimate(), before);
+            QString estimate_changed = test_support::first_difference(ESTIMATE1::estimate(), before);
+            if (estimate_changed.isEmpty() && estimate_file_bytes(ESTIMATE1::estimate()) != before_bytes)
+                estimate_changed = QStringLiteral("the lists as the estimate file holds them");
             if (prices_changed.isEmpty() && estimate_changed.isEmpty()) {
                 ++refused_unchanged[kind];
                 continue;
