@@ -1,6 +1,6 @@
 // Opening each window of the house program until it has painted, in milliseconds: cold (the first opening in a
-// program just started, as a process of its own) and warm (after the window was opened and closed before).
-// The windows are the opener registry's and the general-item dialog, found at run time.
+// program just started, as a process of its own), again (the second opening in that program) and warm (after the window
+// was opened and closed before). The windows are the opener registry's and the general-item dialog, found at run time.
 #include "bench/bench_support.h"
 #include "common/platform/system.h"
 #include "common/ui/form.h"
@@ -95,7 +95,10 @@ int child(int argc, char** argv) {
         for (const QString& name : window_names())
             std::printf("%s\n", qPrintable(name));
     } else if (mode == QLatin1String("--cold")) {
-        std::printf("%.3f\n", open_once(QString::fromLocal8Bit(argv[2])));
+        const QString name = QString::fromLocal8Bit(argv[2]);
+        const double first = open_once(name);
+        close_others();
+        std::printf("%.3f %.3f\n", first, open_once(name));
     } else {
         for (const QString& name : window_names()) {
             for (int k = 0; k < 2; ++k) {
@@ -137,10 +140,14 @@ int main(int argc, char** argv) {
     QFile::copy(QStringLiteral(SOURCE_DIR "/data/default.cst"), folder.filePath(QStringLiteral("default.cst")));
     const QStringList names = run_child({QStringLiteral("--list")}, folder.path()).split('\n', Qt::SkipEmptyParts);
     for (const QString& name : names) {
-        std::vector<double> times;
-        for (int k = 0; k < 11; ++k)
-            times.push_back(run_child({QStringLiteral("--cold"), name}, folder.path()).trimmed().toDouble());
-        bench::row(QStringLiteral("open ") + name + QStringLiteral(", cold"), bench::summarize(times), "ms");
+        std::vector<double> cold, again;
+        for (int k = 0; k < 11; ++k) {
+            const QStringList two = run_child({QStringLiteral("--cold"), name}, folder.path()).split(' ');
+            cold.push_back(two.value(0).toDouble());
+            again.push_back(two.value(1).toDouble());
+        }
+        bench::row(QStringLiteral("open ") + name + QStringLiteral(", cold"), bench::summarize(cold), "ms");
+        bench::row(QStringLiteral("open ") + name + QStringLiteral(", again"), bench::summarize(again), "ms");
     }
     std::fputs(qPrintable(run_child({QStringLiteral("--warm")}, folder.path())), stdout);
     return 0;

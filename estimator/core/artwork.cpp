@@ -5,9 +5,10 @@
 
 namespace estimator {
 
+// Only the slanted edges are smoothed: the rest lies on the pixel grid, and smoothing it costs the first paint of
+// the main window more than the rest of its drawing.
 void house_drawing::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const double w = width(), h = height();
     p.fillRect(rect(), QColor(196, 222, 240));                                         // sky
     p.fillRect(QRectF(0, h * 0.86, w, h * 0.14), QColor(120, 150, 90));                // ground
@@ -21,7 +22,9 @@ void house_drawing::paintEvent(QPaintEvent*) {
     roof.lineTo(w * 0.96, h * 0.40);
     roof.closeSubpath();
     p.setBrush(QColor(150, 60, 45));
+    p.setRenderHint(QPainter::Antialiasing);
     p.drawPath(roof);
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(110, 80, 50), 1));
     for (int i = 1; i < 8; ++i) { // rafters seen through the gable
         const double x = w * 0.12 + i * w * 0.76 / 8;
@@ -37,7 +40,6 @@ void house_drawing::paintEvent(QPaintEvent*) {
 
 void tools_drawing::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const double w = width(), h = height();
     // A rolled-out blueprint with a carpenter's square lying on it.
     p.setPen(QPen(QColor(30, 60, 120), 2));
