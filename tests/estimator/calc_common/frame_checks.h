@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSize>
 #include <QStringList>
+#include <QTest>
 #include <variant>
 
 // The rules every calculator window shares, as checks that each folder's table of windows runs row by row.
@@ -37,6 +38,12 @@ struct window_extras {
     // Unit costs set before the window opens, for a window without price boxes.
     QList<QPair<estimator::unit_cost, double>> unit_costs = {};
 };
+
+// Rows of an Enter-chain table (window, from, to), one per link, named "<window> <from>".
+template <typename Links> void add_enter_links(const char* window, const Links& links) {
+    for (const auto& link : links)
+        QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+}
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);
 void click_all(CalculatorFrame& w, const QStringList& controls);

@@ -219,47 +219,39 @@ private slots:
                                    {"Text4", "Text5"},    {"Text5", "Command1"}, {"text6", "text7"},
                                    {"text7", "Command1"}, {"Text8", "text9"},    {"text9", "text1"},
                                    {"Text10", "Text10"},  {"Text12", "Text12"}};
-        for (const auto& link : rafter)
-            QTest::addRow("rafter %s", link[0]) << "rafter" << link[0] << link[1];
+        add_enter_links("rafter", rafter);
         const char* roofsheet[][2] = {{"text1", "text2"},    {"text2", "text3"},      {"text3", "Text4"},
                                       {"Text4", "Command1"}, {"Option1", "Command1"}, {"Option2", "Option2"},
                                       {"Option3", "text6"},  {"text6", "text7"},      {"text7", "Command1"},
                                       {"Text8", "text9"},    {"text9", "text1"},      {"Text10", "Text10"}};
-        for (const auto& link : roofsheet)
-            QTest::addRow("roofsheet %s", link[0]) << "roofsheet" << link[0] << link[1];
+        add_enter_links("roofsheet", roofsheet);
         const char* roofing[][2] = {{"text1", "text2"},    {"text2", "text3"},   {"text3", "Text4"},
                                     {"Text4", "Command1"}, {"Text5", "text6"},   {"text6", "Command1"},
                                     {"text7", "Text8"},    {"Text8", "text9"},   {"text9", "text1"},
                                     {"Text10", "Text10"},  {"Text11", "Text11"}, {"Text12", "Text12"}};
-        for (const auto& link : roofing)
-            QTest::addRow("roofing %s", link[0]) << "roofing" << link[0] << link[1];
+        add_enter_links("roofing", roofing);
         const char* siding[][2] = {{"text1", "text2"}, {"text2", "Command1"}, {"Text4", "Text5"}, {"Text5", "Command1"},
                                    {"text6", "text7"}, {"text7", "text7"},    {"Text8", "text1"}};
-        for (const auto& link : siding)
-            QTest::addRow("siding %s", link[0]) << "siding" << link[0] << link[1];
+        add_enter_links("siding", siding);
         const char* stucco[][2] = {{"text1", "text2"}, {"text2", "text3"},    {"text3", "Command1"}, {"Text4", "Text5"},
                                    {"Text5", "text9"}, {"text9", "Command1"}, {"text6", "Command1"}, {"text7", "Text8"},
                                    {"Text8", "text1"}, {"Text10", "Text10"},  {"Text11", "Text11"}};
-        for (const auto& link : stucco)
-            QTest::addRow("Stucco %s", link[0]) << "Stucco" << link[0] << link[1];
+        add_enter_links("Stucco", stucco);
         // Paint's price of a gallon has no link; its labour price leads to "&Calculate".
         const char* paint[][2] = {{"text1", "text2"},    {"text2", "text3"},    {"text3", "Text4"},
                                   {"Text4", "Text5"},    {"Text5", "text6"},    {"text6", "text7"},
                                   {"text7", "Command1"}, {"Option1", "text7"},  {"Option2", "Option2"},
                                   {"Text12", "Text12"},  {"Text8", "Command1"}, {"text9", "text9"}};
-        for (const auto& link : paint)
-            QTest::addRow("Paint %s", link[0]) << "Paint" << link[0] << link[1];
+        add_enter_links("Paint", paint);
         const char* shetrock[][2] = {{"text1", "text2"},   {"text2", "Command1"}, {"Option1", "Option3"},
                                      {"Option2", "Text4"}, {"text3", "Text4"},    {"Text4", "text1"},
                                      {"Text5", "text6"},   {"text6", "text7"},    {"text7", "text1"}};
-        for (const auto& link : shetrock)
-            QTest::addRow("shetrock %s", link[0]) << "shetrock" << link[0] << link[1];
+        add_enter_links("shetrock", shetrock);
         const char* elect[][2] = {{"text1", "text2"},     {"text2", "text3"},  {"text3", "Text18"},
                                   {"Text18", "Text19"},   {"Text19", "Text5"}, {"Text5", "text6"},
                                   {"text6", "text7"},     {"text7", "Text17"}, {"Text17", "Command1"},
                                   {"Option2", "Option2"}, {"Text8", "Text8"},  {"Text12", "Text12"}};
-        for (const auto& link : elect)
-            QTest::addRow("elect %s", link[0]) << "elect" << link[0] << link[1];
+        add_enter_links("elect", elect);
         const char* pluming[] = {"text1",  "Text21", "text2",  "Text22", "text3",  "Text23",  "Text4",
                                  "Text24", "Text5",  "Text25", "Text11", "Text12", "text6",   "text7",
                                  "Text8",  "text9",  "Text10", "Text13", "Text26", "Command1"};

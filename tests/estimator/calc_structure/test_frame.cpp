@@ -252,40 +252,33 @@ private slots:
             {"text1", "text2"},    {"text2", "text3"}, {"text3", "Text4"}, {"Text4", "Text5"},    {"Text5", "text6"},
             {"text6", "Command1"}, {"text7", "Text8"}, {"Text8", "text9"}, {"text9", "Command1"}, {"Text10", "Text10"}};
         for (const char* window : {"footing", "stemwall"})
-            for (const auto& link : foundation)
-                QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+            add_enter_links(window, foundation);
         const char* rebar[][2] = {{"text1", "text2"},    {"text2", "text3"},  {"text3", "Text4"},    {"Text4", "Text5"},
                                   {"Text5", "Command1"}, {"text6", "text7"},  {"text7", "Command1"}, {"Text8", "text9"},
                                   {"text9", "text1"},    {"Text11", "Text11"}};
-        for (const auto& link : rebar)
-            QTest::addRow("rebar %s", link[0]) << "rebar" << link[0] << link[1];
+        add_enter_links("rebar", rebar);
         const char* slab[][2] = {{"text1", "text2"}, {"text2", "text3"},    {"text3", "Command1"}, {"Text4", "Text5"},
                                  {"Text5", "text9"}, {"text9", "Command1"}, {"text6", "Command1"}, {"text7", "Text8"},
                                  {"Text8", "text1"}, {"Text10", "Text10"}};
-        for (const auto& link : slab)
-            QTest::addRow("slab %s", link[0]) << "slab" << link[0] << link[1];
+        add_enter_links("slab", slab);
         // The price boxes of the floor sheathing take no part in Enter (nor does its board width, hidden at load).
         const char* flosheet[][2] = {{"text1", "text2"}, {"text2", "Command1"}, {"Text4", "Text4"}, {"Text5", "Text5"},
                                      {"text6", "text7"}, {"text7", "text7"},    {"Text8", "text1"}};
-        for (const auto& link : flosheet)
-            QTest::addRow("flosheet %s", link[0]) << "flosheet" << link[0] << link[1];
+        add_enter_links("flosheet", flosheet);
         const char* block[][2] = {{"text1", "text2"},    {"text2", "Text19"},    {"Text19", "text3"},
                                   {"text3", "Text4"},    {"Text4", "Text5"},     {"Text5", "text6"},
                                   {"text6", "Command1"}, {"text7", "Command1"},  {"Text8", "text9"},
                                   {"text9", "Text10"},   {"Text10", "Command1"}, {"Text11", "Text11"}};
-        for (const auto& link : block)
-            QTest::addRow("block %s", link[0]) << "block" << link[0] << link[1];
+        add_enter_links("block", block);
         const char* grout[][2] = {{"text1", "text2"},    {"text2", "text3"}, {"text3", "Text4"},
                                   {"Text4", "Command1"}, {"Text5", "text6"}, {"text6", "Command1"},
                                   {"text7", "Text8"},    {"Text8", "text9"}, {"text9", "text1"}};
-        for (const auto& link : grout)
-            QTest::addRow("grout %s", link[0]) << "grout" << link[0] << link[1];
+        add_enter_links("grout", grout);
         const char* excavation[][2] = {{"text1", "text2"},    {"text2", "text3"},  {"Text5", "text6"},
                                        {"text6", "Command1"}, {"text7", "Text8"},  {"Text8", "Command1"},
                                        {"text9", "text1"},    {"Text10", "Text10"}};
         for (const char* window : {"trench", "basement"})
-            for (const auto& link : excavation)
-                QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+            add_enter_links(window, excavation);
         QTest::newRow("trench text3") << "trench"
                                       << "text3"
                                       << "Text5";
@@ -298,25 +291,21 @@ private slots:
         const char* joists[][2] = {{"text1", "text2"}, {"text2", "text3"}, {"text3", "Command1"}, {"Text4", "Text5"},
                                    {"text6", "text7"}, {"text7", "Text8"}, {"Text8", "text9"},    {"text9", "text1"}};
         for (const char* window : {"flojoist", "ceiling"})
-            for (const auto& link : joists)
-                QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+            add_enter_links(window, joists);
         const char* flojoist[][2] = {
             {"Text5", "Text11"}, {"Text11", "Command1"}, {"Text12", "Text12"}, {"Text13", "Text13"}};
-        for (const auto& link : flojoist)
-            QTest::addRow("flojoist %s", link[0]) << "flojoist" << link[0] << link[1];
+        add_enter_links("flojoist", flojoist);
         const char* ceiling[][2] = {{"Text5", "Text12"},
                                     {"Text12", "Command1"},
                                     {"Text13", "Text13"},
                                     {"text14", "text14"},
                                     {"Text11", "Text11"}};
-        for (const auto& link : ceiling)
-            QTest::addRow("ceiling %s", link[0]) << "ceiling" << link[0] << link[1];
+        add_enter_links("ceiling", ceiling);
         const char* woodwall[][2] = {{"text1", "text2"}, {"text2", "text3"},  {"text3", "Text4"},
                                      {"Text4", "Text5"}, {"Text5", "text6"},  {"text6", "Command1"},
                                      {"text7", "Text8"}, {"Text8", "Text15"}, {"Text15", "Command1"},
                                      {"text9", "text9"}, {"Text18", "Text18"}};
-        for (const auto& link : woodwall)
-            QTest::addRow("woodwall %s", link[0]) << "woodwall" << link[0] << link[1];
+        add_enter_links("woodwall", woodwall);
     }
     void enter_chain() {
         QFETCH(QString, window);
