@@ -133,6 +133,53 @@ void add_joist_columns() {
     QTest::addColumn<QStringList>("shown");
 }
 
+// What tells the two joist windows apart in their worked examples.
+struct joist_window {
+    const char* name;
+    const area_fields& one;
+    const area_fields& two;
+    int16_t E::*included;
+    const QString& question;
+    QString caption;
+    QStringList (*outputs)(CalculatorFrame&);
+};
+
+// One row of add_joist_columns() through the window; the other area's figures stay as they were.
+void check_joist_example(const joist_window& j) {
+    QFETCH(QString, options);
+    QFETCH(QString, length);
+    QFETCH(QString, width);
+    QFETCH(QString, spacing);
+    QFETCH(int, question);
+    QFETCH(bool, area_two);
+    QFETCH(float, joists);
+    QFETCH(float, total_feet);
+    QFETCH(float, sqft);
+    QFETCH(float, first_insulation);
+    QFETCH(float, second_insulation);
+    QFETCH(QStringList, shown);
+    test_support::EstimatorFixture fx;
+    set_joist_prices();
+    const area_fields& a = area_two ? j.two : j.one;
+    fill_area(area_two ? j.one : j.two, 5);
+    fill_area(a, 5);
+    CalculatorFrame& w = open(QString::fromLatin1(j.name));
+    click_all(w, options);
+    type_all(w, {{"text1", length}, {"text2", width}, {"text3", spacing}});
+    calculate_answering(fx, w, Question(question), j.question, j.caption);
+    const E& e = record();
+    QCOMPARE(e.*j.included, int16_t(1));
+    QCOMPARE(e.*a.joists, joists);
+    QCOMPARE(e.*a.total_feet, total_feet);
+    QCOMPARE(e.*a.insulation_sqft, sqft);
+    QCOMPARE(e.*a.first_insulation, first_insulation);
+    QCOMPARE(e.*a.second_insulation, second_insulation);
+    QCOMPARE(e.*a.wood_cost, single(total_feet * 1.5));
+    QCOMPARE(e.*a.labor_cost, single(total_feet * 0.75));
+    expect_area(area_two ? j.one : j.two, 5);
+    QCOMPARE(j.outputs(w), shown);
+}
+
 } // namespace
 
 class TestFlojoist : public QObject {
@@ -188,40 +235,9 @@ private slots:
                                   << "16" << int(not_asked) << true << 8.5f << 122.0f << 120.0f << 60.0f << 0.0f
                                   << QStringList{"9", "122", "120", "$183", "$92", "$60"};
     }
-    // The other area's figures stay as they were.
     void worked_examples() {
-        QFETCH(QString, options);
-        QFETCH(QString, length);
-        QFETCH(QString, width);
-        QFETCH(QString, spacing);
-        QFETCH(int, question);
-        QFETCH(bool, area_two);
-        QFETCH(float, joists);
-        QFETCH(float, total_feet);
-        QFETCH(float, sqft);
-        QFETCH(float, first_insulation);
-        QFETCH(float, second_insulation);
-        QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
-        set_joist_prices();
-        const area_fields& a = area_two ? floor_two : floor_one;
-        fill_area(area_two ? floor_one : floor_two, 5);
-        fill_area(a, 5);
-        CalculatorFrame& w = open(QStringLiteral("flojoist"));
-        click_all(w, options);
-        type_all(w, {{"text1", length}, {"text2", width}, {"text3", spacing}});
-        calculate_answering(fx, w, Question(question), floor_question, QStringLiteral("Floor joist"));
-        const E& e = record();
-        QCOMPARE(e.flojoist_included, int16_t(1));
-        QCOMPARE(e.*a.joists, joists);
-        QCOMPARE(e.*a.total_feet, total_feet);
-        QCOMPARE(e.*a.insulation_sqft, sqft);
-        QCOMPARE(e.*a.first_insulation, first_insulation);
-        QCOMPARE(e.*a.second_insulation, second_insulation);
-        QCOMPARE(e.*a.wood_cost, single(total_feet * 1.5));
-        QCOMPARE(e.*a.labor_cost, single(total_feet * 0.75));
-        expect_area(area_two ? floor_one : floor_two, 5);
-        QCOMPARE(floor_outputs(w), shown);
+        check_joist_example({"flojoist", floor_one, floor_two, &E::flojoist_included, floor_question,
+                             QStringLiteral("Floor joist"), floor_outputs});
     }
 
     void spacing_refusal_data() {
@@ -386,38 +402,8 @@ private slots:
                                   << QStringList{"6", "24", "", "$36", "$18", ""};
     }
     void worked_examples() {
-        QFETCH(QString, options);
-        QFETCH(QString, length);
-        QFETCH(QString, width);
-        QFETCH(QString, spacing);
-        QFETCH(int, question);
-        QFETCH(bool, area_two);
-        QFETCH(float, joists);
-        QFETCH(float, total_feet);
-        QFETCH(float, sqft);
-        QFETCH(float, first_insulation);
-        QFETCH(float, second_insulation);
-        QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
-        set_joist_prices();
-        const area_fields& a = area_two ? ceiling_two : ceiling_one;
-        fill_area(area_two ? ceiling_one : ceiling_two, 5);
-        fill_area(a, 5);
-        CalculatorFrame& w = open(QStringLiteral("ceiling"));
-        click_all(w, options);
-        type_all(w, {{"text1", length}, {"text2", width}, {"text3", spacing}});
-        calculate_answering(fx, w, Question(question), ceiling_question, QStringLiteral("Ceiling joist"));
-        const E& e = record();
-        QCOMPARE(e.ceiling_included, int16_t(1));
-        QCOMPARE(e.*a.joists, joists);
-        QCOMPARE(e.*a.total_feet, total_feet);
-        QCOMPARE(e.*a.insulation_sqft, sqft);
-        QCOMPARE(e.*a.first_insulation, first_insulation);
-        QCOMPARE(e.*a.second_insulation, second_insulation);
-        QCOMPARE(e.*a.wood_cost, single(total_feet * 1.5));
-        QCOMPARE(e.*a.labor_cost, single(total_feet * 0.75));
-        expect_area(area_two ? ceiling_one : ceiling_two, 5);
-        QCOMPARE(ceiling_outputs(w), shown);
+        check_joist_example({"ceiling", ceiling_one, ceiling_two, &E::ceiling_included, ceiling_question,
+                             QStringLiteral("Ceiling joist"), ceiling_outputs});
     }
 
     // The wood and labour prices typed are stored before the spacing is checked.
