@@ -71,6 +71,11 @@ inline QString label(CalculatorFrame& w, const char* box) {
     return w.findChild<QLabel*>(QStringLiteral("label_") + QLatin1String(box))->text();
 }
 
+// The text of a label by its own name.
+inline QString label_text(CalculatorFrame& w, const char* name) {
+    return w.findChild<QLabel*>(name)->text();
+}
+
 inline void press_enter(QWidget* w) {
     QTest::keyClick(w, Qt::Key_Return);
 }

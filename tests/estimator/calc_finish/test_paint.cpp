@@ -46,10 +46,6 @@ const Boxes outside = {{"text1", "40"}, {"text2", "8"}, {"text3", "350"}, {"Text
 const Boxes inside = {{"text1", "40"}, {"text2", "8"},  {"text3", "400"}, {"Text4", "0"},
                       {"Text5", "12"}, {"text6", "10"}, {"Text12", "20"}, {"Text8", ".40"}};
 
-QString label_text(CalculatorFrame& w, const char* name) {
-    return w.findChild<QLabel*>(name)->text();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(mode_fields)

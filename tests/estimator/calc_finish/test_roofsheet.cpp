@@ -32,10 +32,6 @@ bool shown(CalculatorFrame& w, const char* control) {
     return w.control(control)->isVisible();
 }
 
-QString label_text(CalculatorFrame& w, const char* name) {
-    return w.findChild<QLabel*>(name)->text();
-}
-
 } // namespace
 
 class TestRoofsheet : public QObject {

@@ -52,10 +52,6 @@ Boxes piece(const QString& length, const QString& height) {
     return {{"text1", length}, {"text2", height}};
 }
 
-QString label_text(CalculatorFrame& w, const char* name) {
-    return w.findChild<QLabel*>(name)->text();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(group_fields)

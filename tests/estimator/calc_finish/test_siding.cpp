@@ -42,10 +42,6 @@ const Boxes sheets_wall = {{"text1", "40"}, {"text2", "8"}, {"Text4", "12"}, {"T
 // A 10 by 8 foot wall in 6-inch boards at .75 and .25 a foot.
 const Boxes boards_wall = {{"text1", "10"}, {"text2", "8"}, {"text3", "6"}, {"Text4", ".75"}, {"Text5", ".25"}};
 
-QString label_text(CalculatorFrame& w, const char* name) {
-    return w.findChild<QLabel*>(name)->text();
-}
-
 } // namespace
 
 class TestSiding : public test_support::EstimatorTestCase {
