@@ -1,7 +1,7 @@
 // recompute_estimate on a full estimate, in microseconds per call, against a fixed piece of arithmetic.
 #include "bench/bench_support.h"
 #include "bench/full_estimate.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <cstdio>
 
@@ -12,9 +12,9 @@ volatile double sink; // keeps the anchor's arithmetic from being optimised away
 int main() {
     using namespace estimator;
     const house_estimate full = bench::full_estimate();
-    ESTIMATE1::costs() = bench::sample_prices();
-    ESTIMATE1::estimate() = full;
-    if (!ESTIMATE1::recompute_estimate()) {
+    estimate_module::costs() = bench::sample_prices();
+    estimate_module::estimate() = full;
+    if (!estimate_module::recompute_estimate()) {
         std::fprintf(stderr, "the full estimate does not recompute\n");
         return 1;
     }
@@ -31,7 +31,7 @@ int main() {
                1e6;
     };
     auto [calls, anchors] = bench::alternate(
-        21, [] { return bench::seconds_per_call([] { ESTIMATE1::recompute_estimate(); }, 200) * 1e6; }, anchor);
+        21, [] { return bench::seconds_per_call([] { estimate_module::recompute_estimate(); }, 200) * 1e6; }, anchor);
     const double anchor_median = bench::summarize(anchors).median;
     bench::row(QStringLiteral("recompute_estimate, full estimate"), bench::summarize(calls), "us", anchor_median);
     auto [copies, anchors2] = bench::alternate(

@@ -3,7 +3,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/qt_backends.h"
 #include "estimator/core/file_commands.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "estimator/windows.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ void start_program() {
     common::platform::set_program_title(QStringLiteral("Quarrant"));
     set_program_directory(QDir::currentPath());
     install_windows();
-    menu1::show_it();
+    main_window::show_it();
 }
 
 } // namespace estimator

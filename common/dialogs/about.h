@@ -47,7 +47,7 @@ private:
 };
 
 // The house program's about box.
-class about : public about_box<about> {
+class about_dialog : public about_box<about_dialog> {
 public:
     static constexpr const char* form_name = "about";
 };

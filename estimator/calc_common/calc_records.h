@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <functional>
 
@@ -23,7 +23,7 @@ void remember_running_sums(std::function<void()> zero);
 template <class Sums> records_with_sums<Sums> program_records_with() {
     static Sums sums{};
     [[maybe_unused]] static const bool remembered = (remember_running_sums([] { sums = Sums{}; }), true);
-    return {ESTIMATE1::estimate(), ESTIMATE1::costs(), sums};
+    return {estimate_module::estimate(), estimate_module::costs(), sums};
 }
 
 } // namespace estimator

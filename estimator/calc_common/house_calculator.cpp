@@ -1,7 +1,7 @@
 #include "estimator/calc_common/house_calculator.h"
 
-#include "estimator/core/estimate1.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 
 namespace estimator {
 
@@ -35,16 +35,16 @@ common::ui::calculator_design house_design(const house_layout& layout) {
     if (layout.blue_exit) d.exit_face = QColor(0, 0, 255);
     if (layout.exit_refreshes_menu)
         d.after_exit = [] {
-            if (auto* m = menu1::if_loaded()) m->check_check();
+            if (auto* m = main_window::if_loaded()) m->check_check();
         };
     return d;
 }
 
 common::ui::price_binding house_price(std::function<unit_cost()> field) {
     common::ui::price_binding b;
-    b.value = [field] { return unit_cost_value(ESTIMATE1::costs(), field()); };
+    b.value = [field] { return unit_cost_value(estimate_module::costs(), field()); };
     b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
-    b.store = [field](double value) { store_unit_cost(ESTIMATE1::costs(), field(), value); };
+    b.store = [field](double value) { store_unit_cost(estimate_module::costs(), field(), value); };
     return b;
 }
 

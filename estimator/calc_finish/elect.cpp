@@ -52,9 +52,9 @@ void make_appliance(QWidget* window, const char* frame, const QString& title, in
 }
 } // namespace
 
-elect::elect() {
-    using E = elect_entry;
-    using D = elect_display;
+electrical_calculator::electrical_calculator() {
+    using Entry = elect_entry;
+    using Display = elect_display;
     using namespace common::ui;
     const house_layout layout{.caption = QStringLiteral("Electrical"),
                               .width = 9690,
@@ -114,29 +114,32 @@ elect::elect() {
     build(
         std::move(design),
         {.inputs =
-             {{"text1", QStringLiteral("Outlets"), inputs.row(0), &E::outlets},
-              {"text2", QStringLiteral("Switches"), inputs.row(1), &E::switches},
+             {{"text1", QStringLiteral("Outlets"), inputs.row(0), &Entry::outlets},
+              {"text2", QStringLiteral("Switches"), inputs.row(1), &Entry::switches},
               {"Text18",
                QStringLiteral("Wire size"),
                {{240, 2310, 1560, 255}, {1920, 2265, 780, 285}},
-               &E::panel_wire_size},
-              {"Text19", QStringLiteral("Feet"), {{240, 2670, 1560, 255}, {1920, 2625, 780, 285}}, &E::panel_wire_feet},
-              {"Text5", QStringLiteral("Feet"), appliance_feet(120), &E::heater_feet},
-              {"text6", QStringLiteral("Feet"), appliance_feet(1800), &E::stove_feet},
-              {"text7", QStringLiteral("Feet"), appliance_feet(3480), &E::dryer_feet},
-              {"Text17", QStringLiteral("Extra labor cost"), inputs.row(3), &E::extra_labor},
-              {"Text4", QStringLiteral("amps"), {{2430, 4155, 600, 255}, {1590, 4110, 780, 285}}, &E::other_amps}},
-         .outputs = {{"Text8", QStringLiteral("Total feet #14"), outputs.row(0), &D::feet_14},
-                     {"text9", QStringLiteral("Total feet #12"), outputs.row(1), &D::feet_12},
-                     {"Text10", QStringLiteral("Total feet #10"), outputs.row(2), &D::feet_10},
-                     {"Text11", QStringLiteral("Total feet #8"), outputs.row(3), &D::feet_8},
-                     {"Text20", QStringLiteral("Total feet #6"), outputs.row(4), &D::feet_6},
-                     {"Text21", QStringLiteral("Panel feet"), outputs.row(5), &D::panel_feet},
-                     {"Text13", QStringLiteral("Boxes"), outputs.row(6), &D::boxes},
-                     {"text14", QStringLiteral("Outlets"), outputs.row(7), &D::outlets},
-                     {"Text15", QStringLiteral("Switches"), outputs.row(8), &D::switches},
-                     {"Text16", QStringLiteral("Labor"), outputs.row(9), &D::labor},
-                     {"Text12", QStringLiteral("Electrical cost"), outputs.row(10), &D::cost}},
+               &Entry::panel_wire_size},
+              {"Text19",
+               QStringLiteral("Feet"),
+               {{240, 2670, 1560, 255}, {1920, 2625, 780, 285}},
+               &Entry::panel_wire_feet},
+              {"Text5", QStringLiteral("Feet"), appliance_feet(120), &Entry::heater_feet},
+              {"text6", QStringLiteral("Feet"), appliance_feet(1800), &Entry::stove_feet},
+              {"text7", QStringLiteral("Feet"), appliance_feet(3480), &Entry::dryer_feet},
+              {"Text17", QStringLiteral("Extra labor cost"), inputs.row(3), &Entry::extra_labor},
+              {"Text4", QStringLiteral("amps"), {{2430, 4155, 600, 255}, {1590, 4110, 780, 285}}, &Entry::other_amps}},
+         .outputs = {{"Text8", QStringLiteral("Total feet #14"), outputs.row(0), &Display::feet_14},
+                     {"text9", QStringLiteral("Total feet #12"), outputs.row(1), &Display::feet_12},
+                     {"Text10", QStringLiteral("Total feet #10"), outputs.row(2), &Display::feet_10},
+                     {"Text11", QStringLiteral("Total feet #8"), outputs.row(3), &Display::feet_8},
+                     {"Text20", QStringLiteral("Total feet #6"), outputs.row(4), &Display::feet_6},
+                     {"Text21", QStringLiteral("Panel feet"), outputs.row(5), &Display::panel_feet},
+                     {"Text13", QStringLiteral("Boxes"), outputs.row(6), &Display::boxes},
+                     {"text14", QStringLiteral("Outlets"), outputs.row(7), &Display::outlets},
+                     {"Text15", QStringLiteral("Switches"), outputs.row(8), &Display::switches},
+                     {"Text16", QStringLiteral("Labor"), outputs.row(9), &Display::labor},
+                     {"Text12", QStringLiteral("Electrical cost"), outputs.row(10), &Display::cost}},
          .enter_links = {{"text2", "text3"}, {"text3", "Text18"}, {"Text17", "Command1"}},
          .tab_order = {"text1",    "Option2",  "Option1",  "text2",    "Option3",  "Option4",  "text3",    "Text17",
                        "Text18",   "Text19",   "Option15", "Option23", "Option14", "Option16", "Option17", "Option18",
@@ -164,18 +167,18 @@ elect::elect() {
         });
 }
 
-void elect::form_load() {
+void electrical_calculator::form_load() {
     finish_calculator::form_load();
     box("text3")->setText(QStringLiteral("20"));
 }
 
-int elect::gauge_of(std::initializer_list<std::pair<const char*, int>> options) const {
+int electrical_calculator::gauge_of(std::initializer_list<std::pair<const char*, int>> options) const {
     for (const auto& [name, gauge] : options)
         if (chosen(name)) return gauge;
     return 0;
 }
 
-elect_entry elect::typed() const {
+elect_entry electrical_calculator::typed() const {
     elect_entry e = entry();
     e.feet_per_box = box("text3")->text();
     e.outlet_gauge = gauge_of({{"Option1", 14}, {"Option2", 12}});
@@ -192,7 +195,7 @@ elect_entry elect::typed() const {
     return e;
 }
 
-void elect::calculate() {
+void electrical_calculator::calculate() {
     const elect_entry in = typed();
     const elect_reading read = elect_read(in, elect_program_records());
     for (const char* name : output_boxes)
@@ -200,12 +203,12 @@ void elect::calculate() {
     present(elect_compute(in, read, elect_program_records()));
 }
 
-void elect::on_cost() {
+void electrical_calculator::on_cost() {
     show_window(QStringLiteral("electcost"));
 }
 
 // "Other" shows the amps box and takes its amps; any other panel hides it.
-void elect::choose_panel() {
+void electrical_calculator::choose_panel() {
     const bool other = chosen("Option19");
     show_controls(other_panel_controls, other);
     if (!other) return;

@@ -7,10 +7,11 @@ namespace estimator {
 
 // "Electrical": outlets, switches and their wire, the appliance circuits, the panel wire and the service panel,
 // priced from the electrical unit costs that "Co&st" opens.
-class elect : public common::ui::Form<elect, finish_calculator<elect_entry, elect_display>> {
+class electrical_calculator
+    : public common::ui::Form<electrical_calculator, finish_calculator<elect_entry, elect_display>> {
 public:
     static constexpr const char* form_name = "elect";
-    elect();
+    electrical_calculator();
 
 protected:
     void form_load() override;

@@ -2,7 +2,7 @@
 
 #include "common/patterns.h"
 #include "common/ui/geometry.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,10 +15,10 @@ namespace {
 const std::vector<const char*> gable_controls = {"text7", "Label2"};
 } // namespace
 
-Paint::Paint() {
-    using C = house_unit_costs;
-    using E = paint_entry;
-    using D = paint_display;
+paint_calculator::paint_calculator() {
+    using Costs = house_unit_costs;
+    using Entry = paint_entry;
+    using Display = paint_display;
     using namespace common::ui;
     make_option(this, "Option1", QStringLiteral("Exterior walls"), 240, 180, 1800, 285)->setChecked(true);
     make_option(this, "Option2", QStringLiteral("Interior walls"), 2160, 180, 1800, 285);
@@ -46,22 +46,22 @@ Paint::Paint() {
     design.panel.name = "Picture2";
     design.cost_title.color = QColor(255, 0, 0);
     build(std::move(design),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height},
-                      {"text3", QStringLiteral("Sq.ft. per gallon"), inputs.row(2), &E::coverage},
-                      {"Text4", QStringLiteral("Percent windows"), inputs.row(3), &E::windows_percent},
-                      {"Text5", QStringLiteral("Gable end height in feet"), inputs.row(4), &E::gable_height},
-                      {"text6", QStringLiteral("Width of gable end"), inputs.row(5), &E::gable_width}},
-           .prices = {{"Text12", QStringLiteral("Paint per gallon"), prices.row(0), &E::paint_price,
-                       house_price(&C::cost_paint_outside_per_gallon), false},
-                      {"Text8", QStringLiteral("Labor per sq.ft."), prices.row(1), &E::labor_price,
-                       house_price(&C::cost_paint_outside_labor_per_sqft), false}},
-           .outputs = {{"text9", QStringLiteral("Gallons"), exterior_block.row(0), &D::exterior_gallons},
-                       {"Text10", QStringLiteral("Paint cost"), exterior_block.row(1), &D::exterior_paint_cost},
-                       {"Text11", QStringLiteral("Labor cost"), exterior_block.row(2), &D::exterior_labor_cost},
-                       {"Text17", QStringLiteral("Gallons"), interior_block.row(0), &D::interior_gallons},
-                       {"Text13", QStringLiteral("Paint cost"), interior_block.row(1), &D::interior_paint_cost},
-                       {"text14", QStringLiteral("Labor cost"), interior_block.row(2), &D::interior_labor_cost}},
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
+                      {"text3", QStringLiteral("Sq.ft. per gallon"), inputs.row(2), &Entry::coverage},
+                      {"Text4", QStringLiteral("Percent windows"), inputs.row(3), &Entry::windows_percent},
+                      {"Text5", QStringLiteral("Gable end height in feet"), inputs.row(4), &Entry::gable_height},
+                      {"text6", QStringLiteral("Width of gable end"), inputs.row(5), &Entry::gable_width}},
+           .prices = {{"Text12", QStringLiteral("Paint per gallon"), prices.row(0), &Entry::paint_price,
+                       house_price(&Costs::cost_paint_outside_per_gallon), false},
+                      {"Text8", QStringLiteral("Labor per sq.ft."), prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_paint_outside_labor_per_sqft), false}},
+           .outputs = {{"text9", QStringLiteral("Gallons"), exterior_block.row(0), &Display::exterior_gallons},
+                       {"Text10", QStringLiteral("Paint cost"), exterior_block.row(1), &Display::exterior_paint_cost},
+                       {"Text11", QStringLiteral("Labor cost"), exterior_block.row(2), &Display::exterior_labor_cost},
+                       {"Text17", QStringLiteral("Gallons"), interior_block.row(0), &Display::interior_gallons},
+                       {"Text13", QStringLiteral("Paint cost"), interior_block.row(1), &Display::interior_paint_cost},
+                       {"text14", QStringLiteral("Labor cost"), interior_block.row(2), &Display::interior_labor_cost}},
            // The paint price box moves nowhere on Enter; the labour price leads to Calculate as in the other
            // windows.
            .enter_links = {{"text6", nullptr, [this] { return interior() ? "Command1" : "text7"; }},
@@ -84,7 +84,7 @@ Paint::Paint() {
         });
 }
 
-paint_entry Paint::typed() const {
+paint_entry paint_calculator::typed() const {
     paint_entry e = entry();
     e.gables = box("text7")->text();
     e.interior = interior();
@@ -92,12 +92,12 @@ paint_entry Paint::typed() const {
 }
 
 // The mode's prices, captions and boxes; the output blocks and the estimate stay.
-void Paint::choose_mode() {
+void paint_calculator::choose_mode() {
     const bool inside = interior();
     const auto [paint_price, labor_price] = paint_price_fields(inside);
     const QString pattern = QStringLiteral("#,###,###.00");
-    box("Text12")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), paint_price), pattern));
-    box("Text8")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), labor_price), pattern));
+    box("Text12")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), paint_price), pattern));
+    box("Text8")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor_price), pattern));
     label("Label9")->setText(inside ? QStringLiteral("Ceiling length") : QStringLiteral("Gabel end height in feet"));
     label("Label18")->setText(inside ? QStringLiteral("Ceiling width") : QStringLiteral("Width of gabel end"));
     show_controls(gable_controls, !inside);

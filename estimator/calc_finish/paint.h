@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Paint": the paint and its labour for exterior walls with their gable ends, or interior walls with a ceiling.
-class Paint : public common::ui::Form<Paint, finish_calculator<paint_entry, paint_display>> {
+class paint_calculator : public common::ui::Form<paint_calculator, finish_calculator<paint_entry, paint_display>> {
 public:
     static constexpr const char* form_name = "Paint";
-    Paint();
+    paint_calculator();
 
 protected:
     void calculate() override { present(paint_calculate(typed(), paint_program_records())); }

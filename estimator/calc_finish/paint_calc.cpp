@@ -7,8 +7,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::check_double;
 using common::leading_number;
 
@@ -20,7 +20,7 @@ double painted_sqft(double length, double height, double windows_percent, double
 }
 
 float gallons_for(double sqft, double coverage) {
-    const float gallons = S(common::checked_divide(sqft, coverage));
+    const float gallons = as_single(common::checked_divide(sqft, coverage));
     return gallons < 1 ? 1.0f : gallons;
 }
 
@@ -30,15 +30,15 @@ QString dollars(double value, const char* pattern) {
 } // namespace
 
 std::pair<unit_cost, unit_cost> paint_price_fields(bool interior) {
-    if (interior) return {&C::cost_paint_inside_per_gallon, &C::cost_paint_inside_labor_per_sqft};
-    return {&C::cost_paint_outside_per_gallon, &C::cost_paint_outside_labor_per_sqft};
+    if (interior) return {&Costs::cost_paint_inside_per_gallon, &Costs::cost_paint_inside_labor_per_sqft};
+    return {&Costs::cost_paint_outside_per_gallon, &Costs::cost_paint_outside_labor_per_sqft};
 }
 
 paint_display paint_calculate(const paint_entry& in, paint_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     const double length = leading_number(in.length);
     // Read at a single's precision, the way a stored height would be; no other window sees it.
-    const double height = S(leading_number(in.height));
+    const double height = as_single(leading_number(in.height));
     const double coverage = leading_number(in.coverage);
     const double windows_percent = leading_number(in.windows_percent);
     const double gable_height = leading_number(in.gable_height);

@@ -56,9 +56,9 @@ void ask_to_close(const char* window) {
 }
 } // namespace
 
-pluming::pluming() {
-    using E = pluming_entry;
-    using D = pluming_display;
+plumbing_calculator::plumbing_calculator() {
+    using Entry = pluming_entry;
+    using Display = pluming_display;
     using namespace common::ui;
     const house_layout layout{.caption = QStringLiteral("Plumbing"),
                               .width = 7905,
@@ -104,36 +104,38 @@ pluming::pluming() {
     build(
         std::move(design),
         {.inputs =
-             {{"text1", QStringLiteral("Kitchen sinks"), label_and_box(0, qty_left, fixture_label), &E::kitchen_sinks},
-              {"Text21", QString(), label_and_box(0, feet_left, 0), &E::kitchen_sink_feet},
+             {{"text1", QStringLiteral("Kitchen sinks"), label_and_box(0, qty_left, fixture_label),
+               &Entry::kitchen_sinks},
+              {"Text21", QString(), label_and_box(0, feet_left, 0), &Entry::kitchen_sink_feet},
               {"text2", QStringLiteral("Bathroom sinks"), label_and_box(1, qty_left, fixture_label),
-               &E::bathroom_sinks},
-              {"Text22", QString(), label_and_box(1, feet_left, 0), &E::bathroom_sink_feet},
-              {"text3", QStringLiteral("Showers"), label_and_box(2, qty_left, fixture_label), &E::showers},
-              {"Text23", QString(), label_and_box(2, feet_left, 0), &E::shower_feet},
-              {"Text4", QStringLiteral("Bathtubs"), label_and_box(3, qty_left, fixture_label), &E::bathtubs},
-              {"Text24", QString(), label_and_box(3, feet_left, 0), &E::bathtub_feet},
-              {"Text5", QStringLiteral("Toilets"), label_and_box(4, qty_left, fixture_label), &E::toilets},
-              {"Text25", QString(), label_and_box(4, feet_left, 0), &E::toilet_feet},
+               &Entry::bathroom_sinks},
+              {"Text22", QString(), label_and_box(1, feet_left, 0), &Entry::bathroom_sink_feet},
+              {"text3", QStringLiteral("Showers"), label_and_box(2, qty_left, fixture_label), &Entry::showers},
+              {"Text23", QString(), label_and_box(2, feet_left, 0), &Entry::shower_feet},
+              {"Text4", QStringLiteral("Bathtubs"), label_and_box(3, qty_left, fixture_label), &Entry::bathtubs},
+              {"Text24", QString(), label_and_box(3, feet_left, 0), &Entry::bathtub_feet},
+              {"Text5", QStringLiteral("Toilets"), label_and_box(4, qty_left, fixture_label), &Entry::toilets},
+              {"Text25", QString(), label_and_box(4, feet_left, 0), &Entry::toilet_feet},
               {"Text11", QStringLiteral("Main line length in feet"), label_and_box(5, feet_left, line_label),
-               &E::main_line},
+               &Entry::main_line},
               {"Text12", QStringLiteral("Second line in feet"), label_and_box(6, feet_left, line_label),
-               &E::second_line},
-              {"text6", QStringLiteral("Number 1.5\" vents"), label_and_box(7, feet_left, line_label), &E::vents_1_5},
-              {"text7", QStringLiteral("Number 2\" vents"), label_and_box(8, feet_left, line_label), &E::vents_2},
-              {"Text8", QStringLiteral("Number 3\" vents"), label_and_box(9, feet_left, line_label), &E::vents_3},
-              {"text9", QStringLiteral("Number 4\" vents"), label_and_box(10, feet_left, line_label), &E::vents_4},
+               &Entry::second_line},
+              {"text6", QStringLiteral("Number 1.5\" vents"), label_and_box(7, feet_left, line_label),
+               &Entry::vents_1_5},
+              {"text7", QStringLiteral("Number 2\" vents"), label_and_box(8, feet_left, line_label), &Entry::vents_2},
+              {"Text8", QStringLiteral("Number 3\" vents"), label_and_box(9, feet_left, line_label), &Entry::vents_3},
+              {"text9", QStringLiteral("Number 4\" vents"), label_and_box(10, feet_left, line_label), &Entry::vents_4},
               {"Text10", QStringLiteral("Avg. vent length in feet"), label_and_box(11, feet_left, line_label),
-               &E::vent_length},
-              {"Text13", QStringLiteral("Copper feet per fixture"), copper.row(0), &E::copper_per_fixture},
-              {"Text26", QStringLiteral("Main copper line length"), copper.row(1), &E::copper_main}},
-         .outputs = {{"Text14", QStringLiteral("Total  1.5\" abs feet"), outputs.row(0), &D::abs_1_5},
-                     {"Text15", QStringLiteral("Total 2\"  abs feet"), outputs.row(1), &D::abs_2},
-                     {"Text16", QStringLiteral("Total 3\"  abs feet"), outputs.row(2), &D::abs_3},
-                     {"Text17", QStringLiteral("Total 4\"  abs feet"), outputs.row(3), &D::abs_4},
-                     {"Text18", QStringLiteral("Total copper"), outputs.row(4), &D::copper},
-                     {"Text19", QStringLiteral("Cost"), outputs.row(5), &D::cost},
-                     {"Text20", QStringLiteral("Labor"), outputs.row(6), &D::labor}},
+               &Entry::vent_length},
+              {"Text13", QStringLiteral("Copper feet per fixture"), copper.row(0), &Entry::copper_per_fixture},
+              {"Text26", QStringLiteral("Main copper line length"), copper.row(1), &Entry::copper_main}},
+         .outputs = {{"Text14", QStringLiteral("Total  1.5\" abs feet"), outputs.row(0), &Display::abs_1_5},
+                     {"Text15", QStringLiteral("Total 2\"  abs feet"), outputs.row(1), &Display::abs_2},
+                     {"Text16", QStringLiteral("Total 3\"  abs feet"), outputs.row(2), &Display::abs_3},
+                     {"Text17", QStringLiteral("Total 4\"  abs feet"), outputs.row(3), &Display::abs_4},
+                     {"Text18", QStringLiteral("Total copper"), outputs.row(4), &Display::copper},
+                     {"Text19", QStringLiteral("Cost"), outputs.row(5), &Display::cost},
+                     {"Text20", QStringLiteral("Labor"), outputs.row(6), &Display::labor}},
          .tab_order = {"text1",  "Text21",   "Option1",  "Option2",  "text2",    "Text22",   "Option3",  "Option4",
                        "text3",  "Text23",   "Option15", "Option16", "Text4",    "Text24",   "Option5",  "Option6",
                        "Text5",  "Text25",   "Option7",  "Option8",  "Text11",   "Option9",  "Option10", "Option11",
@@ -150,7 +152,7 @@ pluming::pluming() {
         name_label(box_name, label_name);
 }
 
-void pluming::form_load() {
+void plumbing_calculator::form_load() {
     finish_calculator::form_load();
     pluming_load(pluming_program_records());
     box("Text10")->setText(pluming_default_vent_length());
@@ -158,18 +160,18 @@ void pluming::form_load() {
 
 // The first activation after a load chooses 3 inches for the toilets; a choice the user made stays when the
 // user comes back from another window.
-void pluming::form_activate() {
+void plumbing_calculator::form_activate() {
     if (!chosen("Option7") && !chosen("Option8")) option("Option7")->setChecked(true);
     box("text1")->setFocus(Qt::OtherFocusReason);
 }
 
-int pluming::size_of(std::initializer_list<std::pair<const char*, int>> options) const {
+int plumbing_calculator::size_of(std::initializer_list<std::pair<const char*, int>> options) const {
     for (const auto& [name, inches] : options)
         if (chosen(name)) return inches;
     return 0;
 }
 
-pluming_entry pluming::typed() const {
+pluming_entry plumbing_calculator::typed() const {
     pluming_entry e = entry();
     e.kitchen_sink_size = size_of({{"Option1", 15}, {"Option2", 2}});
     e.bathroom_sink_size = size_of({{"Option3", 15}, {"Option4", 2}});
@@ -181,7 +183,7 @@ pluming_entry pluming::typed() const {
     return e;
 }
 
-void pluming::calculate() {
+void plumbing_calculator::calculate() {
     const pluming_entry in = typed();
     const pluming_reading read = pluming_read(in, pluming_program_records());
     for (const char* name : output_boxes)
@@ -189,7 +191,7 @@ void pluming::calculate() {
     present(pluming_compute(in, read, pluming_program_records()));
 }
 
-void pluming::on_cost() {
+void plumbing_calculator::on_cost() {
     show_window(QStringLiteral("plumcost"));
 }
 

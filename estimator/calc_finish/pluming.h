@@ -7,10 +7,11 @@ namespace estimator {
 
 // "Plumbing": fixtures and the ABS and copper pipe that serve them, priced from the plumbing unit costs that
 // "Co&st" opens.
-class pluming : public common::ui::Form<pluming, finish_calculator<pluming_entry, pluming_display>> {
+class plumbing_calculator
+    : public common::ui::Form<plumbing_calculator, finish_calculator<pluming_entry, pluming_display>> {
 public:
     static constexpr const char* form_name = "pluming";
-    pluming();
+    plumbing_calculator();
 
 protected:
     void form_load() override;

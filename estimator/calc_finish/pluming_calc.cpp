@@ -8,49 +8,50 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
-float E::*abs_feet(int inches) {
+float Estimate::*abs_feet(int inches) {
     switch (inches) {
     case 15:
-        return &E::pluming_abs_1_5_feet;
+        return &Estimate::pluming_abs_1_5_feet;
     case 2:
-        return &E::pluming_abs_2_feet;
+        return &Estimate::pluming_abs_2_feet;
     case 3:
-        return &E::pluming_abs_3_feet;
+        return &Estimate::pluming_abs_3_feet;
     default:
         break;
     }
-    return &E::pluming_abs_4_feet;
+    return &Estimate::pluming_abs_4_feet;
 }
 
 // No size chosen (the toilets before the window was first shown): the run goes nowhere.
-void add_feet(E& e, int inches, double feet) {
+void add_feet(Estimate& e, int inches, double feet) {
     if (inches == 0) return;
-    e.*abs_feet(inches) = S(e.*abs_feet(inches) + feet);
+    e.*abs_feet(inches) = as_single(e.*abs_feet(inches) + feet);
 }
 
 struct fixture {
-    float E::*count;
-    float E::*material;
-    float E::*labor;
-    float C::*price;
-    float C::*labor_price;
+    float Estimate::*count;
+    float Estimate::*material;
+    float Estimate::*labor;
+    float Costs::*price;
+    float Costs::*labor_price;
 };
 const fixture fixtures[] = {
-    {&E::pluming_kitchen_sinks, &E::pluming_kitchen_sink_material, &E::pluming_kitchen_sink_labor,
-     &C::plumcost_kitchen_sink_each, &C::plumcost_kitchen_sink_labor_each},
-    {&E::pluming_bathroom_sinks, &E::pluming_bathroom_sink_material, &E::pluming_bathroom_sink_labor,
-     &C::plumcost_bathroom_sink_each, &C::plumcost_bathroom_sink_labor_each},
-    {&E::pluming_showers, &E::pluming_shower_material, &E::pluming_shower_labor, &C::plumcost_shower_stall_each,
-     &C::plumcost_shower_stall_labor_each},
-    {&E::pluming_bathtubs, &E::pluming_bathtub_material, &E::pluming_bathtub_labor, &C::plumcost_bathtub_each,
-     &C::plumcost_bathtub_labor_each},
-    {&E::pluming_toilets, &E::pluming_toilet_material, &E::pluming_toilet_labor, &C::plumcost_toilet_each,
-     &C::plumcost_toilet_labor_each},
+    {&Estimate::pluming_kitchen_sinks, &Estimate::pluming_kitchen_sink_material, &Estimate::pluming_kitchen_sink_labor,
+     &Costs::plumcost_kitchen_sink_each, &Costs::plumcost_kitchen_sink_labor_each},
+    {&Estimate::pluming_bathroom_sinks, &Estimate::pluming_bathroom_sink_material,
+     &Estimate::pluming_bathroom_sink_labor, &Costs::plumcost_bathroom_sink_each,
+     &Costs::plumcost_bathroom_sink_labor_each},
+    {&Estimate::pluming_showers, &Estimate::pluming_shower_material, &Estimate::pluming_shower_labor,
+     &Costs::plumcost_shower_stall_each, &Costs::plumcost_shower_stall_labor_each},
+    {&Estimate::pluming_bathtubs, &Estimate::pluming_bathtub_material, &Estimate::pluming_bathtub_labor,
+     &Costs::plumcost_bathtub_each, &Costs::plumcost_bathtub_labor_each},
+    {&Estimate::pluming_toilets, &Estimate::pluming_toilet_material, &Estimate::pluming_toilet_labor,
+     &Costs::plumcost_toilet_each, &Costs::plumcost_toilet_labor_each},
 };
 } // namespace
 
@@ -63,13 +64,13 @@ QString pluming_default_vent_length() {
 }
 
 pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.pluming_included = 1;
-    e.pluming_kitchen_sinks = S(leading_number(in.kitchen_sinks));
-    e.pluming_bathroom_sinks = S(leading_number(in.bathroom_sinks));
-    e.pluming_showers = S(leading_number(in.showers));
-    e.pluming_bathtubs = S(leading_number(in.bathtubs));
-    e.pluming_toilets = S(leading_number(in.toilets));
+    e.pluming_kitchen_sinks = as_single(leading_number(in.kitchen_sinks));
+    e.pluming_bathroom_sinks = as_single(leading_number(in.bathroom_sinks));
+    e.pluming_showers = as_single(leading_number(in.showers));
+    e.pluming_bathtubs = as_single(leading_number(in.bathtubs));
+    e.pluming_toilets = as_single(leading_number(in.toilets));
     pluming_reading n{};
     n.vents_1_5 = leading_number(in.vents_1_5);
     n.vents_2 = leading_number(in.vents_2);
@@ -78,7 +79,7 @@ pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
     // The one box read strictly: an empty box or words are not a length.
     const std::optional<double> vent_length = common::strict_number(in.vent_length);
     if (!vent_length) common::raise(common::errors::type_mismatch);
-    r.sums.pluming_avg_vent_length_feet = S(*vent_length);
+    r.sums.pluming_avg_vent_length_feet = as_single(*vent_length);
     n.main_line = leading_number(in.main_line);
     n.second_line = leading_number(in.second_line);
     n.copper_per_fixture = leading_number(in.copper_per_fixture);
@@ -93,14 +94,15 @@ pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
 }
 
 pluming_display pluming_compute(const pluming_entry& in, const pluming_reading& n, pluming_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     const double vent = r.sums.pluming_avg_vent_length_feet;
     if (vent == 0) {
         platform::message(QStringLiteral("Incomplete information."), platform::Buttons::ok, platform::Icon::critical);
         return {};
     }
-    for (float E::*f : {&E::pluming_abs_1_5_feet, &E::pluming_abs_2_feet, &E::pluming_abs_3_feet,
-                        &E::pluming_abs_4_feet, &E::pluming_copper_feet})
+    for (float Estimate::*f :
+         {&Estimate::pluming_abs_1_5_feet, &Estimate::pluming_abs_2_feet, &Estimate::pluming_abs_3_feet,
+          &Estimate::pluming_abs_4_feet, &Estimate::pluming_copper_feet})
         e.*f = 0;
     add_feet(e, in.kitchen_sink_size, e.pluming_kitchen_sinks * n.kitchen_sink_feet);
     add_feet(e, in.bathroom_sink_size, e.pluming_bathroom_sinks * n.bathroom_sink_feet);
@@ -113,12 +115,12 @@ pluming_display pluming_compute(const pluming_entry& in, const pluming_reading& 
     add_feet(e, 4, vent * n.vents_4);
     add_feet(e, in.main_line_size, n.main_line);
     add_feet(e, in.second_line_size, n.second_line);
-    const float fixture_count = S(double(e.pluming_kitchen_sinks) + e.pluming_bathroom_sinks + e.pluming_showers +
-                                  e.pluming_bathtubs + e.pluming_toilets);
-    e.pluming_copper_feet = S(fixture_count * n.copper_per_fixture + 2 * n.copper_main);
+    const float fixture_count = as_single(double(e.pluming_kitchen_sinks) + e.pluming_bathroom_sinks +
+                                          e.pluming_showers + e.pluming_bathtubs + e.pluming_toilets);
+    e.pluming_copper_feet = as_single(fixture_count * n.copper_per_fixture + 2 * n.copper_main);
     for (const fixture& f : fixtures) {
-        e.*f.material = S(double(e.*f.count) * (r.costs.*f.price));
-        e.*f.labor = S(double(e.*f.count) * (r.costs.*f.labor_price));
+        e.*f.material = as_single(double(e.*f.count) * (r.costs.*f.price));
+        e.*f.labor = as_single(double(e.*f.count) * (r.costs.*f.labor_price));
     }
     // The pipe by size and the two totals, as the recomputation has them.
     price_pluming(e, r.costs);

@@ -12,10 +12,10 @@ using common::ui::make_option;
 using common::ui::make_picture;
 using common::ui::make_text_box;
 
-rafter::rafter() {
-    using C = house_unit_costs;
-    using E = rafter_entry;
-    using D = rafter_display;
+rafter_calculator::rafter_calculator() {
+    using Costs = house_unit_costs;
+    using Entry = rafter_entry;
+    using Display = rafter_display;
     // Made first, so that the table can chain and order them.
     make_ridge_question(this, QStringLiteral("Ridge parallel to length of building?"), {90, 2460, 3810, 735});
     QFrame* sections = make_picture(this, "Picture1", 4080, 3480, 3570, 840);
@@ -38,23 +38,24 @@ rafter::rafter() {
     common::ui::calculator_design design = house_design(layout);
     // Picture1 holds the section choice here.
     design.panel.name = "Picture2";
-    build(std::move(design), {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                                         {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-                                         {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &E::overhang},
-                                         {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &E::pitch},
-                                         {"Text5", QStringLiteral("Spacing in inches"), inputs.row(4), &E::spacing}},
-                              .prices = {{"text6", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
-                                          house_price(&C::cost_wood_rafter_per_foot), false},
-                                         {"text7", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
-                                          house_price(&C::cost_wood_rafter_labor_per_foot), false}},
-                              .outputs = {{"Text8", QStringLiteral("Number of rafters"), outputs.row(0), &D::count},
-                                          {"text9", QStringLiteral("Rafter length "), outputs.row(1), &D::length},
-                                          {"Text10", QStringLiteral("Total wood feet"), outputs.row(2), &D::wood_feet},
-                                          {"Text11", QStringLiteral("Rafter cost"), outputs.row(3), &D::wood_cost},
-                                          {"Text12", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost}},
-                              .enter_links = {{"Text8", "text9"}, {"text9", "text1"}},
-                              .tab_order = {"text1", "text2", "text3", "Text4", "Text5", "Option1", "Option2",
-                                            "Option3", "Option4", "Command1", "Command4", "Command3"}});
+    build(std::move(design),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
+                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
+                      {"Text5", QStringLiteral("Spacing in inches"), inputs.row(4), &Entry::spacing}},
+           .prices = {{"text6", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
+                       house_price(&Costs::cost_wood_rafter_per_foot), false},
+                      {"text7", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_wood_rafter_labor_per_foot), false}},
+           .outputs = {{"Text8", QStringLiteral("Number of rafters"), outputs.row(0), &Display::count},
+                       {"text9", QStringLiteral("Rafter length "), outputs.row(1), &Display::length},
+                       {"Text10", QStringLiteral("Total wood feet"), outputs.row(2), &Display::wood_feet},
+                       {"Text11", QStringLiteral("Rafter cost"), outputs.row(3), &Display::wood_cost},
+                       {"Text12", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost}},
+           .enter_links = {{"Text8", "text9"}, {"text9", "text1"}},
+           .tab_order = {"text1", "text2", "text3", "Text4", "Text5", "Option1", "Option2", "Option3", "Option4",
+                         "Command1", "Command4", "Command3"}});
 
     // The selected section's name as a title; nothing reads it.
     QLineEdit* title = make_text_box(this, "Text13", 90, 90, 3810, 375);
@@ -78,7 +79,7 @@ rafter::rafter() {
         });
 }
 
-rafter_entry rafter::typed() const {
+rafter_entry rafter_calculator::typed() const {
     rafter_entry e = entry();
     e.ridge_along_length = chosen("Option1");
     e.section = section();
@@ -86,7 +87,7 @@ rafter_entry rafter::typed() const {
 }
 
 // A new section starts with empty boxes; its stored figures and the other section's stay.
-void rafter::choose_section() {
+void rafter_calculator::choose_section() {
     box("Text13")->setText(rafter_section_title(section()));
     for (const char* name :
          {"text1", "text2", "text3", "Text4", "Text5", "Text8", "text9", "Text10", "Text11", "Text12"})

@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Rafters": the rafters of a gable roof, in two sections priced apart.
-class rafter : public common::ui::Form<rafter, finish_calculator<rafter_entry, rafter_display>> {
+class rafter_calculator : public common::ui::Form<rafter_calculator, finish_calculator<rafter_entry, rafter_display>> {
 public:
     static constexpr const char* form_name = "rafter";
-    rafter();
+    rafter_calculator();
 
 protected:
     void calculate() override { present(rafter_calculate(typed(), rafter_program_records())); }

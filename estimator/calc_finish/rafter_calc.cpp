@@ -9,24 +9,25 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 struct section_fields {
-    float E::*count;
-    float E::*length;
-    float E::*wood_feet;
-    float E::*wood_cost;
-    float E::*labor_cost;
+    float Estimate::*count;
+    float Estimate::*length;
+    float Estimate::*wood_feet;
+    float Estimate::*wood_cost;
+    float Estimate::*labor_cost;
 };
 
 section_fields fields_of(int section) {
     if (section == 1)
-        return {&E::rafter_section1_count, &E::rafter_section1_length, &E::rafter_section1_wood_feet,
-                &E::rafter_section1_wood_cost, &E::rafter_section1_labor_cost};
-    return {&E::rafter_section2_count, &E::rafter_section2_length, &E::rafter_section2_wood_feet,
-            &E::rafter_section2_wood_cost, &E::rafter_section2_labor_cost};
+        return {&Estimate::rafter_section1_count, &Estimate::rafter_section1_length,
+                &Estimate::rafter_section1_wood_feet, &Estimate::rafter_section1_wood_cost,
+                &Estimate::rafter_section1_labor_cost};
+    return {&Estimate::rafter_section2_count, &Estimate::rafter_section2_length, &Estimate::rafter_section2_wood_feet,
+            &Estimate::rafter_section2_wood_cost, &Estimate::rafter_section2_labor_cost};
 }
 
 bool spacing_is_standard(double spacing) {
@@ -35,14 +36,14 @@ bool spacing_is_standard(double spacing) {
 } // namespace
 
 rafter_display rafter_calculate(const rafter_entry& in, rafter_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.rafter_included = 1;
     const double length = leading_number(in.length);
     const double width = leading_number(in.width);
     const double overhang = leading_number(in.overhang);
     const double pitch = leading_number(in.pitch);
-    store_unit_cost(r.costs, &C::cost_wood_rafter_per_foot, leading_number(in.wood_price));
-    store_unit_cost(r.costs, &C::cost_wood_rafter_labor_per_foot, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &Costs::cost_wood_rafter_per_foot, leading_number(in.wood_price));
+    store_unit_cost(r.costs, &Costs::cost_wood_rafter_labor_per_foot, leading_number(in.labor_price));
     const double spacing = leading_number(in.spacing);
     if (!spacing_is_standard(spacing)) {
         common::platform::message(QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."),
@@ -53,11 +54,11 @@ rafter_display rafter_calculate(const rafter_entry& in, rafter_records r) {
     const section_fields f = fields_of(in.section);
     const undo_on_failure undo(e.*f.count, e.*f.length, e.*f.wood_feet, e.*f.wood_cost, e.*f.labor_cost);
     const roof_sides sides = ridge_sides(length, width, in.ridge_along_length);
-    e.*f.count = S(2 * ((12 * sides.along) / spacing));
+    e.*f.count = as_single(2 * ((12 * sides.along) / spacing));
     // The length is held in inches first, then in feet.
-    e.*f.length = S(rafter_inches(sides.across, pitch, overhang));
-    e.*f.length = S(e.*f.length / 12.0);
-    e.*f.wood_feet = S(double(e.*f.length) * e.*f.count);
+    e.*f.length = as_single(rafter_inches(sides.across, pitch, overhang));
+    e.*f.length = as_single(e.*f.length / 12.0);
+    e.*f.wood_feet = as_single(double(e.*f.length) * e.*f.count);
     price_rafter_section(e, r.costs, in.section);
 
     return {format(e.*f.count, "#,###,###"), format(e.*f.length, "#,###,##0.00 ft."),

@@ -6,10 +6,10 @@
 
 namespace estimator {
 
-roofing::roofing() {
-    using C = house_unit_costs;
-    using E = roofing_entry;
-    using D = roofing_display;
+roofing_calculator::roofing_calculator() {
+    using Costs = house_unit_costs;
+    using Entry = roofing_entry;
+    using Display = roofing_display;
     // Made first, so that the table can order them.
     make_ridge_question(this, QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
 
@@ -32,20 +32,20 @@ roofing::roofing() {
     const box_place count_row = {{60, outputs.row_top(5) + 45, count_box_left - 120, 255},
                                  {count_box_left, outputs.row_top(5), 480, 285}};
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &E::overhang},
-                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &E::pitch}},
-           .prices = {{"Text5", QStringLiteral("Roofing per square "), prices.row(0), &E::roofing_price,
-                       house_price(&C::cost_roofing_per_square), false},
-                      {"text6", QStringLiteral("Labor per square"), prices.row(1), &E::labor_price,
-                       house_price(&C::cost_roofing_labor_per_square), false}},
-           .outputs = {{"text7", QStringLiteral("Number of squares"), outputs.row(0), &D::squares},
-                       {"Text8", QStringLiteral("Tar paper sq. ft."), outputs.row(1), &D::tar_paper_sqft},
-                       {"text9", QStringLiteral("Roofing cost"), outputs.row(2), &D::roofing_cost},
-                       {"Text10", QStringLiteral("Tar paper cost"), outputs.row(3), &D::tar_paper_cost},
-                       {"Text11", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost},
-                       {"Text12", QStringLiteral("Number of roofs calculated"), count_row, &D::roofs}},
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
+                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch}},
+           .prices = {{"Text5", QStringLiteral("Roofing per square "), prices.row(0), &Entry::roofing_price,
+                       house_price(&Costs::cost_roofing_per_square), false},
+                      {"text6", QStringLiteral("Labor per square"), prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_roofing_labor_per_square), false}},
+           .outputs = {{"text7", QStringLiteral("Number of squares"), outputs.row(0), &Display::squares},
+                       {"Text8", QStringLiteral("Tar paper sq. ft."), outputs.row(1), &Display::tar_paper_sqft},
+                       {"text9", QStringLiteral("Roofing cost"), outputs.row(2), &Display::roofing_cost},
+                       {"Text10", QStringLiteral("Tar paper cost"), outputs.row(3), &Display::tar_paper_cost},
+                       {"Text11", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost},
+                       {"Text12", QStringLiteral("Number of roofs calculated"), count_row, &Display::roofs}},
            .enter_links = {{"text7", "Text8"}, {"Text8", "text9"}, {"text9", "text1"}},
            .tab_order = {"text1", "text2", "text3", "Text4", "Option1", "Option2", "Command1", "Command2", "Command4",
                          "Command3"}});
@@ -54,7 +54,7 @@ roofing::roofing() {
             [this] { box("Text5")->setFocus(Qt::OtherFocusReason); });
 }
 
-roofing_entry roofing::typed() const {
+roofing_entry roofing_calculator::typed() const {
     roofing_entry e = entry();
     e.ridge_along_length = chosen("Option1");
     return e;

@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Roofing": the roof covering and its tar paper, summed over up to six roofs.
-class roofing : public common::ui::Form<roofing, finish_calculator<roofing_entry, roofing_display>> {
+class roofing_calculator
+    : public common::ui::Form<roofing_calculator, finish_calculator<roofing_entry, roofing_display>> {
 public:
     static constexpr const char* form_name = "roofing";
-    roofing();
+    roofing_calculator();
 
 protected:
     void calculate() override { present(roofing_calculate(typed(), roofing_program_records())); }

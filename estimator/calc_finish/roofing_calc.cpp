@@ -9,8 +9,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
@@ -22,9 +22,9 @@ roof read_roof(const roofing_entry& in) {
     return {leading_number(in.length), leading_number(in.width), leading_number(in.overhang), leading_number(in.pitch)};
 }
 
-void store_prices(const roofing_entry& in, C& c) {
-    store_unit_cost(c, &C::cost_roofing_per_square, leading_number(in.roofing_price));
-    store_unit_cost(c, &C::cost_roofing_labor_per_square, leading_number(in.labor_price));
+void store_prices(const roofing_entry& in, Costs& c) {
+    store_unit_cost(c, &Costs::cost_roofing_per_square, leading_number(in.roofing_price));
+    store_unit_cost(c, &Costs::cost_roofing_labor_per_square, leading_number(in.labor_price));
 }
 
 // Squares of 100 square feet over both slopes.
@@ -34,7 +34,7 @@ double roof_squares(const roof& p, bool ridge_along_length) {
     return (2 * (((12 * s.along) * rafter_feet) / 12)) / 100;
 }
 
-roofing_display shown(const E& e, float roof_count) {
+roofing_display shown(const Estimate& e, float roof_count) {
     return {format(e.roofing_squares, "#,###,###.00"),    format(e.roofing_tar_paper_sqft, "#,###,###,##"),
             format(e.roofing_roofing_cost, "$#,###,###"), format(e.roofing_tar_paper_cost, "$#,###,###"),
             format(e.roofing_labor_cost, "$#,###,###"),   common::plain_number(roof_count, common::Precision::single)};
@@ -42,13 +42,13 @@ roofing_display shown(const E& e, float roof_count) {
 } // namespace
 
 roofing_display roofing_calculate(const roofing_entry& in, roofing_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.roofing_included = 1;
     const roof p = read_roof(in);
     store_prices(in, r.costs);
     const undo_on_failure undo(r.sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
-    e.roofing_squares = S(roof_squares(p, in.ridge_along_length));
+    e.roofing_squares = as_single(roof_squares(p, in.ridge_along_length));
     r.sums.squares = e.roofing_squares;
     price_roofing(e, r.costs);
     r.sums.roof_count = 1;
@@ -56,22 +56,22 @@ roofing_display roofing_calculate(const roofing_entry& in, roofing_records r) {
 }
 
 roofing_display roofing_add_to(const roofing_entry& in, roofing_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     roofing_sums& sums = r.sums;
     e.roofing_included = 1;
     const roof p = read_roof(in);
     // A failure below takes the roof back out of the count; a refusal leaves it counted.
     const undo_on_failure undo(sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
-    sums.roof_count = S(double(sums.roof_count) + 1);
+    sums.roof_count = as_single(double(sums.roof_count) + 1);
     if (sums.roof_count > 6) {
         platform::message(QStringLiteral("No more than six roofs."), platform::Buttons::ok, platform::Icon::exclamation,
                           QStringLiteral("Roofing"));
         return {};
     }
     store_prices(in, r.costs);
-    e.roofing_squares = S(roof_squares(p, in.ridge_along_length));
-    sums.squares = S(double(sums.squares) + e.roofing_squares);
+    e.roofing_squares = as_single(roof_squares(p, in.ridge_along_length));
+    sums.squares = as_single(double(sums.squares) + e.roofing_squares);
     e.roofing_squares = sums.squares;
     price_roofing(e, r.costs);
     return shown(e, sums.roof_count);

@@ -3,7 +3,7 @@
 #include "common/patterns.h"
 #include "common/ui/geometry.h"
 #include "estimator/calc_finish/ridge_question.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -17,10 +17,10 @@ const std::vector<const char*> board_controls = {"Text5", "Label4", "Label10", "
 const std::vector<const char*> sheet_labels = {"Label12", "Label14", "Label15"};
 } // namespace
 
-roofsheet::roofsheet() {
+roof_sheet_calculator::roof_sheet_calculator() {
     using common::ui::make_option;
-    using E = roofsheet_entry;
-    using D = roofsheet_display;
+    using Entry = roofsheet_entry;
+    using Display = roofsheet_display;
     // Made first, so that the table can chain and order them.
     make_ridge_question(this, QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
     // A group of their own: standing on the window, they would otherwise take turns with the ridge options.
@@ -49,19 +49,19 @@ roofsheet::roofsheet() {
     const box_place count_row = {{60, outputs.row_top(3) + 45, count_box_left - 120, 255},
                                  {count_box_left, outputs.row_top(3), 480, 285}};
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &E::overhang},
-                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &E::pitch},
-                      {"Text5", QStringLiteral("Width of wood"), width_row, &E::wood_width}},
-           .prices = {{"text6", QStringLiteral("Per sheet cost"), prices.row(0), &E::material_price,
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
+                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
+                      {"Text5", QStringLiteral("Width of wood"), width_row, &Entry::wood_width}},
+           .prices = {{"text6", QStringLiteral("Per sheet cost"), prices.row(0), &Entry::material_price,
                        price_of_mode(false)},
-                      {"text7", QStringLiteral("Labor per sq. ft."), prices.row(1), &E::labor_price,
+                      {"text7", QStringLiteral("Labor per sq. ft."), prices.row(1), &Entry::labor_price,
                        price_of_mode(true)}},
-           .outputs = {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &D::quantity},
-                       {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &D::material_cost},
-                       {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &D::labor_cost},
-                       {"Text11", QStringLiteral("Number of roofs calculated"), count_row, &D::roofs}},
+           .outputs = {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity},
+                       {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &Display::material_cost},
+                       {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost},
+                       {"Text11", QStringLiteral("Number of roofs calculated"), count_row, &Display::roofs}},
            .enter_links = {{"Text4", "Command1"},
                            {"Option1", "Command1"},
                            {"Option3", "text6"},
@@ -99,35 +99,35 @@ roofsheet::roofsheet() {
         });
 }
 
-roofsheet_entry roofsheet::typed() const {
+roofsheet_entry roof_sheet_calculator::typed() const {
     roofsheet_entry e = entry();
     e.ridge_along_length = chosen("Option1");
     e.boards = boards();
     return e;
 }
 
-common::ui::price_binding roofsheet::price_of_mode(bool labor) const {
+common::ui::price_binding roof_sheet_calculator::price_of_mode(bool labor) const {
     auto field = [this, labor] {
         const auto fields = roofsheet_price_fields(boards());
         return labor ? fields.second : fields.first;
     };
     common::ui::price_binding b;
-    b.value = [field] { return unit_cost_value(ESTIMATE1::costs(), field()); };
+    b.value = [field] { return unit_cost_value(estimate_module::costs(), field()); };
     b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
-    b.store = [field](double value) { store_unit_cost(ESTIMATE1::costs(), field(), value); };
+    b.store = [field](double value) { store_unit_cost(estimate_module::costs(), field(), value); };
     return b;
 }
 
 // The boxes and labels of the chosen material, and its prices in the price boxes; a price typed and not yet
 // stored gives way. The results and the sums stay.
-void roofsheet::choose_material() {
+void roof_sheet_calculator::choose_material() {
     const bool on_boards = boards();
     show_controls(board_controls, on_boards);
     show_controls(sheet_labels, !on_boards);
     const auto [material, labor] = roofsheet_price_fields(on_boards);
     const QString pattern = QStringLiteral("#,###,###.00");
-    box("text6")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), material), pattern));
-    box("text7")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), labor), pattern));
+    box("text6")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
+    box("text7")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
     control(on_boards ? "Text5" : "Command1")->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Roof sheet": the sheathing of a gable roof in 4X8 sheets or in boards, summed over up to six roofs.
-class roofsheet : public common::ui::Form<roofsheet, finish_calculator<roofsheet_entry, roofsheet_display>> {
+class roof_sheet_calculator
+    : public common::ui::Form<roof_sheet_calculator, finish_calculator<roofsheet_entry, roofsheet_display>> {
 public:
     static constexpr const char* form_name = "roofsheet";
-    roofsheet();
+    roof_sheet_calculator();
 
 protected:
     void form_load() override {

@@ -8,8 +8,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
@@ -18,14 +18,14 @@ struct roof {
 };
 
 // Reads the roof and the board width, which is kept whatever comes after.
-roof read_roof(const roofsheet_entry& in, E& e) {
+roof read_roof(const roofsheet_entry& in, Estimate& e) {
     const roof p{leading_number(in.length), leading_number(in.width), leading_number(in.overhang),
                  leading_number(in.pitch)};
-    e.roofsheet_wood_width = S(leading_number(in.wood_width));
+    e.roofsheet_wood_width = as_single(leading_number(in.wood_width));
     return p;
 }
 
-void store_prices(const roofsheet_entry& in, C& c) {
+void store_prices(const roofsheet_entry& in, Costs& c) {
     const auto [material, labor] = roofsheet_price_fields(in.boards);
     store_unit_cost(c, material, leading_number(in.material_price));
     store_unit_cost(c, labor, leading_number(in.labor_price));
@@ -48,7 +48,7 @@ double roof_board_feet(const roof& p, bool ridge_along_length, double wood_width
     return 2 * (((12 * s.along) * (12 * (rafter / 12))) / 12) / wood_width;
 }
 
-bool wood_width_refused(const E& e) {
+bool wood_width_refused(const Estimate& e) {
     if (e.roofsheet_wood_width != 0) return false;
     platform::message(QStringLiteral("Wood width is incorrect. Enter 1-99."), platform::Buttons::ok,
                       platform::Icon::critical);
@@ -62,12 +62,12 @@ QString roof_count_text(float count) {
 // Adds this roof's quantity in the entry's mode to that mode's sum (started again from 0 by Calculate), stores
 // the sum as the trade's quantity and prices it; false where the board width refuses it.
 bool sum_roof(const roofsheet_entry& in, const roof& p, roofsheet_records r, bool start) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     roofsheet_sums& sums = r.sums;
     if (!in.boards) {
         const undo_on_failure undo(sums.sheets, e.roofsheet_sheets, e.roofsheet_sheet_cost, e.roofsheet_labor_cost);
-        const float own = S(roof_sheets(p, in.ridge_along_length));
-        sums.sheets = start ? own : S(double(sums.sheets) + own);
+        const float own = as_single(roof_sheets(p, in.ridge_along_length));
+        sums.sheets = start ? own : as_single(double(sums.sheets) + own);
         e.roofsheet_sheets = sums.sheets;
         price_roofsheet_sheets(e, r.costs);
         return true;
@@ -75,15 +75,15 @@ bool sum_roof(const roofsheet_entry& in, const roof& p, roofsheet_records r, boo
     if (wood_width_refused(e)) return false;
     const undo_on_failure undo(sums.board_feet, e.roofsheet_other_linear_feet, e.roofsheet_other_used,
                                e.roofsheet_other_wood_cost, e.roofsheet_other_labor_cost);
-    const float own = S(roof_board_feet(p, in.ridge_along_length, e.roofsheet_wood_width));
-    sums.board_feet = start ? own : S(double(sums.board_feet) + own);
+    const float own = as_single(roof_board_feet(p, in.ridge_along_length, e.roofsheet_wood_width));
+    sums.board_feet = start ? own : as_single(double(sums.board_feet) + own);
     e.roofsheet_other_linear_feet = sums.board_feet;
     e.roofsheet_other_used = 1;
     price_roofsheet_boards(e, r.costs);
     return true;
 }
 
-roofsheet_display shown(const roofsheet_entry& in, const E& e) {
+roofsheet_display shown(const roofsheet_entry& in, const Estimate& e) {
     if (!in.boards)
         return {format(e.roofsheet_sheets, "#,###,###,###"), format(e.roofsheet_sheet_cost, "$#,###,###"),
                 format(e.roofsheet_labor_cost, "$#,###,###")};
@@ -93,8 +93,8 @@ roofsheet_display shown(const roofsheet_entry& in, const E& e) {
 } // namespace
 
 std::pair<unit_cost, unit_cost> roofsheet_price_fields(bool boards) {
-    if (boards) return {&C::cost_roof_sheeting_other_per_foot, &C::cost_roof_sheeting_other_labor_per_foot};
-    return {&C::cost_roof_sheeting_per_sheet, &C::cost_roof_sheeting_labor_per_sqft};
+    if (boards) return {&Costs::cost_roof_sheeting_other_per_foot, &Costs::cost_roof_sheeting_other_labor_per_foot};
+    return {&Costs::cost_roof_sheeting_per_sheet, &Costs::cost_roof_sheeting_labor_per_sqft};
 }
 
 void roofsheet_load(roofsheet_records r) {
@@ -102,7 +102,7 @@ void roofsheet_load(roofsheet_records r) {
 }
 
 roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.roofsheet_included = 1;
     const roof p = read_roof(in, e);
     const char* focus = nullptr;
@@ -122,7 +122,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_recor
 }
 
 roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     roofsheet_sums& sums = r.sums;
     e.roofsheet_included = 1;
     const roof p = read_roof(in, e);
@@ -131,7 +131,7 @@ roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records 
     {
         // A failure below takes the roof back out of the count; a refusal leaves it counted.
         const undo_on_failure undo(sums.roof_count);
-        sums.roof_count = S(double(sums.roof_count) + 1);
+        sums.roof_count = as_single(double(sums.roof_count) + 1);
         if (sums.roof_count > 6) {
             platform::message(QStringLiteral("No more than six roofs."), platform::Buttons::ok,
                               platform::Icon::exclamation, QStringLiteral("Roof sheet"));

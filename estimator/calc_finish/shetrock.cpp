@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "common/ui/geometry.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/openers.h"
 
 #include <QButtonGroup>
@@ -26,10 +26,10 @@ QString price_text(double value) {
 }
 } // namespace
 
-shetrock::shetrock() {
-    using C = house_unit_costs;
-    using E = shetrock_entry;
-    using D = shetrock_display;
+sheetrock_calculator::sheetrock_calculator() {
+    using Costs = house_unit_costs;
+    using Entry = shetrock_entry;
+    using Display = shetrock_display;
     using namespace common::ui;
     const house_layout layout{.caption = QStringLiteral("Sheetrock"),
                               .width = 7740,
@@ -74,15 +74,15 @@ shetrock::shetrock() {
     const box_column prices{90, 2100, 2280, 1020, 3180};
     const box_column outputs{60, 1440, 1560, layout.panel_width() - 1620, 120};
     build(std::move(design),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height}},
-           .prices = {{"text3", QStringLiteral("Sheetrock per sheet"), prices.row(0), &E::sheet_price,
-                       house_price(&C::rockcost_half_4x8_per_sheet), false},
-                      {"Text4", QStringLiteral("Labor per square foot"), prices.row(1), &E::labor_rate,
-                       house_price(&C::rockcost_half_labor_per_sqft), false}},
-           .outputs = {{"Text5", QStringLiteral("Sheets"), outputs.row(0), &D::sheets},
-                       {"text6", QStringLiteral("Total cost"), outputs.row(1), &D::cost},
-                       {"text7", QStringLiteral("Labor"), outputs.row(2), &D::labor}},
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height}},
+           .prices = {{"text3", QStringLiteral("Sheetrock per sheet"), prices.row(0), &Entry::sheet_price,
+                       house_price(&Costs::rockcost_half_4x8_per_sheet), false},
+                      {"Text4", QStringLiteral("Labor per square foot"), prices.row(1), &Entry::labor_rate,
+                       house_price(&Costs::rockcost_half_labor_per_sqft), false}},
+           .outputs = {{"Text5", QStringLiteral("Sheets"), outputs.row(0), &Display::sheets},
+                       {"text6", QStringLiteral("Total cost"), outputs.row(1), &Display::cost},
+                       {"text7", QStringLiteral("Labor"), outputs.row(2), &Display::labor}},
            .enter_links = {{"text2", nullptr, [this] { return ceiling() ? "Command2" : "Command1"; }},
                            {"Option1", "Option3"},
                            {"Option2", "Text4"},
@@ -107,61 +107,61 @@ shetrock::shetrock() {
     connect(option("Option7"), &QRadioButton::toggled, this, [this](bool on) { choose_surface(on); });
 }
 
-shetrock_thickness shetrock::thickness() const {
+shetrock_thickness sheetrock_calculator::thickness() const {
     return chosen("Option2") ? shetrock_thickness::five_eighths : shetrock_thickness::half;
 }
 
-shetrock_size shetrock::size() const {
+shetrock_size sheetrock_calculator::size() const {
     if (chosen("Option4")) return shetrock_size::s4x10;
     if (chosen("Option5")) return shetrock_size::s4x12;
     return shetrock_size::s4x8;
 }
 
-shetrock_entry shetrock::typed() const {
+shetrock_entry sheetrock_calculator::typed() const {
     shetrock_entry e = entry();
     e.thickness = thickness();
     e.size = size();
     return e;
 }
 
-void shetrock::show_ceiling_titles() {
+void sheetrock_calculator::show_ceiling_titles() {
     label("Label2")->setText(QStringLiteral("Ceiling"));
     label("Label3")->setText(QStringLiteral("Width in feet  "));
-    ESTIMATE1::estimate().shetrock_included = 1;
+    estimate_module::estimate().shetrock_included = 1;
     box("text1")->setFocus(Qt::OtherFocusReason);
 }
 
-void shetrock::ceiling_calculate() {
+void sheetrock_calculator::ceiling_calculate() {
     show_ceiling_titles();
     run_trapped([this] { present(shetrock_calculate(typed(), true, shetrock_program_records())); });
 }
 
-void shetrock::add_to() {
+void sheetrock_calculator::add_to() {
     if (ceiling()) show_ceiling_titles();
     present(shetrock_add_to(typed(), shetrock_program_records()));
 }
 
-void shetrock::on_cost() {
+void sheetrock_calculator::on_cost() {
     show_window(QStringLiteral("rockcost"));
 }
 
 // The labour rate of the new thickness as plain digits, and the price of a sheet of the chosen size in it.
-void shetrock::choose_thickness(shetrock_thickness t) {
+void sheetrock_calculator::choose_thickness(shetrock_thickness t) {
     shetrock_choose_thickness(t, shetrock_program_records());
-    const house_unit_costs& c = ESTIMATE1::costs();
+    const house_unit_costs& c = estimate_module::costs();
     box("Text4")->setText(common::plain_number(shetrock_labor_rate(c, t)));
     box("text3")->setText(price_text(shetrock_sheet_price(c, t, size())));
     control("Option5")->setFocus(Qt::OtherFocusReason);
 }
 
-void shetrock::choose_size() {
-    const house_unit_costs& c = ESTIMATE1::costs();
+void sheetrock_calculator::choose_size() {
+    const house_unit_costs& c = estimate_module::costs();
     box("text3")->setText(price_text(shetrock_sheet_price(c, thickness(), size())));
     box("Text4")->setText(price_text(shetrock_labor_rate(c, thickness())));
 }
 
 // A new surface starts with empty boxes and its own "&Calculate"; the prices, the estimate and the sums stay.
-void shetrock::choose_surface(bool on_ceiling) {
+void sheetrock_calculator::choose_surface(bool on_ceiling) {
     shetrock_choose_surface(on_ceiling, shetrock_program_records());
     for (const char* name : {"text1", "text2", "Text5", "text6", "text7"})
         box(name)->setText(QStringLiteral(" "));

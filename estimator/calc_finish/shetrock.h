@@ -7,10 +7,11 @@ namespace estimator {
 
 // "Sheetrock": sheets of 1/2 or 5/8 inch board in three sizes for walls or ceilings, each of the twelve kept
 // apart and summed piece by piece.
-class shetrock : public common::ui::Form<shetrock, finish_calculator<shetrock_entry, shetrock_display>> {
+class sheetrock_calculator
+    : public common::ui::Form<sheetrock_calculator, finish_calculator<shetrock_entry, shetrock_display>> {
 public:
     static constexpr const char* form_name = "shetrock";
-    shetrock();
+    sheetrock_calculator();
 
 protected:
     void form_load() override {

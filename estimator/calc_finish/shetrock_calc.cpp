@@ -7,8 +7,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 using sum_field = float shetrock_sums::*;
 
@@ -81,19 +81,19 @@ void shetrock_load(shetrock_records r) {
 }
 
 shetrock_display shetrock_calculate(const shetrock_entry& in, bool ceiling, shetrock_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     const add_to_ends ends(r.sums);
     e.shetrock_included = 1;
     const double length = leading_number(in.length);
     // Read at a single's precision, the way a stored height would be; no other window sees it.
-    const double height = S(leading_number(in.height));
+    const double height = as_single(leading_number(in.height));
     r.sums.shetrock_mode = mode_of(ceiling, in.thickness);
     const shetrock_group& g = shetrock_groups()[size_t(group_index(ceiling, in.thickness, in.size))];
     float& sum = shetrock_sheets_sum(r.sums, ceiling, in.thickness, in.size);
     const undo_on_failure undo(e.*g.sheets, e.*g.cost, e.*g.labor, sum);
-    e.*g.sheets = S(height * length / g.sqft);
+    e.*g.sheets = as_single(height * length / g.sqft);
     if (r.sums.shetrock_add_to_flag == 1) {
-        sum = S(double(sum) + e.*g.sheets);
+        sum = as_single(double(sum) + e.*g.sheets);
         e.*g.sheets = sum;
     }
     if (ceiling) {

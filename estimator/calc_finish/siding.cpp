@@ -2,7 +2,7 @@
 
 #include "common/patterns.h"
 #include "common/ui/geometry.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <QLineEdit>
 
@@ -12,10 +12,10 @@ namespace {
 const std::vector<const char*> board_controls = {"text3", "Label3"};
 } // namespace
 
-siding::siding() {
-    using C = house_unit_costs;
-    using E = siding_entry;
-    using D = siding_display;
+siding_calculator::siding_calculator() {
+    using Costs = house_unit_costs;
+    using Entry = siding_entry;
+    using Display = siding_display;
     using common::ui::make_option;
     // Made first, so that the table can order them.
     make_option(this, "Option1", QStringLiteral("4X8"), 240, 900, 780, 285)->setChecked(true);
@@ -37,19 +37,20 @@ siding::siding() {
     const box_column outputs{60, 1740, 1860, layout.panel_width() - 1920, 120};
     const box_place width_row = {{90, 1305, 1500, 255}, {1680, 1260, 900, 285}};
     const siding_captions first = siding_kind_captions(siding_kind::sheets_4x8);
-    build(house_design(layout), {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                                            {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height},
-                                            {"text3", QStringLiteral("Wood width"), width_row, &E::wood_width}},
-                                 .prices = {{"Text4", first.material, prices.row(0), &E::material_price,
-                                             house_price(&C::cost_siding_4x8_per_sheet), false},
-                                            {"Text5", first.labor, prices.row(1), &E::labor_price,
-                                             house_price(&C::cost_siding_4x8_labor_per_sqft), false}},
-                                 .outputs = {{"text6", first.quantity, outputs.row(0), &D::quantity},
-                                             {"text7", QStringLiteral("Wood cost"), outputs.row(1), &D::material_cost},
-                                             {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &D::labor_cost}},
-                                 .enter_links = {{"text2", "Command1"}, {"text6", "text7"}, {"Text8", "text1"}},
-                                 .tab_order = {"text1", "text2", "Option1", "Option3", "Option2", "text3", "Command1",
-                                               "Command2", "Command4", "Command3"}});
+    build(house_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
+                      {"text3", QStringLiteral("Wood width"), width_row, &Entry::wood_width}},
+           .prices = {{"Text4", first.material, prices.row(0), &Entry::material_price,
+                       house_price(&Costs::cost_siding_4x8_per_sheet), false},
+                      {"Text5", first.labor, prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_siding_4x8_labor_per_sqft), false}},
+           .outputs = {{"text6", first.quantity, outputs.row(0), &Display::quantity},
+                       {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::material_cost},
+                       {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
+           .enter_links = {{"text2", "Command1"}, {"text6", "text7"}, {"Text8", "text1"}},
+           .tab_order = {"text1", "text2", "Option1", "Option3", "Option2", "text3", "Command1", "Command2", "Command4",
+                         "Command3"}});
     name_label("text3", "Label3");
     name_label("Text4", "Label4");
     name_label("Text5", "Label9");
@@ -62,13 +63,13 @@ siding::siding() {
         });
 }
 
-siding_kind siding::kind() const {
+siding_kind siding_calculator::kind() const {
     if (chosen("Option3")) return siding_kind::sheets_4x9;
     if (chosen("Option2")) return siding_kind::boards;
     return siding_kind::sheets_4x8;
 }
 
-siding_entry siding::typed() const {
+siding_entry siding_calculator::typed() const {
     siding_entry e = entry();
     e.kind = kind();
     return e;
@@ -76,14 +77,14 @@ siding_entry siding::typed() const {
 
 // The chosen kind's boxes, prices and captions; a price typed and not yet stored gives way. The estimate and the
 // sums stay, and so do the lengths typed.
-void siding::choose_kind() {
+void siding_calculator::choose_kind() {
     const siding_kind k = kind();
     const bool boards = k == siding_kind::boards;
     show_controls(board_controls, boards);
     const auto [material, labor] = siding_price_fields(k);
     const QString pattern = QStringLiteral("#,###,###.00");
-    box("Text4")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), material), pattern));
-    box("Text5")->setText(common::format_pattern(unit_cost_value(ESTIMATE1::costs(), labor), pattern));
+    box("Text4")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
+    box("Text5")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
     for (const char* name : {"text6", "text7", "Text8"})
         box(name)->setText(QStringLiteral(" "));
     const siding_captions captions = siding_kind_captions(k);

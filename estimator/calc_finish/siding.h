@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Wall siding": the siding of a wall in 4X8 or 4X9 sheets or in boards, summed over walls kind by kind.
-class siding : public common::ui::Form<siding, finish_calculator<siding_entry, siding_display>> {
+class siding_calculator : public common::ui::Form<siding_calculator, finish_calculator<siding_entry, siding_display>> {
 public:
     static constexpr const char* form_name = "siding";
-    siding();
+    siding_calculator();
 
 protected:
     void calculate() override { present(siding_calculate(typed(), siding_program_records())); }

@@ -8,8 +8,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
@@ -21,7 +21,7 @@ wall read_wall(const siding_entry& in) {
     return {leading_number(in.length), leading_number(in.height)};
 }
 
-void store_prices(const siding_entry& in, C& c) {
+void store_prices(const siding_entry& in, Costs& c) {
     const auto [material, labor] = siding_price_fields(in.kind);
     store_unit_cost(c, material, leading_number(in.material_price));
     store_unit_cost(c, labor, leading_number(in.labor_price));
@@ -49,24 +49,24 @@ double wall_quantity(const wall& w, siding_kind kind, double wood_width) {
 }
 
 struct kind_fields {
-    float E::*quantity;
+    float Estimate::*quantity;
     float siding_sums::*sum;
-    void (*price)(E&, const C&);
+    void (*price)(Estimate&, const Costs&);
 };
 
 kind_fields fields_of(siding_kind kind) {
     switch (kind) {
     case siding_kind::sheets_4x8:
-        return {&E::siding_4x8_sheets, &siding_sums::siding_4x8_sheets_sum, price_siding_4x8};
+        return {&Estimate::siding_4x8_sheets, &siding_sums::siding_4x8_sheets_sum, price_siding_4x8};
     case siding_kind::sheets_4x9:
-        return {&E::siding_4x9_sheets, &siding_sums::siding_4x9_sheets_sum, price_siding_4x9};
+        return {&Estimate::siding_4x9_sheets, &siding_sums::siding_4x9_sheets_sum, price_siding_4x9};
     case siding_kind::boards:
         break;
     }
-    return {&E::siding_other_linear_feet, &siding_sums::siding_other_linear_feet_sum, price_siding_other};
+    return {&Estimate::siding_other_linear_feet, &siding_sums::siding_other_linear_feet_sum, price_siding_other};
 }
 
-siding_display shown(siding_kind kind, const E& e) {
+siding_display shown(siding_kind kind, const Estimate& e) {
     switch (kind) {
     case siding_kind::sheets_4x8:
         return {format(e.siding_4x8_sheets, "#,###,###"), format(e.siding_4x8_wood_cost, "$#,###,###"),
@@ -82,7 +82,7 @@ siding_display shown(siding_kind kind, const E& e) {
 }
 
 // Every kind's quantity and costs, and the sums: a failure puts them all back.
-void keep_results(undo_on_failure& undo, E& e, siding_sums& sums) {
+void keep_results(undo_on_failure& undo, Estimate& e, siding_sums& sums) {
     undo.keep(e.siding_4x8_sheets);
     undo.keep(e.siding_4x8_wood_cost);
     undo.keep(e.siding_4x8_labor_cost);
@@ -99,13 +99,13 @@ void keep_results(undo_on_failure& undo, E& e, siding_sums& sums) {
 std::pair<unit_cost, unit_cost> siding_price_fields(siding_kind kind) {
     switch (kind) {
     case siding_kind::sheets_4x8:
-        return {&C::cost_siding_4x8_per_sheet, &C::cost_siding_4x8_labor_per_sqft};
+        return {&Costs::cost_siding_4x8_per_sheet, &Costs::cost_siding_4x8_labor_per_sqft};
     case siding_kind::sheets_4x9:
-        return {&C::cost_siding_4x9_per_sheet, &C::cost_siding_4x9_labor_per_sqft};
+        return {&Costs::cost_siding_4x9_per_sheet, &Costs::cost_siding_4x9_labor_per_sqft};
     case siding_kind::boards:
         break;
     }
-    return {&C::cost_siding_other_per_foot, &C::cost_siding_other_labor_per_foot};
+    return {&Costs::cost_siding_other_per_foot, &Costs::cost_siding_other_labor_per_foot};
 }
 
 siding_captions siding_kind_captions(siding_kind kind) {
@@ -123,7 +123,7 @@ siding_captions siding_kind_captions(siding_kind kind) {
 }
 
 siding_display siding_calculate(const siding_entry& in, siding_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.siding_included = 1;
     const wall w = read_wall(in);
     store_prices(in, r.costs);
@@ -132,19 +132,19 @@ siding_display siding_calculate(const siding_entry& in, siding_records r) {
     double width = 0;
     if (in.kind == siding_kind::boards) {
         // The width is kept for the totals, a refused one too.
-        e.siding_wood_width = S(leading_number(in.wood_width));
+        e.siding_wood_width = as_single(leading_number(in.wood_width));
         width = e.siding_wood_width;
         if (wood_width_refused(width)) return {.focus = "text3"};
     }
     const kind_fields f = fields_of(in.kind);
-    e.*f.quantity = S(wall_quantity(w, in.kind, width));
+    e.*f.quantity = as_single(wall_quantity(w, in.kind, width));
     f.price(e, r.costs);
     r.sums = {e.siding_4x8_sheets, e.siding_4x9_sheets, e.siding_other_linear_feet};
     return shown(in.kind, e);
 }
 
 siding_display siding_add_to(const siding_entry& in, siding_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.siding_included = 1;
     const wall w = read_wall(in);
     const double width = leading_number(in.wood_width);
@@ -153,8 +153,8 @@ siding_display siding_add_to(const siding_entry& in, siding_records r) {
     undo_on_failure undo;
     keep_results(undo, e, r.sums);
     const kind_fields f = fields_of(in.kind);
-    e.*f.quantity = S(wall_quantity(w, in.kind, width));
-    r.sums.*f.sum = S(double(r.sums.*f.sum) + e.*f.quantity);
+    e.*f.quantity = as_single(wall_quantity(w, in.kind, width));
+    r.sums.*f.sum = as_single(double(r.sums.*f.sum) + e.*f.quantity);
     e.*f.quantity = r.sums.*f.sum;
     f.price(e, r.costs);
     return shown(in.kind, e);

@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Stucco": the stucco and wire mesh of a wall, summed over walls.
-class Stucco : public common::ui::Form<Stucco, finish_calculator<stucco_entry, stucco_display>> {
+class stucco_calculator : public common::ui::Form<stucco_calculator, finish_calculator<stucco_entry, stucco_display>> {
 public:
     static constexpr const char* form_name = "Stucco";
-    Stucco();
+    stucco_calculator();
 
 protected:
     void calculate() override { present(stucco_calculate(entry(), stucco_program_records())); }

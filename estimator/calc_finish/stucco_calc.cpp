@@ -8,8 +8,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 struct wall {
@@ -29,7 +29,7 @@ double wall_yards(const wall& w) {
     return w.thickness * (w.height * w.length) / 12 / 27;
 }
 
-stucco_display shown(const E& e) {
+stucco_display shown(const Estimate& e) {
     return {format(e.stucco_yards, "#,###,###"), format(e.stucco_mesh_sqft, "#,###,###"),
             format(e.stucco_stucco_cost, "$#,###,###"), format(e.stucco_mesh_cost, "$#,###,###"),
             format(e.stucco_labor_cost, "$#,###,###")};
@@ -37,30 +37,30 @@ stucco_display shown(const E& e) {
 } // namespace
 
 stucco_display stucco_calculate(const stucco_entry& in, stucco_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.stucco_included = 1;
     const wall w = read_wall(in);
-    store_unit_cost(r.costs, &C::cost_stucco_per_yard, leading_number(in.stucco_price));
-    store_unit_cost(r.costs, &C::cost_stucco_labor_per_yard, leading_number(in.labor_price));
-    store_unit_cost(r.costs, &C::cost_wire_mesh_stucco_per_sqft, leading_number(in.mesh_price));
+    store_unit_cost(r.costs, &Costs::cost_stucco_per_yard, leading_number(in.stucco_price));
+    store_unit_cost(r.costs, &Costs::cost_stucco_labor_per_yard, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &Costs::cost_wire_mesh_stucco_per_sqft, leading_number(in.mesh_price));
     const undo_on_failure undo(e.stucco_mesh_sqft, e.stucco_yards, e.stucco_mesh_cost, e.stucco_stucco_cost,
                                e.stucco_labor_cost, r.sums);
     e.stucco_mesh_sqft = mesh_sqft(w);
-    e.stucco_yards = S(wall_yards(w));
+    e.stucco_yards = as_single(wall_yards(w));
     price_stucco(e, r.costs);
     r.sums = {e.stucco_yards, e.stucco_mesh_sqft};
     return shown(e);
 }
 
 stucco_display stucco_add_to(const stucco_entry& in, stucco_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.stucco_included = 1;
     const wall w = read_wall(in);
-    store_unit_cost(r.costs, &C::cost_wire_mesh_stucco_per_sqft, leading_number(in.mesh_price));
+    store_unit_cost(r.costs, &Costs::cost_wire_mesh_stucco_per_sqft, leading_number(in.mesh_price));
     const undo_on_failure undo(e.stucco_mesh_sqft, e.stucco_yards, e.stucco_mesh_cost, e.stucco_stucco_cost,
                                e.stucco_labor_cost, r.sums);
     e.stucco_mesh_sqft = mesh_sqft(w);
-    r.sums.stucco_yards_sum = S(r.sums.stucco_yards_sum + wall_yards(w));
+    r.sums.stucco_yards_sum = as_single(r.sums.stucco_yards_sum + wall_yards(w));
     r.sums.stucco_mesh_sqft_sum = common::check_double(r.sums.stucco_mesh_sqft_sum + e.stucco_mesh_sqft);
     e.stucco_yards = r.sums.stucco_yards_sum;
     e.stucco_mesh_sqft = r.sums.stucco_mesh_sqft_sum;

@@ -2,8 +2,8 @@
 
 namespace estimator {
 
-basement::basement() {
-    using E = excavation_entry;
+basement_calculator::basement_calculator() {
+    using Entry = excavation_entry;
     const box_column inputs = dimension_column();
     build_for(basement_trade(),
               {.caption = QStringLiteral("Basement excavation"),
@@ -14,10 +14,10 @@ basement::basement() {
                .panel_buttons_top = 1620,
                .add_to = true,
                .exit_refreshes_menu = true},
-              {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-               {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-               {"text3", QStringLiteral("Depth in feet"), inputs.row(2), &E::depth},
-               {"Text4", QStringLiteral("Slope to land in %"), inputs.row(3), &E::slope}},
+              {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+               {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+               {"text3", QStringLiteral("Depth in feet"), inputs.row(2), &Entry::depth},
+               {"Text4", QStringLiteral("Slope to land in %"), inputs.row(3), &Entry::slope}},
               true);
 }
 

@@ -5,10 +5,10 @@
 namespace estimator {
 
 // "Basement excavation": soil of a basement pit, less the slope of the land, and the machine's time, pit by pit.
-class basement : public common::ui::Form<basement, excavation_window> {
+class basement_calculator : public common::ui::Form<basement_calculator, excavation_window> {
 public:
     static constexpr const char* form_name = "basement";
-    basement();
+    basement_calculator();
 };
 
 } // namespace estimator

@@ -2,10 +2,10 @@
 
 namespace estimator {
 
-block::block() {
-    using C = house_unit_costs;
-    using E = block_entry;
-    using D = block_display;
+block_wall_calculator::block_wall_calculator() {
+    using Costs = house_unit_costs;
+    using Entry = block_entry;
+    using Display = block_display;
     // A tall column: the rows stand closer than in the other windows.
     const box_column inputs{90, 2475, 2580, 705, 60, 345};
     const box_column prices{90, 2160, 2265, 1020, inputs.row_top(10), 345};
@@ -26,29 +26,29 @@ block::block() {
                               {60, outputs.row_top(3) + 270, layout.panel_width() - 120, 285}};
     const int options_top = inputs.row_top(8) + 30;
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral(" Block width in inches"), inputs.row(0), &E::block_width},
-                      {"text2", QStringLiteral(" Block height in inches"), inputs.row(1), &E::block_height},
-                      {"Text19", QStringLiteral(" Block length inches"), inputs.row(2), &E::block_length},
-                      {"text3", QStringLiteral(" Wall height in feet"), inputs.row(3), &E::wall_height},
-                      {"Text4", QStringLiteral(" Wall length in feet"), inputs.row(4), &E::wall_length},
-                      {"Text5", QStringLiteral("Number of horizontal bars"), inputs.row(6), &E::bars},
-                      {"text6", QStringLiteral("Vertical spacing in inches"), inputs.row(7), &E::spacing}},
-           .prices = {{"text7", QStringLiteral("Rebar per foot"), prices.row(0), &E::rebar_price,
-                       house_price(&C::cost_rebar_blockwall_per_foot)},
-                      {"Text8", QStringLiteral("Blocks each"), prices.row(1), &E::block_price,
-                       house_price(&C::cost_block_each)},
-                      {"text9", QStringLiteral("Grout per yard"), prices.row(2), &E::grout_price,
-                       house_price(&C::cost_grout_block_per_yard)},
-                      {"Text10", QStringLiteral("Labor per block"), prices.row(3), &E::labor_price,
-                       house_price(&C::cost_block_labor_each)}},
-           .outputs = {{"Text11", QStringLiteral("Number of blocks"), outputs.row(0), &D::blocks},
-                       {"Text12", QStringLiteral("Grout yards"), outputs.row(1), &D::grout_yards},
-                       {"Text13", QStringLiteral("Horizontal rebar"), outputs.row(2), &D::horizontal},
-                       {"text14", QStringLiteral("Vertical rebar"), bars_line, &D::vertical},
-                       {"Text15", QStringLiteral("Block cost"), outputs.row(5), &D::block_cost},
-                       {"Text16", QStringLiteral("Grout cost"), outputs.row(6), &D::grout_cost},
-                       {"Text17", QStringLiteral("Rebar cost"), outputs.row(7), &D::rebar_cost},
-                       {"Text18", QStringLiteral("Labor cost"), outputs.row(8), &D::labor_cost}},
+          {.inputs = {{"text1", QStringLiteral(" Block width in inches"), inputs.row(0), &Entry::block_width},
+                      {"text2", QStringLiteral(" Block height in inches"), inputs.row(1), &Entry::block_height},
+                      {"Text19", QStringLiteral(" Block length inches"), inputs.row(2), &Entry::block_length},
+                      {"text3", QStringLiteral(" Wall height in feet"), inputs.row(3), &Entry::wall_height},
+                      {"Text4", QStringLiteral(" Wall length in feet"), inputs.row(4), &Entry::wall_length},
+                      {"Text5", QStringLiteral("Number of horizontal bars"), inputs.row(6), &Entry::bars},
+                      {"text6", QStringLiteral("Vertical spacing in inches"), inputs.row(7), &Entry::spacing}},
+           .prices = {{"text7", QStringLiteral("Rebar per foot"), prices.row(0), &Entry::rebar_price,
+                       house_price(&Costs::cost_rebar_blockwall_per_foot)},
+                      {"Text8", QStringLiteral("Blocks each"), prices.row(1), &Entry::block_price,
+                       house_price(&Costs::cost_block_each)},
+                      {"text9", QStringLiteral("Grout per yard"), prices.row(2), &Entry::grout_price,
+                       house_price(&Costs::cost_grout_block_per_yard)},
+                      {"Text10", QStringLiteral("Labor per block"), prices.row(3), &Entry::labor_price,
+                       house_price(&Costs::cost_block_labor_each)}},
+           .outputs = {{"Text11", QStringLiteral("Number of blocks"), outputs.row(0), &Display::blocks},
+                       {"Text12", QStringLiteral("Grout yards"), outputs.row(1), &Display::grout_yards},
+                       {"Text13", QStringLiteral("Horizontal rebar"), outputs.row(2), &Display::horizontal},
+                       {"text14", QStringLiteral("Vertical rebar"), bars_line, &Display::vertical},
+                       {"Text15", QStringLiteral("Block cost"), outputs.row(5), &Display::block_cost},
+                       {"Text16", QStringLiteral("Grout cost"), outputs.row(6), &Display::grout_cost},
+                       {"Text17", QStringLiteral("Rebar cost"), outputs.row(7), &Display::rebar_cost},
+                       {"Text18", QStringLiteral("Labor cost"), outputs.row(8), &Display::labor_cost}},
            .enter_links = {{"text7", "Command1"}, {"Command1", "Command3"}},
            .tab_order = {"text1", "text2", "Text19", "text3", "Text4", "Text5", "text6", "Option1", "Command1",
                          "Command2", "Option2", "text7", "Text8", "text9", "Text10", "Command4", "Command3"},
@@ -66,21 +66,21 @@ block::block() {
                         false,
                         true,
                         [this](bool) { grout_chosen(false); }}},
-           .refusal = &D::refused});
+           .refusal = &Display::refused});
     add_title("label_rebar", QStringLiteral("Rebar"), {90, inputs.row_top(5) + 15, 1500, 330}, QColor(192, 0, 0));
 }
 
-void block::add_to() {
+void block_wall_calculator::add_to() {
     enter_summing_mode();
     show(block_add_to(grouted(), entry(), program_records()));
 }
 
-bool block::exit_steps() {
+bool block_wall_calculator::exit_steps() {
     block_exit(program_records());
     return true;
 }
 
-void block::grout_chosen(bool grout) {
+void block_wall_calculator::grout_chosen(bool grout) {
     if (grout) {
         control("text7")->setFocus(Qt::OtherFocusReason);
         return;

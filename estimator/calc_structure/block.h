@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Block wall": blocks, grout and rebar of a wall of hollow concrete blocks, piece by piece.
-class block : public common::ui::Form<block, house_calculator<block_entry, block_display>> {
+class block_wall_calculator
+    : public common::ui::Form<block_wall_calculator, house_calculator<block_entry, block_display>> {
 public:
     static constexpr const char* form_name = "block";
-    block();
+    block_wall_calculator();
 
 protected:
     void calculate() override { show(block_calculate(grouted(), entry(), program_records())); }

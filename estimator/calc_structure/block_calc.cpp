@@ -7,7 +7,7 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 struct piece {
@@ -21,10 +21,10 @@ piece read_piece(const block_entry& in) {
 }
 
 void store_prices(const block_entry& in, house_unit_costs& c) {
-    store_unit_cost(c, &C::cost_rebar_blockwall_per_foot, leading_number(in.rebar_price));
-    store_unit_cost(c, &C::cost_block_each, leading_number(in.block_price));
-    store_unit_cost(c, &C::cost_grout_block_per_yard, leading_number(in.grout_price));
-    store_unit_cost(c, &C::cost_block_labor_each, leading_number(in.labor_price));
+    store_unit_cost(c, &Costs::cost_rebar_blockwall_per_foot, leading_number(in.rebar_price));
+    store_unit_cost(c, &Costs::cost_block_each, leading_number(in.block_price));
+    store_unit_cost(c, &Costs::cost_grout_block_per_yard, leading_number(in.grout_price));
+    store_unit_cost(c, &Costs::cost_block_labor_each, leading_number(in.labor_price));
 }
 
 struct messages {
@@ -65,8 +65,8 @@ double piece_grout(const piece& p) {
 void price_rebar_steps(house_estimate& e, const piece& p, double price) {
     if (p.spacing < 0) return;
     const double bars = p.spacing == 0 ? 1 : e.block_vertical_bars;
-    e.block_rebar_cost = S(rebar_feet(e.block_vertical_bar_length, bars, e.block_horizontal_feet));
-    e.block_rebar_cost = S(e.block_rebar_cost * price);
+    e.block_rebar_cost = as_single(rebar_feet(e.block_vertical_bar_length, bars, e.block_horizontal_feet));
+    e.block_rebar_cost = as_single(e.block_rebar_cost * price);
 }
 
 block_display display(const house_estimate& e, const piece& p, const char* rebar_cost_pattern) {
@@ -107,18 +107,18 @@ block_display block_calculate(bool grouted, const block_entry& in, calc_records 
     const double blocks = blocks_of(p);
 
     if (p.bars != 0) {
-        e.block_horizontal_feet = S(p.wall_length * p.bars);
-        if (p.spacing != 0) e.block_vertical_bars = S(12 * p.wall_length / p.spacing);
-        e.block_vertical_bar_length = S(12 * p.wall_height);
+        e.block_horizontal_feet = as_single(p.wall_length * p.bars);
+        if (p.spacing != 0) e.block_vertical_bars = as_single(12 * p.wall_length / p.spacing);
+        e.block_vertical_bar_length = as_single(12 * p.wall_height);
         price_rebar_steps(e, p, c.cost_rebar_blockwall_per_foot);
     }
-    e.block_count = S(blocks);
+    e.block_count = as_single(blocks);
     price_block_blocks(e, c);
     if (grouted) {
-        e.block_grout_yards = S(piece_grout(p));
+        e.block_grout_yards = as_single(piece_grout(p));
         price_block_grout(e, c);
     }
-    r.sums.block_added_horizontal_feet = S(p.bars * p.wall_length);
+    r.sums.block_added_horizontal_feet = as_single(p.bars * p.wall_length);
     r.sums.block_added_grout_yards = e.block_grout_yards;
     r.sums.block_added_count = e.block_count;
     return display(e, p, "$#,###,###");
@@ -134,19 +134,20 @@ block_display block_add_to(bool grouted, const block_entry& in, calc_records r) 
     const double grout = piece_grout(p);
     const double blocks = blocks_of(p);
 
-    e.block_grout_yards = S(grout);
-    r.sums.block_added_count = S(r.sums.block_added_count + blocks);
+    e.block_grout_yards = as_single(grout);
+    r.sums.block_added_count = as_single(r.sums.block_added_count + blocks);
     // A piece without grout adds none to the grout sum.
-    if (grouted) r.sums.block_added_grout_yards = S(double(r.sums.block_added_grout_yards) + e.block_grout_yards);
+    if (grouted)
+        r.sums.block_added_grout_yards = as_single(double(r.sums.block_added_grout_yards) + e.block_grout_yards);
     e.block_count = r.sums.block_added_count;
     e.block_grout_yards = r.sums.block_added_grout_yards;
     price_block_blocks(e, c);
     if (p.bars != 0) {
-        r.sums.block_added_horizontal_feet = S(r.sums.block_added_horizontal_feet + p.bars * p.wall_length);
+        r.sums.block_added_horizontal_feet = as_single(r.sums.block_added_horizontal_feet + p.bars * p.wall_length);
         e.block_horizontal_feet = r.sums.block_added_horizontal_feet;
         // The bars stand along the summed length of all pieces.
-        if (p.spacing != 0) e.block_vertical_bars = S(12 * (e.block_horizontal_feet / p.bars) / p.spacing);
-        e.block_vertical_bar_length = S(12 * p.wall_height);
+        if (p.spacing != 0) e.block_vertical_bars = as_single(12 * (e.block_horizontal_feet / p.bars) / p.spacing);
+        e.block_vertical_bar_length = as_single(12 * p.wall_height);
         price_rebar_steps(e, p, c.cost_rebar_blockwall_per_foot);
     }
     if (grouted)

@@ -2,7 +2,7 @@
 
 #include "common/ui/geometry.h"
 #include "estimator/calc_structure/part_title.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +10,12 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 }
 
-ceiling::ceiling() {
-    using E = joist_entry;
-    using D = joist_display;
+ceiling_joist_calculator::ceiling_joist_calculator() {
+    using Entry = joist_entry;
+    using Display = joist_display;
     const house_layout layout{.caption = QStringLiteral("Ceiling joist"),
                               .width = 6180,
                               .height = 4785,
@@ -31,21 +31,21 @@ ceiling::ceiling() {
     const int part_top = 900 + layout.panel_height + 90;
     // Calculate stores these prices; Exit leaves them.
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &E::spacing}},
-           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
-                       house_price(&C::cost_wood_ceiling_joist_per_foot), false},
-                      {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
-                       house_price(&C::cost_wood_ceiling_joist_labor_per_foot), false},
-                      {"Text12", QStringLiteral("Insulation per sq. ft."), prices.row(2), &E::insulation_price,
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &Entry::spacing}},
+           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
+                       house_price(&Costs::cost_wood_ceiling_joist_per_foot), false},
+                      {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_wood_ceiling_joist_labor_per_foot), false},
+                      {"Text12", QStringLiteral("Insulation per sq. ft."), prices.row(2), &Entry::insulation_price,
                        house_price([this] { return shown_rate(); }), false}},
-           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &D::joists},
-                       {"text7", QStringLiteral("Total  feet "), outputs.row(1), &D::total_feet},
-                       {"Text13", QStringLiteral("Insulation sq. ft."), outputs.row(2), &D::insulation_sqft},
-                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &D::wood_cost},
-                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost},
-                       {"text14", QStringLiteral("Insulation cost"), outputs.row(5), &D::insulation_cost}},
+           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &Display::joists},
+                       {"text7", QStringLiteral("Total  feet "), outputs.row(1), &Display::total_feet},
+                       {"Text13", QStringLiteral("Insulation sq. ft."), outputs.row(2), &Display::insulation_sqft},
+                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &Display::wood_cost},
+                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost},
+                       {"text14", QStringLiteral("Insulation cost"), outputs.row(5), &Display::insulation_cost}},
            .enter_links = {{"Command1", "Command3"},
                            {"Option1", "Option3"},
                            {"Option2", "Text4"},
@@ -85,7 +85,7 @@ ceiling::ceiling() {
                         false,
                         true,
                         [this](bool) { part_chosen(); }}},
-           .refusal = &D::refused});
+           .refusal = &Display::refused});
 
     make_part_title(this, "Text10", QStringLiteral("Ceiling joist one"), 90, 60, 3000);
     common::ui::make_label(this, "label_Option1", QStringLiteral("Are joists parallel to the length?"), 90, 1560, 2100,
@@ -100,7 +100,7 @@ ceiling::ceiling() {
                    "Text13",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"});
 }
 
-void ceiling::calculate() {
+void ceiling_joist_calculator::calculate() {
     joist_choices k;
     k.part = part();
     k.parallel = chosen("Option1");
@@ -113,20 +113,20 @@ void ceiling::calculate() {
     box("Text11")->setModified(false);
 }
 
-unit_cost ceiling::shown_rate() const {
-    return custom() ? unit_cost(&C::insulat_cost_custom_per_sqft) : unit_cost(&C::insulat_cost_r19_per_sqft);
+unit_cost ceiling_joist_calculator::shown_rate() const {
+    return custom() ? unit_cost(&Costs::insulat_cost_custom_per_sqft) : unit_cost(&Costs::insulat_cost_r19_per_sqft);
 }
 
-void ceiling::insulation_chosen() {
+void ceiling_joist_calculator::insulation_chosen() {
     refill_price("Text12");
     QLineEdit* name = box("Text11");
     name->setVisible(custom());
     if (!custom()) return;
-    name->setText(ESTIMATE1::costs().insulat_cost_custom_name.text());
+    name->setText(estimate_module::costs().insulat_cost_custom_name.text());
     control("Text4")->setFocus(Qt::OtherFocusReason);
 }
 
-void ceiling::part_chosen() {
+void ceiling_joist_calculator::part_chosen() {
     const bool two = part() == 1;
     box("Text10")->setText(two ? QStringLiteral("Ceiling joist two") : QStringLiteral("Ceiling joist one"));
     set_texts({"text1", "text2", "text3", "text6", "text7", "Text8", "text9"}, QStringLiteral(" "));

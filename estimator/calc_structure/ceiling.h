@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Ceiling joist": the joists and insulation of two ceiling areas, one at a time.
-class ceiling : public common::ui::Form<ceiling, house_calculator<joist_entry, joist_display>> {
+class ceiling_joist_calculator
+    : public common::ui::Form<ceiling_joist_calculator, house_calculator<joist_entry, joist_display>> {
 public:
     static constexpr const char* form_name = "ceiling";
-    ceiling();
+    ceiling_joist_calculator();
 
 protected:
     void calculate() override;

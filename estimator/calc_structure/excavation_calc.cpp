@@ -6,20 +6,20 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 // Feet by inches by inches, in cubic yards.
 void dig_trench(float& yards, const excavation_dimensions& d) {
-    yards = S(d.depth * (d.width * d.length / 12) / 12 / 27);
+    yards = as_single(d.depth * (d.width * d.length / 12) / 12 / 27);
 }
 
 // Feet by feet by feet, less the slope's share of it; a negative slope digs nothing new.
 void dig_pit(float& yards, const excavation_dimensions& d) {
     if (d.slope < 0) return;
-    yards = S(d.depth * (d.width * d.length) / 27);
-    if (d.slope > 0) yards = S(yards * (1 - d.slope / 100));
+    yards = as_single(d.depth * (d.width * d.length) / 27);
+    if (d.slope > 0) yards = as_single(yards * (1 - d.slope / 100));
 }
 
 struct run {
@@ -40,13 +40,13 @@ void store_prices(const excavation_trade& t, const excavation_entry& in, house_u
 
 // Bucket loads of the stored yards, each taking the cycle time, in hours; then the machine and the labour.
 void excavate(const excavation_trade& t, const run& p, calc_records r) {
-    E& e = r.estimate;
-    const float cubic_feet = S(e.*t.soil_yards * 27.0);
-    e.*t.hours = S(p.cycle * (cubic_feet / p.bucket) / 3600);
+    Estimate& e = r.estimate;
+    const float cubic_feet = as_single(e.*t.soil_yards * 27.0);
+    e.*t.hours = as_single(p.cycle * (cubic_feet / p.bucket) / 3600);
     t.price(e, r.costs);
 }
 
-excavation_display display(const excavation_trade& t, const E& e) {
+excavation_display display(const excavation_trade& t, const Estimate& e) {
     return {format(e.*t.soil_yards, "#,###,###"),
             format(e.*t.hours, "#,###,###.00 hrs."),
             format(e.*t.machine_cost, "$#,###,###"),
@@ -63,14 +63,14 @@ excavation_display refused(const QString& message) {
 
 const excavation_trade& trench_trade() {
     static const excavation_trade t{
-        .included = &E::trench_included,
-        .soil_yards = &E::trench_soil_yards,
-        .hours = &E::trench_excavation_hours,
-        .machine_cost = &E::trench_excavation_cost,
-        .labor_cost = &E::trench_labor_cost,
+        .included = &Estimate::trench_included,
+        .soil_yards = &Estimate::trench_soil_yards,
+        .hours = &Estimate::trench_excavation_hours,
+        .machine_cost = &Estimate::trench_excavation_cost,
+        .labor_cost = &Estimate::trench_labor_cost,
         .added_yards = &structure_sums::trench_added_yards,
-        .machine_price = &C::cost_trench_tractor_per_hour,
-        .labor_price = &C::cost_trench_labor_per_hour,
+        .machine_price = &Costs::cost_trench_tractor_per_hour,
+        .labor_price = &Costs::cost_trench_labor_per_hour,
         .price = price_trench,
         .dig = dig_trench,
         .calculate_bucket_message = QStringLiteral("Must input a value for the bucket size."),
@@ -81,14 +81,14 @@ const excavation_trade& trench_trade() {
 
 const excavation_trade& basement_trade() {
     static const excavation_trade t{
-        .included = &E::basement_included,
-        .soil_yards = &E::basement_soil_yards,
-        .hours = &E::basement_excavation_hours,
-        .machine_cost = &E::basement_excavation_cost,
-        .labor_cost = &E::basement_labor_cost,
+        .included = &Estimate::basement_included,
+        .soil_yards = &Estimate::basement_soil_yards,
+        .hours = &Estimate::basement_excavation_hours,
+        .machine_cost = &Estimate::basement_excavation_cost,
+        .labor_cost = &Estimate::basement_labor_cost,
         .added_yards = &structure_sums::basement_added_yards,
-        .machine_price = &C::cost_basement_tractor_per_hour,
-        .labor_price = &C::cost_basement_labor_per_hour,
+        .machine_price = &Costs::cost_basement_tractor_per_hour,
+        .labor_price = &Costs::cost_basement_labor_per_hour,
         .price = price_basement,
         .dig = dig_pit,
         .calculate_bucket_message = QStringLiteral("Must input a valve for the bucket size."),
@@ -98,7 +98,7 @@ const excavation_trade& basement_trade() {
 }
 
 excavation_display excavation_calculate(const excavation_trade& t, const excavation_entry& in, calc_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.*t.included = 1;
     const run p = read_run(in);
     store_prices(t, in, r.costs);
@@ -110,13 +110,13 @@ excavation_display excavation_calculate(const excavation_trade& t, const excavat
 }
 
 excavation_display excavation_add_to(const excavation_trade& t, const excavation_entry& in, calc_records r) {
-    E& e = r.estimate;
+    Estimate& e = r.estimate;
     e.*t.included = 1;
     const run p = read_run(in);
     store_prices(t, in, r.costs);
     if (p.bucket == 0) return refused(t.add_to_bucket_message);
     t.dig(e.*t.soil_yards, p.dimensions);
-    r.sums.*t.added_yards = S(double(r.sums.*t.added_yards) + e.*t.soil_yards);
+    r.sums.*t.added_yards = as_single(double(r.sums.*t.added_yards) + e.*t.soil_yards);
     e.*t.soil_yards = r.sums.*t.added_yards;
     excavate(t, p, r);
     return display(t, e);

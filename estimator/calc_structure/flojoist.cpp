@@ -9,12 +9,12 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 }
 
-flojoist::flojoist() {
-    using E = joist_entry;
-    using D = joist_display;
+floor_joist_calculator::floor_joist_calculator() {
+    using Entry = joist_entry;
+    using Display = joist_display;
     const house_layout layout{.caption = QStringLiteral("Floor joist"),
                               .width = 6210,
                               .height = 4350,
@@ -29,21 +29,21 @@ flojoist::flojoist() {
     const box_column outputs{60, 1650, 1710, layout.panel_width() - 1770, 120};
     const int part_top = 900 + layout.panel_height + 90;
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &E::spacing}},
-           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
-                       house_price(&C::cost_wood_floor_joist_per_foot), false},
-                      {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
-                       house_price(&C::cost_wood_floor_joist_labor_per_foot), false},
-                      {"Text11", QStringLiteral("Insulation per sq. ft."), prices.row(2), &E::insulation_price,
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &Entry::spacing}},
+           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
+                       house_price(&Costs::cost_wood_floor_joist_per_foot), false},
+                      {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_wood_floor_joist_labor_per_foot), false},
+                      {"Text11", QStringLiteral("Insulation per sq. ft."), prices.row(2), &Entry::insulation_price,
                        house_price([this] { return shown_rate(); }), false}},
-           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &D::joists},
-                       {"text7", QStringLiteral("Total feet "), outputs.row(1), &D::total_feet},
-                       {"Text12", QStringLiteral("Insulation sq. ft."), outputs.row(2), &D::insulation_sqft},
-                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &D::wood_cost},
-                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &D::labor_cost},
-                       {"Text13", QStringLiteral("Insulation cost"), outputs.row(5), &D::insulation_cost}},
+           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &Display::joists},
+                       {"text7", QStringLiteral("Total feet "), outputs.row(1), &Display::total_feet},
+                       {"Text12", QStringLiteral("Insulation sq. ft."), outputs.row(2), &Display::insulation_sqft},
+                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &Display::wood_cost},
+                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost},
+                       {"Text13", QStringLiteral("Insulation cost"), outputs.row(5), &Display::insulation_cost}},
            .enter_links = {{"Command1", "Command3"},
                            {"Option1", "Option3"},
                            {"Option3", "Text4"},
@@ -91,7 +91,7 @@ flojoist::flojoist() {
                         false,
                         true,
                         [this](bool) { part_chosen(); }}},
-           .refusal = &D::refused});
+           .refusal = &Display::refused});
 
     make_part_title(this, "Text10", QStringLiteral("Floor joist one"), 90, 60, 3000);
     common::ui::make_label(this, "label_Option1", QStringLiteral("Are joists parallel  to the length?"), 90, 1560, 2100,
@@ -105,7 +105,7 @@ flojoist::flojoist() {
                    "Text12",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"});
 }
 
-void flojoist::calculate() {
+void floor_joist_calculator::calculate() {
     joist_choices k;
     k.part = part();
     k.parallel = chosen("Option1");
@@ -114,16 +114,16 @@ void flojoist::calculate() {
     show(joist_calculate(flojoist_trade(), k, entry(), program_records()));
 }
 
-unit_cost flojoist::shown_rate() const {
-    return shows_r19_ ? &C::insulat_cost_r19_per_sqft : &C::insulat_cost_r11_per_sqft;
+unit_cost floor_joist_calculator::shown_rate() const {
+    return shows_r19_ ? &Costs::insulat_cost_r19_per_sqft : &Costs::insulat_cost_r11_per_sqft;
 }
 
-void flojoist::rate_chosen(bool r19) {
+void floor_joist_calculator::rate_chosen(bool r19) {
     shows_r19_ = r19;
     refill_price("Text11");
 }
 
-void flojoist::part_chosen() {
+void floor_joist_calculator::part_chosen() {
     box("Text10")->setText(part() ? QStringLiteral("Floor joist two") : QStringLiteral("Floor joist one"));
     set_texts({"text1", "text2", "text3", "text6", "text7", "Text8", "text9", "Text12", "Text13"}, QStringLiteral(" "));
     control("text1")->setFocus(Qt::OtherFocusReason);

@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Floor joist": the joists and insulation of two floor areas, one at a time.
-class flojoist : public common::ui::Form<flojoist, house_calculator<joist_entry, joist_display>> {
+class floor_joist_calculator
+    : public common::ui::Form<floor_joist_calculator, house_calculator<joist_entry, joist_display>> {
 public:
     static constexpr const char* form_name = "flojoist";
-    flojoist();
+    floor_joist_calculator();
 
 protected:
     void calculate() override;

@@ -2,9 +2,9 @@
 
 namespace estimator {
 
-flosheet::flosheet() {
-    using E = flosheet_entry;
-    using D = flosheet_display;
+floor_sheet_calculator::floor_sheet_calculator() {
+    using Entry = flosheet_entry;
+    using Display = flosheet_display;
     const house_layout layout{.caption = QStringLiteral("Floor sheet"),
                               .width = 6015,
                               .height = 2970,
@@ -22,16 +22,16 @@ flosheet::flosheet() {
         return house_price([this, field] { return field(mode()); });
     };
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &E::width},
-                      {"text3", QStringLiteral("Wood width in inches"), inputs.row(3), &E::board_width}},
-           .prices = {{"Text4", QStringLiteral("4X8 sheet cost "), prices.row(0), &E::material_price,
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Wood width in inches"), inputs.row(3), &Entry::board_width}},
+           .prices = {{"Text4", QStringLiteral("4X8 sheet cost "), prices.row(0), &Entry::material_price,
                        price_of(flosheet_material_price), false},
-                      {"Text5", QStringLiteral("Labor per sq. ft. "), prices.row(1), &E::labor_price,
+                      {"Text5", QStringLiteral("Labor per sq. ft. "), prices.row(1), &Entry::labor_price,
                        price_of(flosheet_labor_price), false}},
-           .outputs = {{"text6", QStringLiteral("Number of sheets"), outputs.row(0), &D::quantity},
-                       {"text7", QStringLiteral("Wood cost"), outputs.row(1), &D::wood_cost},
-                       {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &D::labor_cost}},
+           .outputs = {{"text6", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity},
+                       {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::wood_cost},
+                       {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
            .enter_links = {{"text2", "Command1"},
                            {"Command1", "Command3"},
                            {"Text4"},
@@ -54,11 +54,11 @@ flosheet::flosheet() {
                         false,
                         false,
                         [this](bool) { switch_mode(); }}},
-           .refusal = &D::refused});
+           .refusal = &Display::refused});
     show_box("text3", false);
 }
 
-void flosheet::switch_mode() {
+void floor_sheet_calculator::switch_mode() {
     const bool boards = mode() == flosheet_mode::boards;
     show_box("text3", boards);
     refill_price("Text4");

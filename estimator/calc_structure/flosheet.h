@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Floor sheet": the sheathing of a floor in 4X8 sheets or in boards, floor by floor.
-class flosheet : public common::ui::Form<flosheet, house_calculator<flosheet_entry, flosheet_display>> {
+class floor_sheet_calculator
+    : public common::ui::Form<floor_sheet_calculator, house_calculator<flosheet_entry, flosheet_display>> {
 public:
     static constexpr const char* form_name = "flosheet";
-    flosheet();
+    floor_sheet_calculator();
 
 protected:
     void calculate() override { show(flosheet_calculate(mode(), entry(), program_records())); }

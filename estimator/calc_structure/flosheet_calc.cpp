@@ -6,7 +6,7 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 const common::refusal bad_board_width{QStringLiteral("Wood width is incorrect. Enter 1-99."), "text3"};
@@ -38,13 +38,13 @@ double board_feet_of(double length, double width, double board_width) {
 } // namespace
 
 unit_cost flosheet_material_price(flosheet_mode mode) {
-    if (mode == flosheet_mode::sheets) return &C::cost_floor_sheeting_per_sheet;
-    return &C::cost_floor_sheeting_other_per_foot;
+    if (mode == flosheet_mode::sheets) return &Costs::cost_floor_sheeting_per_sheet;
+    return &Costs::cost_floor_sheeting_other_per_foot;
 }
 
 unit_cost flosheet_labor_price(flosheet_mode mode) {
-    if (mode == flosheet_mode::sheets) return &C::cost_floor_sheeting_labor_per_sqft;
-    return &C::cost_floor_sheeting_other_labor_per_foot;
+    if (mode == flosheet_mode::sheets) return &Costs::cost_floor_sheeting_labor_per_sqft;
+    return &Costs::cost_floor_sheeting_other_labor_per_foot;
 }
 
 flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, calc_records r) {
@@ -54,14 +54,14 @@ flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in
     e.flosheet_included = 1;
     store_prices(mode, in, r.costs);
     if (mode == flosheet_mode::sheets) {
-        e.flosheet_sheets = S(sheets_of(length, width));
+        e.flosheet_sheets = as_single(sheets_of(length, width));
         price_flosheet_sheets(e, r.costs);
         r.sums.flosheet_added_sheets = e.flosheet_sheets;
         return display(e.flosheet_sheets, e.flosheet_sheet_wood_cost, e.flosheet_sheet_labor_cost);
     }
-    e.flosheet_other_wood_width = S(leading_number(in.board_width));
+    e.flosheet_other_wood_width = as_single(leading_number(in.board_width));
     if (e.flosheet_other_wood_width == 0) return refused();
-    e.flosheet_other_linear_feet = S(board_feet_of(length, width, e.flosheet_other_wood_width));
+    e.flosheet_other_linear_feet = as_single(board_feet_of(length, width, e.flosheet_other_wood_width));
     price_flosheet_other(e, r.costs);
     r.sums.flosheet_added_linear_feet = e.flosheet_other_linear_feet;
     return display(e.flosheet_other_linear_feet, e.flosheet_other_wood_cost, e.flosheet_other_labor_cost);
@@ -75,15 +75,16 @@ flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, c
     e.flosheet_included = 1;
     store_prices(mode, in, r.costs);
     if (mode == flosheet_mode::sheets) {
-        e.flosheet_sheets = S(sheets_of(length, width));
-        r.sums.flosheet_added_sheets = S(double(r.sums.flosheet_added_sheets) + e.flosheet_sheets);
+        e.flosheet_sheets = as_single(sheets_of(length, width));
+        r.sums.flosheet_added_sheets = as_single(double(r.sums.flosheet_added_sheets) + e.flosheet_sheets);
         e.flosheet_sheets = r.sums.flosheet_added_sheets;
         price_flosheet_sheets(e, r.costs);
         return display(e.flosheet_sheets, e.flosheet_sheet_wood_cost, e.flosheet_sheet_labor_cost);
     }
     if (board_width == 0) return refused();
-    e.flosheet_other_linear_feet = S(board_feet_of(length, width, board_width));
-    r.sums.flosheet_added_linear_feet = S(double(r.sums.flosheet_added_linear_feet) + e.flosheet_other_linear_feet);
+    e.flosheet_other_linear_feet = as_single(board_feet_of(length, width, board_width));
+    r.sums.flosheet_added_linear_feet =
+        as_single(double(r.sums.flosheet_added_linear_feet) + e.flosheet_other_linear_feet);
     e.flosheet_other_linear_feet = r.sums.flosheet_added_linear_feet;
     price_flosheet_other(e, r.costs);
     return display(e.flosheet_other_linear_feet, e.flosheet_other_wood_cost, e.flosheet_other_labor_cost);

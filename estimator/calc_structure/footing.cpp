@@ -2,7 +2,7 @@
 
 namespace estimator {
 
-footing::footing() {
+footing_calculator::footing_calculator() {
     build_for(footing_trade(), QStringLiteral("Footings"), 6675, 4485, true);
 }
 

@@ -5,10 +5,10 @@
 namespace estimator {
 
 // "Footings": concrete and rebar of the footing, run by run.
-class footing : public common::ui::Form<footing, foundation_window> {
+class footing_calculator : public common::ui::Form<footing_calculator, foundation_window> {
 public:
     static constexpr const char* form_name = "footing";
-    footing();
+    footing_calculator();
 };
 
 } // namespace estimator

@@ -9,8 +9,8 @@ namespace estimator {
 
 namespace {
 
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 struct run {
@@ -27,7 +27,7 @@ double cubic_yards(const run& p) {
     return p.length * p.width / 12 * p.depth / 12 / 27;
 }
 
-foundation_display display(const foundation_trade& t, const E& e, const foundation_patterns& patterns) {
+foundation_display display(const foundation_trade& t, const Estimate& e, const foundation_patterns& patterns) {
     foundation_display d;
     if (e.*t.vertical_bars > 0)
         d.vertical = format(e.*t.vertical_bars, "#,###,###") + QStringLiteral(" bars ") +
@@ -44,19 +44,19 @@ foundation_display display(const foundation_trade& t, const E& e, const foundati
 
 const foundation_trade& footing_trade() {
     static const foundation_trade t{
-        .included = &E::footing_included,
-        .concrete_yards = &E::footing_concrete_yards,
-        .concrete_cost = &E::footing_concrete_cost,
-        .labor_cost = &E::footing_labor_cost,
-        .horizontal_feet = &E::footing_horizontal_feet,
-        .vertical_bars = &E::footing_vertical_bars,
-        .vertical_bar_length = &E::footing_vertical_bar_length,
-        .rebar_cost = &E::footing_rebar_cost,
+        .included = &Estimate::footing_included,
+        .concrete_yards = &Estimate::footing_concrete_yards,
+        .concrete_cost = &Estimate::footing_concrete_cost,
+        .labor_cost = &Estimate::footing_labor_cost,
+        .horizontal_feet = &Estimate::footing_horizontal_feet,
+        .vertical_bars = &Estimate::footing_vertical_bars,
+        .vertical_bar_length = &Estimate::footing_vertical_bar_length,
+        .rebar_cost = &Estimate::footing_rebar_cost,
         .added_yards = &structure_sums::footing_added_yards,
         .added_horizontal_feet = &structure_sums::footing_added_horizontal_feet,
-        .rebar_price = &C::cost_rebar_footing_per_foot,
-        .concrete_price = &C::cost_concrete_footings_per_yard,
-        .labor_price = &C::cost_concrete_footings_labor_per_yard,
+        .rebar_price = &Costs::cost_rebar_footing_per_foot,
+        .concrete_price = &Costs::cost_concrete_footings_per_yard,
+        .labor_price = &Costs::cost_concrete_footings_labor_per_yard,
         .price_rebar = price_footing_rebar,
         .price_concrete = price_footing_concrete,
         .calculate_zeroes_sums_first = false,
@@ -70,19 +70,19 @@ const foundation_trade& footing_trade() {
 
 const foundation_trade& stemwall_trade() {
     static const foundation_trade t{
-        .included = &E::stemwall_included,
-        .concrete_yards = &E::stemwall_concrete_yards,
-        .concrete_cost = &E::stemwall_concrete_cost,
-        .labor_cost = &E::stemwall_labor_cost,
-        .horizontal_feet = &E::stemwall_horizontal_feet,
-        .vertical_bars = &E::stemwall_vertical_bars,
-        .vertical_bar_length = &E::stemwall_vertical_bar_length,
-        .rebar_cost = &E::stemwall_rebar_cost,
+        .included = &Estimate::stemwall_included,
+        .concrete_yards = &Estimate::stemwall_concrete_yards,
+        .concrete_cost = &Estimate::stemwall_concrete_cost,
+        .labor_cost = &Estimate::stemwall_labor_cost,
+        .horizontal_feet = &Estimate::stemwall_horizontal_feet,
+        .vertical_bars = &Estimate::stemwall_vertical_bars,
+        .vertical_bar_length = &Estimate::stemwall_vertical_bar_length,
+        .rebar_cost = &Estimate::stemwall_rebar_cost,
         .added_yards = &structure_sums::stemwall_added_yards,
         .added_horizontal_feet = &structure_sums::stemwall_added_horizontal_feet,
-        .rebar_price = &C::cost_rebar_stemwall_per_foot,
-        .concrete_price = &C::cost_concrete_stemwall_per_yard,
-        .labor_price = &C::cost_concrete_stemwall_labor_per_yard,
+        .rebar_price = &Costs::cost_rebar_stemwall_per_foot,
+        .concrete_price = &Costs::cost_concrete_stemwall_per_yard,
+        .labor_price = &Costs::cost_concrete_stemwall_labor_per_yard,
         .price_rebar = price_stemwall_rebar,
         .price_concrete = price_stemwall_concrete,
         .calculate_zeroes_sums_first = true,
@@ -95,8 +95,8 @@ const foundation_trade& stemwall_trade() {
 }
 
 foundation_display foundation_calculate(const foundation_trade& t, const foundation_entry& in, calc_records r) {
-    E& e = r.estimate;
-    C& c = r.costs;
+    Estimate& e = r.estimate;
+    Costs& c = r.costs;
     e.*t.included = 1;
     if (t.calculate_zeroes_sums_first) {
         r.sums.*t.added_yards = 0;
@@ -108,14 +108,14 @@ foundation_display foundation_calculate(const foundation_trade& t, const foundat
     store_unit_cost(c, t.labor_price, leading_number(in.labor_price));
 
     if (p.bars != 0) {
-        e.*t.horizontal_feet = S(p.length * p.bars);
-        if (p.spacing != 0) e.*t.vertical_bars = S(p.length * 12 / p.spacing);
-        e.*t.vertical_bar_length = S(p.overlap + p.depth);
+        e.*t.horizontal_feet = as_single(p.length * p.bars);
+        if (p.spacing != 0) e.*t.vertical_bars = as_single(p.length * 12 / p.spacing);
+        e.*t.vertical_bar_length = as_single(p.overlap + p.depth);
         // The bar feet are held in the cost field before they are priced, so they are rounded once on the way.
-        e.*t.rebar_cost = S(rebar_feet(e.*t.vertical_bar_length, e.*t.vertical_bars, e.*t.horizontal_feet));
-        e.*t.rebar_cost = S(e.*t.rebar_cost * rebar_price);
+        e.*t.rebar_cost = as_single(rebar_feet(e.*t.vertical_bar_length, e.*t.vertical_bars, e.*t.horizontal_feet));
+        e.*t.rebar_cost = as_single(e.*t.rebar_cost * rebar_price);
     }
-    e.*t.concrete_yards = S(cubic_yards(p));
+    e.*t.concrete_yards = as_single(cubic_yards(p));
     t.price_concrete(e, c);
     r.sums.*t.added_yards = e.*t.concrete_yards;
     r.sums.*t.added_horizontal_feet = e.*t.horizontal_feet;
@@ -123,8 +123,8 @@ foundation_display foundation_calculate(const foundation_trade& t, const foundat
 }
 
 foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, calc_records r) {
-    E& e = r.estimate;
-    C& c = r.costs;
+    Estimate& e = r.estimate;
+    Costs& c = r.costs;
     e.*t.included = 1;
     const run p = read_run(in);
     const double rebar_price = leading_number(in.rebar_price);
@@ -132,15 +132,15 @@ foundation_display foundation_add_to(const foundation_trade& t, const foundation
     store_unit_cost(c, t.concrete_price, leading_number(in.concrete_price));
     store_unit_cost(c, t.labor_price, leading_number(in.labor_price));
 
-    r.sums.*t.added_yards = S(r.sums.*t.added_yards + cubic_yards(p));
+    r.sums.*t.added_yards = as_single(r.sums.*t.added_yards + cubic_yards(p));
     e.*t.concrete_yards = r.sums.*t.added_yards;
     if (p.bars != 0) {
-        r.sums.*t.added_horizontal_feet = S(r.sums.*t.added_horizontal_feet + p.length * p.bars);
+        r.sums.*t.added_horizontal_feet = as_single(r.sums.*t.added_horizontal_feet + p.length * p.bars);
         e.*t.horizontal_feet = r.sums.*t.added_horizontal_feet;
         // The bars stand along the summed length of all runs.
-        if (p.spacing != 0) e.*t.vertical_bars = S(r.sums.*t.added_horizontal_feet / p.bars * 12 / p.spacing);
-        e.*t.vertical_bar_length = S(p.overlap + p.depth);
-        C priced = c;
+        if (p.spacing != 0) e.*t.vertical_bars = as_single(r.sums.*t.added_horizontal_feet / p.bars * 12 / p.spacing);
+        e.*t.vertical_bar_length = as_single(p.overlap + p.depth);
+        Costs priced = c;
         store_unit_cost(priced, t.rebar_price, rebar_price);
         t.price_rebar(e, priced);
     }

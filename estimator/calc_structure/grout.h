@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Grout": solid grout poured into a block wall, piece by piece.
-class grout : public common::ui::Form<grout, house_calculator<grout_entry, grout_display>> {
+class grout_calculator : public common::ui::Form<grout_calculator, house_calculator<grout_entry, grout_display>> {
 public:
     static constexpr const char* form_name = "grout";
-    grout();
+    grout_calculator();
 
 protected:
     void calculate() override { show(grout_calculate(entry(), program_records())); }

@@ -8,7 +8,7 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 struct piece {
@@ -53,10 +53,10 @@ grout_display grout_calculate(const grout_entry& in, calc_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
     const piece p = read_piece(in);
-    store_unit_cost(r.costs, &C::cost_grout_per_yard, leading_number(in.grout_price));
-    store_unit_cost(r.costs, &C::cost_grout_labor_per_yard, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &Costs::cost_grout_per_yard, leading_number(in.grout_price));
+    store_unit_cost(r.costs, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
     if (const auto why = check(p, calculate_messages)) return {{}, {}, {}, why};
-    e.grout_yards = S(piece_grout(p));
+    e.grout_yards = as_single(piece_grout(p));
     r.sums.grout_added_yards = e.grout_yards;
     price_grout(e, r.costs);
     return display(e, "#,###,###.0");
@@ -67,11 +67,11 @@ grout_display grout_add_to(const grout_entry& in, calc_records r) {
     e.grout_included = 1;
     const piece p = read_piece(in);
     house_unit_costs typed = r.costs;
-    store_unit_cost(typed, &C::cost_grout_per_yard, leading_number(in.grout_price));
-    store_unit_cost(typed, &C::cost_grout_labor_per_yard, leading_number(in.labor_price));
+    store_unit_cost(typed, &Costs::cost_grout_per_yard, leading_number(in.grout_price));
+    store_unit_cost(typed, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
     if (const auto why = check(p, add_to_messages)) return {{}, {}, {}, why};
-    e.grout_yards = S(piece_grout(p));
-    r.sums.grout_added_yards = S(double(r.sums.grout_added_yards) + e.grout_yards);
+    e.grout_yards = as_single(piece_grout(p));
+    r.sums.grout_added_yards = as_single(double(r.sums.grout_added_yards) + e.grout_yards);
     e.grout_yards = r.sums.grout_added_yards;
     price_grout(e, typed);
     return display(e, "#,###,###.00");

@@ -7,8 +7,8 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
@@ -18,24 +18,24 @@ constexpr double single_span_feet = 20;
 
 const joist_trade& flojoist_trade() {
     static const joist_trade t{
-        .included = &E::flojoist_included,
-        .areas = {{&E::flojoist_one_joists,
-                   &E::flojoist_one_total_feet,
-                   &E::flojoist_one_wood_cost,
-                   &E::flojoist_one_labor_cost,
-                   &E::flojoist_one_insulation_sqft,
-                   {&E::flojoist_one_r11_cost, &E::flojoist_one_r19_cost},
+        .included = &Estimate::flojoist_included,
+        .areas = {{&Estimate::flojoist_one_joists,
+                   &Estimate::flojoist_one_total_feet,
+                   &Estimate::flojoist_one_wood_cost,
+                   &Estimate::flojoist_one_labor_cost,
+                   &Estimate::flojoist_one_insulation_sqft,
+                   {&Estimate::flojoist_one_r11_cost, &Estimate::flojoist_one_r19_cost},
                    price_flojoist_one_wood},
-                  {&E::flojoist_two_joists,
-                   &E::flojoist_two_total_feet,
-                   &E::flojoist_two_wood_cost,
-                   &E::flojoist_two_labor_cost,
-                   &E::flojoist_two_insulation_sqft,
-                   {&E::flojoist_two_r11_cost, &E::flojoist_two_r19_cost},
+                  {&Estimate::flojoist_two_joists,
+                   &Estimate::flojoist_two_total_feet,
+                   &Estimate::flojoist_two_wood_cost,
+                   &Estimate::flojoist_two_labor_cost,
+                   &Estimate::flojoist_two_insulation_sqft,
+                   {&Estimate::flojoist_two_r11_cost, &Estimate::flojoist_two_r19_cost},
                    price_flojoist_two_wood}},
-        .wood_price = &C::cost_wood_floor_joist_per_foot,
-        .labor_price = &C::cost_wood_floor_joist_labor_per_foot,
-        .insulation_rates = {&C::insulat_cost_r11_per_sqft, &C::insulat_cost_r19_per_sqft},
+        .wood_price = &Costs::cost_wood_floor_joist_per_foot,
+        .labor_price = &Costs::cost_wood_floor_joist_labor_per_foot,
+        .insulation_rates = {&Costs::insulat_cost_r11_per_sqft, &Costs::insulat_cost_r19_per_sqft},
         .joists_beyond_spacings = 1,
         .midspan_question = QStringLiteral(
             "The width or the length of your floor is too wide for a single-length joist. It should be supported "
@@ -49,24 +49,24 @@ const joist_trade& flojoist_trade() {
 
 const joist_trade& ceiling_trade() {
     static const joist_trade t{
-        .included = &E::ceiling_included,
-        .areas = {{&E::ceiling_one_joists,
-                   &E::ceiling_one_total_feet,
-                   &E::ceiling_one_wood_cost,
-                   &E::ceiling_one_labor_cost,
-                   &E::ceiling_one_insulation_sqft,
-                   {&E::ceiling_one_r19_cost, &E::ceiling_one_other_insulation_cost},
+        .included = &Estimate::ceiling_included,
+        .areas = {{&Estimate::ceiling_one_joists,
+                   &Estimate::ceiling_one_total_feet,
+                   &Estimate::ceiling_one_wood_cost,
+                   &Estimate::ceiling_one_labor_cost,
+                   &Estimate::ceiling_one_insulation_sqft,
+                   {&Estimate::ceiling_one_r19_cost, &Estimate::ceiling_one_other_insulation_cost},
                    price_ceiling_one_wood},
-                  {&E::ceiling_two_joists,
-                   &E::ceiling_two_total_feet,
-                   &E::ceiling_two_wood_cost,
-                   &E::ceiling_two_labor_cost,
-                   &E::ceiling_two_insulation_sqft,
-                   {&E::ceiling_two_r19_cost, &E::ceiling_two_other_insulation_cost},
+                  {&Estimate::ceiling_two_joists,
+                   &Estimate::ceiling_two_total_feet,
+                   &Estimate::ceiling_two_wood_cost,
+                   &Estimate::ceiling_two_labor_cost,
+                   &Estimate::ceiling_two_insulation_sqft,
+                   {&Estimate::ceiling_two_r19_cost, &Estimate::ceiling_two_other_insulation_cost},
                    price_ceiling_two_wood}},
-        .wood_price = &C::cost_wood_ceiling_joist_per_foot,
-        .labor_price = &C::cost_wood_ceiling_joist_labor_per_foot,
-        .insulation_rates = {&C::insulat_cost_r19_per_sqft, &C::insulat_cost_custom_per_sqft},
+        .wood_price = &Costs::cost_wood_ceiling_joist_per_foot,
+        .labor_price = &Costs::cost_wood_ceiling_joist_labor_per_foot,
+        .insulation_rates = {&Costs::insulat_cost_r19_per_sqft, &Costs::insulat_cost_custom_per_sqft},
         .joists_beyond_spacings = 0,
         .midspan_question = QStringLiteral(
             "The width or the length of your ceiling is too wide for a single-length joist. It should be supported "
@@ -79,8 +79,8 @@ const joist_trade& ceiling_trade() {
 }
 
 joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, calc_records r) {
-    E& e = r.estimate;
-    C& c = r.costs;
+    Estimate& e = r.estimate;
+    Costs& c = r.costs;
     const joist_area& a = t.areas[k.part];
     e.*t.included = 1;
     const double length = leading_number(in.length);
@@ -105,16 +105,16 @@ joist_display joist_calculate(const joist_trade& t, const joist_choices& k, cons
     // the ends.
     const double spaced_over = k.parallel ? width : length;
     const double run = k.parallel ? length : width;
-    e.*a.joists = S(12 * spaced_over / spacing + t.joists_beyond_spacings);
-    e.*a.total_feet = S(run * e.*a.joists + spaced_over * 2);
+    e.*a.joists = as_single(12 * spaced_over / spacing + t.joists_beyond_spacings);
+    e.*a.total_feet = as_single(run * e.*a.joists + spaced_over * 2);
 
-    e.*a.insulation_sqft = k.insulation ? S(width * length) : 0.0f;
+    e.*a.insulation_sqft = k.insulation ? as_single(width * length) : 0.0f;
     for (int n = 0; n < 2; ++n)
         e.*a.insulation_costs[n] =
-            k.insulation == n ? S(double(c.*t.insulation_rates[n]) * e.*a.insulation_sqft) : 0.0f;
+            k.insulation == n ? as_single(double(c.*t.insulation_rates[n]) * e.*a.insulation_sqft) : 0.0f;
 
     // Supported midspan, each joist is two: the feet of lumber stay.
-    if (doubled) e.*a.joists = S(e.*a.joists * 2.0);
+    if (doubled) e.*a.joists = as_single(e.*a.joists * 2.0);
     a.price_wood(e, c);
 
     joist_display d;

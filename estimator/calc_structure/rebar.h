@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Rebar": the steel of a wall on its own, with its own material and labour prices.
-class rebar : public common::ui::Form<rebar, house_calculator<rebar_entry, rebar_display>> {
+class rebar_calculator : public common::ui::Form<rebar_calculator, house_calculator<rebar_entry, rebar_display>> {
 public:
     static constexpr const char* form_name = "rebar";
-    rebar();
+    rebar_calculator();
 
 protected:
     void calculate() override { show(rebar_calculate(entry(), program_records())); }

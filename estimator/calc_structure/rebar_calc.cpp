@@ -9,7 +9,7 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 } // namespace
@@ -22,13 +22,13 @@ rebar_display rebar_calculate(const rebar_entry& in, calc_records r) {
     const double bars = leading_number(in.bars);
     const double spacing = leading_number(in.spacing);
     const double overlap = leading_number(in.overlap);
-    store_unit_cost(r.costs, &C::cost_rebar_other_per_foot, leading_number(in.rebar_price));
-    store_unit_cost(r.costs, &C::cost_rebar_other_labor_per_foot, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &Costs::cost_rebar_other_per_foot, leading_number(in.rebar_price));
+    store_unit_cost(r.costs, &Costs::cost_rebar_other_labor_per_foot, leading_number(in.labor_price));
 
     if (bars != 0) {
-        e.rebar_horizontal_feet = S(length * bars);
-        if (spacing != 0) e.rebar_vertical_bars = S(12 * length / spacing);
-        e.rebar_vertical_bar_length = S(overlap + height);
+        e.rebar_horizontal_feet = as_single(length * bars);
+        if (spacing != 0) e.rebar_vertical_bars = as_single(12 * length / spacing);
+        e.rebar_vertical_bar_length = as_single(overlap + height);
         price_rebar(e, r.costs);
     }
 

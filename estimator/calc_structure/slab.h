@@ -6,10 +6,10 @@
 namespace estimator {
 
 // "Concrete slab": concrete and wire mesh of a slab on grade, rectangle by rectangle.
-class slab : public common::ui::Form<slab, house_calculator<slab_entry, slab_display>> {
+class slab_calculator : public common::ui::Form<slab_calculator, house_calculator<slab_entry, slab_display>> {
 public:
     static constexpr const char* form_name = "slab";
-    slab();
+    slab_calculator();
 
 protected:
     void calculate() override { show(slab_calculate(entry(), program_records())); }

@@ -9,7 +9,7 @@
 namespace estimator {
 
 namespace {
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 struct rectangle {
@@ -36,11 +36,11 @@ slab_display slab_calculate(const slab_entry& in, calc_records r) {
     house_estimate& e = r.estimate;
     e.slab_included = 1;
     const rectangle p = read_rectangle(in);
-    store_unit_cost(r.costs, &C::cost_concrete_slab_per_yard, leading_number(in.concrete_price));
-    store_unit_cost(r.costs, &C::cost_concrete_slab_labor_per_yard, leading_number(in.labor_price));
-    store_unit_cost(r.costs, &C::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
-    e.slab_mesh_sqft = S(p.length * p.width);
-    e.slab_concrete_yards = S(cubic_yards(p));
+    store_unit_cost(r.costs, &Costs::cost_concrete_slab_per_yard, leading_number(in.concrete_price));
+    store_unit_cost(r.costs, &Costs::cost_concrete_slab_labor_per_yard, leading_number(in.labor_price));
+    store_unit_cost(r.costs, &Costs::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
+    e.slab_mesh_sqft = as_single(p.length * p.width);
+    e.slab_concrete_yards = as_single(cubic_yards(p));
     price_slab(e, r.costs);
     r.sums.slab_added_yards = e.slab_concrete_yards;
     r.sums.slab_added_mesh_sqft = e.slab_mesh_sqft;
@@ -51,10 +51,10 @@ slab_display slab_add_to(const slab_entry& in, calc_records r) {
     house_estimate& e = r.estimate;
     e.slab_included = 1;
     const rectangle p = read_rectangle(in);
-    store_unit_cost(r.costs, &C::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
-    e.slab_mesh_sqft = S(p.length * p.width);
-    r.sums.slab_added_yards = S(r.sums.slab_added_yards + cubic_yards(p));
-    r.sums.slab_added_mesh_sqft = S(double(r.sums.slab_added_mesh_sqft) + e.slab_mesh_sqft);
+    store_unit_cost(r.costs, &Costs::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
+    e.slab_mesh_sqft = as_single(p.length * p.width);
+    r.sums.slab_added_yards = as_single(r.sums.slab_added_yards + cubic_yards(p));
+    r.sums.slab_added_mesh_sqft = as_single(double(r.sums.slab_added_mesh_sqft) + e.slab_mesh_sqft);
     e.slab_concrete_yards = r.sums.slab_added_yards;
     e.slab_mesh_sqft = r.sums.slab_added_mesh_sqft;
     price_slab(e, r.costs);

@@ -2,7 +2,7 @@
 
 namespace estimator {
 
-stemwall::stemwall() {
+stemwall_calculator::stemwall_calculator() {
     build_for(stemwall_trade(), QStringLiteral("Stem wall"), 6165, 4395, false);
 }
 

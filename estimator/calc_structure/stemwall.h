@@ -5,10 +5,10 @@
 namespace estimator {
 
 // "Stem wall": concrete and rebar of the stem wall on the footing, run by run.
-class stemwall : public common::ui::Form<stemwall, foundation_window> {
+class stemwall_calculator : public common::ui::Form<stemwall_calculator, foundation_window> {
 public:
     static constexpr const char* form_name = "stemwall";
-    stemwall();
+    stemwall_calculator();
 };
 
 } // namespace estimator

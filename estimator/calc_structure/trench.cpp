@@ -2,8 +2,8 @@
 
 namespace estimator {
 
-trench::trench() {
-    using E = excavation_entry;
+trench_calculator::trench_calculator() {
+    using Entry = excavation_entry;
     const box_column inputs = dimension_column();
     build_for(trench_trade(),
               {.caption = QStringLiteral("Trench "),
@@ -14,9 +14,9 @@ trench::trench() {
                .panel_buttons_top = 1620,
                .add_to = true,
                .exit_refreshes_menu = true},
-              {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-               {"text2", QStringLiteral("Width in inches"), inputs.row(1), &E::width},
-               {"text3", QStringLiteral("Depth in inches"), inputs.row(2), &E::depth}},
+              {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+               {"text2", QStringLiteral("Width in inches"), inputs.row(1), &Entry::width},
+               {"text3", QStringLiteral("Depth in inches"), inputs.row(2), &Entry::depth}},
               false);
 }
 

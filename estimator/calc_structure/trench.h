@@ -5,10 +5,10 @@
 namespace estimator {
 
 // "Trench ": soil of a trench dug by a machine, and the machine's time, run by run.
-class trench : public common::ui::Form<trench, excavation_window> {
+class trench_calculator : public common::ui::Form<trench_calculator, excavation_window> {
 public:
     static constexpr const char* form_name = "trench";
-    trench();
+    trench_calculator();
 };
 
 } // namespace estimator

@@ -6,9 +6,9 @@
 
 namespace estimator {
 
-woodwall::woodwall() {
-    using E = woodwall_entry;
-    using D = woodwall_display;
+wood_wall_calculator::wood_wall_calculator() {
+    using Entry = woodwall_entry;
+    using Display = woodwall_display;
     const house_layout layout{.caption = QStringLiteral("Wood wall"),
                               .width = 6060,
                               .height = 5025,
@@ -28,26 +28,26 @@ woodwall::woodwall() {
     };
     const auto size_handler = [this](bool) { size_chosen(); };
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &E::length},
-                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &E::height},
-                      {"text3", QStringLiteral("Stud spacing in inches "), inputs.row(2), &E::spacing},
-                      {"Text4", QStringLiteral("Number of plates"), inputs.row(3), &E::plates},
-                      {"Text5", QStringLiteral("Number of windows"), inputs.row(4), &E::windows},
-                      {"text6", QStringLiteral("Number of doors"), inputs.row(5), &E::doors}},
-           .prices = {{"text7", QStringLiteral("Wood per foot"), prices.row(0), &E::wood_price,
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
+                      {"text3", QStringLiteral("Stud spacing in inches "), inputs.row(2), &Entry::spacing},
+                      {"Text4", QStringLiteral("Number of plates"), inputs.row(3), &Entry::plates},
+                      {"Text5", QStringLiteral("Number of windows"), inputs.row(4), &Entry::windows},
+                      {"text6", QStringLiteral("Number of doors"), inputs.row(5), &Entry::doors}},
+           .prices = {{"text7", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
                        price_of(woodwall_wood_price), false},
-                      {"Text8", QStringLiteral("Labor per foot"), prices.row(1), &E::labor_price,
+                      {"Text8", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
                        price_of(woodwall_labor_price), false},
-                      {"Text15", QStringLiteral("Insulation per sq. ft."), prices.row(2), &E::insulation_price,
+                      {"Text15", QStringLiteral("Insulation per sq. ft."), prices.row(2), &Entry::insulation_price,
                        price_of(woodwall_insulation_price), false}},
-           .outputs = {{"text9", QStringLiteral(" Number of studs"), outputs.row(0), &D::studs},
-                       {"Text10", QStringLiteral(" Stud length"), outputs.row(1), &D::stud_length},
-                       {"Text11", QStringLiteral(" Total plate length"), outputs.row(2), &D::plate_length},
-                       {"Text12", QStringLiteral(" Total wood length "), outputs.row(3), &D::wood_length},
-                       {"Text17", QStringLiteral(" Insulation sq. ft."), outputs.row(4), &D::insulation_sqft},
-                       {"Text13", QStringLiteral(" Wood cost"), outputs.row(5), &D::wood_cost},
-                       {"text14", QStringLiteral(" Labor cost"), outputs.row(6), &D::labor_cost},
-                       {"Text18", QStringLiteral(" Insulation cost"), outputs.row(7), &D::insulation_cost}},
+           .outputs = {{"text9", QStringLiteral(" Number of studs"), outputs.row(0), &Display::studs},
+                       {"Text10", QStringLiteral(" Stud length"), outputs.row(1), &Display::stud_length},
+                       {"Text11", QStringLiteral(" Total plate length"), outputs.row(2), &Display::plate_length},
+                       {"Text12", QStringLiteral(" Total wood length "), outputs.row(3), &Display::wood_length},
+                       {"Text17", QStringLiteral(" Insulation sq. ft."), outputs.row(4), &Display::insulation_sqft},
+                       {"Text13", QStringLiteral(" Wood cost"), outputs.row(5), &Display::wood_cost},
+                       {"text14", QStringLiteral(" Labor cost"), outputs.row(6), &Display::labor_cost},
+                       {"Text18", QStringLiteral(" Insulation cost"), outputs.row(7), &Display::insulation_cost}},
            .enter_links = {{"Option1", "text7"}},
            .tab_order = {"text1",    "text2",  "text3",  "Text4",  "Text5",    "text6",    "Option1", "Option2",
                          "Command1", "text7",  "Text8",  "Text15", "Option3",  "Option4",  "Text18",  "Text17",
@@ -57,7 +57,7 @@ woodwall::woodwall() {
                        {"Option2", QStringLiteral("No"), {2150, insulation_top, 700, 255}},
                        {"Option3", QStringLiteral("2x4"), {0, 90, 900, 255}, "Picture1", true, true, size_handler},
                        {"Option4", QStringLiteral("2x6"), {1000, 90, 900, 255}, "Picture1", false, true, size_handler}},
-           .refusal = &D::refused});
+           .refusal = &Display::refused});
     QLabel* insulation =
         common::ui::make_label(this, "Label20", QStringLiteral(" Insulation"), 90, insulation_top, 1200, 255);
     common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
@@ -66,7 +66,7 @@ woodwall::woodwall() {
               QColor(255, 0, 0));
 }
 
-void woodwall::size_chosen() {
+void wood_wall_calculator::size_chosen() {
     const bool six = size() == wall_size::two_by_six;
     findChild<QLabel*>(QStringLiteral("Label21"))
         ->setText(six ? QStringLiteral("2x6 Walls") : QStringLiteral("2x4 Walls"));

@@ -6,10 +6,11 @@
 namespace estimator {
 
 // "Wood wall": studs, plates and insulation of 2x4 and 2x6 walls, one size at a time.
-class woodwall : public common::ui::Form<woodwall, house_calculator<woodwall_entry, woodwall_display>> {
+class wood_wall_calculator
+    : public common::ui::Form<wood_wall_calculator, house_calculator<woodwall_entry, woodwall_display>> {
 public:
     static constexpr const char* form_name = "woodwall";
-    woodwall();
+    wood_wall_calculator();
 
 protected:
     void calculate() override { show(woodwall_calculate(size(), chosen("Option1"), entry(), program_records())); }

@@ -6,39 +6,51 @@
 namespace estimator {
 
 namespace {
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 using common::leading_number;
 
 // Where one lumber size keeps its figures.
 struct wall_fields {
-    float E::*studs;
-    float E::*stud_length;
-    float E::*plate_length;
-    float E::*wood_length;
-    float E::*wood_cost;
-    float E::*labor_cost;
-    float E::*insulation_sqft;
-    float E::*insulation_cost;
+    float Estimate::*studs;
+    float Estimate::*stud_length;
+    float Estimate::*plate_length;
+    float Estimate::*wood_length;
+    float Estimate::*wood_cost;
+    float Estimate::*labor_cost;
+    float Estimate::*insulation_sqft;
+    float Estimate::*insulation_cost;
     unit_cost wood_price, labor_price, insulation_price;
-    void (*price_wood)(E&, const C&);
-    void (*price_insulation)(E&, const C&);
+    void (*price_wood)(Estimate&, const Costs&);
+    void (*price_insulation)(Estimate&, const Costs&);
 };
 
 // The 2x4 walls' stud length is the one height the totals and the print list for the walls.
-const wall_fields two_by_four{&E::woodwall_2x4_studs,           &E::shared_height_feet,
-                              &E::woodwall_2x4_plate_length,    &E::woodwall_2x4_wood_length,
-                              &E::woodwall_2x4_wood_cost,       &E::woodwall_2x4_labor_cost,
-                              &E::woodwall_2x4_insulation_sqft, &E::woodwall_2x4_insulation_cost,
-                              &C::cost_wood_2x4_wall_per_foot,  &C::cost_wood_2x4_wall_labor_per_foot,
-                              &C::insulat_cost_r11_per_sqft,    price_woodwall_2x4_wood,
+const wall_fields two_by_four{&Estimate::woodwall_2x4_studs,
+                              &Estimate::shared_height_feet,
+                              &Estimate::woodwall_2x4_plate_length,
+                              &Estimate::woodwall_2x4_wood_length,
+                              &Estimate::woodwall_2x4_wood_cost,
+                              &Estimate::woodwall_2x4_labor_cost,
+                              &Estimate::woodwall_2x4_insulation_sqft,
+                              &Estimate::woodwall_2x4_insulation_cost,
+                              &Costs::cost_wood_2x4_wall_per_foot,
+                              &Costs::cost_wood_2x4_wall_labor_per_foot,
+                              &Costs::insulat_cost_r11_per_sqft,
+                              price_woodwall_2x4_wood,
                               price_woodwall_2x4_insulation};
-const wall_fields two_by_six{&E::woodwall_2x6_studs,           &E::woodwall_2x6_stud_length,
-                             &E::woodwall_2x6_plate_length,    &E::woodwall_2x6_wood_length,
-                             &E::woodwall_2x6_wood_cost,       &E::woodwall_2x6_labor_cost,
-                             &E::woodwall_2x6_insulation_sqft, &E::woodwall_2x6_insulation_cost,
-                             &C::cost_wood_2x6_wall_per_foot,  &C::cost_wood_2x6_wall_labor_per_foot,
-                             &C::insulat_cost_r19_per_sqft,    price_woodwall_2x6_wood,
+const wall_fields two_by_six{&Estimate::woodwall_2x6_studs,
+                             &Estimate::woodwall_2x6_stud_length,
+                             &Estimate::woodwall_2x6_plate_length,
+                             &Estimate::woodwall_2x6_wood_length,
+                             &Estimate::woodwall_2x6_wood_cost,
+                             &Estimate::woodwall_2x6_labor_cost,
+                             &Estimate::woodwall_2x6_insulation_sqft,
+                             &Estimate::woodwall_2x6_insulation_cost,
+                             &Costs::cost_wood_2x6_wall_per_foot,
+                             &Costs::cost_wood_2x6_wall_labor_per_foot,
+                             &Costs::insulat_cost_r19_per_sqft,
+                             price_woodwall_2x6_wood,
                              price_woodwall_2x6_insulation};
 
 const wall_fields& fields_of(wall_size size) {
@@ -58,11 +70,11 @@ unit_cost woodwall_insulation_price(wall_size size) {
 
 woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, calc_records r) {
     const wall_fields& z = fields_of(size);
-    E& e = r.estimate;
-    C& c = r.costs;
+    Estimate& e = r.estimate;
+    Costs& c = r.costs;
     e.woodwall_included = 1;
     const double length = leading_number(in.length);
-    e.*z.stud_length = S(leading_number(in.height));
+    e.*z.stud_length = as_single(leading_number(in.height));
     const double spacing = leading_number(in.spacing);
     const double plates = leading_number(in.plates);
     const double windows = leading_number(in.windows);
@@ -78,16 +90,16 @@ woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwa
     }
     // The studs are counted an inch closer than their nominal spacing, for waste.
     const double counted_spacing = spacing == 16 ? 15 : 23;
-    e.*z.insulation_sqft = insulated ? S(double(e.*z.stud_length) * length) : 0.0f;
+    e.*z.insulation_sqft = insulated ? as_single(double(e.*z.stud_length) * length) : 0.0f;
     if (insulated)
         z.price_insulation(e, c);
     else
         e.*z.insulation_cost = 0;
     // Three studs frame each window and one each door; two end the wall.
     const double opening_studs = 3 * windows + 1 * doors;
-    e.*z.plate_length = S(plates * length);
-    e.*z.studs = S(12 * length / counted_spacing + opening_studs + 2);
-    e.*z.wood_length = S(double(e.*z.studs) * e.*z.stud_length + e.*z.plate_length);
+    e.*z.plate_length = as_single(plates * length);
+    e.*z.studs = as_single(12 * length / counted_spacing + opening_studs + 2);
+    e.*z.wood_length = as_single(double(e.*z.studs) * e.*z.stud_length + e.*z.plate_length);
     z.price_wood(e, c);
 
     d.studs = format(e.*z.studs, "#,###,###,##");

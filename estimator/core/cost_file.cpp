@@ -2,7 +2,7 @@
 
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/file_commands.h"
 
 namespace estimator {
@@ -18,7 +18,7 @@ const QString cost_filter = QStringLiteral("Cost files|*.cst");
 bool read_default_cost_file() {
     try {
         common::RecordReader reader = common::RecordReader::from_file(QStringLiteral("default.cst"));
-        common::read_records(reader, cost_file_layout(), ESTIMATE1::costs());
+        common::read_records(reader, cost_file_layout(), estimate_module::costs());
         return true;
     } catch (const common::RunTimeError&) {
         message(
@@ -33,27 +33,27 @@ void open_cost_file() {
     if (!name) return;
     try {
         // Read into a copy: a short or unreadable file leaves the table as it was.
-        house_unit_costs table = ESTIMATE1::costs();
+        house_unit_costs table = estimate_module::costs();
         common::RecordReader reader = common::RecordReader::from_file(*name);
         common::read_records(reader, cost_file_layout(), table);
-        ESTIMATE1::costs() = table;
+        estimate_module::costs() = table;
     } catch (const common::RunTimeError&) {
         message(QStringLiteral(" Unknown error in opening file."));
         return;
     }
     message(QStringLiteral("The cost file has been loaded!"), Buttons::ok, Icon::none, QStringLiteral("Load cost"));
-    ESTIMATE1::fill_materials_list();
+    estimate_module::fill_materials_list();
 }
 
 void save_cost_file() {
-    house_estimate& e = ESTIMATE1::estimate();
+    house_estimate& e = estimate_module::estimate();
     try {
         const auto name = chosen_name(common::platform::file_dialogs().save_file(file_request(cost_filter)));
         if (!name) common::raise(common::errors::dialog_cancelled);
         e.shared_string_scratch = *name;
         e.menu1_save_path = with_extension(*name, QStringLiteral(".cst"));
         common::RecordWriter writer;
-        common::write_records(writer, cost_file_layout(), ESTIMATE1::costs());
+        common::write_records(writer, cost_file_layout(), estimate_module::costs());
         writer.save(e.menu1_save_path);
     } catch (const common::RunTimeError& error) {
         message(error.description(), Buttons::ok, Icon::critical);

@@ -23,7 +23,7 @@ struct user_row {
 // cost as texts. Copies of the estimate share a list until one of them changes it.
 using item_grid = common::text_grid<241, 5>;
 
-// Everything one house estimate holds. Created all zero; one process-wide instance (ESTIMATE1::estimate()).
+// Everything one house estimate holds. Created all zero; one process-wide instance (estimate_module::estimate()).
 struct house_estimate {
     bool operator==(const house_estimate&) const = default;
     // trade_footing

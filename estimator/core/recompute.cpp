@@ -1,14 +1,14 @@
 #include "common/numbers.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/pricing.h"
 #include "estimator/core/storing.h"
 
 #include <initializer_list>
 
-namespace estimator::ESTIMATE1 {
+namespace estimator::estimate_module {
 
 namespace {
 
@@ -17,7 +17,7 @@ float add_terms(float start, std::initializer_list<double> terms) {
     double sum = start;
     for (double t : terms)
         sum += t;
-    return S(sum);
+    return as_single(sum);
 }
 
 double user_amount(const common::Variant& v) {
@@ -40,13 +40,13 @@ float general_items_sum(const house_estimate& e, float house_estimate::*general_
     for (int i = 0; i < 50; ++i) {
         sum += e.*(by_record[size_t(i)]->*which);
         if (i == 10 || i == 22 || i == 34 || i == 49) {
-            stored = S(sum);
+            stored = as_single(sum);
             sum = stored;
         }
     }
     for (const user_row& row : e.user_rows)
         sum += user_amount(row.*row_amount);
-    return S(sum);
+    return as_single(sum);
 }
 
 // Sums quantity times unit cost down a user list, stopping at the first row whose unit cost is 0.
@@ -59,7 +59,7 @@ float list_total(const item_grid& grid, float& cursor) {
         const double qty = common::leading_number(grid[size_t(r)][2]);
         const double unit = common::leading_number(grid[size_t(r)][4]);
         sum += qty * unit;
-        total = S(sum);
+        total = as_single(sum);
         if (unit == 0) return total;
     }
     cursor = 101;
@@ -173,4 +173,4 @@ bool recompute_estimate() {
     return true;
 }
 
-} // namespace estimator::ESTIMATE1
+} // namespace estimator::estimate_module

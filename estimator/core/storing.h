@@ -9,7 +9,7 @@ namespace estimator {
 
 // Shorthands for the house arithmetic: a result stored in a single-precision field, a value shown through a
 // display pattern.
-inline float S(double v) {
+inline float as_single(double v) {
     return common::store_single(v);
 }
 inline QString format(double value, const char* pattern) {

@@ -2,7 +2,7 @@
 
 #include "common/fixed_text.h"
 #include "common/ui/price_window.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
@@ -12,8 +12,8 @@ common::ui::price_binding house_price(unit_cost field);
 
 // A name box the same, for one of the table's fixed-length names (cut or padded when stored).
 template <int N> common::ui::name_binding house_name(common::FixedText<N> house_unit_costs::*field) {
-    return {[field] { return (ESTIMATE1::costs().*field).text(); },
-            [field](const QString& text) { ESTIMATE1::costs().*field = text; }};
+    return {[field] { return (estimate_module::costs().*field).text(); },
+            [field](const QString& text) { estimate_module::costs().*field = text; }};
 }
 
 } // namespace estimator

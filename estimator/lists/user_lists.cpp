@@ -1,6 +1,6 @@
 #include "estimator/lists/user_lists.h"
 
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 
 #include <type_traits>
 
@@ -46,7 +46,7 @@ const user_list_design& materails_design() {
                        "button_exit", "Picture1",      "button_add",    "MSFlexGrid1", "Text6",
                        "Text4",       "Text3",         "Text2",         "Text1"};
         d.record = [] {
-            house_estimate& e = ESTIMATE1::estimate();
+            house_estimate& e = estimate_module::estimate();
             return user_list_record{e.materails_items, e.materails_scratch, e.materails_total, e.shared_grid_row};
         };
         return d;
@@ -68,7 +68,7 @@ const user_list_design& labor_mat_design() {
                        "button_add",      "button_edit", "button_insert", "button_delete", "Text5",
                        "button_clearall", "Picture1",    "button_exit",   "MSFlexGrid1"};
         d.record = [] {
-            house_estimate& e = ESTIMATE1::estimate();
+            house_estimate& e = estimate_module::estimate();
             return user_list_record{e.labor_mat_items, e.labor_mat_scratch, e.labor_mat_total, e.shared_grid_row};
         };
         return d;
@@ -76,11 +76,11 @@ const user_list_design& labor_mat_design() {
     return design;
 }
 
-Materails::Materails() {
+materials_list_window::materials_list_window() {
     build(materails_design());
 }
 
-labor_mat::labor_mat() {
+labor_list_window::labor_list_window() {
     build(labor_mat_design());
 }
 

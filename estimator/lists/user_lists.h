@@ -5,17 +5,17 @@
 namespace estimator {
 
 // The user-defined materials list of the house program.
-class Materails : public common::ui::Form<Materails, common::dialogs::user_list_window> {
+class materials_list_window : public common::ui::Form<materials_list_window, common::dialogs::user_list_window> {
 public:
     static constexpr const char* form_name = "Materails";
-    Materails();
+    materials_list_window();
 };
 
 // The user-defined labour list of the house program.
-class labor_mat : public common::ui::Form<labor_mat, common::dialogs::user_list_window> {
+class labor_list_window : public common::ui::Form<labor_list_window, common::dialogs::user_list_window> {
 public:
     static constexpr const char* form_name = "labor_mat";
-    labor_mat();
+    labor_list_window();
 };
 
 const common::dialogs::user_list_design& materails_design();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int cost_1 = 23, labour_1 = 32, label_2 = 42, cost_2 = 65, labour_2 = 73;
 
-QString V(double value) {
+QString price_text(double value) {
     return format(value, "#,###,#00.00");
 }
 
@@ -22,12 +22,12 @@ constexpr std::nullopt_t none = std::nullopt;
 // A row of up to two items: label, cost and labour of each; an empty second label leaves the second item out.
 PrintLine row(const QString& label, double cost, const maybe& labour, const QString& second = QString(),
               const maybe& second_cost = none, const maybe& second_labour = none) {
-    PrintLine line{{0, label}, {cost_1, V(cost)}};
-    if (labour) line.push_back({labour_1, V(*labour)});
+    PrintLine line{{0, label}, {cost_1, price_text(cost)}};
+    if (labour) line.push_back({labour_1, price_text(*labour)});
     if (!second.isEmpty()) {
         line.push_back({label_2, second});
-        if (second_cost) line.push_back({cost_2, V(*second_cost)});
-        if (second_labour) line.push_back({labour_2, V(*second_labour)});
+        if (second_cost) line.push_back({cost_2, price_text(*second_cost)});
+        if (second_labour) line.push_back({labour_2, price_text(*second_labour)});
     }
     return line;
 }

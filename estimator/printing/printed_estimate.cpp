@@ -21,13 +21,13 @@ constexpr int labour_column = 93;
 constexpr int cost_column = 113;
 constexpr int heading_column = 50;
 
-QString Q(double v) {
+QString whole_number(double v) {
     return format(v, "#,###,###");
 }
-QString D(double v) {
+QString two_decimals(double v) {
     return format(v, "#,###,###.00");
 }
-QString M(double v) {
+QString dollars(double v) {
     return format(v, "$ #,###,###");
 }
 
@@ -76,93 +76,110 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
     auto add = [&](bool priced, const QString& label, const maybe& quantity, const maybe& labour, const maybe& cost) {
         if (priced) out.push_back(item(label, quantity, labour, cost));
     };
-    add(e.footing_concrete_yards > 0, "Concrete footings", Q(e.footing_concrete_yards) + " yards",
-        M(e.footing_labor_cost), format(e.footing_concrete_cost, "$ ###,###"));
+    add(e.footing_concrete_yards > 0, "Concrete footings", whole_number(e.footing_concrete_yards) + " yards",
+        dollars(e.footing_labor_cost), format(e.footing_concrete_cost, "$ ###,###"));
     add(e.footing_vertical_bars > 0, "   Rebar (footing)",
-        Q(e.footing_vertical_bars) + " bars " + Q(e.footing_vertical_bar_length) + " inches long", none, none);
-    add(e.footing_horizontal_feet > 0, "   Rebar (footing)", Q(e.footing_horizontal_feet) + " horizontal feet ", none,
+        whole_number(e.footing_vertical_bars) + " bars " + whole_number(e.footing_vertical_bar_length) + " inches long",
+        none, none);
+    add(e.footing_horizontal_feet > 0, "   Rebar (footing)",
+        whole_number(e.footing_horizontal_feet) + " horizontal feet ", none,
         format(e.footing_rebar_cost, "$  #,###,###"));
-    add(e.stemwall_concrete_yards > 0, "Concrete stem wall", Q(e.stemwall_concrete_yards) + " yards ",
-        M(e.stemwall_labor_cost), format(e.stemwall_concrete_cost, "$ ###,###"));
+    add(e.stemwall_concrete_yards > 0, "Concrete stem wall", whole_number(e.stemwall_concrete_yards) + " yards ",
+        dollars(e.stemwall_labor_cost), format(e.stemwall_concrete_cost, "$ ###,###"));
     add(e.stemwall_vertical_bars > 0, "   Rebar (stem wall)",
-        Q(e.stemwall_vertical_bars) + " bars " + Q(e.stemwall_vertical_bar_length) + " inches long", none, none);
-    add(e.stemwall_horizontal_feet > 0, "  Rebar (stem wall)", Q(e.stemwall_horizontal_feet) + " horizontal feet ",
-        none, M(e.stemwall_rebar_cost));
-    add(e.slab_concrete_yards > 0, "Concrete slab", Q(e.slab_concrete_yards) + " yards", M(e.slab_labor_cost),
-        format(e.slab_concrete_cost, "$ ###,###"));
-    add(e.slab_mesh_sqft > 0, "   Wire mesh (slab)", Q(e.slab_mesh_sqft) + " square feet", none, M(e.slab_mesh_cost));
-    add(e.stucco_yards > 0, "Stucco        ", Q(e.stucco_yards) + " yards", M(e.stucco_labor_cost),
+        whole_number(e.stemwall_vertical_bars) + " bars " + whole_number(e.stemwall_vertical_bar_length) +
+            " inches long",
+        none, none);
+    add(e.stemwall_horizontal_feet > 0, "  Rebar (stem wall)",
+        whole_number(e.stemwall_horizontal_feet) + " horizontal feet ", none, dollars(e.stemwall_rebar_cost));
+    add(e.slab_concrete_yards > 0, "Concrete slab", whole_number(e.slab_concrete_yards) + " yards",
+        dollars(e.slab_labor_cost), format(e.slab_concrete_cost, "$ ###,###"));
+    add(e.slab_mesh_sqft > 0, "   Wire mesh (slab)", whole_number(e.slab_mesh_sqft) + " square feet", none,
+        dollars(e.slab_mesh_cost));
+    add(e.stucco_yards > 0, "Stucco        ", whole_number(e.stucco_yards) + " yards", dollars(e.stucco_labor_cost),
         format(e.stucco_stucco_cost, "$ ###,###"));
-    add(e.stucco_mesh_sqft > 0, "   Wire mesh (stucco)", Q(e.stucco_mesh_sqft) + " square feet", none,
-        M(e.stucco_mesh_cost));
-    add(e.block_count > 0, "Block wall   ", Q(e.block_count) + " blocks ", M(e.block_labor_cost),
-        M(e.block_block_cost));
+    add(e.stucco_mesh_sqft > 0, "   Wire mesh (stucco)", whole_number(e.stucco_mesh_sqft) + " square feet", none,
+        dollars(e.stucco_mesh_cost));
+    add(e.block_count > 0, "Block wall   ", whole_number(e.block_count) + " blocks ", dollars(e.block_labor_cost),
+        dollars(e.block_block_cost));
     add(e.block_vertical_bars > 0, "   Rebar (block wall)",
-        Q(e.block_vertical_bars) + " bars " + Q(e.block_vertical_bar_length) + " inches long", none, none);
-    add(e.block_horizontal_feet > 0, "   Rebar (block wall)", Q(e.block_horizontal_feet) + " horizontal feet", none,
-        M(e.block_rebar_cost));
-    add(e.block_grout_yards > 0, "   Grout (block wall)", Q(e.block_grout_yards) + " yards", none,
-        M(e.block_grout_cost));
-    add(e.grout_yards > 0, "Grout", D(e.grout_yards) + " yards", M(e.grout_labor_cost), M(e.grout_grout_cost));
+        whole_number(e.block_vertical_bars) + " bars " + whole_number(e.block_vertical_bar_length) + " inches long",
+        none, none);
+    add(e.block_horizontal_feet > 0, "   Rebar (block wall)",
+        whole_number(e.block_horizontal_feet) + " horizontal feet", none, dollars(e.block_rebar_cost));
+    add(e.block_grout_yards > 0, "   Grout (block wall)", whole_number(e.block_grout_yards) + " yards", none,
+        dollars(e.block_grout_cost));
+    add(e.grout_yards > 0, "Grout", two_decimals(e.grout_yards) + " yards", dollars(e.grout_labor_cost),
+        dollars(e.grout_grout_cost));
     add(e.rebar_vertical_bars > 0, " Rebar ",
-        Q(e.rebar_vertical_bars) + " bars " + Q(e.rebar_vertical_bar_length) + " inches long", none, none);
-    add(e.rebar_horizontal_feet > 0, " Rebar ", Q(e.rebar_horizontal_feet) + " horizontal feet", M(e.rebar_labor_cost),
-        format(e.rebar_rebar_cost, "$ #,###,###,##"));
-    add(e.ceiling_one_joists > 0, "Ceiling joist (one)", Q(e.ceiling_one_joists) + " joists ",
-        M(e.ceiling_one_labor_cost), M(e.ceiling_one_wood_cost));
-    add(e.ceiling_one_joists > 0, QString(), Q(e.ceiling_one_total_feet) + " total feet ", none, none);
-    add(e.ceiling_two_joists > 0, "Ceiling joist (two)", Q(e.ceiling_two_joists) + " joists ",
-        M(e.ceiling_two_labor_cost), M(e.ceiling_two_wood_cost));
-    add(e.ceiling_two_joists > 0, QString(), Q(e.ceiling_two_total_feet) + " total feet ", none, none);
+        whole_number(e.rebar_vertical_bars) + " bars " + whole_number(e.rebar_vertical_bar_length) + " inches long",
+        none, none);
+    add(e.rebar_horizontal_feet > 0, " Rebar ", whole_number(e.rebar_horizontal_feet) + " horizontal feet",
+        dollars(e.rebar_labor_cost), format(e.rebar_rebar_cost, "$ #,###,###,##"));
+    add(e.ceiling_one_joists > 0, "Ceiling joist (one)", whole_number(e.ceiling_one_joists) + " joists ",
+        dollars(e.ceiling_one_labor_cost), dollars(e.ceiling_one_wood_cost));
+    add(e.ceiling_one_joists > 0, QString(), whole_number(e.ceiling_one_total_feet) + " total feet ", none, none);
+    add(e.ceiling_two_joists > 0, "Ceiling joist (two)", whole_number(e.ceiling_two_joists) + " joists ",
+        dollars(e.ceiling_two_labor_cost), dollars(e.ceiling_two_wood_cost));
+    add(e.ceiling_two_joists > 0, QString(), whole_number(e.ceiling_two_total_feet) + " total feet ", none, none);
     add(e.woodwall_2x4_studs > 0, "Wood walls 2x4",
-        Q(e.woodwall_2x4_studs) + " Studs   " + Q(e.shared_height_feet) + " feet long ", M(e.woodwall_2x4_labor_cost),
-        M(e.woodwall_2x4_wood_cost));
+        whole_number(e.woodwall_2x4_studs) + " Studs   " + whole_number(e.shared_height_feet) + " feet long ",
+        dollars(e.woodwall_2x4_labor_cost), dollars(e.woodwall_2x4_wood_cost));
     add(e.woodwall_2x4_wood_length > 0, QString(),
-        Q(e.woodwall_2x4_plate_length) + " ft. plates, " + Q(e.woodwall_2x4_wood_length) + " total ft. ", none, none);
+        whole_number(e.woodwall_2x4_plate_length) + " ft. plates, " + whole_number(e.woodwall_2x4_wood_length) +
+            " total ft. ",
+        none, none);
     add(e.woodwall_2x6_studs > 0, "Wood walls 2x6",
-        Q(e.woodwall_2x6_studs) + " Studs   " + Q(e.woodwall_2x6_stud_length) + " feet long ",
-        M(e.woodwall_2x6_labor_cost), M(e.woodwall_2x6_wood_cost));
+        whole_number(e.woodwall_2x6_studs) + " Studs   " + whole_number(e.woodwall_2x6_stud_length) + " feet long ",
+        dollars(e.woodwall_2x6_labor_cost), dollars(e.woodwall_2x6_wood_cost));
     add(e.woodwall_2x6_wood_length > 0, QString(),
-        Q(e.woodwall_2x6_plate_length) + " ft. plates, " + Q(e.woodwall_2x6_wood_length) + " total ft. ", none, none);
-    add(e.woodwall_2x4_insulation_cost > 0, "Insulation R11", Q(e.woodwall_2x4_insulation_sqft) + " sq. ft. (walls)",
-        none, M(e.woodwall_2x4_insulation_cost));
-    add(e.woodwall_2x6_insulation_cost > 0, "Insulation R19", Q(e.woodwall_2x6_insulation_sqft) + " sq. ft. (walls)",
-        none, M(e.woodwall_2x6_insulation_cost));
+        whole_number(e.woodwall_2x6_plate_length) + " ft. plates, " + whole_number(e.woodwall_2x6_wood_length) +
+            " total ft. ",
+        none, none);
+    add(e.woodwall_2x4_insulation_cost > 0, "Insulation R11",
+        whole_number(e.woodwall_2x4_insulation_sqft) + " sq. ft. (walls)", none,
+        dollars(e.woodwall_2x4_insulation_cost));
+    add(e.woodwall_2x6_insulation_cost > 0, "Insulation R19",
+        whole_number(e.woodwall_2x6_insulation_sqft) + " sq. ft. (walls)", none,
+        dollars(e.woodwall_2x6_insulation_cost));
     const QString custom_insulation = QStringLiteral("Insulation ") + c.insulat_cost_custom_name.text();
-    add(e.ceiling_one_r19_cost > 0, "Insulation R19", Q(e.ceiling_one_insulation_sqft) + " sq. ft. ceiling one", none,
-        M(e.ceiling_one_r19_cost));
+    add(e.ceiling_one_r19_cost > 0, "Insulation R19",
+        whole_number(e.ceiling_one_insulation_sqft) + " sq. ft. ceiling one", none, dollars(e.ceiling_one_r19_cost));
     add(e.ceiling_one_other_insulation_cost > 0, custom_insulation,
-        Q(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling one)", none, M(e.ceiling_one_other_insulation_cost));
-    add(e.ceiling_two_r19_cost > 0, "Insulation R19 ", Q(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling two)",
-        none, M(e.ceiling_two_r19_cost));
+        whole_number(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling one)", none,
+        dollars(e.ceiling_one_other_insulation_cost));
+    add(e.ceiling_two_r19_cost > 0, "Insulation R19 ",
+        whole_number(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling two)", none, dollars(e.ceiling_two_r19_cost));
     add(e.ceiling_two_other_insulation_cost > 0, custom_insulation,
-        Q(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling two)", none, M(e.ceiling_two_other_insulation_cost));
-    add(e.flojoist_one_r11_cost > 0, "Insulation R11", Q(e.flojoist_one_insulation_sqft) + " sq. ft. (floor one)", none,
-        M(e.flojoist_one_r11_cost));
-    add(e.flojoist_one_r19_cost > 0, "Insulation R19", Q(e.flojoist_one_insulation_sqft) + " sq. ft. (floor one)", none,
-        M(e.flojoist_one_r19_cost));
-    add(e.flojoist_two_r11_cost > 0, "Insulation R11", Q(e.flojoist_two_insulation_sqft) + " sq. ft. (floor two)", none,
-        M(e.flojoist_two_r11_cost));
-    add(e.flojoist_two_r19_cost > 0, "Insulation R19", Q(e.flojoist_two_insulation_sqft) + " sq. ft. (floor two)", none,
-        M(e.flojoist_two_r19_cost));
-    add(e.flojoist_one_joists > 0, "Floor joist (one)", Q(e.flojoist_one_joists) + " joists ",
-        M(e.flojoist_one_labor_cost), M(e.flojoist_one_wood_cost));
-    add(e.flojoist_one_joists > 0, QString(), Q(e.flojoist_one_total_feet) + " total ft. ", none, none);
-    add(e.flojoist_two_joists > 0, "Floor joist (two)", Q(e.flojoist_two_joists) + " joists ",
-        M(e.flojoist_two_labor_cost), M(e.flojoist_two_wood_cost));
-    add(e.flojoist_two_joists > 0, QString(), Q(e.flojoist_two_total_feet) + " total ft. ", none, none);
-    add(e.flosheet_sheets > 0, "Floor sheet 4x8", Q(e.flosheet_sheets) + "  4x8 sheets ",
-        M(e.flosheet_sheet_labor_cost), M(e.flosheet_sheet_wood_cost));
+        whole_number(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling two)", none,
+        dollars(e.ceiling_two_other_insulation_cost));
+    add(e.flojoist_one_r11_cost > 0, "Insulation R11",
+        whole_number(e.flojoist_one_insulation_sqft) + " sq. ft. (floor one)", none, dollars(e.flojoist_one_r11_cost));
+    add(e.flojoist_one_r19_cost > 0, "Insulation R19",
+        whole_number(e.flojoist_one_insulation_sqft) + " sq. ft. (floor one)", none, dollars(e.flojoist_one_r19_cost));
+    add(e.flojoist_two_r11_cost > 0, "Insulation R11",
+        whole_number(e.flojoist_two_insulation_sqft) + " sq. ft. (floor two)", none, dollars(e.flojoist_two_r11_cost));
+    add(e.flojoist_two_r19_cost > 0, "Insulation R19",
+        whole_number(e.flojoist_two_insulation_sqft) + " sq. ft. (floor two)", none, dollars(e.flojoist_two_r19_cost));
+    add(e.flojoist_one_joists > 0, "Floor joist (one)", whole_number(e.flojoist_one_joists) + " joists ",
+        dollars(e.flojoist_one_labor_cost), dollars(e.flojoist_one_wood_cost));
+    add(e.flojoist_one_joists > 0, QString(), whole_number(e.flojoist_one_total_feet) + " total ft. ", none, none);
+    add(e.flojoist_two_joists > 0, "Floor joist (two)", whole_number(e.flojoist_two_joists) + " joists ",
+        dollars(e.flojoist_two_labor_cost), dollars(e.flojoist_two_wood_cost));
+    add(e.flojoist_two_joists > 0, QString(), whole_number(e.flojoist_two_total_feet) + " total ft. ", none, none);
+    add(e.flosheet_sheets > 0, "Floor sheet 4x8", whole_number(e.flosheet_sheets) + "  4x8 sheets ",
+        dollars(e.flosheet_sheet_labor_cost), dollars(e.flosheet_sheet_wood_cost));
     add(e.flosheet_other_wood_cost > 0, "Floor sheet other",
-        Q(e.flosheet_other_linear_feet) + " ft. " + Q(e.flosheet_other_wood_width) + " inches wide ",
-        M(e.flosheet_other_labor_cost), M(e.flosheet_other_wood_cost));
-    add(e.siding_4x8_sheets > 0, "Wall siding 4x8", Q(e.siding_4x8_sheets) + "  4x8 sheets ",
-        M(e.siding_4x8_labor_cost), M(e.siding_4x8_wood_cost));
-    add(e.siding_4x9_sheets > 0, "Wall siding 4x9", Q(e.siding_4x9_sheets) + "  4x9 sheets ",
-        M(e.siding_4x9_labor_cost), M(e.siding_4x9_wood_cost));
+        whole_number(e.flosheet_other_linear_feet) + " ft. " + whole_number(e.flosheet_other_wood_width) +
+            " inches wide ",
+        dollars(e.flosheet_other_labor_cost), dollars(e.flosheet_other_wood_cost));
+    add(e.siding_4x8_sheets > 0, "Wall siding 4x8", whole_number(e.siding_4x8_sheets) + "  4x8 sheets ",
+        dollars(e.siding_4x8_labor_cost), dollars(e.siding_4x8_wood_cost));
+    add(e.siding_4x9_sheets > 0, "Wall siding 4x9", whole_number(e.siding_4x9_sheets) + "  4x9 sheets ",
+        dollars(e.siding_4x9_labor_cost), dollars(e.siding_4x9_wood_cost));
     add(e.siding_other_wood_cost > 0, "Wall siding other",
-        Q(e.siding_other_linear_feet) + " ft. " + Q(e.siding_wood_width) + "  inches wide ",
-        M(e.siding_other_labor_cost), M(e.siding_other_wood_cost));
+        whole_number(e.siding_other_linear_feet) + " ft. " + whole_number(e.siding_wood_width) + "  inches wide ",
+        dollars(e.siding_other_labor_cost), dollars(e.siding_other_wood_cost));
 
     struct sheetrock_row {
         const char* label;
@@ -171,110 +188,119 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
         float house_estimate::*labor;
         double house_estimate::*cost;
     };
-    using E = house_estimate;
+    using Estimate = house_estimate;
     static const sheetrock_row sheetrock[] = {
-        {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", &E::shetrock_walls_half_4x8_sheets,
-         &E::shetrock_walls_half_4x8_labor, &E::shetrock_walls_half_4x8_cost},
-        {"Sheetrock wall (B)", "  4x10 sheets 1/2 thick", &E::shetrock_walls_half_4x10_sheets,
-         &E::shetrock_walls_half_4x10_labor, &E::shetrock_walls_half_4x10_cost},
-        {"Sheetrock wall (C)", "  4x12 sheets 1/2 thick", &E::shetrock_walls_half_4x12_sheets,
-         &E::shetrock_walls_half_4x12_labor, &E::shetrock_walls_half_4x12_cost},
-        {"Sheetrock wall (D)", "  4x8 sheets 5/8 thick", &E::shetrock_walls_five_eighths_4x8_sheets,
-         &E::shetrock_walls_five_eighths_4x8_labor, &E::shetrock_walls_five_eighths_4x8_cost},
-        {"Sheetrock wall (E)", "  4x10 sheets 5/8 thick", &E::shetrock_walls_five_eighths_4x10_sheets,
-         &E::shetrock_walls_five_eighths_4x10_labor, &E::shetrock_walls_five_eighths_4x10_cost},
-        {"Sheetrock wall (F)", "  4x12 sheets 5/8 thick", &E::shetrock_walls_five_eighths_4x12_sheets,
-         &E::shetrock_walls_five_eighths_4x12_labor, &E::shetrock_walls_five_eighths_4x12_cost},
-        {"Sheetrock ceil (A)", "  4x8 sheets 1/2 thick", &E::shetrock_ceiling_half_4x8_sheets,
-         &E::shetrock_ceiling_half_4x8_labor, &E::shetrock_ceiling_half_4x8_cost},
-        {"Sheetrock ceil (B)", "  4x10 sheets 1/2 thick", &E::shetrock_ceiling_half_4x10_sheets,
-         &E::shetrock_ceiling_half_4x10_labor, &E::shetrock_ceiling_half_4x10_cost},
-        {"Sheetrock ceil (C)", "  4x12 sheets 1/2 thick", &E::shetrock_ceiling_half_4x12_sheets,
-         &E::shetrock_ceiling_half_4x12_labor, &E::shetrock_ceiling_half_4x12_cost},
-        {"Sheetrock ceil (D)", "  4x8 sheets 5/8 thick", &E::shetrock_ceiling_five_eighths_4x8_sheets,
-         &E::shetrock_ceiling_five_eighths_4x8_labor, &E::shetrock_ceiling_five_eighths_4x8_cost},
-        {"Sheetrock ceil (E)", "  4x10 sheets 5/8 thick", &E::shetrock_ceiling_five_eighths_4x10_sheets,
-         &E::shetrock_ceiling_five_eighths_4x10_labor, &E::shetrock_ceiling_five_eighths_4x10_cost},
-        {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", &E::shetrock_ceiling_five_eighths_4x12_sheets,
-         &E::shetrock_ceiling_five_eighths_4x12_labor, &E::shetrock_ceiling_five_eighths_4x12_cost},
+        {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x8_sheets,
+         &Estimate::shetrock_walls_half_4x8_labor, &Estimate::shetrock_walls_half_4x8_cost},
+        {"Sheetrock wall (B)", "  4x10 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x10_sheets,
+         &Estimate::shetrock_walls_half_4x10_labor, &Estimate::shetrock_walls_half_4x10_cost},
+        {"Sheetrock wall (C)", "  4x12 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x12_sheets,
+         &Estimate::shetrock_walls_half_4x12_labor, &Estimate::shetrock_walls_half_4x12_cost},
+        {"Sheetrock wall (D)", "  4x8 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x8_sheets,
+         &Estimate::shetrock_walls_five_eighths_4x8_labor, &Estimate::shetrock_walls_five_eighths_4x8_cost},
+        {"Sheetrock wall (E)", "  4x10 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x10_sheets,
+         &Estimate::shetrock_walls_five_eighths_4x10_labor, &Estimate::shetrock_walls_five_eighths_4x10_cost},
+        {"Sheetrock wall (F)", "  4x12 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x12_sheets,
+         &Estimate::shetrock_walls_five_eighths_4x12_labor, &Estimate::shetrock_walls_five_eighths_4x12_cost},
+        {"Sheetrock ceil (A)", "  4x8 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x8_sheets,
+         &Estimate::shetrock_ceiling_half_4x8_labor, &Estimate::shetrock_ceiling_half_4x8_cost},
+        {"Sheetrock ceil (B)", "  4x10 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x10_sheets,
+         &Estimate::shetrock_ceiling_half_4x10_labor, &Estimate::shetrock_ceiling_half_4x10_cost},
+        {"Sheetrock ceil (C)", "  4x12 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x12_sheets,
+         &Estimate::shetrock_ceiling_half_4x12_labor, &Estimate::shetrock_ceiling_half_4x12_cost},
+        {"Sheetrock ceil (D)", "  4x8 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x8_sheets,
+         &Estimate::shetrock_ceiling_five_eighths_4x8_labor, &Estimate::shetrock_ceiling_five_eighths_4x8_cost},
+        {"Sheetrock ceil (E)", "  4x10 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x10_sheets,
+         &Estimate::shetrock_ceiling_five_eighths_4x10_labor, &Estimate::shetrock_ceiling_five_eighths_4x10_cost},
+        {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x12_sheets,
+         &Estimate::shetrock_ceiling_five_eighths_4x12_labor, &Estimate::shetrock_ceiling_five_eighths_4x12_cost},
     };
     for (const sheetrock_row& row : sheetrock)
-        add(e.*row.cost > 0, row.label, Q(e.*row.sheets) + row.sheets_text, M(e.*row.labor), M(e.*row.cost));
+        add(e.*row.cost > 0, row.label, whole_number(e.*row.sheets) + row.sheets_text, dollars(e.*row.labor),
+            dollars(e.*row.cost));
 
-    add(e.paint_exterior_paint_cost > 0, "Paint exterior", Q(e.paint_exterior_gallons) + " gallons   ",
-        M(e.paint_exterior_labor_cost), format(e.paint_exterior_paint_cost, "$ ###,###"));
-    add(e.paint_interior_paint_cost > 0, "Paint interior", Q(e.paint_interior_gallons) + " gallons   ",
-        M(e.paint_interior_labor_cost), format(e.paint_interior_paint_cost, "$ ###,###"));
-    add(e.roofsheet_sheet_cost > 0, "Roof sheet 4x8", Q(e.roofsheet_sheets) + "  4x8 sheets ",
-        M(e.roofsheet_labor_cost), M(e.roofsheet_sheet_cost));
+    add(e.paint_exterior_paint_cost > 0, "Paint exterior", whole_number(e.paint_exterior_gallons) + " gallons   ",
+        dollars(e.paint_exterior_labor_cost), format(e.paint_exterior_paint_cost, "$ ###,###"));
+    add(e.paint_interior_paint_cost > 0, "Paint interior", whole_number(e.paint_interior_gallons) + " gallons   ",
+        dollars(e.paint_interior_labor_cost), format(e.paint_interior_paint_cost, "$ ###,###"));
+    add(e.roofsheet_sheet_cost > 0, "Roof sheet 4x8", whole_number(e.roofsheet_sheets) + "  4x8 sheets ",
+        dollars(e.roofsheet_labor_cost), dollars(e.roofsheet_sheet_cost));
     // Gated on the boards' wood cost, as the totals window lists them: the calculator's "used" mark can stay set
     // after the boards were taken out of the estimate.
-    add(e.roofsheet_other_wood_cost > 0, "Roof sheet other   ", Q(e.roofsheet_other_linear_feet) + " linear feet ",
-        M(e.roofsheet_other_labor_cost), M(e.roofsheet_other_wood_cost));
-    add(e.roofing_roofing_cost > 0, "Roofing", Q(e.roofing_squares) + "  squares ", M(e.roofing_labor_cost),
-        M(e.roofing_roofing_cost));
-    add(e.roofing_tar_paper_cost > 0, " Tar paper", Q(e.roofing_tar_paper_sqft) + "  square feet ", none,
-        M(e.roofing_tar_paper_cost));
+    add(e.roofsheet_other_wood_cost > 0, "Roof sheet other   ",
+        whole_number(e.roofsheet_other_linear_feet) + " linear feet ", dollars(e.roofsheet_other_labor_cost),
+        dollars(e.roofsheet_other_wood_cost));
+    add(e.roofing_roofing_cost > 0, "Roofing", whole_number(e.roofing_squares) + "  squares ",
+        dollars(e.roofing_labor_cost), dollars(e.roofing_roofing_cost));
+    add(e.roofing_tar_paper_cost > 0, " Tar paper", whole_number(e.roofing_tar_paper_sqft) + "  square feet ", none,
+        dollars(e.roofing_tar_paper_cost));
     add(e.rafter_section1_wood_cost > 0, "Rafter (A)",
-        Q(e.rafter_section1_count) + "  Rafters " + Q(e.rafter_section1_length) + " feet long",
-        M(e.rafter_section1_labor_cost), M(e.rafter_section1_wood_cost));
+        whole_number(e.rafter_section1_count) + "  Rafters " + whole_number(e.rafter_section1_length) + " feet long",
+        dollars(e.rafter_section1_labor_cost), dollars(e.rafter_section1_wood_cost));
     add(e.rafter_section2_wood_cost > 0, "Rafter (B",
-        Q(e.rafter_section2_count) + "  Rafters " + Q(e.rafter_section2_length) + "feet long",
-        M(e.rafter_section2_labor_cost), M(e.rafter_section2_wood_cost));
+        whole_number(e.rafter_section2_count) + "  Rafters " + whole_number(e.rafter_section2_length) + "feet long",
+        dollars(e.rafter_section2_labor_cost), dollars(e.rafter_section2_wood_cost));
     add(e.basement_excavation_cost > 0, "Basement",
-        Q(e.basement_soil_yards) + " yards  " + D(e.basement_excavation_hours) + " hrs.", M(e.basement_labor_cost),
-        M(e.basement_excavation_cost));
+        whole_number(e.basement_soil_yards) + " yards  " + two_decimals(e.basement_excavation_hours) + " hrs.",
+        dollars(e.basement_labor_cost), dollars(e.basement_excavation_cost));
     add(e.trench_excavation_cost > 0, "Trench",
-        Q(e.trench_soil_yards) + " yards  " + D(e.trench_excavation_hours) + " hrs.", M(e.trench_labor_cost),
-        M(e.trench_excavation_cost));
+        whole_number(e.trench_soil_yards) + " yards  " + two_decimals(e.trench_excavation_hours) + " hrs.",
+        dollars(e.trench_labor_cost), dollars(e.trench_excavation_cost));
     add(e.elect_devices_cost > 0, "Electrical",
-        Q(e.elect_switches) + " Switches " + Q(e.elect_outlets) + " Outlets " + Q(e.elect_boxes) + " Boxes ", none,
-        M(e.elect_devices_cost));
-    add(e.elect_feet_14 > 0, "   #14 wire", Q(e.elect_feet_14) + " feet", M(e.elect_labor_14), M(e.elect_material_14));
-    add(e.elect_feet_12 > 0, "   #12 wire", Q(e.elect_feet_12) + " feet", M(e.elect_labor_12), M(e.elect_material_12));
-    add(e.elect_feet_10 > 0, "   #10 wire", Q(e.elect_feet_10) + " feet", M(e.elect_labor_10), M(e.elect_material_10));
-    add(e.elect_feet_8 > 0, "   #8 wire", Q(e.elect_feet_8) + " feet", M(e.elect_labor_8), M(e.elect_material_8));
-    add(e.elect_feet_6 > 0, "   #6 wire", Q(e.elect_feet_6) + " feet", M(e.elect_labor_6), M(e.elect_material_6));
+        whole_number(e.elect_switches) + " Switches " + whole_number(e.elect_outlets) + " Outlets " +
+            whole_number(e.elect_boxes) + " Boxes ",
+        none, dollars(e.elect_devices_cost));
+    add(e.elect_feet_14 > 0, "   #14 wire", whole_number(e.elect_feet_14) + " feet", dollars(e.elect_labor_14),
+        dollars(e.elect_material_14));
+    add(e.elect_feet_12 > 0, "   #12 wire", whole_number(e.elect_feet_12) + " feet", dollars(e.elect_labor_12),
+        dollars(e.elect_material_12));
+    add(e.elect_feet_10 > 0, "   #10 wire", whole_number(e.elect_feet_10) + " feet", dollars(e.elect_labor_10),
+        dollars(e.elect_material_10));
+    add(e.elect_feet_8 > 0, "   #8 wire", whole_number(e.elect_feet_8) + " feet", dollars(e.elect_labor_8),
+        dollars(e.elect_material_8));
+    add(e.elect_feet_6 > 0, "   #6 wire", whole_number(e.elect_feet_6) + " feet", dollars(e.elect_labor_6),
+        dollars(e.elect_material_6));
 
     const QString panel_wire = QStringLiteral("  #") + e.elect_panel_wire_size + QStringLiteral(" wire   ");
     // The panel's own cost and its wire's material are added as a single before they are shown.
     auto panel_line = [&](float panel_cost, const QString& quantity, const char* labour_pattern) {
         if (!(panel_cost > 0)) return;
         out.push_back(item(panel_wire, quantity, format(e.elect_panel_wire_labor, labour_pattern),
-                           M(S(double(panel_cost) + double(e.elect_panel_wire_material)))));
+                           dollars(as_single(double(panel_cost) + double(e.elect_panel_wire_material)))));
     };
-    const QString wire_feet = Q(e.elect_panel_wire_feet);
+    const QString wire_feet = whole_number(e.elect_panel_wire_feet);
     panel_line(e.elect_panel_100_cost, wire_feet + " feet   100 amp panel", "$#,###,###");
     panel_line(e.elect_panel_125_cost, wire_feet + " feet   125 amp panel", "$#,###,###");
     panel_line(e.elect_panel_150_cost, wire_feet + " feet   150 amp panel", "$#,###,###");
     panel_line(e.elect_panel_200_cost, wire_feet + " feet   200 amp panel", "$#,###,###");
     panel_line(e.elect_panel_400_cost, wire_feet + " feet   400 amp panel", "$#,###,###");
-    panel_line(e.elect_panel_other_cost, wire_feet + "  feet" + Q(e.elect_other_amps) + " amp panel", " $#,###,###");
+    panel_line(e.elect_panel_other_cost, wire_feet + "  feet" + whole_number(e.elect_other_amps) + " amp panel",
+               " $#,###,###");
 
-    add(e.elect_water_heater_cost > 0, "   Hotwater heater", none, none, M(e.elect_water_heater_cost));
-    add(e.elect_dryer_cost > 0, "   Dryer ", none, none, M(e.elect_dryer_cost));
-    add(e.elect_stove_cost > 0, "   Stove ", none, none, M(e.elect_stove_cost));
-    add(e.pluming_cost > 0, "Plumbing (all)", none, M(e.pluming_labor), M(e.pluming_cost));
-    add(e.pluming_abs_1_5_feet > 0, "   1.5 inch abs pipe", Q(e.pluming_abs_1_5_feet) + " feet",
-        M(e.pluming_abs_1_5_labor), M(e.pluming_abs_1_5_material));
-    add(e.pluming_abs_2_feet > 0, "   2 inch abs pipe", Q(e.pluming_abs_2_feet) + " feet", M(e.pluming_abs_2_labor),
-        M(e.pluming_abs_2_material));
-    add(e.pluming_abs_3_feet > 0, "   3 inch abs pipe", Q(e.pluming_abs_3_feet) + " feet", M(e.pluming_abs_3_labor),
-        M(e.pluming_abs_3_material));
-    add(e.pluming_abs_4_feet > 0, "   4 inch abs pipe", Q(e.pluming_abs_4_feet) + " feet", M(e.pluming_abs_4_labor),
-        M(e.pluming_abs_4_material));
-    add(e.pluming_copper_feet > 0, "   1/2 inch copper", Q(e.pluming_copper_feet) + " feet", M(e.pluming_copper_labor),
-        M(e.pluming_copper_material));
-    add(e.pluming_kitchen_sink_material > 0, "   Kitchen sink ", Q(e.pluming_kitchen_sinks) + " quantity",
-        M(e.pluming_kitchen_sink_labor), M(e.pluming_kitchen_sink_material));
-    add(e.pluming_shower_material > 0, "   Shower & hardware  ", Q(e.pluming_showers) + " quantity",
-        M(e.pluming_shower_labor), M(e.pluming_shower_material));
-    add(e.pluming_bathroom_sink_material > 0, "   Bathroom sink ", Q(e.pluming_bathroom_sinks) + " quantity",
-        M(e.pluming_bathroom_sink_labor), M(e.pluming_bathroom_sink_material));
-    add(e.pluming_bathtub_material > 0, "   Bathtub & hardware ", Q(e.pluming_bathtubs) + " quantity",
-        M(e.pluming_bathtub_labor), M(e.pluming_bathtub_material));
-    add(e.pluming_toilet_material > 0, "   Toilet & hardware ", Q(e.pluming_toilets) + " quantity",
-        M(e.pluming_toilet_labor), M(e.pluming_toilet_material));
+    add(e.elect_water_heater_cost > 0, "   Hotwater heater", none, none, dollars(e.elect_water_heater_cost));
+    add(e.elect_dryer_cost > 0, "   Dryer ", none, none, dollars(e.elect_dryer_cost));
+    add(e.elect_stove_cost > 0, "   Stove ", none, none, dollars(e.elect_stove_cost));
+    add(e.pluming_cost > 0, "Plumbing (all)", none, dollars(e.pluming_labor), dollars(e.pluming_cost));
+    add(e.pluming_abs_1_5_feet > 0, "   1.5 inch abs pipe", whole_number(e.pluming_abs_1_5_feet) + " feet",
+        dollars(e.pluming_abs_1_5_labor), dollars(e.pluming_abs_1_5_material));
+    add(e.pluming_abs_2_feet > 0, "   2 inch abs pipe", whole_number(e.pluming_abs_2_feet) + " feet",
+        dollars(e.pluming_abs_2_labor), dollars(e.pluming_abs_2_material));
+    add(e.pluming_abs_3_feet > 0, "   3 inch abs pipe", whole_number(e.pluming_abs_3_feet) + " feet",
+        dollars(e.pluming_abs_3_labor), dollars(e.pluming_abs_3_material));
+    add(e.pluming_abs_4_feet > 0, "   4 inch abs pipe", whole_number(e.pluming_abs_4_feet) + " feet",
+        dollars(e.pluming_abs_4_labor), dollars(e.pluming_abs_4_material));
+    add(e.pluming_copper_feet > 0, "   1/2 inch copper", whole_number(e.pluming_copper_feet) + " feet",
+        dollars(e.pluming_copper_labor), dollars(e.pluming_copper_material));
+    add(e.pluming_kitchen_sink_material > 0, "   Kitchen sink ", whole_number(e.pluming_kitchen_sinks) + " quantity",
+        dollars(e.pluming_kitchen_sink_labor), dollars(e.pluming_kitchen_sink_material));
+    add(e.pluming_shower_material > 0, "   Shower & hardware  ", whole_number(e.pluming_showers) + " quantity",
+        dollars(e.pluming_shower_labor), dollars(e.pluming_shower_material));
+    add(e.pluming_bathroom_sink_material > 0, "   Bathroom sink ", whole_number(e.pluming_bathroom_sinks) + " quantity",
+        dollars(e.pluming_bathroom_sink_labor), dollars(e.pluming_bathroom_sink_material));
+    add(e.pluming_bathtub_material > 0, "   Bathtub & hardware ", whole_number(e.pluming_bathtubs) + " quantity",
+        dollars(e.pluming_bathtub_labor), dollars(e.pluming_bathtub_material));
+    add(e.pluming_toilet_material > 0, "   Toilet & hardware ", whole_number(e.pluming_toilets) + " quantity",
+        dollars(e.pluming_toilet_labor), dollars(e.pluming_toilet_material));
 }
 
 // A fixed-list item as printed: its label, and the text after its quantity (nullptr: no quantity is printed).
@@ -376,13 +402,13 @@ void list_rows(printed_lines& out, const item_grid& grid, int total_column, floa
         const double unit_cost = common::leading_number(row[4]);
         const double amount = common::check_double(unit_cost * quantity);
         sum += amount;
-        total = S(sum);
+        total = as_single(sum);
         if (unit_cost == 0) return;
         out.push_back({{{1, row[1]},
-                        {quantity_column, Q(quantity) + row[3] + QStringLiteral(" ")},
+                        {quantity_column, whole_number(quantity) + row[3] + QStringLiteral(" ")},
                         {unit_cost_column, format(unit_cost, "$ #,###.00")},
-                        {total_column, M(amount)}}});
-        cursor = S(double(r) + 1);
+                        {total_column, dollars(amount)}}});
+        cursor = as_single(double(r) + 1);
     }
 }
 
@@ -425,8 +451,8 @@ printed_lines second_half_lines(house_estimate& e) {
     for (const printed_item& it : general_item_lines) {
         if (!(e.*it.cost > 0)) continue;
         const std::optional<QString> quantity =
-            it.quantity_suffix ? std::optional<QString>(Q(e.*it.qty) + it.quantity_suffix) : std::nullopt;
-        out.push_back(item(it.label, quantity, M(e.*it.labor), M(e.*it.cost)));
+            it.quantity_suffix ? std::optional<QString>(whole_number(e.*it.qty) + it.quantity_suffix) : std::nullopt;
+        out.push_back(item(it.label, quantity, dollars(e.*it.labor), dollars(e.*it.cost)));
     }
     if (list_has_rows(e.materails_items)) {
         // The materials list goes on under the supplies heading where there is one.
@@ -443,10 +469,10 @@ printed_lines second_half_lines(house_estimate& e) {
     out.push_back(blank(false));
     out.push_back(blank(false));
     out.push_back({{{60, QStringLiteral("Totals")},
-                    {labour_column, M(e.estimate1_labor_total)},
-                    {cost_column, M(e.estimate1_materials_total)}}});
+                    {labour_column, dollars(e.estimate1_labor_total)},
+                    {cost_column, dollars(e.estimate1_materials_total)}}});
     out.push_back(blank());
-    out.push_back({{{83, QStringLiteral("Grand total")}, {cost_column, M(e.estimate1_grand_total)}}});
+    out.push_back({{{83, QStringLiteral("Grand total")}, {cost_column, dollars(e.estimate1_grand_total)}}});
     out.push_back(blank());
     return out;
 }

@@ -10,7 +10,7 @@ namespace estimator {
 
 namespace {
 
-using E = house_estimate;
+using Estimate = house_estimate;
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -18,100 +18,110 @@ const QString crlf = QStringLiteral("\r\n");
 struct item_row {
     const char* label;
     int t1;
-    float E::*qty;
+    float Estimate::*qty;
     const char* unit;
     int t2;
-    float E::*cost; // the gate too
-    float E::*labor;
+    float Estimate::*cost; // the gate too
+    float Estimate::*labor;
 };
 
 const item_row item_rows[] = {
-    {"Doors (inside)  ", 3, &E::form1_doors_inside_qty, "", 3, &E::form1_doors_inside_cost,
-     &E::form1_doors_inside_labor},
-    {"Doors (outside)  ", 3, &E::form1_doors_outside_qty, "", 3, &E::form1_doors_outside_cost,
-     &E::form1_doors_outside_labor},
-    {"Doors (sliding glass)", 2, &E::form1_doors_sliding_glass_qty, "", 3, &E::form1_doors_sliding_glass_cost,
-     &E::form1_doors_sliding_glass_labor},
-    {"Doors (miscellaneous)", 2, &E::form1_doors_miscellaneous_qty, "", 3, &E::form1_doors_miscellaneous_cost,
-     &E::form1_doors_miscellaneous_labor},
-    {"Windows (bedroom)", 2, &E::form1_windows_bedroom_qty, "", 3, &E::form1_windows_bedroom_cost,
-     &E::form1_windows_bedroom_labor},
-    {"Windows (bathroom)", 2, &E::form1_windows_bathroom_qty, "", 3, &E::form1_windows_bathroom_cost,
-     &E::form1_windows_bathroom_labor},
-    {"Windows (family room)", 2, &E::form1_windows_family_room_qty, "", 3, &E::form1_windows_family_room_cost,
-     &E::form1_windows_family_room_labor},
-    {"Windows (miscellaneous)", 1, &E::form1_windows_miscellaneous_qty, "", 3, &E::form1_windows_miscellaneous_cost,
-     &E::form1_windows_miscellaneous_labor},
-    {"Mirror bathroom", 3, &E::form1_mirror_bathroom_qty, "", 3, &E::form1_mirror_bathroom_cost,
-     &E::form1_mirror_bathroom_labor},
-    {"Vanity bathroom", 2, &E::form1_vanity_bathroom_qty, "", 3, &E::form1_vanity_bathroom_cost,
-     &E::form1_vanity_bathroom_labor},
-    {"Vanity top (sink)", 2, &E::form1_vanity_top_sink_qty, "", 3, &E::form1_vanity_top_sink_cost,
-     &E::form1_vanity_top_sink_labor},
-    {"Medicine cabinet", 2, &E::form1_medicine_cabinet_qty, "", 3, &E::form1_medicine_cabinet_cost,
-     &E::form1_medicine_cabinet_labor},
-    {"Sink faucet ", 2, &E::form1_sink_faucet_qty, "", 3, &E::form1_sink_faucet_cost, &E::form1_sink_faucet_labor},
-    {"Shower door", 2, &E::form1_shower_door_qty, "", 3, &E::form1_shower_door_cost, &E::form1_shower_door_labor},
-    {"Bathtub door", 3, &E::form1_bathtub_door_qty, "", 3, &E::form1_bathtub_door_cost, &E::form1_bathtub_door_labor},
-    {"Bathtub faucet", 2, &E::form1_bathtub_faucet_qty, "", 3, &E::form1_bathtub_faucet_cost,
-     &E::form1_bathtub_faucet_labor},
-    {"Shower faucet", 3, &E::form1_shower_faucet_qty, "", 3, &E::form1_shower_faucet_cost,
-     &E::form1_shower_faucet_labor},
-    {"Bathroom fans", 3, &E::form1_bathroom_fans_qty, "", 3, &E::form1_bathroom_fans_cost,
-     &E::form1_bathroom_fans_labor},
-    {"Bathroom heater", 2, &E::form1_bathroom_heater_qty, "", 3, &E::form1_bathroom_heater_cost,
-     &E::form1_bathroom_heater_labor},
-    {"Bathroom light", 3, &E::form1_bathroom_light_qty, "", 3, &E::form1_bathroom_light_cost,
-     &E::form1_bathroom_light_labor},
-    {"Bathroom miscellaneous", 1, &E::form1_bathroom_miscellaneous_qty, "", 3, &E::form1_bathroom_miscellaneous_cost,
-     &E::form1_bathroom_miscellaneous_labor},
-    {"Kitchen cabinets", 2, &E::form1_kitchen_cabinets_qty, "", 3, &E::form1_kitchen_cabinets_cost,
-     &E::form1_kitchen_cabinets_labor},
-    {"Kitchen faucet", 3, &E::form1_kitchen_faucet_qty, "", 3, &E::form1_kitchen_faucet_cost,
-     &E::form1_kitchen_faucet_labor},
-    {"Kitchen light", 3, &E::form1_kitchen_light_qty, "", 3, &E::form1_kitchen_light_cost,
-     &E::form1_kitchen_light_labor},
-    {"Kitchen miscellaneous", 2, &E::form1_kitchen_miscellaneous_qty, "", 3, &E::form1_kitchen_miscellaneous_cost,
-     &E::form1_kitchen_miscellaneous_labor},
-    {"Flooring kitchen    ", 2, &E::form1_flooring_kitchen_qty, " sq. ft.", 2, &E::form1_flooring_kitchen_cost,
-     &E::form1_flooring_kitchen_labor},
-    {"Flooring bathroom    ", 2, &E::form1_flooring_bathroom_qty, " sq. ft.", 2, &E::form1_flooring_bathroom_cost,
-     &E::form1_flooring_bathroom_labor},
-    {"Flooring entrance", 2, &E::form1_flooring_entrance_qty, " sq. ft.", 2, &E::form1_flooring_entrance_cost,
-     &E::form1_flooring_entrance_labor},
-    {"Flooring other", 3, &E::form1_flooring_other_qty, " sq. ft.", 2, &E::form1_flooring_other_cost,
-     &E::form1_flooring_other_labor},
-    {"Carpet (all)", 3, &E::form1_carpet_all_qty, " yards.", 2, &E::form1_carpet_all_cost, &E::form1_carpet_all_labor},
-    {"Linoleum (all)", 3, &E::form1_linoleum_all_qty, " sq. ft.", 2, &E::form1_linoleum_all_cost,
-     &E::form1_linoleum_all_labor},
-    {"Tile (all)", 4, &E::form1_tile_all_qty, " sq. ft.", 2, &E::form1_tile_all_cost, &E::form1_tile_all_labor},
-    {"Heating", 7, nullptr, "", 0, &E::form1_heating_cost, &E::form1_heating_labor},
-    {"Air conditioning", 6, nullptr, "", 0, &E::form1_air_conditioning_cost, &E::form1_air_conditioning_labor},
-    {"Dirt work", 6, nullptr, "", 0, &E::form1_dirt_work_cost, &E::form1_dirt_work_labor},
-    {"Site leveling", 6, nullptr, "", 0, &E::form1_site_leveling_cost, &E::form1_site_leveling_labor},
-    {"Sewer line hookup", 2, &E::form1_sewer_line_hookup_qty, " feet", 2, &E::form1_sewer_line_hookup_cost,
-     &E::form1_sewer_line_hookup_labor},
-    {"Septic tank & system", 2, &E::form1_septic_tank_system_qty, " Gallon tank", 1, &E::form1_septic_tank_system_cost,
-     &E::form1_septic_tank_system_labor},
-    {"Water line hookup", 2, &E::form1_water_line_hookup_qty, "", 3, &E::form1_water_line_hookup_cost,
-     &E::form1_water_line_hookup_labor},
-    {"Well, pump & tank", 5, nullptr, "", 0, &E::form1_well_pump_tank_cost, &E::form1_well_pump_tank_labor},
-    {"Blueprints", 6, nullptr, "", 0, &E::form1_blueprints_cost, &E::form1_blueprints_labor},
-    {"Wood for forms", 6, nullptr, "", 0, &E::form1_wood_for_forms_cost, &E::form1_wood_for_forms_labor},
-    {"Inside paint", 3, &E::form1_inside_paint_qty, " Gallons", 2, &E::form1_inside_paint_cost,
-     &E::form1_inside_paint_labor},
-    {"Outside paint", 3, &E::form1_outside_paint_qty, " Gallons", 2, &E::form1_outside_paint_cost,
-     &E::form1_outside_paint_labor},
-    {"Nails & hardware", 5, nullptr, "", 0, &E::form1_nails_hardware_cost, &E::form1_nails_hardware_labor},
-    {"Molding", 6, nullptr, "", 0, &E::form1_molding_cost, &E::form1_molding_labor},
-    {"Garage doors", 3, &E::form1_garage_doors_qty, "", 3, &E::form1_garage_doors_cost, &E::form1_garage_doors_labor},
-    {"Fireplace & hardware", 6, nullptr, "", 0, &E::form1_fireplace_hardware_cost, &E::form1_fireplace_hardware_labor},
-    {"Roof trusses", 6, nullptr, "", 0, &E::form1_roof_trusses_cost, &E::form1_roof_trusses_labor},
-    {"Tapping mud (sheetrock)", 4, nullptr, "", 0, &E::form1_tapping_mud_sheetrock_cost,
-     &E::form1_tapping_mud_sheetrock_labor},
+    {"Doors (inside)  ", 3, &Estimate::form1_doors_inside_qty, "", 3, &Estimate::form1_doors_inside_cost,
+     &Estimate::form1_doors_inside_labor},
+    {"Doors (outside)  ", 3, &Estimate::form1_doors_outside_qty, "", 3, &Estimate::form1_doors_outside_cost,
+     &Estimate::form1_doors_outside_labor},
+    {"Doors (sliding glass)", 2, &Estimate::form1_doors_sliding_glass_qty, "", 3,
+     &Estimate::form1_doors_sliding_glass_cost, &Estimate::form1_doors_sliding_glass_labor},
+    {"Doors (miscellaneous)", 2, &Estimate::form1_doors_miscellaneous_qty, "", 3,
+     &Estimate::form1_doors_miscellaneous_cost, &Estimate::form1_doors_miscellaneous_labor},
+    {"Windows (bedroom)", 2, &Estimate::form1_windows_bedroom_qty, "", 3, &Estimate::form1_windows_bedroom_cost,
+     &Estimate::form1_windows_bedroom_labor},
+    {"Windows (bathroom)", 2, &Estimate::form1_windows_bathroom_qty, "", 3, &Estimate::form1_windows_bathroom_cost,
+     &Estimate::form1_windows_bathroom_labor},
+    {"Windows (family room)", 2, &Estimate::form1_windows_family_room_qty, "", 3,
+     &Estimate::form1_windows_family_room_cost, &Estimate::form1_windows_family_room_labor},
+    {"Windows (miscellaneous)", 1, &Estimate::form1_windows_miscellaneous_qty, "", 3,
+     &Estimate::form1_windows_miscellaneous_cost, &Estimate::form1_windows_miscellaneous_labor},
+    {"Mirror bathroom", 3, &Estimate::form1_mirror_bathroom_qty, "", 3, &Estimate::form1_mirror_bathroom_cost,
+     &Estimate::form1_mirror_bathroom_labor},
+    {"Vanity bathroom", 2, &Estimate::form1_vanity_bathroom_qty, "", 3, &Estimate::form1_vanity_bathroom_cost,
+     &Estimate::form1_vanity_bathroom_labor},
+    {"Vanity top (sink)", 2, &Estimate::form1_vanity_top_sink_qty, "", 3, &Estimate::form1_vanity_top_sink_cost,
+     &Estimate::form1_vanity_top_sink_labor},
+    {"Medicine cabinet", 2, &Estimate::form1_medicine_cabinet_qty, "", 3, &Estimate::form1_medicine_cabinet_cost,
+     &Estimate::form1_medicine_cabinet_labor},
+    {"Sink faucet ", 2, &Estimate::form1_sink_faucet_qty, "", 3, &Estimate::form1_sink_faucet_cost,
+     &Estimate::form1_sink_faucet_labor},
+    {"Shower door", 2, &Estimate::form1_shower_door_qty, "", 3, &Estimate::form1_shower_door_cost,
+     &Estimate::form1_shower_door_labor},
+    {"Bathtub door", 3, &Estimate::form1_bathtub_door_qty, "", 3, &Estimate::form1_bathtub_door_cost,
+     &Estimate::form1_bathtub_door_labor},
+    {"Bathtub faucet", 2, &Estimate::form1_bathtub_faucet_qty, "", 3, &Estimate::form1_bathtub_faucet_cost,
+     &Estimate::form1_bathtub_faucet_labor},
+    {"Shower faucet", 3, &Estimate::form1_shower_faucet_qty, "", 3, &Estimate::form1_shower_faucet_cost,
+     &Estimate::form1_shower_faucet_labor},
+    {"Bathroom fans", 3, &Estimate::form1_bathroom_fans_qty, "", 3, &Estimate::form1_bathroom_fans_cost,
+     &Estimate::form1_bathroom_fans_labor},
+    {"Bathroom heater", 2, &Estimate::form1_bathroom_heater_qty, "", 3, &Estimate::form1_bathroom_heater_cost,
+     &Estimate::form1_bathroom_heater_labor},
+    {"Bathroom light", 3, &Estimate::form1_bathroom_light_qty, "", 3, &Estimate::form1_bathroom_light_cost,
+     &Estimate::form1_bathroom_light_labor},
+    {"Bathroom miscellaneous", 1, &Estimate::form1_bathroom_miscellaneous_qty, "", 3,
+     &Estimate::form1_bathroom_miscellaneous_cost, &Estimate::form1_bathroom_miscellaneous_labor},
+    {"Kitchen cabinets", 2, &Estimate::form1_kitchen_cabinets_qty, "", 3, &Estimate::form1_kitchen_cabinets_cost,
+     &Estimate::form1_kitchen_cabinets_labor},
+    {"Kitchen faucet", 3, &Estimate::form1_kitchen_faucet_qty, "", 3, &Estimate::form1_kitchen_faucet_cost,
+     &Estimate::form1_kitchen_faucet_labor},
+    {"Kitchen light", 3, &Estimate::form1_kitchen_light_qty, "", 3, &Estimate::form1_kitchen_light_cost,
+     &Estimate::form1_kitchen_light_labor},
+    {"Kitchen miscellaneous", 2, &Estimate::form1_kitchen_miscellaneous_qty, "", 3,
+     &Estimate::form1_kitchen_miscellaneous_cost, &Estimate::form1_kitchen_miscellaneous_labor},
+    {"Flooring kitchen    ", 2, &Estimate::form1_flooring_kitchen_qty, " sq. ft.", 2,
+     &Estimate::form1_flooring_kitchen_cost, &Estimate::form1_flooring_kitchen_labor},
+    {"Flooring bathroom    ", 2, &Estimate::form1_flooring_bathroom_qty, " sq. ft.", 2,
+     &Estimate::form1_flooring_bathroom_cost, &Estimate::form1_flooring_bathroom_labor},
+    {"Flooring entrance", 2, &Estimate::form1_flooring_entrance_qty, " sq. ft.", 2,
+     &Estimate::form1_flooring_entrance_cost, &Estimate::form1_flooring_entrance_labor},
+    {"Flooring other", 3, &Estimate::form1_flooring_other_qty, " sq. ft.", 2, &Estimate::form1_flooring_other_cost,
+     &Estimate::form1_flooring_other_labor},
+    {"Carpet (all)", 3, &Estimate::form1_carpet_all_qty, " yards.", 2, &Estimate::form1_carpet_all_cost,
+     &Estimate::form1_carpet_all_labor},
+    {"Linoleum (all)", 3, &Estimate::form1_linoleum_all_qty, " sq. ft.", 2, &Estimate::form1_linoleum_all_cost,
+     &Estimate::form1_linoleum_all_labor},
+    {"Tile (all)", 4, &Estimate::form1_tile_all_qty, " sq. ft.", 2, &Estimate::form1_tile_all_cost,
+     &Estimate::form1_tile_all_labor},
+    {"Heating", 7, nullptr, "", 0, &Estimate::form1_heating_cost, &Estimate::form1_heating_labor},
+    {"Air conditioning", 6, nullptr, "", 0, &Estimate::form1_air_conditioning_cost,
+     &Estimate::form1_air_conditioning_labor},
+    {"Dirt work", 6, nullptr, "", 0, &Estimate::form1_dirt_work_cost, &Estimate::form1_dirt_work_labor},
+    {"Site leveling", 6, nullptr, "", 0, &Estimate::form1_site_leveling_cost, &Estimate::form1_site_leveling_labor},
+    {"Sewer line hookup", 2, &Estimate::form1_sewer_line_hookup_qty, " feet", 2,
+     &Estimate::form1_sewer_line_hookup_cost, &Estimate::form1_sewer_line_hookup_labor},
+    {"Septic tank & system", 2, &Estimate::form1_septic_tank_system_qty, " Gallon tank", 1,
+     &Estimate::form1_septic_tank_system_cost, &Estimate::form1_septic_tank_system_labor},
+    {"Water line hookup", 2, &Estimate::form1_water_line_hookup_qty, "", 3, &Estimate::form1_water_line_hookup_cost,
+     &Estimate::form1_water_line_hookup_labor},
+    {"Well, pump & tank", 5, nullptr, "", 0, &Estimate::form1_well_pump_tank_cost,
+     &Estimate::form1_well_pump_tank_labor},
+    {"Blueprints", 6, nullptr, "", 0, &Estimate::form1_blueprints_cost, &Estimate::form1_blueprints_labor},
+    {"Wood for forms", 6, nullptr, "", 0, &Estimate::form1_wood_for_forms_cost, &Estimate::form1_wood_for_forms_labor},
+    {"Inside paint", 3, &Estimate::form1_inside_paint_qty, " Gallons", 2, &Estimate::form1_inside_paint_cost,
+     &Estimate::form1_inside_paint_labor},
+    {"Outside paint", 3, &Estimate::form1_outside_paint_qty, " Gallons", 2, &Estimate::form1_outside_paint_cost,
+     &Estimate::form1_outside_paint_labor},
+    {"Nails & hardware", 5, nullptr, "", 0, &Estimate::form1_nails_hardware_cost,
+     &Estimate::form1_nails_hardware_labor},
+    {"Molding", 6, nullptr, "", 0, &Estimate::form1_molding_cost, &Estimate::form1_molding_labor},
+    {"Garage doors", 3, &Estimate::form1_garage_doors_qty, "", 3, &Estimate::form1_garage_doors_cost,
+     &Estimate::form1_garage_doors_labor},
+    {"Fireplace & hardware", 6, nullptr, "", 0, &Estimate::form1_fireplace_hardware_cost,
+     &Estimate::form1_fireplace_hardware_labor},
+    {"Roof trusses", 6, nullptr, "", 0, &Estimate::form1_roof_trusses_cost, &Estimate::form1_roof_trusses_labor},
+    {"Tapping mud (sheetrock)", 4, nullptr, "", 0, &Estimate::form1_tapping_mud_sheetrock_cost,
+     &Estimate::form1_tapping_mud_sheetrock_labor},
 };
 
-QString item_row_line(const E& e, const item_row& row) {
+QString item_row_line(const Estimate& e, const item_row& row) {
     const QString quantity = row.qty ? count(e.*row.qty) + QLatin1String(row.unit) : QString();
     return item_line(QLatin1String(row.label), row.t1, quantity, row.t2, dollars(e.*row.labor), 2,
                      dollars(e.*row.cost)) +
@@ -124,7 +134,7 @@ double amount(const common::Variant& v) {
     return 0;
 }
 
-QString header_lines(const E& e, const QString& name_box, const QString& date_box) {
+QString header_lines(const Estimate& e, const QString& name_box, const QString& date_box) {
     QString text;
     for (const QString* piece : {&name_box, &date_box, &e.project_name_address, &e.project_name_city,
                                  &e.project_name_state, &e.project_name_phone, &e.project_name_fax})
@@ -137,7 +147,7 @@ QString header_lines(const E& e, const QString& name_box, const QString& date_bo
     return text;
 }
 
-QString trade_lines(const E& e, const house_unit_costs& c) {
+QString trade_lines(const Estimate& e, const house_unit_costs& c) {
     QString text;
     if (e.footing_concrete_cost > 0)
         text += item_line("Concrete footings ", 1, count(e.footing_concrete_yards) + " yards ", 3,
@@ -478,14 +488,14 @@ QString trade_lines(const E& e, const house_unit_costs& c) {
         if (e.*panel.cost > 0)
             text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
                               count(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 4,
-                              QString(), 0, dollars(S(double(e.*panel.cost) + e.elect_panel_wire_material))) +
+                              QString(), 0, dollars(as_single(double(e.*panel.cost) + e.elect_panel_wire_material))) +
                     crlf;
     if (e.elect_panel_other_cost > 0)
-        text +=
-            item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                      count(e.elect_panel_wire_feet) + "  feet" + tabs(1) + count(e.elect_other_amps) + " amp panel", 3,
-                      QString(), 0, dollars(S(double(e.elect_panel_other_cost) + e.elect_panel_wire_material))) +
-            crlf;
+        text += item_line(
+                    QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
+                    count(e.elect_panel_wire_feet) + "  feet" + tabs(1) + count(e.elect_other_amps) + " amp panel", 3,
+                    QString(), 0, dollars(as_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material))) +
+                crlf;
     if (e.elect_water_heater_cost > 0)
         text +=
             item_line("  Hotwater heater", 7, QString(), 0, QString(), 0, dollars(e.elect_water_heater_cost)) + crlf;
@@ -551,12 +561,12 @@ QString user_list_lines(const item_grid& grid, float& row_cursor) {
         if (unit_cost == 0) break;
         text += user_text(row[1]) + tabs(3) + count(quantity) + QLatin1Char(' ') + user_text(row[3]) + tabs(2) +
                 format(unit_cost, "$#,###.00") + tabs(2) + dollars(row_amount) + crlf;
-        row_cursor = S(double(row_cursor) + 1);
+        row_cursor = as_single(double(row_cursor) + 1);
     }
     return text;
 }
 
-QString user_row_lines(const E& e) {
+QString user_row_lines(const Estimate& e) {
     QString text;
     for (const user_row& row : e.user_rows) {
         const double cost = amount(row.cost);
@@ -576,7 +586,8 @@ QString user_text(const QString& text) {
     return out;
 }
 
-clipboard_copy clipboard_text(const E& e, const house_unit_costs& c, const QString& name_box, const QString& date_box) {
+clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, const QString& name_box,
+                              const QString& date_box) {
     clipboard_copy copy;
     QString& text = copy.text;
     text += header_lines(e, name_box, date_box);

@@ -388,7 +388,7 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
             out.lines << item_line(QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
                                    count(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 2,
                                    dollars(e.elect_panel_wire_labor), 2,
-                                   dollars(S(double(e.*panel.cost) + e.elect_panel_wire_material)));
+                                   dollars(as_single(double(e.*panel.cost) + e.elect_panel_wire_material)));
             out.short_names << QString::fromLatin1(panel.short_name);
         }
     if (e.elect_panel_other_chosen == 1) {
@@ -396,7 +396,7 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
                                count(e.elect_panel_wire_feet) + " feet" + tabs(1) + count(e.elect_other_amps) +
                                    " amp panel",
                                2, dollars(e.elect_panel_wire_labor), 2,
-                               dollars(S(double(e.elect_panel_other_cost) + e.elect_panel_wire_material)));
+                               dollars(as_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material)));
         out.short_names << QStringLiteral("Panel other");
     }
     if (e.elect_water_heater_cost > 0) {
@@ -477,7 +477,7 @@ QStringList closing_lines(const house_estimate& e) {
 
 std::optional<float> cost_per_square_foot(const house_estimate& e) {
     if (e.project_name_square_feet == 0) return std::nullopt;
-    return S(double(e.estimate1_grand_total) / e.project_name_square_feet);
+    return as_single(double(e.estimate1_grand_total) / e.project_name_square_feet);
 }
 
 QString cost_per_square_foot_text(float figure) {

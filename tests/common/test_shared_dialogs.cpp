@@ -1,7 +1,7 @@
 #include "common/dialogs/about.h"
-#include "common/dialogs/form2.h"
-#include "common/dialogs/mathcalc.h"
-#include "common/dialogs/project_name.h"
+#include "common/dialogs/calendar_dialog.h"
+#include "common/dialogs/pocket_calculator_dialog.h"
+#include "common/dialogs/project_dialog.h"
 #include "common/run_time_error.h"
 #include "tests/support/doubles.h"
 
@@ -73,7 +73,7 @@ void unload_all() {
     test_support::flush_deleted_windows();
 }
 
-QList<QLineEdit*> boxes(project_name& d) {
+QList<QLineEdit*> boxes(project_dialog& d) {
     return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
 }
 
@@ -83,7 +83,7 @@ void fill_record() {
               QStringLiteral("555-0101"), QStringLiteral("555-0102"), 1234.6f};
 }
 
-void press(MathCalc& calc, const QString& keys) {
+void press(pocket_calculator_dialog& calc, const QString& keys) {
     for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool is_digit = false;
         const int digit = key.toInt(&is_digit);
@@ -108,8 +108,8 @@ class TestSharedDialogs : public QObject {
 private slots:
     void init() {
         record = {};
-        MathCalc::memory() = {};
-        project_name::set_program(program(true));
+        pocket_calculator_dialog::memory() = {};
+        project_dialog::set_program(program(true));
     }
     void cleanup() {
         common::platform::end_program_quietly_for_tests();
@@ -121,8 +121,8 @@ private slots:
 
     void calculator_buttons_carry_their_captions() {
         test_support::Doubles doubles;
-        MathCalc::set_look({QStringLiteral(" Calculator"), QColor(0xD4, 0xD0, 0xC8)});
-        MathCalc& calc = MathCalc::show_it();
+        pocket_calculator_dialog::set_look({QStringLiteral(" Calculator"), QColor(0xD4, 0xD0, 0xC8)});
+        pocket_calculator_dialog& calc = pocket_calculator_dialog::show_it();
         QCOMPARE(calc.objectName(), QStringLiteral("MathCalc"));
         QCOMPARE(calc.windowTitle(), QStringLiteral(" Calculator"));
         for (int digit = 0; digit <= 9; ++digit) {
@@ -148,7 +148,7 @@ private slots:
 
     void calculator_clicks_and_error_message() {
         test_support::Doubles doubles;
-        MathCalc& calc = MathCalc::show_it();
+        pocket_calculator_dialog& calc = pocket_calculator_dialog::show_it();
         press(calc, QStringLiteral("1 2 . 5 X 4 ="));
         QCOMPARE(calc.Display->text(), QStringLiteral("50"));
         for (const char* then : {"X", ""}) {
@@ -170,19 +170,19 @@ private slots:
 
     void calculator_keeps_its_operation_across_a_close() {
         test_support::Doubles doubles;
-        MathCalc& calc = MathCalc::show_it();
+        pocket_calculator_dialog& calc = pocket_calculator_dialog::show_it();
         press(calc, QStringLiteral("7 -"));
         calc.close();
         test_support::flush_deleted_windows();
-        QVERIFY(!MathCalc::loaded());
-        MathCalc& again = MathCalc::show_it();
+        QVERIFY(!pocket_calculator_dialog::loaded());
+        pocket_calculator_dialog& again = pocket_calculator_dialog::show_it();
         QCOMPARE(again.Display->text(), QString());
         press(again, QStringLiteral("3 ="));
         QCOMPARE(again.Display->text(), QStringLiteral("4"));
         // The new-number flag set by "=" also outlives the window.
         again.close();
         test_support::flush_deleted_windows();
-        MathCalc& third = MathCalc::show_it();
+        pocket_calculator_dialog& third = pocket_calculator_dialog::show_it();
         press(third, QStringLiteral("+/- 2"));
         QCOMPARE(third.Display->text(), QStringLiteral("2"));
     }
@@ -191,9 +191,9 @@ private slots:
 
     void calendar_opens_on_today_and_keeps_a_picked_date_while_open() {
         test_support::Doubles doubles;
-        Form2::set_look({QStringLiteral(" Calender"), QRect(240, 240, 4455, 2655)});
+        calendar_dialog::set_look({QStringLiteral(" Calender"), QRect(240, 240, 4455, 2655)});
         doubles.clock.date = QDate(2027, 2, 11);
-        Form2& cal = Form2::show_it();
+        calendar_dialog& cal = calendar_dialog::show_it();
         QCOMPARE(cal.objectName(), QStringLiteral("Form2"));
         QCOMPARE(cal.windowTitle(), QStringLiteral(" Calender"));
         QCOMPARE(cal.Calendar1->objectName(), QStringLiteral("Calendar1"));
@@ -205,19 +205,19 @@ private slots:
 
         cal.Calendar1->setSelectedDate(QDate(2027, 3, 30));
         doubles.clock.date = QDate(2027, 2, 12);
-        QCOMPARE(&Form2::show_it(), &cal);
+        QCOMPARE(&calendar_dialog::show_it(), &cal);
         QCOMPARE(cal.Calendar1->selectedDate(), QDate(2027, 3, 30));
 
         cal.close();
         test_support::flush_deleted_windows();
-        QCOMPARE(Form2::show_it().Calendar1->selectedDate(), QDate(2027, 2, 12));
+        QCOMPARE(calendar_dialog::show_it().Calendar1->selectedDate(), QDate(2027, 2, 12));
     }
 
     // ---- about box
 
     void about_box_shows_the_product_line_and_closes_on_ok() {
         test_support::Doubles doubles;
-        about& box = about::show_it();
+        about_dialog& box = about_dialog::show_it();
         QCOMPARE(box.objectName(), QStringLiteral("about"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box.Label1->text(), QStringLiteral(" Quarrant V. 6"));
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(box.Command1->text(), QStringLiteral("&OK"));
         QCOMPARE(box.size(), QSize(248, 296));
         box.Command1->click();
-        QVERIFY(!about::loaded());
+        QVERIFY(!about_dialog::loaded());
     }
 
     // ---- project data dialog
@@ -236,7 +236,7 @@ private slots:
     void project_dialog_shows_the_record() {
         test_support::Doubles doubles;
         fill_record();
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         QCOMPARE(d.objectName(), QStringLiteral("project_name"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Vorlim Quarrant "));
         QCOMPARE(d.size(), QSize(308, 295));
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, shown);
         test_support::Doubles doubles;
         record.square_feet = stored;
-        QCOMPARE(project_name::show_it().Text2->text(), shown);
+        QCOMPARE(project_dialog::show_it().Text2->text(), shown);
     }
 
     // What the square-feet box stores on OK, from a record holding 1234.6.
@@ -305,13 +305,13 @@ private slots:
         QFETCH(float, stored);
         test_support::Doubles doubles;
         fill_record();
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         if (!typed.isNull()) {
             d.Text2->clear();
             QTest::keyClicks(d.Text2, typed);
         }
         d.Command1->click();
-        QVERIFY(!project_name::loaded());
+        QVERIFY(!project_dialog::loaded());
         QCOMPARE(record.square_feet, stored);
     }
 
@@ -324,7 +324,7 @@ private slots:
         QFETCH(bool, close_box);
         test_support::Doubles doubles;
         fill_record();
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         const QStringList typed = {QStringLiteral(" Deck  "), QStringLiteral("640"),      QStringLiteral("Bo Wu"),
                                    QStringLiteral("9 Elm"),   QStringLiteral("Clovis"),   QStringLiteral("ca"),
                                    QStringLiteral("93612 "),  QStringLiteral("555-0199"), QString()};
@@ -337,7 +337,7 @@ private slots:
             d.close();
         else
             d.Command1->click();
-        QVERIFY(!project_name::loaded());
+        QVERIFY(!project_dialog::loaded());
         QCOMPARE(record.name, QStringLiteral(" Deck  "));
         QCOMPARE(record.square_feet, 640.0f);
         QCOMPARE(record.customer, QStringLiteral("Bo Wu"));
@@ -353,7 +353,7 @@ private slots:
     void refresh_shows_the_new_record_and_closing_keeps_it() {
         test_support::Doubles doubles;
         fill_record();
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         d.Text5->setText(QStringLiteral("Visalia"));
         d.Text2->setText(QStringLiteral("999"));
         record = {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
@@ -370,7 +370,7 @@ private slots:
 
     void refreshed_fraction_is_kept_as_well() {
         test_support::Doubles doubles;
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         QTest::keyClicks(d.Text2, QStringLiteral("75"));
         record.square_feet = 1234.6f;
         d.refresh();
@@ -381,7 +381,7 @@ private slots:
 
     void enter_walks_the_boxes_and_presses_ok() {
         test_support::Doubles doubles;
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         const QList<QLineEdit*> b = boxes(d);
@@ -393,9 +393,9 @@ private slots:
         QTest::keyClicks(d.Text9, QStringLiteral("555-0300"));
         QTest::keyClick(d.Text9, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.Command1));
-        QVERIFY(project_name::loaded());
+        QVERIFY(project_dialog::loaded());
         QTest::keyClick(d.Command1, Qt::Key_Return);
-        QVERIFY(!project_name::loaded());
+        QVERIFY(!project_dialog::loaded());
         QCOMPARE(record.fax, QStringLiteral("555-0300"));
     }
 
@@ -411,8 +411,8 @@ private slots:
         QFETCH(bool, house);
         QFETCH(QStringList, order);
         test_support::Doubles doubles;
-        project_name::set_program(program(house));
-        project_name& d = project_name::show_it();
+        project_dialog::set_program(program(house));
+        project_dialog& d = project_dialog::show_it();
         QWidget* w = d.Text1;
         QStringList seen;
         for (int i = 0; i < order.size(); ++i) {
@@ -426,8 +426,8 @@ private slots:
 
     void variants_differ_in_look() {
         test_support::Doubles doubles;
-        project_name::set_program(program(false));
-        project_name& deck = project_name::show_it();
+        project_dialog::set_program(program(false));
+        project_dialog& deck = project_dialog::show_it();
         QCOMPARE(deck.windowTitle(), QStringLiteral("Vorlim Trellan "));
         QCOMPARE(deck.size(), QSize(317, 356));
         QCOMPARE(deck.Label1->text(), QStringLiteral("Project's name"));
@@ -437,8 +437,8 @@ private slots:
         QVERIFY(!deck.autoFillBackground());
         deck.close();
         test_support::flush_deleted_windows();
-        project_name::set_program(program(true));
-        project_name& house = project_name::show_it();
+        project_dialog::set_program(program(true));
+        project_dialog& house = project_dialog::show_it();
         QCOMPARE(house.Label2->frameShape(), QFrame::NoFrame);
         QCOMPARE(house.Text1->font().pointSizeF(), house.font().pointSizeF());
         QCOMPARE(house.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
@@ -454,8 +454,8 @@ private slots:
         test_support::Doubles doubles;
         font_log_printer printer;
         common::platform::set_printer(&printer);
-        project_name::set_program(program(house));
-        project_name& d = project_name::show_it();
+        project_dialog::set_program(program(house));
+        project_dialog& d = project_dialog::show_it();
         const QStringList heading_then_body = {"name Arial", "regular", "size 9"};
         QStringList expected;
         if (house) expected = QStringList{"name Arial", "bold", "size 20"} + heading_then_body;
@@ -480,7 +480,7 @@ private slots:
         QFETCH(bool, close_box);
         test_support::Doubles doubles;
         fill_record();
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         d.Text2->setText(QStringLiteral("5E+38"));
         d.Text3->setText(QStringLiteral("Bo Wu"));
         d.Text1->setText(QStringLiteral("Shed"));
@@ -489,7 +489,7 @@ private slots:
             d.close();
         else
             d.Command1->click();
-        QVERIFY(!project_name::loaded());
+        QVERIFY(!project_dialog::loaded());
         QCOMPARE(doubles.messages.shown.size(), size_t(1));
         QCOMPARE(doubles.messages.shown[0].text, QStringLiteral("Overflow"));
         QCOMPARE(doubles.messages.shown[0].icon, Icon::critical);
@@ -510,10 +510,10 @@ private slots:
         test_support::Doubles doubles;
         offline_printer printer;
         common::platform::set_printer(&printer);
-        project_name::set_program(program(house));
+        project_dialog::set_program(program(house));
         fill_record();
         if (house) doubles.messages.expect(Answer::ok);
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         QCOMPARE(doubles.messages.shown.size(), size_t(house ? 1 : 0));
         QCOMPARE(d.Text9->text(), QStringLiteral("555-0102"));
         QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
@@ -522,7 +522,7 @@ private slots:
         d.Text9->setText(QStringLiteral("none"));
         if (house) doubles.messages.expect(Answer::ok);
         d.Command1->click();
-        QVERIFY(!project_name::loaded());
+        QVERIFY(!project_dialog::loaded());
         QCOMPARE(doubles.messages.shown.size(), size_t(house ? 2 : 0));
         if (house) {
             QCOMPARE(doubles.messages.shown[1].text, QStringLiteral("Printer error"));

@@ -5,8 +5,8 @@
 // the main window's buttons, list and menus open, and what the buttons of those windows open in turn.
 #include "common/platform/system.h"
 #include "common/record_layout.h"
-#include "estimator/core/estimate1.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "estimator/core/openers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/record_checks.h"
@@ -131,7 +131,7 @@ bool act(const action_step& s) {
 
 bool open(const route& r) {
     if (r.opener == QLatin1String("menu1"))
-        menu1::show_it();
+        main_window::show_it();
     else if (!show_window(r.opener))
         return false;
     for (const action_step& s : r.steps)
@@ -192,15 +192,15 @@ struct fresh_program {
         fx.use_sample_cost_file();
         fx.doubles.messages.answer_every_box();
         fx.doubles.dialogs.cancel_every_dialog();
-        ESTIMATE1::costs() = sample_prices(fx);
+        estimate_module::costs() = sample_prices(fx);
     }
     // Back to the start, without building a new fixture.
     void restart() {
         test_support::close_all_windows();
         // Without an event loop the posted events pile up, and every widget destroyed searches them all.
         QCoreApplication::sendPostedEvents();
-        ESTIMATE1::estimate() = house_estimate{};
-        ESTIMATE1::costs() = sample_prices(fx);
+        estimate_module::estimate() = house_estimate{};
+        estimate_module::costs() = sample_prices(fx);
         fx.doubles.messages.shown.clear();
     }
     test_support::EstimatorFixture fx;
@@ -312,7 +312,8 @@ private slots:
                 if (!act({window, button})) continue;
                 ++presses_run;
                 const QString press = what + QStringLiteral(", ") + button;
-                const QStringList bad = test_support::non_finite_numbers(ESTIMATE1::estimate(), ESTIMATE1::costs());
+                const QStringList bad =
+                    test_support::non_finite_numbers(estimate_module::estimate(), estimate_module::costs());
                 QVERIFY2(bad.isEmpty(),
                          qPrintable(press + QStringLiteral(": stored ") + bad.join(QStringLiteral("; "))));
                 for (size_t m = messages_before; m < shown.size(); ++m) {

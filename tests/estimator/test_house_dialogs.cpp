@@ -1,11 +1,11 @@
 #include "common/dialogs/about.h"
-#include "common/dialogs/form2.h"
-#include "common/dialogs/mathcalc.h"
-#include "common/dialogs/project_name.h"
-#include "estimator/core/estimate1.h"
+#include "common/dialogs/calendar_dialog.h"
+#include "common/dialogs/pocket_calculator_dialog.h"
+#include "common/dialogs/project_dialog.h"
 #include "estimator/core/estimate_file.h"
-#include "estimator/core/menu1.h"
-#include "estimator/totals/total1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
+#include "estimator/totals/totals_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -22,7 +22,7 @@ using test_support::Answer;
 
 namespace {
 
-QList<QLineEdit*> boxes(project_name& d) {
+QList<QLineEdit*> boxes(project_dialog& d) {
     return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
 }
 
@@ -53,41 +53,41 @@ private slots:
     void tools_and_view_menus_open_the_shared_dialogs() {
         fx->use_sample_cost_file();
         fx->doubles.clock.date = QDate(2027, 5, 3);
-        menu1& window = menu1::show_it();
+        main_window& window = main_window::show_it();
         window.project1->trigger();
-        QVERIFY(project_name::get().isVisible());
-        QCOMPARE(project_name::get().windowTitle(), QStringLiteral("Vorlim Quarrant "));
-        QCOMPARE(project_name::get().size(), QSize(308, 295));
-        QCOMPARE(project_name::get().Label1->text(), QStringLiteral("Project's name "));
-        QCOMPARE(project_name::get().palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-        QCOMPARE(next_tab_stop(project_name::get().Text2), static_cast<QWidget*>(project_name::get().Command1));
-        QCOMPARE(next_tab_stop(project_name::get().Command1), static_cast<QWidget*>(project_name::get().Text3));
+        QVERIFY(project_dialog::get().isVisible());
+        QCOMPARE(project_dialog::get().windowTitle(), QStringLiteral("Vorlim Quarrant "));
+        QCOMPARE(project_dialog::get().size(), QSize(308, 295));
+        QCOMPARE(project_dialog::get().Label1->text(), QStringLiteral("Project's name "));
+        QCOMPARE(project_dialog::get().palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(next_tab_stop(project_dialog::get().Text2), static_cast<QWidget*>(project_dialog::get().Command1));
+        QCOMPARE(next_tab_stop(project_dialog::get().Command1), static_cast<QWidget*>(project_dialog::get().Text3));
         window.caculator->trigger();
-        QVERIFY(MathCalc::get().isVisible());
-        QCOMPARE(MathCalc::get().windowTitle(), QStringLiteral(" Calculator"));
+        QVERIFY(pocket_calculator_dialog::get().isVisible());
+        QCOMPARE(pocket_calculator_dialog::get().windowTitle(), QStringLiteral(" Calculator"));
         window.Calendar->trigger();
-        QVERIFY(Form2::get().isVisible());
-        QCOMPARE(Form2::get().windowTitle(), QStringLiteral(" Calender"));
-        QCOMPARE(Form2::get().Calendar1->geometry(), QRect(16, 16, 297, 177));
-        QCOMPARE(Form2::get().Calendar1->selectedDate(), QDate(2027, 5, 3));
+        QVERIFY(calendar_dialog::get().isVisible());
+        QCOMPARE(calendar_dialog::get().windowTitle(), QStringLiteral(" Calender"));
+        QCOMPARE(calendar_dialog::get().Calendar1->geometry(), QRect(16, 16, 297, 177));
+        QCOMPARE(calendar_dialog::get().Calendar1->selectedDate(), QDate(2027, 5, 3));
         window.About1->trigger();
-        QVERIFY(about::get().isVisible());
-        QCOMPARE(about::get().windowTitle(), QStringLiteral("About..."));
+        QVERIFY(about_dialog::get().isVisible());
+        QCOMPARE(about_dialog::get().windowTitle(), QStringLiteral("About..."));
     }
 
     void project_dialog_sets_the_house_printer_font() {
         fx->doubles.printer.set_font_name(QStringLiteral("Courier New"));
         fx->doubles.printer.set_font_bold(true);
-        project_name::show_it();
+        project_dialog::show_it();
         QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Arial"));
         QCOMPARE(fx->doubles.printer.font_size(), 9.0);
         QVERIFY(!fx->doubles.printer.font_bold());
     }
 
     void project_dialog_edits_the_house_record() {
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Garage"), 1234.6f);
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         QCOMPARE(d.Text1->text(), QStringLiteral("Garage"));
         QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
         QCOMPARE(d.Text5->text(), QStringLiteral("Fresno"));
@@ -103,15 +103,15 @@ private slots:
 
     void new_project_shows_the_cleared_project_data() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
+        main_window& window = main_window::show_it();
+        fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
         fx->doubles.messages.expect(Answer::cancel);
         window.new_project->trigger();
-        QVERIFY(!project_name::loaded());
+        QVERIFY(!project_dialog::loaded());
         fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
-        QVERIFY(project_name::loaded());
-        for (QLineEdit* box : boxes(project_name::get()))
+        QVERIFY(project_dialog::loaded());
+        for (QLineEdit* box : boxes(project_dialog::get()))
             QCOMPARE(box->text(), box->objectName() == QLatin1String("Text2") ? QString() : QStringLiteral(" "));
     }
 
@@ -124,15 +124,15 @@ private slots:
     void new_project_refreshes_an_open_dialog() {
         QFETCH(bool, close_box);
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window& window = main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Garage"), 900);
         window.project1->trigger();
-        project_name& d = project_name::get();
+        project_dialog& d = project_dialog::get();
         d.Text4->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
-        QCOMPARE(&project_name::get(), &d);
+        QCOMPARE(&project_dialog::get(), &d);
         QCOMPARE(d.Text1->text(), QStringLiteral(" "));
         QCOMPARE(d.Text2->text(), QString());
         QCOMPARE(d.Text4->text(), QStringLiteral(" "));
@@ -150,12 +150,12 @@ private slots:
     // Erasing all totals resets the record like New Project; an open dialog must not write its old texts back.
     void erase_all_totals_refreshes_an_open_dialog() {
         fx->use_sample_cost_file();
-        menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Garage"), 900);
-        project_name& d = project_name::show_it();
+        project_dialog& d = project_dialog::show_it();
         QCOMPARE(d.Text1->text(), QStringLiteral("Garage"));
-        total1& totals = total1::show_it();
+        totals_window& totals = totals_window::show_it();
         const QList<QListWidgetItem*> erase =
             totals.List1->findItems(QStringLiteral("Erase all totals"), Qt::MatchExactly);
         QCOMPARE(erase.size(), 1);
@@ -172,14 +172,14 @@ private slots:
 
     void opening_an_estimate_refreshes_an_open_dialog() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
+        main_window& window = main_window::show_it();
         house_estimate saved;
         fill_project(saved, QStringLiteral("Deck addition"), 1234.6f);
         saved.project_name_city = QStringLiteral("Visalia");
         fx->write_file(QStringLiteral("job.est"), estimate_file_bytes(saved));
-        fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
+        fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
         window.project1->trigger();
-        project_name& d = project_name::get();
+        project_dialog& d = project_dialog::get();
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
         fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
         QCOMPARE(d.Text5->text(), QStringLiteral("Visalia"));
         d.close();
-        const house_estimate& e = ESTIMATE1::estimate();
+        const house_estimate& e = estimate_module::estimate();
         QCOMPARE(e.project_name_project_name, QStringLiteral("Deck addition"));
         QCOMPARE(e.project_name_city, QStringLiteral("Visalia"));
         QCOMPARE(e.project_name_square_feet, 1234.6f);
@@ -195,10 +195,10 @@ private slots:
 
     void refused_estimate_leaves_the_open_dialog_as_it_is() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        fill_project(ESTIMATE1::estimate(), QStringLiteral("Garage"), 900);
+        main_window& window = main_window::show_it();
+        fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
         window.project1->trigger();
-        project_name& d = project_name::get();
+        project_dialog& d = project_dialog::get();
         d.Text1->setText(QStringLiteral("Garage and shop"));
         fx->write_file(QStringLiteral("bad.est"), QByteArray("100\r\n"));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
@@ -206,7 +206,7 @@ private slots:
         window.openestimate->trigger();
         QCOMPARE(d.Text1->text(), QStringLiteral("Garage and shop"));
         d.close();
-        QCOMPARE(ESTIMATE1::estimate().project_name_project_name, QStringLiteral("Garage and shop"));
+        QCOMPARE(estimate_module::estimate().project_name_project_name, QStringLiteral("Garage and shop"));
     }
 };
 

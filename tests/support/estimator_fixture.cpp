@@ -1,7 +1,7 @@
 #include "tests/support/estimator_fixture.h"
 
 #include "estimator/calc_common/calc_records.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/file_commands.h"
 #include "estimator/windows.h"
 
@@ -12,8 +12,8 @@ namespace test_support {
 
 EstimatorFixture::EstimatorFixture() : previous_dir_(QDir::currentPath()) {
     close_all_windows();
-    estimator::ESTIMATE1::estimate() = estimator::house_estimate{};
-    estimator::ESTIMATE1::costs() = estimator::house_unit_costs{};
+    estimator::estimate_module::estimate() = estimator::house_estimate{};
+    estimator::estimate_module::costs() = estimator::house_unit_costs{};
     estimator::zero_all_running_sums();
     QDir::setCurrent(dir.path());
     estimator::set_program_directory(dir.path());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/calculator_frame.h"
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/openers.h"
 
 #include <QApplication>
@@ -81,10 +81,10 @@ inline void press_enter(QWidget* w) {
 }
 
 inline estimator::house_estimate& record() {
-    return estimator::ESTIMATE1::estimate();
+    return estimator::estimate_module::estimate();
 }
 inline estimator::house_unit_costs& table() {
-    return estimator::ESTIMATE1::costs();
+    return estimator::estimate_module::costs();
 }
 inline float single(double v) {
     return static_cast<float>(v);

@@ -1,6 +1,6 @@
 #include "tests/estimator/calc_common/frame_checks.h"
 
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "estimator/core/trades.h"
 #include "tests/support/estimator_fixture.h"
 
@@ -62,7 +62,7 @@ void check_opens_from_the_main_window(const QString& window, const QString& butt
                                       const QString& caption, QSize size, bool sizable) {
     test_support::EstimatorFixture fx;
     fx.use_sample_cost_file();
-    menu1& main = menu1::show_it();
+    main_window& main = main_window::show_it();
     QTest::mouseClick(main.trade_buttons[button], Qt::LeftButton);
     CalculatorFrame* w = loaded(window);
     QVERIFY(w);
@@ -238,7 +238,7 @@ void check_agreement(const QString& window, const Boxes& boxes, bool add_to, con
         click(w, "Command2");
     }
     const house_estimate calculated = record();
-    QVERIFY(ESTIMATE1::recompute_estimate());
+    QVERIFY(estimate_module::recompute_estimate());
     for (const cost_field& field : costs) {
         const double mine = value_of(calculated, field);
         const double again = value_of(record(), field);

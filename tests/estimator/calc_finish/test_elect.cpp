@@ -11,7 +11,7 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 using Floats = QList<float>;
 
 namespace {
@@ -58,14 +58,14 @@ QStringList outputs(CalculatorFrame& w) {
 
 // Feet #14, #12, #10, #8, #6, boxes, devices, labour, material total.
 Floats wiring() {
-    const E& e = record();
+    const Estimate& e = record();
     return {e.elect_feet_14, e.elect_feet_12,      e.elect_feet_10, e.elect_feet_8, e.elect_feet_6,
             e.elect_boxes,   e.elect_devices_cost, e.elect_labor,   e.elect_cost};
 }
 
 // The six panel costs, then the six chosen flags (100, 125, 150, 200, 400, the user's).
 Floats panels() {
-    const E& e = record();
+    const Estimate& e = record();
     return {e.elect_panel_100_cost,   e.elect_panel_125_cost,   e.elect_panel_150_cost,   e.elect_panel_200_cost,
             e.elect_panel_400_cost,   e.elect_panel_other_cost, e.elect_panel_100_chosen, e.elect_panel_125_chosen,
             e.elect_panel_150_chosen, e.elect_panel_200_chosen, e.elect_panel_400_chosen, e.elect_panel_other_chosen};
@@ -73,7 +73,7 @@ Floats panels() {
 
 // Water heater, stove and dryer: the three costs, then the three wired flags.
 Floats circuits() {
-    const E& e = record();
+    const Estimate& e = record();
     return {e.elect_water_heater_cost,  e.elect_stove_cost,  e.elect_dryer_cost,
             e.elect_water_heater_wired, e.elect_stove_wired, e.elect_dryer_wired};
 }
@@ -150,7 +150,7 @@ private slots:
         QTest::mouseClick(w.control("Option19"), Qt::LeftButton);
         type_boxes(w, ten_and_five + Boxes{{"Text18", " 4/0 "}, {"Text19", "35"}, {"Text17", "75"}, {"Text4", "90"}});
         click(w, "Command1");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.elect_outlets, 10.0f);
         QCOMPARE(e.elect_switches, 5.0f);
         QCOMPARE(e.elect_panel_wire_size, QStringLiteral(" 4/0 "));
@@ -162,7 +162,7 @@ private slots:
     // A fresh window: 20 feet a box, 125 amps, outlets on #12, switches on #14, no circuits, the amps hidden.
     // Opening it leaves the estimate's figures alone, those of an opened estimate too.
     void opening_sets_only_the_boxes() {
-        E& e = record();
+        Estimate& e = record();
         e.elect_feet_12 = 200;
         e.elect_cost = 423;
         e.elect_labor = 70;
@@ -172,7 +172,7 @@ private slots:
         e.elect_panel_wire_feet = 50;
         e.elect_water_heater_wired = 1;
         e.elect_water_heater_cost = 80;
-        const E before = e;
+        const Estimate before = e;
         CalculatorFrame& w = open(QStringLiteral("elect"));
         QCOMPARE(text(w, "text3"), QStringLiteral("20"));
         for (const char* option : {"Option2", "Option3", "Option15", "Option20", "Option21", "Option22"})
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(m.icon, Icon::critical);
         QCOMPARE(m.buttons, test_support::Buttons::ok);
         QCOMPARE(m.title, QString());
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.elect_included, int16_t(1));
         QCOMPARE(e.elect_outlets, 12.0f);
         QCOMPARE((Floats{e.elect_feet_14, e.elect_feet_12, e.elect_feet_10, e.elect_feet_8, e.elect_feet_6,
@@ -243,11 +243,11 @@ private slots:
         QCOMPARE(record().elect_feet_12, 200.0f);
         QCOMPARE(circuits(), (Floats{0, 0, 0, 0, 0, 0}));
         // Its price is in no total.
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         const float without = record().estimate1_materials_total;
         QTest::mouseClick(w.control("Option5"), Qt::LeftButton);
         click(w, "Command1");
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().estimate1_materials_total, without + 80 + 7.5f);
     }
 
@@ -272,7 +272,7 @@ private slots:
     // An appliance a loaded estimate had wired is priced again only if a Calculate finds it on a gauge.
     void calculate_prices_only_the_chosen_circuits() {
         set_prices();
-        E& e = record();
+        Estimate& e = record();
         e.elect_stove_wired = 1;
         e.elect_stove_cost = 120;
         CalculatorFrame& w = open(QStringLiteral("elect"));
@@ -292,7 +292,7 @@ private slots:
         type_boxes(w, ten_and_five + Boxes{{"Text5", "30"}, {"Text19", "50"}, {"Text17", "150"}, {"Text18", "2/0"}});
         click(w, "Command1");
         click(w, "Command4");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(wiring(), (Floats{0, 0, 0, 0, 0, 0, 0, 376.25f, 0}));
         QCOMPARE(panels(), (Floats{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
         QCOMPARE(circuits(), (Floats{0, 0, 0, 0, 0, 0}));
@@ -365,7 +365,7 @@ private slots:
         click_all(w, {"Option17", "Option6", "Option9"});
         type_boxes(w, ten_and_five + Boxes{{"Text5", "30"}, {"text6", "40"}, {"Text19", "50"}, {"Text18", "2/0"}});
         click(w, "Command1");
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         const float materials = record().estimate1_materials_total;
         const float labor = record().estimate1_labor_total;
         totals_listing listed;
@@ -374,7 +374,7 @@ private slots:
         fx->doubles.messages.expect(Answer::ok);
         QVERIFY(save_estimate_file());
 
-        ESTIMATE1::reset_estimate();
+        estimate_module::reset_estimate();
         QCOMPARE(panels(), Floats(12, 0));
         QCOMPARE(circuits(), Floats(6, 0));
         totals_listing erased;
@@ -389,7 +389,7 @@ private slots:
         open_estimate_file();
         QCOMPARE(panels(), (Floats{0, 0, 0, 500, 0, 0, 0, 0, 0, 1, 0, 0}));
         QCOMPARE(circuits(), (Floats{80, 120, 0, 1, 1, 0}));
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().estimate1_materials_total, materials);
         QCOMPARE(record().estimate1_labor_total, labor);
         totals_listing again;

@@ -4,7 +4,7 @@
 #include "estimator/calc_finish/siding_calc.h"
 #include "estimator/calc_finish/stucco_calc.h"
 #include "estimator/calc_structure/calc_records.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_common/frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -16,9 +16,9 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using C = house_unit_costs;
-using E = house_estimate;
-using Costs = QList<unit_cost>;
+using Costs = house_unit_costs;
+using Estimate = house_estimate;
+using CostList = QList<unit_cost>;
 
 namespace {
 
@@ -110,31 +110,31 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         add_extras_columns();
         QTest::newRow("rafter") << "rafter"
-                                << "text7" << unit_cost(&C::cost_wood_rafter_labor_per_foot) << QStringList{}
+                                << "text7" << unit_cost(&Costs::cost_wood_rafter_labor_per_foot) << QStringList{}
                                 << rafter_calm << QStringList{"Option4"};
         QTest::newRow("roofsheet") << "roofsheet"
-                                   << "text6" << unit_cost(&C::cost_roof_sheeting_per_sheet) << QStringList{"Text5"}
+                                   << "text6" << unit_cost(&Costs::cost_roof_sheeting_per_sheet) << QStringList{"Text5"}
                                    << (roofsheet_calm + Boxes{{"Text5", "6"}}) << QStringList{"Option4"};
         QTest::newRow("roofing") << "roofing"
-                                 << "text6" << unit_cost(&C::cost_roofing_labor_per_square) << QStringList{} << Boxes{}
-                                 << QStringList{};
+                                 << "text6" << unit_cost(&Costs::cost_roofing_labor_per_square) << QStringList{}
+                                 << Boxes{} << QStringList{};
         // The siding window reopens on 4X8 sheets, paint on exterior walls, sheetrock on 1/2 inch 4x8 walls.
         QTest::newRow("siding") << "siding"
-                                << "Text4" << unit_cost(&C::cost_siding_4x8_per_sheet) << QStringList{"text3"}
+                                << "Text4" << unit_cost(&Costs::cost_siding_4x8_per_sheet) << QStringList{"text3"}
                                 << Boxes{{"text3", "6"}} << QStringList{"Option2"};
         QTest::newRow("Stucco") << "Stucco"
-                                << "Text5" << unit_cost(&C::cost_stucco_labor_per_yard) << QStringList{} << Boxes{}
+                                << "Text5" << unit_cost(&Costs::cost_stucco_labor_per_yard) << QStringList{} << Boxes{}
                                 << QStringList{};
         QTest::newRow("Paint") << "Paint"
-                               << "Text12" << unit_cost(&C::cost_paint_outside_per_gallon) << QStringList{}
+                               << "Text12" << unit_cost(&Costs::cost_paint_outside_per_gallon) << QStringList{}
                                << paint_calm << QStringList{"Option2"};
         QTest::newRow("shetrock") << "shetrock"
-                                  << "text3" << unit_cost(&C::rockcost_half_4x8_per_sheet) << QStringList{} << Boxes{}
-                                  << QStringList{"Option2", "Option5", "Option7"};
+                                  << "text3" << unit_cost(&Costs::rockcost_half_4x8_per_sheet) << QStringList{}
+                                  << Boxes{} << QStringList{"Option2", "Option5", "Option7"};
         // No price boxes: the services windows' prices are their unit-cost windows'.
-        QTest::newRow("elect") << "elect" << QString() << unit_cost(&C::electcost_outlet_each) << QStringList{"Text4"}
-                               << Boxes{{"Text4", "60"}} << QStringList{"Option19"};
-        QTest::newRow("pluming") << "pluming" << QString() << unit_cost(&C::plumcost_toilet_each) << QStringList{}
+        QTest::newRow("elect") << "elect" << QString() << unit_cost(&Costs::electcost_outlet_each)
+                               << QStringList{"Text4"} << Boxes{{"Text4", "60"}} << QStringList{"Option19"};
+        QTest::newRow("pluming") << "pluming" << QString() << unit_cost(&Costs::plumcost_toilet_each) << QStringList{}
                                  << Boxes{} << QStringList{"Option8"};
     }
     void reopening_loads_afresh() {
@@ -157,24 +157,24 @@ private slots:
         add_extras_columns();
         QTest::newRow("rafter, below one")
             << "rafter"
-            << "text6" << unit_cost(&C::cost_wood_rafter_per_foot) << 0.5 << ".50" << rafter_calm << QStringList{};
+            << "text6" << unit_cost(&Costs::cost_wood_rafter_per_foot) << 0.5 << ".50" << rafter_calm << QStringList{};
         QTest::newRow("roofsheet, thousands") << "roofsheet"
-                                              << "text7" << unit_cost(&C::cost_roof_sheeting_labor_per_sqft) << 1234.5
-                                              << "1,234.50" << roofsheet_calm << QStringList{};
+                                              << "text7" << unit_cost(&Costs::cost_roof_sheeting_labor_per_sqft)
+                                              << 1234.5 << "1,234.50" << roofsheet_calm << QStringList{};
         QTest::newRow("roofing, zero") << "roofing"
-                                       << "Text5" << unit_cost(&C::cost_roofing_per_square) << 0.0 << ".00" << Boxes{}
-                                       << QStringList{};
+                                       << "Text5" << unit_cost(&Costs::cost_roofing_per_square) << 0.0 << ".00"
+                                       << Boxes{} << QStringList{};
         QTest::newRow("roofing, millions") << "roofing"
-                                           << "text6" << unit_cost(&C::cost_roofing_labor_per_square) << 1234567.25
+                                           << "text6" << unit_cost(&Costs::cost_roofing_labor_per_square) << 1234567.25
                                            << "1,234,567.25" << Boxes{} << QStringList{};
         QTest::newRow("siding, below one")
             << "siding"
-            << "Text5" << unit_cost(&C::cost_siding_4x8_labor_per_sqft) << 0.5 << ".50" << Boxes{} << QStringList{};
+            << "Text5" << unit_cost(&Costs::cost_siding_4x8_labor_per_sqft) << 0.5 << ".50" << Boxes{} << QStringList{};
         QTest::newRow("Stucco, single") << "Stucco"
-                                        << "text9" << unit_cost(&C::cost_wire_mesh_stucco_per_sqft) << 0.25 << ".25"
+                                        << "text9" << unit_cost(&Costs::cost_wire_mesh_stucco_per_sqft) << 0.25 << ".25"
                                         << Boxes{} << QStringList{};
         QTest::newRow("Paint, thousands") << "Paint"
-                                          << "Text12" << unit_cost(&C::cost_paint_outside_per_gallon) << 1234.5
+                                          << "Text12" << unit_cost(&Costs::cost_paint_outside_per_gallon) << 1234.5
                                           << "1,234.50" << paint_calm << QStringList{};
     }
     void price_boxes() {
@@ -189,24 +189,27 @@ private slots:
     // The rafter window divides by its spacing and checks it first; the sheathing window warns of a zero pitch.
     void calculate_on_an_empty_window_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int16_t E::*>("flag");
+        QTest::addColumn<int16_t Estimate::*>("flag");
         QTest::addColumn<QString>("message");
-        QTest::newRow("rafter") << "rafter" << &E::rafter_included << "Rafter spacing is incorrect. Use 12, 16 or 24.";
-        QTest::newRow("roofsheet") << "roofsheet" << &E::roofsheet_included << "Pitch of roof incorrect! Enter 1-12.";
-        QTest::newRow("roofing") << "roofing" << &E::roofing_included << QString();
-        QTest::newRow("siding") << "siding" << &E::siding_included << QString();
-        QTest::newRow("Stucco") << "Stucco" << &E::stucco_included << QString();
+        QTest::newRow("rafter") << "rafter" << &Estimate::rafter_included
+                                << "Rafter spacing is incorrect. Use 12, 16 or 24.";
+        QTest::newRow("roofsheet") << "roofsheet" << &Estimate::roofsheet_included
+                                   << "Pitch of roof incorrect! Enter 1-12.";
+        QTest::newRow("roofing") << "roofing" << &Estimate::roofing_included << QString();
+        QTest::newRow("siding") << "siding" << &Estimate::siding_included << QString();
+        QTest::newRow("Stucco") << "Stucco" << &Estimate::stucco_included << QString();
         // Paint divides by the coverage of a gallon.
-        QTest::newRow("Paint") << "Paint" << &E::paint_included << "Some important fields are blank, cannot calculate.";
-        QTest::newRow("shetrock") << "shetrock" << &E::shetrock_included << QString();
+        QTest::newRow("Paint") << "Paint" << &Estimate::paint_included
+                               << "Some important fields are blank, cannot calculate.";
+        QTest::newRow("shetrock") << "shetrock" << &Estimate::shetrock_included << QString();
         // A fresh electrical window has 20 feet of wire a box; a fresh plumbing window a vent length of 10 feet,
         // and its empty shower drain run reads as 0.
-        QTest::newRow("elect") << "elect" << &E::elect_included << QString();
-        QTest::newRow("pluming") << "pluming" << &E::pluming_included << QString();
+        QTest::newRow("elect") << "elect" << &Estimate::elect_included << QString();
+        QTest::newRow("pluming") << "pluming" << &Estimate::pluming_included << QString();
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
-        QFETCH(int16_t E::*, flag);
+        QFETCH(int16_t Estimate::*, flag);
         QFETCH(QString, message);
         check_calculate_on_an_empty_window(window, flag, {.empty_message = message});
     }
@@ -316,47 +319,50 @@ private slots:
 
     void frame_rules_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<Costs>("stored_on_exit");
-        QTest::addColumn<Costs>("kept_on_exit");
+        QTest::addColumn<CostList>("stored_on_exit");
+        QTest::addColumn<CostList>("kept_on_exit");
         QTest::addColumn<QStringList>("price_boxes");
         QTest::addColumn<Boxes>("calm");
         QTest::addColumn<Boxes>("cleared");
-        QTest::newRow("rafter") << "rafter" << Costs{}
-                                << Costs{&C::cost_wood_rafter_per_foot, &C::cost_wood_rafter_labor_per_foot}
+        QTest::newRow("rafter") << "rafter" << CostList{}
+                                << CostList{&Costs::cost_wood_rafter_per_foot, &Costs::cost_wood_rafter_labor_per_foot}
                                 << QStringList{"text6", "text7"} << rafter_calm
                                 << Boxes{{"text9", "  "}, {"Text11", "  "}, {"Text13", "Rafter section one"}};
         QTest::newRow("roofsheet") << "roofsheet"
-                                   << Costs{&C::cost_roof_sheeting_per_sheet, &C::cost_roof_sheeting_labor_per_sqft}
-                                   << Costs{&C::cost_roof_sheeting_other_per_foot,
-                                            &C::cost_roof_sheeting_other_labor_per_foot}
+                                   << CostList{&Costs::cost_roof_sheeting_per_sheet,
+                                               &Costs::cost_roof_sheeting_labor_per_sqft}
+                                   << CostList{&Costs::cost_roof_sheeting_other_per_foot,
+                                               &Costs::cost_roof_sheeting_other_labor_per_foot}
                                    << QStringList{"text6", "text7"} << roofsheet_calm << Boxes{{"text9", "   "}};
-        QTest::newRow("roofing") << "roofing" << Costs{}
-                                 << Costs{&C::cost_roofing_per_square, &C::cost_roofing_labor_per_square}
+        QTest::newRow("roofing") << "roofing" << CostList{}
+                                 << CostList{&Costs::cost_roofing_per_square, &Costs::cost_roofing_labor_per_square}
                                  << QStringList{"Text5", "text6"} << Boxes{}
                                  << Boxes{{"text9", "  "}, {"Text11", "  "}};
         // Siding, paint and sheetrock store their prices in Calculate only; stucco's Exit stores its three.
-        QTest::newRow("siding") << "siding" << Costs{}
-                                << Costs{&C::cost_siding_4x8_per_sheet, &C::cost_siding_4x8_labor_per_sqft}
+        QTest::newRow("siding") << "siding" << CostList{}
+                                << CostList{&Costs::cost_siding_4x8_per_sheet, &Costs::cost_siding_4x8_labor_per_sqft}
                                 << QStringList{"Text4", "Text5"} << Boxes{} << Boxes{};
         QTest::newRow("Stucco") << "Stucco"
-                                << Costs{&C::cost_stucco_per_yard, &C::cost_stucco_labor_per_yard,
-                                         &C::cost_wire_mesh_stucco_per_sqft}
-                                << Costs{} << QStringList{"Text4", "Text5", "text9"} << Boxes{} << Boxes{};
+                                << CostList{&Costs::cost_stucco_per_yard, &Costs::cost_stucco_labor_per_yard,
+                                            &Costs::cost_wire_mesh_stucco_per_sqft}
+                                << CostList{} << QStringList{"Text4", "Text5", "text9"} << Boxes{} << Boxes{};
         // Clear leaves the number of gables.
-        QTest::newRow("Paint") << "Paint" << Costs{}
-                               << Costs{&C::cost_paint_outside_per_gallon, &C::cost_paint_outside_labor_per_sqft}
+        QTest::newRow("Paint") << "Paint" << CostList{}
+                               << CostList{&Costs::cost_paint_outside_per_gallon,
+                                           &Costs::cost_paint_outside_labor_per_sqft}
                                << QStringList{"Text12", "Text8"} << paint_calm << Boxes{{"text7", ""}};
-        QTest::newRow("shetrock") << "shetrock" << Costs{}
-                                  << Costs{&C::rockcost_half_4x8_per_sheet, &C::rockcost_half_labor_per_sqft}
+        QTest::newRow("shetrock") << "shetrock" << CostList{}
+                                  << CostList{&Costs::rockcost_half_4x8_per_sheet, &Costs::rockcost_half_labor_per_sqft}
                                   << QStringList{"text3", "Text4"} << Boxes{} << Boxes{};
         // Clear keeps the electrical window's feet of wire a box; the plumbing window's vent length goes too.
-        QTest::newRow("elect") << "elect" << Costs{} << Costs{} << QStringList{} << Boxes{} << Boxes{{"text3", "20"}};
-        QTest::newRow("pluming") << "pluming" << Costs{} << Costs{} << QStringList{} << Boxes{} << Boxes{};
+        QTest::newRow("elect") << "elect" << CostList{} << CostList{} << QStringList{} << Boxes{}
+                               << Boxes{{"text3", "20"}};
+        QTest::newRow("pluming") << "pluming" << CostList{} << CostList{} << QStringList{} << Boxes{} << Boxes{};
     }
     void frame_rules() {
         QFETCH(QString, window);
-        QFETCH(Costs, stored_on_exit);
-        QFETCH(Costs, kept_on_exit);
+        QFETCH(CostList, stored_on_exit);
+        QFETCH(CostList, kept_on_exit);
         QFETCH(QStringList, price_boxes);
         QFETCH(Boxes, calm);
         QFETCH(Boxes, cleared);
@@ -538,7 +544,7 @@ private slots:
         const window_extras x = fetched_extras();
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         QAction* mark = main.trade_items[item];
         CalculatorFrame& first = open(window);
         type_boxes(first, x.calm);
@@ -609,31 +615,34 @@ private slots:
         const Boxes roof = {{"text1", "41.3"}, {"text2", "23.7"}, {"text3", "13.3"}, {"Text4", "4.7"}};
         QTest::newRow("rafter, section one")
             << "rafter" << (roof + Boxes{{"Text5", "16"}, {"text6", "1.37"}, {"text7", ".83"}}) << false
-            << CostFields{&E::rafter_section1_wood_cost, &E::rafter_section1_labor_cost} << QStringList{};
+            << CostFields{&Estimate::rafter_section1_wood_cost, &Estimate::rafter_section1_labor_cost} << QStringList{};
         QTest::newRow("rafter, section two across")
             << "rafter" << (roof + Boxes{{"Text5", "24"}, {"text6", "1.37"}, {"text7", ".83"}}) << false
-            << CostFields{&E::rafter_section2_wood_cost, &E::rafter_section2_labor_cost}
+            << CostFields{&Estimate::rafter_section2_wood_cost, &Estimate::rafter_section2_labor_cost}
             << QStringList{"Option4", "Option2"};
-        const CostFields sheets = {&E::roofsheet_sheet_cost, &E::roofsheet_labor_cost};
+        const CostFields sheets = {&Estimate::roofsheet_sheet_cost, &Estimate::roofsheet_labor_cost};
         const Boxes sheet_prices = {{"text6", "13.37"}, {"text7", ".83"}};
         QTest::newRow("roofsheet, sheets") << "roofsheet" << (roof + sheet_prices) << false << sheets << QStringList{};
         QTest::newRow("roofsheet, added sheets")
             << "roofsheet" << (roof + sheet_prices) << true << sheets << QStringList{};
         QTest::newRow("roofsheet, added boards")
             << "roofsheet" << (roof + Boxes{{"Text5", "5.5"}, {"text6", ".37"}, {"text7", ".29"}}) << true
-            << CostFields{&E::roofsheet_other_wood_cost, &E::roofsheet_other_labor_cost} << QStringList{"Option4"};
+            << CostFields{&Estimate::roofsheet_other_wood_cost, &Estimate::roofsheet_other_labor_cost}
+            << QStringList{"Option4"};
         const Boxes roofing_prices = {{"Text5", "53.7"}, {"text6", "41.3"}};
-        const CostFields roofing = {&E::roofing_roofing_cost, &E::roofing_labor_cost};
+        const CostFields roofing = {&Estimate::roofing_roofing_cost, &Estimate::roofing_labor_cost};
         QTest::newRow("roofing") << "roofing" << (roof + roofing_prices) << false << roofing << QStringList{};
         QTest::newRow("roofing, added roofs")
             << "roofing" << (roof + roofing_prices) << true << roofing << QStringList{"Option2"};
         const Boxes wall = {{"text1", "41.3"}, {"text2", "8.7"}};
         QTest::newRow("siding, added 4X9 sheets")
             << "siding" << (wall + Boxes{{"Text4", "13.37"}, {"Text5", ".83"}}) << true
-            << CostFields{&E::siding_4x9_wood_cost, &E::siding_4x9_labor_cost} << QStringList{"Option3"};
+            << CostFields{&Estimate::siding_4x9_wood_cost, &Estimate::siding_4x9_labor_cost} << QStringList{"Option3"};
         QTest::newRow("Stucco, added walls")
             << "Stucco" << (wall + Boxes{{"text3", "1.3"}, {"Text4", "97.3"}, {"Text5", "61.7"}, {"text9", ".37"}})
-            << true << CostFields{&E::stucco_stucco_cost, &E::stucco_mesh_cost, &E::stucco_labor_cost} << QStringList{};
+            << true
+            << CostFields{&Estimate::stucco_stucco_cost, &Estimate::stucco_mesh_cost, &Estimate::stucco_labor_cost}
+            << QStringList{};
         QTest::newRow("Paint, exterior") << "Paint"
                                          << (wall + Boxes{{"text3", "350"},
                                                           {"Text4", "13.7"},
@@ -643,22 +652,25 @@ private slots:
                                                           {"Text12", "23.37"},
                                                           {"Text8", ".43"}})
                                          << false
-                                         << CostFields{&E::paint_exterior_paint_cost, &E::paint_exterior_labor_cost}
+                                         << CostFields{&Estimate::paint_exterior_paint_cost,
+                                                       &Estimate::paint_exterior_labor_cost}
                                          << QStringList{};
         QTest::newRow("shetrock, ceiling 5/8 4x12")
             << "shetrock" << (wall + Boxes{{"text3", "12.37"}, {"Text4", ".43"}}) << false
-            << CostFields{&E::shetrock_ceiling_five_eighths_4x12_cost, &E::shetrock_ceiling_five_eighths_4x12_labor}
+            << CostFields{&Estimate::shetrock_ceiling_five_eighths_4x12_cost,
+                          &Estimate::shetrock_ceiling_five_eighths_4x12_labor}
             << QStringList{"Option7", "Option2", "Option5"};
         // Outlets on #14, switches on #12, a water heater on #10, a 200 amp panel; the material total of the
         // electrical window holds the panel and the heater, which the recomputation leaves to the totals.
         QTest::newRow("elect") << "elect"
                                << Boxes{{"text1", "13"},   {"text2", "7"},    {"text3", "23.5"}, {"Text19", "37.5"},
                                         {"Text17", "150"}, {"Text5", "31.3"}, {"Text18", "2/0"}}
-                               << false << CostFields{&E::elect_devices_cost,     &E::elect_material_14,
-                                                      &E::elect_labor_14,         &E::elect_material_12,
-                                                      &E::elect_labor_12,         &E::elect_material_10,
-                                                      &E::elect_labor_10,         &E::elect_panel_wire_material,
-                                                      &E::elect_panel_wire_labor, &E::elect_labor}
+                               << false
+                               << CostFields{&Estimate::elect_devices_cost,     &Estimate::elect_material_14,
+                                             &Estimate::elect_labor_14,         &Estimate::elect_material_12,
+                                             &Estimate::elect_labor_12,         &Estimate::elect_material_10,
+                                             &Estimate::elect_labor_10,         &Estimate::elect_panel_wire_material,
+                                             &Estimate::elect_panel_wire_labor, &Estimate::elect_labor}
                                << QStringList{"Option1", "Option4", "Option6", "Option17"};
         QTest::newRow("pluming") << "pluming"
                                  << Boxes{{"text1", "1"},    {"Text21", "10.3"}, {"text2", "2"},     {"Text22", "5.7"},
@@ -666,14 +678,15 @@ private slots:
                                           {"Text5", "2"},    {"Text25", "4.2"},  {"Text11", "41.7"}, {"Text12", "19.3"},
                                           {"text6", "2"},    {"text7", "1"},     {"Text8", "1"},     {"text9", "1"},
                                           {"Text10", "9.5"}, {"Text13", "14.7"}, {"Text26", "51.3"}}
-                                 << false << CostFields{&E::pluming_abs_1_5_material,
-                                                        &E::pluming_abs_2_labor,
-                                                        &E::pluming_abs_3_material,
-                                                        &E::pluming_abs_4_labor,
-                                                        &E::pluming_copper_material,
-                                                        &E::pluming_copper_labor,
-                                                        &E::pluming_cost,
-                                                        &E::pluming_labor}
+                                 << false
+                                 << CostFields{&Estimate::pluming_abs_1_5_material,
+                                               &Estimate::pluming_abs_2_labor,
+                                               &Estimate::pluming_abs_3_material,
+                                               &Estimate::pluming_abs_4_labor,
+                                               &Estimate::pluming_copper_material,
+                                               &Estimate::pluming_copper_labor,
+                                               &Estimate::pluming_cost,
+                                               &Estimate::pluming_labor}
                                  << QStringList{"Option11"};
     }
     void calculator_and_recomputation_agree() {
@@ -684,33 +697,33 @@ private slots:
         QFETCH(QStringList, clicks);
         window_extras x{.clicks = clicks};
         if (window == "shetrock") x.calculate = QStringLiteral("Command2");
-        using P = QPair<unit_cost, double>;
+        using Priced = QPair<unit_cost, double>;
         if (window == "elect")
-            x.unit_costs = {P(&C::electcost_outlet_each, 1.37),
-                            P(&C::electcost_switch_each, 2.13),
-                            P(&C::electcost_gang_box_each, 0.83),
-                            P(&C::electcost_wire14_per_foot, 0.13),
-                            P(&C::electcost_wire14_labor_per_foot, 0.31),
-                            P(&C::electcost_wire12_per_foot, 0.17),
-                            P(&C::electcost_wire12_labor_per_foot, 0.37),
-                            P(&C::electcost_wire10_per_foot, 0.29),
-                            P(&C::electcost_wire10_labor_per_foot, 0.41),
-                            P(&C::electcost_panel_wire_per_foot, 3.7),
-                            P(&C::electcost_panel_wire_labor_per_foot, 1.9),
-                            P(&C::electcost_panel_200a, 437),
-                            P(&C::electcost_water_heater_each, 83.5)};
+            x.unit_costs = {Priced(&Costs::electcost_outlet_each, 1.37),
+                            Priced(&Costs::electcost_switch_each, 2.13),
+                            Priced(&Costs::electcost_gang_box_each, 0.83),
+                            Priced(&Costs::electcost_wire14_per_foot, 0.13),
+                            Priced(&Costs::electcost_wire14_labor_per_foot, 0.31),
+                            Priced(&Costs::electcost_wire12_per_foot, 0.17),
+                            Priced(&Costs::electcost_wire12_labor_per_foot, 0.37),
+                            Priced(&Costs::electcost_wire10_per_foot, 0.29),
+                            Priced(&Costs::electcost_wire10_labor_per_foot, 0.41),
+                            Priced(&Costs::electcost_panel_wire_per_foot, 3.7),
+                            Priced(&Costs::electcost_panel_wire_labor_per_foot, 1.9),
+                            Priced(&Costs::electcost_panel_200a, 437),
+                            Priced(&Costs::electcost_water_heater_each, 83.5)};
         if (window == "pluming")
-            x.unit_costs = {P(&C::plumcost_kitchen_sink_each, 213.7),
-                            P(&C::plumcost_kitchen_sink_labor_each, 97.3),
-                            P(&C::plumcost_bathroom_sink_each, 143.1),
-                            P(&C::plumcost_shower_stall_labor_each, 131),
-                            P(&C::plumcost_toilet_each, 171.3),
-                            P(&C::plumcost_abs_1_5in_per_foot, 1.37),
-                            P(&C::plumcost_abs_2in_labor_per_foot, 2.3),
-                            P(&C::plumcost_abs_3in_per_foot, 2.71),
-                            P(&C::plumcost_abs_4in_labor_per_foot, 3.3),
-                            P(&C::plumcost_copper_0_5in_per_foot, 1.13),
-                            P(&C::plumcost_copper_0_5in_labor_per_foot, 0.93)};
+            x.unit_costs = {Priced(&Costs::plumcost_kitchen_sink_each, 213.7),
+                            Priced(&Costs::plumcost_kitchen_sink_labor_each, 97.3),
+                            Priced(&Costs::plumcost_bathroom_sink_each, 143.1),
+                            Priced(&Costs::plumcost_shower_stall_labor_each, 131),
+                            Priced(&Costs::plumcost_toilet_each, 171.3),
+                            Priced(&Costs::plumcost_abs_1_5in_per_foot, 1.37),
+                            Priced(&Costs::plumcost_abs_2in_labor_per_foot, 2.3),
+                            Priced(&Costs::plumcost_abs_3in_per_foot, 2.71),
+                            Priced(&Costs::plumcost_abs_4in_labor_per_foot, 3.3),
+                            Priced(&Costs::plumcost_copper_0_5in_per_foot, 1.13),
+                            Priced(&Costs::plumcost_copper_0_5in_labor_per_foot, 0.93)};
         check_agreement(window, boxes, add_to, costs, x);
     }
 };

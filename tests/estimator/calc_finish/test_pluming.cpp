@@ -9,7 +9,7 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 
 namespace {
 
@@ -26,7 +26,7 @@ QStringList outputs(CalculatorFrame& w) {
 }
 
 QList<float> pipe_feet() {
-    const E& e = record();
+    const Estimate& e = record();
     return {e.pluming_abs_1_5_feet, e.pluming_abs_2_feet, e.pluming_abs_3_feet, e.pluming_abs_4_feet,
             e.pluming_copper_feet};
 }
@@ -107,7 +107,7 @@ private slots:
         click_all(w, clicks);
         type_boxes(w, boxes);
         click(w, "Command1");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.pluming_included, int16_t(1));
         QCOMPARE((QList<float>{e.pluming_kitchen_sinks, e.pluming_bathroom_sinks, e.pluming_showers, e.pluming_bathtubs,
                                e.pluming_toilets}),

@@ -128,7 +128,7 @@ private slots:
         click(w, "Command1");
         QCOMPARE(record().roofing_tar_paper_cost, 56.0f);
         table().cost_roofing_paper_per_sqft = 0.1;
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().roofing_tar_paper_cost, 112.0f);
         table().cost_roofing_paper_per_sqft = 0.2;
         click(w, "Command1");

@@ -160,7 +160,7 @@ private slots:
         click(w, "Command5");
         w.close();
         test_support::flush_deleted_windows();
-        ESTIMATE1::reset_estimate();
+        estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("shetrock"));
         type_boxes(again, piece("20", "8"));
         click(again, "Command5");

@@ -9,7 +9,7 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 using common::leading_number;
 
 namespace {
@@ -25,7 +25,7 @@ QStringList outputs(CalculatorFrame& w) {
 
 // The quantity, wood cost and labour cost of a kind as stored: 0 4X8, 1 4X9, 2 boards.
 QList<float> kind_fields(int kind) {
-    const E& e = record();
+    const Estimate& e = record();
     if (kind == 0) return {e.siding_4x8_sheets, e.siding_4x8_wood_cost, e.siding_4x8_labor_cost};
     if (kind == 1) return {e.siding_4x9_sheets, e.siding_4x9_wood_cost, e.siding_4x9_labor_cost};
     return {e.siding_other_linear_feet, e.siding_other_wood_cost, e.siding_other_labor_cost};
@@ -233,7 +233,7 @@ private slots:
         click(w, "Command1");
         w.close();
         test_support::flush_deleted_windows();
-        ESTIMATE1::reset_estimate();
+        estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("siding"));
         type_boxes(again, sheets_wall);
         type_all(again, {{"text1", "20"}});

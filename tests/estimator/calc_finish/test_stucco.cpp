@@ -116,7 +116,7 @@ private slots:
         click(w, "Command1");
         w.close();
         test_support::flush_deleted_windows();
-        ESTIMATE1::reset_estimate();
+        estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("Stucco"));
         type_boxes(again, wall("18", "9", "1"));
         click(again, "Command2");

@@ -1,4 +1,4 @@
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -9,7 +9,7 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 
 namespace {
 
@@ -49,7 +49,7 @@ private slots:
     void worked_example_over_three_runs_then_clear() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("trench"));
-        const E& e = record();
+        const Estimate& e = record();
         type_trench(w, "100");
         click(w, "Command1");
         // 200 cubic feet: 200/3 bucket loads of 30 seconds, 5/9 of an hour.
@@ -105,7 +105,7 @@ private slots:
     void exit_and_reopen() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         CalculatorFrame& first = open(QStringLiteral("trench"));
         type_trench(first, "100");
         click(first, "Command1");
@@ -152,7 +152,7 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, slope);
         click(w, "Command1");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.basement_included, int16_t(1));
         QCOMPARE(e.basement_soil_yards, yards);
         QCOMPARE(e.basement_excavation_hours, hours);
@@ -167,7 +167,7 @@ private slots:
     void add_to_over_three_pits_then_clear() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
-        const E& e = record();
+        const Estimate& e = record();
         type_pit(w, "0");
         click(w, "Command1");
         type(w, "Text4", "10");
@@ -210,7 +210,7 @@ private slots:
     void exit() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, "10");
         click(w, "Command1");
@@ -232,31 +232,31 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int16_t E::*>("flag");
-        QTest::addColumn<float E::*>("yards");
+        QTest::addColumn<int16_t Estimate::*>("flag");
+        QTest::addColumn<float Estimate::*>("yards");
         QTest::newRow("trench, Calculate")
             << "trench"
             << "Command1"
-            << "Must input a value for the bucket size." << &E::trench_included << &E::trench_soil_yards;
+            << "Must input a value for the bucket size." << &Estimate::trench_included << &Estimate::trench_soil_yards;
         QTest::newRow("trench, Add to") << "trench"
                                         << "Command2"
-                                        << "Must input a value for the bucket size." << &E::trench_included
-                                        << &E::trench_soil_yards;
-        QTest::newRow("basement, Calculate")
-            << "basement"
-            << "Command1"
-            << "Must input a valve for the bucket size." << &E::basement_included << &E::basement_soil_yards;
-        QTest::newRow("basement, Add to")
-            << "basement"
-            << "Command2"
-            << "Must input a value for the bucket size." << &E::basement_included << &E::basement_soil_yards;
+                                        << "Must input a value for the bucket size." << &Estimate::trench_included
+                                        << &Estimate::trench_soil_yards;
+        QTest::newRow("basement, Calculate") << "basement"
+                                             << "Command1"
+                                             << "Must input a valve for the bucket size."
+                                             << &Estimate::basement_included << &Estimate::basement_soil_yards;
+        QTest::newRow("basement, Add to") << "basement"
+                                          << "Command2"
+                                          << "Must input a value for the bucket size." << &Estimate::basement_included
+                                          << &Estimate::basement_soil_yards;
     }
     void blank_bucket() {
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QString, message);
-        QFETCH(int16_t E::*, flag);
-        QFETCH(float E::*, yards);
+        QFETCH(int16_t Estimate::*, flag);
+        QFETCH(float Estimate::*, yards);
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         type_all(w, {{"text1", "10"}, {"text2", "10"}, {"text3", "10"}, {"text7", "50"}, {"Text8", "25.5"}});

@@ -1,4 +1,4 @@
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -9,7 +9,7 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 
 namespace {
 
@@ -26,13 +26,14 @@ void set_prices() {
 }
 
 struct mode_fields {
-    float E::*quantity;
-    float E::*wood_cost;
-    float E::*labor_cost;
+    float Estimate::*quantity;
+    float Estimate::*wood_cost;
+    float Estimate::*labor_cost;
 };
-const mode_fields sheets = {&E::flosheet_sheets, &E::flosheet_sheet_wood_cost, &E::flosheet_sheet_labor_cost};
-const mode_fields boards = {&E::flosheet_other_linear_feet, &E::flosheet_other_wood_cost,
-                            &E::flosheet_other_labor_cost};
+const mode_fields sheets = {&Estimate::flosheet_sheets, &Estimate::flosheet_sheet_wood_cost,
+                            &Estimate::flosheet_sheet_labor_cost};
+const mode_fields boards = {&Estimate::flosheet_other_linear_feet, &Estimate::flosheet_other_wood_cost,
+                            &Estimate::flosheet_other_labor_cost};
 
 } // namespace
 
@@ -84,7 +85,7 @@ private slots:
         set_prices();
         const mode_fields& own = in_boards ? boards : sheets;
         const mode_fields& other = in_boards ? sheets : boards;
-        E& e = record();
+        Estimate& e = record();
         e.*other.quantity = 7;
         e.*other.wood_cost = 8;
         e.*other.labor_cost = 9;
@@ -173,7 +174,7 @@ private slots:
         choose(w, "Option2");
         type_all(w, {{"text1", "20"}, {"text2", "24"}, {"text3", "6"}});
         click(w, "Command1");
-        const E before = record();
+        const Estimate before = record();
         const QStringList shown = outputs(w);
         record().flosheet_included = 0;
         type_all(w, {{"text1", "40"}, {"text3", ""}, {"Text4", "1.5"}, {"Text5", ".4"}});
@@ -244,7 +245,7 @@ private slots:
     void exit_and_reopen() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         set_prices();
         CalculatorFrame& first = open(QStringLiteral("flosheet"));
         choose(first, "Option2");

@@ -1,5 +1,5 @@
 #include "estimator/calc_structure/foundation_calc.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -134,7 +134,7 @@ private slots:
             {{"text1", "299.1"}, {"text3", "39"}, {"Text4", "1"}, {"Text5", "28"}, {"text6", "5"}, {"text7", ".78"}});
         click(w, "Command1");
         QVERIFY(record().*t.rebar_cost == 599.90918f);
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         QVERIFY(record().*t.rebar_cost == 599.909119f);
     }
 
@@ -243,7 +243,7 @@ private slots:
         QFETCH(bool, stores_and_restarts);
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);

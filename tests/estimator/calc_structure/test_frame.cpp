@@ -8,8 +8,8 @@
 
 using namespace estimator;
 using namespace calc_test;
-using C = house_unit_costs;
-using E = house_estimate;
+using Costs = house_unit_costs;
+using Estimate = house_estimate;
 
 namespace {
 
@@ -33,14 +33,14 @@ QStringList kept_by_clear(const QString& window) {
 }
 
 QList<float structure_sums::*> every_sum() {
-    using S = structure_sums;
-    return {&S::footing_added_yards,     &S::footing_added_horizontal_feet,
-            &S::stemwall_added_yards,    &S::stemwall_added_horizontal_feet,
-            &S::slab_added_yards,        &S::slab_added_mesh_sqft,
-            &S::flosheet_added_sheets,   &S::flosheet_added_linear_feet,
-            &S::block_added_count,       &S::block_added_horizontal_feet,
-            &S::block_added_grout_yards, &S::grout_added_yards,
-            &S::trench_added_yards,      &S::basement_added_yards};
+    using Sums = structure_sums;
+    return {&Sums::footing_added_yards,     &Sums::footing_added_horizontal_feet,
+            &Sums::stemwall_added_yards,    &Sums::stemwall_added_horizontal_feet,
+            &Sums::slab_added_yards,        &Sums::slab_added_mesh_sqft,
+            &Sums::flosheet_added_sheets,   &Sums::flosheet_added_linear_feet,
+            &Sums::block_added_count,       &Sums::block_added_horizontal_feet,
+            &Sums::block_added_grout_yards, &Sums::grout_added_yards,
+            &Sums::trench_added_yards,      &Sums::basement_added_yards};
 }
 
 // What the frame checks need of each window beyond its row. The excavation windows clear their soil and
@@ -127,29 +127,29 @@ private slots:
         QTest::addColumn<QString>("price_box");
         QTest::addColumn<unit_cost>("price");
         QTest::newRow("footing") << "footing"
-                                 << "Text8" << unit_cost(&C::cost_concrete_footings_per_yard);
+                                 << "Text8" << unit_cost(&Costs::cost_concrete_footings_per_yard);
         QTest::newRow("stemwall") << "stemwall"
-                                  << "text9" << unit_cost(&C::cost_concrete_stemwall_labor_per_yard);
+                                  << "text9" << unit_cost(&Costs::cost_concrete_stemwall_labor_per_yard);
         QTest::newRow("rebar") << "rebar"
-                               << "text7" << unit_cost(&C::cost_rebar_other_labor_per_foot);
+                               << "text7" << unit_cost(&Costs::cost_rebar_other_labor_per_foot);
         QTest::newRow("slab") << "slab"
-                              << "text9" << unit_cost(&C::cost_wire_mesh_slab_per_sqft);
+                              << "text9" << unit_cost(&Costs::cost_wire_mesh_slab_per_sqft);
         QTest::newRow("flosheet") << "flosheet"
-                                  << "Text5" << unit_cost(&C::cost_floor_sheeting_labor_per_sqft);
+                                  << "Text5" << unit_cost(&Costs::cost_floor_sheeting_labor_per_sqft);
         QTest::newRow("block") << "block"
-                               << "Text10" << unit_cost(&C::cost_block_labor_each);
+                               << "Text10" << unit_cost(&Costs::cost_block_labor_each);
         QTest::newRow("grout") << "grout"
-                               << "Text5" << unit_cost(&C::cost_grout_per_yard);
+                               << "Text5" << unit_cost(&Costs::cost_grout_per_yard);
         QTest::newRow("trench") << "trench"
-                                << "text7" << unit_cost(&C::cost_trench_tractor_per_hour);
+                                << "text7" << unit_cost(&Costs::cost_trench_tractor_per_hour);
         QTest::newRow("basement") << "basement"
-                                  << "Text8" << unit_cost(&C::cost_basement_labor_per_hour);
+                                  << "Text8" << unit_cost(&Costs::cost_basement_labor_per_hour);
         QTest::newRow("flojoist") << "flojoist"
-                                  << "Text5" << unit_cost(&C::cost_wood_floor_joist_labor_per_foot);
+                                  << "Text5" << unit_cost(&Costs::cost_wood_floor_joist_labor_per_foot);
         QTest::newRow("ceiling") << "ceiling"
-                                 << "Text4" << unit_cost(&C::cost_wood_ceiling_joist_per_foot);
+                                 << "Text4" << unit_cost(&Costs::cost_wood_ceiling_joist_per_foot);
         QTest::newRow("woodwall") << "woodwall"
-                                  << "Text15" << unit_cost(&C::insulat_cost_r11_per_sqft);
+                                  << "Text15" << unit_cost(&Costs::insulat_cost_r11_per_sqft);
     }
     void reopening_loads_afresh() {
         QFETCH(QString, window);
@@ -166,37 +166,39 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero") << "rebar"
-                              << "text6" << unit_cost(&C::cost_rebar_other_per_foot) << 0.0 << ".00";
+                              << "text6" << unit_cost(&Costs::cost_rebar_other_per_foot) << 0.0 << ".00";
         QTest::newRow("below one") << "slab"
-                                   << "text9" << unit_cost(&C::cost_wire_mesh_slab_per_sqft) << 0.5 << ".50";
+                                   << "text9" << unit_cost(&Costs::cost_wire_mesh_slab_per_sqft) << 0.5 << ".50";
         QTest::newRow("thousands, single")
             << "footing"
-            << "Text8" << unit_cost(&C::cost_concrete_footings_per_yard) << 1234.5 << "1,234.50";
+            << "Text8" << unit_cost(&Costs::cost_concrete_footings_per_yard) << 1234.5 << "1,234.50";
         QTest::newRow("thousands, double")
             << "stemwall"
-            << "text7" << unit_cost(&C::cost_rebar_stemwall_per_foot) << 1250.0 << "1,250.00";
+            << "text7" << unit_cost(&Costs::cost_rebar_stemwall_per_foot) << 1250.0 << "1,250.00";
         QTest::newRow("millions") << "slab"
-                                  << "Text4" << unit_cost(&C::cost_concrete_slab_per_yard) << 1234567.25
+                                  << "Text4" << unit_cost(&Costs::cost_concrete_slab_per_yard) << 1234567.25
                                   << "1,234,567.25";
         QTest::newRow("floor sheets") << "flosheet"
-                                      << "Text4" << unit_cost(&C::cost_floor_sheeting_per_sheet) << 1250.0
+                                      << "Text4" << unit_cost(&Costs::cost_floor_sheeting_per_sheet) << 1250.0
                                       << "1,250.00";
         QTest::newRow("blocks") << "block"
-                                << "Text8" << unit_cost(&C::cost_block_each) << 1250.0 << "1,250.00";
+                                << "Text8" << unit_cost(&Costs::cost_block_each) << 1250.0 << "1,250.00";
         QTest::newRow("grout") << "grout"
-                               << "text6" << unit_cost(&C::cost_grout_labor_per_yard) << 2345.5 << "2,345.50";
+                               << "text6" << unit_cost(&Costs::cost_grout_labor_per_yard) << 2345.5 << "2,345.50";
         QTest::newRow("trench") << "trench"
-                                << "text7" << unit_cost(&C::cost_trench_tractor_per_hour) << 1250.0 << "1,250.00";
+                                << "text7" << unit_cost(&Costs::cost_trench_tractor_per_hour) << 1250.0 << "1,250.00";
         QTest::newRow("basement") << "basement"
-                                  << "Text8" << unit_cost(&C::cost_basement_labor_per_hour) << 12345.75 << "12,345.75";
+                                  << "Text8" << unit_cost(&Costs::cost_basement_labor_per_hour) << 12345.75
+                                  << "12,345.75";
         QTest::newRow("floor joists") << "flojoist"
-                                      << "Text4" << unit_cost(&C::cost_wood_floor_joist_per_foot) << 1250.0
+                                      << "Text4" << unit_cost(&Costs::cost_wood_floor_joist_per_foot) << 1250.0
                                       << "1,250.00";
         QTest::newRow("ceiling insulation, single")
             << "ceiling"
-            << "Text12" << unit_cost(&C::insulat_cost_r19_per_sqft) << 1234.5 << "1,234.50";
+            << "Text12" << unit_cost(&Costs::insulat_cost_r19_per_sqft) << 1234.5 << "1,234.50";
         QTest::newRow("walls") << "woodwall"
-                               << "Text8" << unit_cost(&C::cost_wood_2x4_wall_labor_per_foot) << 3250.25 << "3,250.25";
+                               << "Text8" << unit_cost(&Costs::cost_wood_2x4_wall_labor_per_foot) << 3250.25
+                               << "3,250.25";
     }
     void price_boxes() {
         QFETCH(QString, window);
@@ -211,34 +213,38 @@ private slots:
     // focus into that box), but sets its include flag either way.
     void calculate_on_an_empty_window_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int16_t E::*>("flag");
+        QTest::addColumn<int16_t Estimate::*>("flag");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("footing") << "footing" << &E::footing_included << QString() << QString();
-        QTest::newRow("stemwall") << "stemwall" << &E::stemwall_included << QString() << QString();
-        QTest::newRow("rebar") << "rebar" << &E::rebar_included << QString() << QString();
-        QTest::newRow("slab") << "slab" << &E::slab_included << QString() << QString();
-        QTest::newRow("flosheet") << "flosheet" << &E::flosheet_included << QString() << QString();
-        QTest::newRow("block") << "block" << &E::block_included << "Block width incorrect or empty. Use 4, 6, 8 or 12."
+        QTest::newRow("footing") << "footing" << &Estimate::footing_included << QString() << QString();
+        QTest::newRow("stemwall") << "stemwall" << &Estimate::stemwall_included << QString() << QString();
+        QTest::newRow("rebar") << "rebar" << &Estimate::rebar_included << QString() << QString();
+        QTest::newRow("slab") << "slab" << &Estimate::slab_included << QString() << QString();
+        QTest::newRow("flosheet") << "flosheet" << &Estimate::flosheet_included << QString() << QString();
+        QTest::newRow("block") << "block" << &Estimate::block_included
+                               << "Block width incorrect or empty. Use 4, 6, 8 or 12."
                                << "text1";
-        QTest::newRow("grout") << "grout" << &E::grout_included << "Block width incorrect. Use 4, 6, 8, or 12."
+        QTest::newRow("grout") << "grout" << &Estimate::grout_included << "Block width incorrect. Use 4, 6, 8, or 12."
                                << "text1";
-        QTest::newRow("trench") << "trench" << &E::trench_included << "Must input a value for the bucket size."
+        QTest::newRow("trench") << "trench" << &Estimate::trench_included << "Must input a value for the bucket size."
                                 << "Text5";
-        QTest::newRow("basement") << "basement" << &E::basement_included << "Must input a valve for the bucket size."
+        QTest::newRow("basement") << "basement" << &Estimate::basement_included
+                                  << "Must input a valve for the bucket size."
                                   << "Text5";
         // The joist calculators leave the focus where it was.
-        QTest::newRow("flojoist") << "flojoist" << &E::flojoist_included
+        QTest::newRow("flojoist") << "flojoist" << &Estimate::flojoist_included
                                   << "Joist spacing is incorrect. Use 12, 16 or 24."
                                   << "Command1";
-        QTest::newRow("ceiling") << "ceiling" << &E::ceiling_included << "Joist spacing is incorrect. Use 12, 16 or 24."
+        QTest::newRow("ceiling") << "ceiling" << &Estimate::ceiling_included
+                                 << "Joist spacing is incorrect. Use 12, 16 or 24."
                                  << "Command1";
-        QTest::newRow("woodwall") << "woodwall" << &E::woodwall_included << "Stud spacing is incorrect. Use 16 or 24."
+        QTest::newRow("woodwall") << "woodwall" << &Estimate::woodwall_included
+                                  << "Stud spacing is incorrect. Use 16 or 24."
                                   << "text3";
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
-        QFETCH(int16_t E::*, flag);
+        QFETCH(int16_t Estimate::*, flag);
         QFETCH(QString, refusal);
         QFETCH(QString, focus);
         check_calculate_on_an_empty_window(window, flag, {.empty_message = refusal, .empty_focus = focus});
@@ -413,54 +419,57 @@ private slots:
         QTest::addColumn<QList<unit_cost>>("kept_on_exit");
         QTest::addColumn<QStringList>("price_boxes");
         QTest::newRow("footing") << "footing"
-                                 << QList<unit_cost>{&C::cost_rebar_footing_per_foot,
-                                                     &C::cost_concrete_footings_per_yard,
-                                                     &C::cost_concrete_footings_labor_per_yard}
+                                 << QList<unit_cost>{&Costs::cost_rebar_footing_per_foot,
+                                                     &Costs::cost_concrete_footings_per_yard,
+                                                     &Costs::cost_concrete_footings_labor_per_yard}
                                  << QList<unit_cost>{} << QStringList{"text7", "Text8", "text9"};
         QTest::newRow("stemwall") << "stemwall" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&C::cost_rebar_stemwall_per_foot,
-                                                      &C::cost_concrete_stemwall_per_yard,
-                                                      &C::cost_concrete_stemwall_labor_per_yard}
+                                  << QList<unit_cost>{&Costs::cost_rebar_stemwall_per_foot,
+                                                      &Costs::cost_concrete_stemwall_per_yard,
+                                                      &Costs::cost_concrete_stemwall_labor_per_yard}
                                   << QStringList{"text7", "Text8", "text9"};
         QTest::newRow("rebar") << "rebar"
-                               << QList<unit_cost>{&C::cost_rebar_other_per_foot, &C::cost_rebar_other_labor_per_foot}
+                               << QList<unit_cost>{&Costs::cost_rebar_other_per_foot,
+                                                   &Costs::cost_rebar_other_labor_per_foot}
                                << QList<unit_cost>{} << QStringList{"text6", "text7"};
         QTest::newRow("slab") << "slab"
-                              << QList<unit_cost>{&C::cost_concrete_slab_per_yard,
-                                                  &C::cost_concrete_slab_labor_per_yard,
-                                                  &C::cost_wire_mesh_slab_per_sqft}
+                              << QList<unit_cost>{&Costs::cost_concrete_slab_per_yard,
+                                                  &Costs::cost_concrete_slab_labor_per_yard,
+                                                  &Costs::cost_wire_mesh_slab_per_sqft}
                               << QList<unit_cost>{} << QStringList{"Text4", "Text5", "text9"};
         QTest::newRow("flosheet") << "flosheet" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&C::cost_floor_sheeting_per_sheet,
-                                                      &C::cost_floor_sheeting_labor_per_sqft}
+                                  << QList<unit_cost>{&Costs::cost_floor_sheeting_per_sheet,
+                                                      &Costs::cost_floor_sheeting_labor_per_sqft}
                                   << QStringList{"Text4", "Text5"};
         QTest::newRow("block") << "block"
-                               << QList<unit_cost>{&C::cost_rebar_blockwall_per_foot, &C::cost_block_each,
-                                                   &C::cost_grout_block_per_yard, &C::cost_block_labor_each}
+                               << QList<unit_cost>{&Costs::cost_rebar_blockwall_per_foot, &Costs::cost_block_each,
+                                                   &Costs::cost_grout_block_per_yard, &Costs::cost_block_labor_each}
                                << QList<unit_cost>{} << QStringList{"text7", "Text8", "text9", "Text10"};
-        QTest::newRow("grout") << "grout" << QList<unit_cost>{&C::cost_grout_per_yard, &C::cost_grout_labor_per_yard}
+        QTest::newRow("grout") << "grout"
+                               << QList<unit_cost>{&Costs::cost_grout_per_yard, &Costs::cost_grout_labor_per_yard}
                                << QList<unit_cost>{} << QStringList{"Text5", "text6"};
         QTest::newRow("trench") << "trench" << QList<unit_cost>{}
-                                << QList<unit_cost>{&C::cost_trench_tractor_per_hour, &C::cost_trench_labor_per_hour}
+                                << QList<unit_cost>{&Costs::cost_trench_tractor_per_hour,
+                                                    &Costs::cost_trench_labor_per_hour}
                                 << QStringList{"text7", "Text8"};
         QTest::newRow("basement") << "basement" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&C::cost_basement_tractor_per_hour,
-                                                      &C::cost_basement_labor_per_hour}
+                                  << QList<unit_cost>{&Costs::cost_basement_tractor_per_hour,
+                                                      &Costs::cost_basement_labor_per_hour}
                                   << QStringList{"text7", "Text8"};
         QTest::newRow("flojoist") << "flojoist" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&C::cost_wood_floor_joist_per_foot,
-                                                      &C::cost_wood_floor_joist_labor_per_foot,
-                                                      &C::insulat_cost_r11_per_sqft}
+                                  << QList<unit_cost>{&Costs::cost_wood_floor_joist_per_foot,
+                                                      &Costs::cost_wood_floor_joist_labor_per_foot,
+                                                      &Costs::insulat_cost_r11_per_sqft}
                                   << QStringList{"Text4", "Text5", "Text11"};
         QTest::newRow("ceiling") << "ceiling" << QList<unit_cost>{}
-                                 << QList<unit_cost>{&C::cost_wood_ceiling_joist_per_foot,
-                                                     &C::cost_wood_ceiling_joist_labor_per_foot,
-                                                     &C::insulat_cost_r19_per_sqft}
+                                 << QList<unit_cost>{&Costs::cost_wood_ceiling_joist_per_foot,
+                                                     &Costs::cost_wood_ceiling_joist_labor_per_foot,
+                                                     &Costs::insulat_cost_r19_per_sqft}
                                  << QStringList{"Text4", "Text5", "Text12"};
         QTest::newRow("woodwall") << "woodwall" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&C::cost_wood_2x4_wall_per_foot,
-                                                      &C::cost_wood_2x4_wall_labor_per_foot,
-                                                      &C::insulat_cost_r11_per_sqft}
+                                  << QList<unit_cost>{&Costs::cost_wood_2x4_wall_per_foot,
+                                                      &Costs::cost_wood_2x4_wall_labor_per_foot,
+                                                      &Costs::insulat_cost_r11_per_sqft}
                                   << QStringList{"text7", "Text8", "Text15"};
     }
     void frame_rules() {
@@ -496,34 +505,38 @@ private slots:
     // No window's buttons touch another calculator's running sums: not the block wall's and the grout
     // calculator's grout, nor the footing's sums on the way out of the block wall or grout windows.
     void no_window_touches_another_s_sums_data() {
-        using Sums = QList<float structure_sums::*>;
-        using S = structure_sums;
+        using SumFields = QList<float structure_sums::*>;
+        using Sums = structure_sums;
         QTest::addColumn<QString>("window");
-        QTest::addColumn<Sums>("own");
+        QTest::addColumn<SumFields>("own");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("footing") << "footing" << Sums{&S::footing_added_yards, &S::footing_added_horizontal_feet}
+        QTest::newRow("footing") << "footing"
+                                 << SumFields{&Sums::footing_added_yards, &Sums::footing_added_horizontal_feet}
                                  << QStringList{};
-        QTest::newRow("stemwall") << "stemwall" << Sums{&S::stemwall_added_yards, &S::stemwall_added_horizontal_feet}
+        QTest::newRow("stemwall") << "stemwall"
+                                  << SumFields{&Sums::stemwall_added_yards, &Sums::stemwall_added_horizontal_feet}
                                   << QStringList{};
-        QTest::newRow("slab") << "slab" << Sums{&S::slab_added_yards, &S::slab_added_mesh_sqft} << QStringList{};
-        QTest::newRow("rebar") << "rebar" << Sums{} << QStringList{};
-        QTest::newRow("flosheet") << "flosheet" << Sums{&S::flosheet_added_sheets, &S::flosheet_added_linear_feet}
+        QTest::newRow("slab") << "slab" << SumFields{&Sums::slab_added_yards, &Sums::slab_added_mesh_sqft}
+                              << QStringList{};
+        QTest::newRow("rebar") << "rebar" << SumFields{} << QStringList{};
+        QTest::newRow("flosheet") << "flosheet"
+                                  << SumFields{&Sums::flosheet_added_sheets, &Sums::flosheet_added_linear_feet}
                                   << QStringList{"Option2", "Option1"};
         QTest::newRow("block") << "block"
-                               << Sums{&S::block_added_count, &S::block_added_horizontal_feet,
-                                       &S::block_added_grout_yards}
+                               << SumFields{&Sums::block_added_count, &Sums::block_added_horizontal_feet,
+                                            &Sums::block_added_grout_yards}
                                << QStringList{"Option2", "Option1"};
-        QTest::newRow("grout") << "grout" << Sums{&S::grout_added_yards} << QStringList{};
-        QTest::newRow("trench") << "trench" << Sums{&S::trench_added_yards} << QStringList{};
-        QTest::newRow("basement") << "basement" << Sums{&S::basement_added_yards} << QStringList{};
-        QTest::newRow("flojoist") << "flojoist" << Sums{} << QStringList{"Option7", "Option5"};
-        QTest::newRow("ceiling") << "ceiling" << Sums{} << QStringList{"Option6", "Option4"};
-        QTest::newRow("woodwall") << "woodwall" << Sums{} << QStringList{"Option4", "Option2"};
+        QTest::newRow("grout") << "grout" << SumFields{&Sums::grout_added_yards} << QStringList{};
+        QTest::newRow("trench") << "trench" << SumFields{&Sums::trench_added_yards} << QStringList{};
+        QTest::newRow("basement") << "basement" << SumFields{&Sums::basement_added_yards} << QStringList{};
+        QTest::newRow("flojoist") << "flojoist" << SumFields{} << QStringList{"Option7", "Option5"};
+        QTest::newRow("ceiling") << "ceiling" << SumFields{} << QStringList{"Option6", "Option4"};
+        QTest::newRow("woodwall") << "woodwall" << SumFields{} << QStringList{"Option4", "Option2"};
     }
     void no_window_touches_another_s_sums() {
-        using Sums = QList<float structure_sums::*>;
+        using SumFields = QList<float structure_sums::*>;
         QFETCH(QString, window);
-        QFETCH(Sums, own);
+        QFETCH(SumFields, own);
         QFETCH(QStringList, options);
         test_support::EstimatorFixture fx;
         // Every sum holds something, so that a zeroing shows.
@@ -559,8 +572,10 @@ private slots:
         QTest::addColumn<CostFields>("costs");
         const Boxes none;
         const Boxes longer = {{"text1", "7.9"}};
-        const CostFields footing = {&E::footing_rebar_cost, &E::footing_concrete_cost, &E::footing_labor_cost};
-        const CostFields stemwall = {&E::stemwall_rebar_cost, &E::stemwall_concrete_cost, &E::stemwall_labor_cost};
+        const CostFields footing = {&Estimate::footing_rebar_cost, &Estimate::footing_concrete_cost,
+                                    &Estimate::footing_labor_cost};
+        const CostFields stemwall = {&Estimate::stemwall_rebar_cost, &Estimate::stemwall_concrete_cost,
+                                     &Estimate::stemwall_labor_cost};
         const Boxes uneven_run = {{"text1", "10.3"}, {"text2", "14"},    {"text3", "9.7"},
                                   {"Text4", "3"},    {"Text5", "7"},     {"text6", "5.1"},
                                   {"text7", ".37"},  {"Text8", "101.3"}, {"text9", "33.7"}};
@@ -577,17 +592,18 @@ private slots:
         QTest::newRow("rebar") << "rebar" << QString()
                                << Boxes{{"text1", "17.3"}, {"text2", "93"},  {"text3", "3"},  {"Text4", "7"},
                                         {"Text5", "13.3"}, {"text6", ".43"}, {"text7", ".29"}}
-                               << none << CostFields{&E::rebar_rebar_cost, &E::rebar_labor_cost};
+                               << none << CostFields{&Estimate::rebar_rebar_cost, &Estimate::rebar_labor_cost};
         const Boxes slab = {{"text1", "31.7"},  {"text2", "19.3"}, {"text3", "4.3"},
                             {"Text4", "117.3"}, {"Text5", "31.9"}, {"text9", ".17"}};
-        const CostFields slab_costs = {&E::slab_mesh_cost, &E::slab_concrete_cost, &E::slab_labor_cost};
+        const CostFields slab_costs = {&Estimate::slab_mesh_cost, &Estimate::slab_concrete_cost,
+                                       &Estimate::slab_labor_cost};
         QTest::newRow("slab") << "slab" << QString() << slab << none << slab_costs;
         QTest::newRow("slab, added rectangles") << "slab" << QString() << slab << longer << slab_costs;
 
         const Boxes floor = {
             {"text1", "31.7"}, {"text2", "19.3"}, {"text3", "5.5"}, {"Text4", "13.7"}, {"Text5", ".57"}};
-        const CostFields sheets = {&E::flosheet_sheet_wood_cost, &E::flosheet_sheet_labor_cost};
-        const CostFields boards = {&E::flosheet_other_wood_cost, &E::flosheet_other_labor_cost};
+        const CostFields sheets = {&Estimate::flosheet_sheet_wood_cost, &Estimate::flosheet_sheet_labor_cost};
+        const CostFields boards = {&Estimate::flosheet_other_wood_cost, &Estimate::flosheet_other_labor_cost};
         QTest::newRow("flosheet, 4X8") << "flosheet" << QString() << floor << none << sheets;
         QTest::newRow("flosheet, 4X8 added") << "flosheet" << QString() << floor << longer << sheets;
         QTest::newRow("flosheet, boards") << "flosheet"
@@ -601,8 +617,8 @@ private slots:
         const Boxes uneven_wall = {{"text1", "8"},    {"text2", "8"},    {"Text19", "15.7"}, {"text3", "7.3"},
                                    {"Text4", "19.1"}, {"Text5", "2"},    {"text6", "47"},    {"text7", ".47"},
                                    {"Text8", "1.37"}, {"text9", "93.1"}, {"Text10", "1.13"}};
-        const CostFields block = {&E::block_block_cost, &E::block_labor_cost, &E::block_grout_cost,
-                                  &E::block_rebar_cost};
+        const CostFields block = {&Estimate::block_block_cost, &Estimate::block_labor_cost, &Estimate::block_grout_cost,
+                                  &Estimate::block_rebar_cost};
         // As in the footing, the block wall holds its bar feet in the single cost field before pricing them, so
         // uneven bar feet may differ in the last place; its blocks and grout agree.
         QTest::newRow("block, worked example") << "block" << QString() << wall << none << block;
@@ -612,45 +628,51 @@ private slots:
 
         const Boxes grout = {{"text1", "8"},    {"text2", "6"},    {"text3", "7.3"},
                              {"Text4", "19.1"}, {"Text5", "93.7"}, {"text6", "41.3"}};
-        const CostFields grout_costs = {&E::grout_grout_cost, &E::grout_labor_cost};
+        const CostFields grout_costs = {&Estimate::grout_grout_cost, &Estimate::grout_labor_cost};
         QTest::newRow("grout") << "grout" << QString() << grout << none << grout_costs;
         QTest::newRow("grout, added pieces") << "grout" << QString() << grout << Boxes{{"Text4", "7.9"}} << grout_costs;
 
         const Boxes trench = {{"text1", "103.7"}, {"text2", "14"},   {"text3", "27.5"}, {"Text5", "3.3"},
                               {"text6", "31"},    {"text7", "87.5"}, {"Text8", "33.3"}};
-        const CostFields trench_costs = {&E::trench_excavation_cost, &E::trench_labor_cost};
+        const CostFields trench_costs = {&Estimate::trench_excavation_cost, &Estimate::trench_labor_cost};
         QTest::newRow("trench") << "trench" << QString() << trench << none << trench_costs;
         QTest::newRow("trench, added runs") << "trench" << QString() << trench << longer << trench_costs;
         const Boxes pit = {{"text1", "41.3"}, {"text2", "29.7"}, {"text3", "8.3"},  {"Text4", "7.5"},
                            {"Text5", "9.7"},  {"text6", "57"},   {"text7", "93.3"}, {"Text8", "31.7"}};
-        const CostFields pit_costs = {&E::basement_excavation_cost, &E::basement_labor_cost};
+        const CostFields pit_costs = {&Estimate::basement_excavation_cost, &Estimate::basement_labor_cost};
         QTest::newRow("basement") << "basement" << QString() << pit << none << pit_costs;
         QTest::newRow("basement, added pits") << "basement" << QString() << pit << longer << pit_costs;
 
         const Boxes area = {{"text1", "17.3"}, {"text2", "13.7"}, {"text3", "16"}, {"Text4", "1.37"}, {"Text5", ".83"}};
         QTest::newRow("flojoist, area one, R11")
             << "flojoist" << QString() << area + Boxes{{"Text11", ".57"}} << none
-            << CostFields{&E::flojoist_one_wood_cost, &E::flojoist_one_labor_cost, &E::flojoist_one_r11_cost};
+            << CostFields{&Estimate::flojoist_one_wood_cost, &Estimate::flojoist_one_labor_cost,
+                          &Estimate::flojoist_one_r11_cost};
         QTest::newRow("flojoist, area two, R19")
             << "flojoist"
             << "Option7 Option4" << area + Boxes{{"Text11", ".67"}} << none
-            << CostFields{&E::flojoist_two_wood_cost, &E::flojoist_two_labor_cost, &E::flojoist_two_r19_cost};
+            << CostFields{&Estimate::flojoist_two_wood_cost, &Estimate::flojoist_two_labor_cost,
+                          &Estimate::flojoist_two_r19_cost};
         QTest::newRow("ceiling, area one, R19")
             << "ceiling" << QString() << area + Boxes{{"Text12", ".67"}} << none
-            << CostFields{&E::ceiling_one_wood_cost, &E::ceiling_one_labor_cost, &E::ceiling_one_r19_cost};
+            << CostFields{&Estimate::ceiling_one_wood_cost, &Estimate::ceiling_one_labor_cost,
+                          &Estimate::ceiling_one_r19_cost};
         QTest::newRow("ceiling, area two, other")
             << "ceiling"
             << "Option6 Option4" << area + Boxes{{"Text12", ".73"}} << none
-            << CostFields{&E::ceiling_two_wood_cost, &E::ceiling_two_labor_cost, &E::ceiling_two_other_insulation_cost};
+            << CostFields{&Estimate::ceiling_two_wood_cost, &Estimate::ceiling_two_labor_cost,
+                          &Estimate::ceiling_two_other_insulation_cost};
         const Boxes walls = {{"text1", "23.7"}, {"text2", "8.5"}, {"text3", "16"},  {"Text4", "3"},   {"Text5", "2"},
                              {"text6", "1"},    {"text7", ".83"}, {"Text8", ".61"}, {"Text15", ".47"}};
         QTest::newRow("woodwall, 2x4") << "woodwall" << QString() << walls << none
-                                       << CostFields{&E::woodwall_2x4_wood_cost, &E::woodwall_2x4_labor_cost,
-                                                     &E::woodwall_2x4_insulation_cost};
+                                       << CostFields{&Estimate::woodwall_2x4_wood_cost,
+                                                     &Estimate::woodwall_2x4_labor_cost,
+                                                     &Estimate::woodwall_2x4_insulation_cost};
         QTest::newRow("woodwall, 2x6") << "woodwall"
                                        << "Option4" << walls << none
-                                       << CostFields{&E::woodwall_2x6_wood_cost, &E::woodwall_2x6_labor_cost,
-                                                     &E::woodwall_2x6_insulation_cost};
+                                       << CostFields{&Estimate::woodwall_2x6_wood_cost,
+                                                     &Estimate::woodwall_2x6_labor_cost,
+                                                     &Estimate::woodwall_2x6_insulation_cost};
     }
     void calculator_and_recomputation_agree() {
         QFETCH(QString, window);

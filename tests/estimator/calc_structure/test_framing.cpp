@@ -1,4 +1,4 @@
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -10,7 +10,7 @@ using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 
 namespace {
 
@@ -76,44 +76,46 @@ void expect_spacing_refusal(test_support::EstimatorFixture& fx, CalculatorFrame&
 }
 
 struct area_fields {
-    float E::*joists;
-    float E::*total_feet;
-    float E::*insulation_sqft;
-    float E::*first_insulation;
-    float E::*second_insulation;
-    float E::*wood_cost;
-    float E::*labor_cost;
+    float Estimate::*joists;
+    float Estimate::*total_feet;
+    float Estimate::*insulation_sqft;
+    float Estimate::*first_insulation;
+    float Estimate::*second_insulation;
+    float Estimate::*wood_cost;
+    float Estimate::*labor_cost;
 };
-const area_fields floor_one = {
-    &E::flojoist_one_joists,   &E::flojoist_one_total_feet, &E::flojoist_one_insulation_sqft, &E::flojoist_one_r11_cost,
-    &E::flojoist_one_r19_cost, &E::flojoist_one_wood_cost,  &E::flojoist_one_labor_cost};
-const area_fields floor_two = {
-    &E::flojoist_two_joists,   &E::flojoist_two_total_feet, &E::flojoist_two_insulation_sqft, &E::flojoist_two_r11_cost,
-    &E::flojoist_two_r19_cost, &E::flojoist_two_wood_cost,  &E::flojoist_two_labor_cost};
-const area_fields ceiling_one = {&E::ceiling_one_joists,
-                                 &E::ceiling_one_total_feet,
-                                 &E::ceiling_one_insulation_sqft,
-                                 &E::ceiling_one_r19_cost,
-                                 &E::ceiling_one_other_insulation_cost,
-                                 &E::ceiling_one_wood_cost,
-                                 &E::ceiling_one_labor_cost};
-const area_fields ceiling_two = {&E::ceiling_two_joists,
-                                 &E::ceiling_two_total_feet,
-                                 &E::ceiling_two_insulation_sqft,
-                                 &E::ceiling_two_r19_cost,
-                                 &E::ceiling_two_other_insulation_cost,
-                                 &E::ceiling_two_wood_cost,
-                                 &E::ceiling_two_labor_cost};
+const area_fields floor_one = {&Estimate::flojoist_one_joists,          &Estimate::flojoist_one_total_feet,
+                               &Estimate::flojoist_one_insulation_sqft, &Estimate::flojoist_one_r11_cost,
+                               &Estimate::flojoist_one_r19_cost,        &Estimate::flojoist_one_wood_cost,
+                               &Estimate::flojoist_one_labor_cost};
+const area_fields floor_two = {&Estimate::flojoist_two_joists,          &Estimate::flojoist_two_total_feet,
+                               &Estimate::flojoist_two_insulation_sqft, &Estimate::flojoist_two_r11_cost,
+                               &Estimate::flojoist_two_r19_cost,        &Estimate::flojoist_two_wood_cost,
+                               &Estimate::flojoist_two_labor_cost};
+const area_fields ceiling_one = {&Estimate::ceiling_one_joists,
+                                 &Estimate::ceiling_one_total_feet,
+                                 &Estimate::ceiling_one_insulation_sqft,
+                                 &Estimate::ceiling_one_r19_cost,
+                                 &Estimate::ceiling_one_other_insulation_cost,
+                                 &Estimate::ceiling_one_wood_cost,
+                                 &Estimate::ceiling_one_labor_cost};
+const area_fields ceiling_two = {&Estimate::ceiling_two_joists,
+                                 &Estimate::ceiling_two_total_feet,
+                                 &Estimate::ceiling_two_insulation_sqft,
+                                 &Estimate::ceiling_two_r19_cost,
+                                 &Estimate::ceiling_two_other_insulation_cost,
+                                 &Estimate::ceiling_two_wood_cost,
+                                 &Estimate::ceiling_two_labor_cost};
 
 void fill_area(const area_fields& a, float value) {
-    for (float E::*f : {a.joists, a.total_feet, a.insulation_sqft, a.first_insulation, a.second_insulation, a.wood_cost,
-                        a.labor_cost})
+    for (float Estimate::*f : {a.joists, a.total_feet, a.insulation_sqft, a.first_insulation, a.second_insulation,
+                               a.wood_cost, a.labor_cost})
         record().*f = value;
 }
 
 void expect_area(const area_fields& a, float value) {
-    for (float E::*f : {a.joists, a.total_feet, a.insulation_sqft, a.first_insulation, a.second_insulation, a.wood_cost,
-                        a.labor_cost})
+    for (float Estimate::*f : {a.joists, a.total_feet, a.insulation_sqft, a.first_insulation, a.second_insulation,
+                               a.wood_cost, a.labor_cost})
         QCOMPARE(record().*f, value);
 }
 
@@ -138,7 +140,7 @@ struct joist_window {
     const char* name;
     const area_fields& one;
     const area_fields& two;
-    int16_t E::*included;
+    int16_t Estimate::*included;
     const QString& question;
     QString caption;
     QStringList (*outputs)(CalculatorFrame&);
@@ -167,7 +169,7 @@ void check_joist_example(const joist_window& j) {
     click_all(w, options);
     type_all(w, {{"text1", length}, {"text2", width}, {"text3", spacing}});
     calculate_answering(fx, w, Question(question), j.question, j.caption);
-    const E& e = record();
+    const Estimate& e = record();
     QCOMPARE(e.*j.included, int16_t(1));
     QCOMPARE(e.*a.joists, joists);
     QCOMPARE(e.*a.total_feet, total_feet);
@@ -236,7 +238,7 @@ private slots:
                                   << QStringList{"9", "122", "120", "$183", "$92", "$60"};
     }
     void worked_examples() {
-        check_joist_example({"flojoist", floor_one, floor_two, &E::flojoist_included, floor_question,
+        check_joist_example({"flojoist", floor_one, floor_two, &Estimate::flojoist_included, floor_question,
                              QStringLiteral("Floor joist"), floor_outputs});
     }
 
@@ -252,7 +254,7 @@ private slots:
         QFETCH(QString, spacing);
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         set_joist_prices();
         fill_area(floor_one, 5);
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
@@ -402,7 +404,7 @@ private slots:
                                   << QStringList{"6", "24", "", "$36", "$18", ""};
     }
     void worked_examples() {
-        check_joist_example({"ceiling", ceiling_one, ceiling_two, &E::ceiling_included, ceiling_question,
+        check_joist_example({"ceiling", ceiling_one, ceiling_two, &Estimate::ceiling_included, ceiling_question,
                              QStringLiteral("Ceiling joist"), ceiling_outputs});
     }
 
@@ -567,7 +569,7 @@ private slots:
             type(w, inputs[k], typed[k]);
         type_all(w, {{"text7", ".5"}, {"Text8", ".35"}, {"Text15", ".5"}});
         click(w, "Command1");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.woodwall_included, int16_t(1));
         QCOMPARE(e.shared_height_feet, float(typed[1].toDouble()));
         QCOMPARE(e.woodwall_2x4_studs, studs);
@@ -605,7 +607,7 @@ private slots:
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text4", "3"}, {"Text5", "2"}, {"text6", "1"}});
         type(w, "text7", ".8");
         click(w, "Command1");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.woodwall_2x6_studs, 25.0f);
         QCOMPARE(e.woodwall_2x6_stud_length, 8.0f);
         QCOMPARE(e.woodwall_2x6_wood_length, 260.0f);

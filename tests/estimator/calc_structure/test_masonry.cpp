@@ -1,4 +1,4 @@
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -9,7 +9,7 @@ using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using E = house_estimate;
+using Estimate = house_estimate;
 using Boxes = std::vector<std::pair<const char*, QString>>;
 
 namespace {
@@ -58,7 +58,7 @@ private slots:
     void worked_example_over_three_pieces_then_clear() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
-        const E& e = record();
+        const Estimate& e = record();
         type_all(w, wall);
         click(w, "Command1");
         // 20 by 8 feet of wall over 16 by 8 inches of block face; 40 feet of bars, 5 bars 96 inches long.
@@ -187,7 +187,7 @@ private slots:
         }
         if (no_grout) choose(w, "Option2");
         click(w, "Command1");
-        const E& e = record();
+        const Estimate& e = record();
         QCOMPARE(e.block_count, blocks);
         QCOMPARE(e.block_grout_yards, grout_yards);
         QCOMPARE(e.block_grout_cost, single(double(grout_yards) * 90));
@@ -208,7 +208,7 @@ private slots:
         type(w, "text6", "0");
         click(w, "Command1");
         QCOMPARE(record().block_rebar_cost, 24.0f);
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().block_rebar_cost, 20.0f);
     }
 
@@ -265,7 +265,7 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         click(w, "Command1");
-        const E before = record();
+        const Estimate before = record();
         const structure_sums sums_before = sums();
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
@@ -294,7 +294,7 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         click(w, "Command1");
-        const E before = record();
+        const Estimate before = record();
         const structure_sums sums_before = sums();
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
@@ -302,9 +302,10 @@ private slots:
         expect_trap(fx, w, button.toLatin1().constData());
         QCOMPARE(record().block_included, int16_t(1));
         QCOMPARE(table().cost_block_each, 1.5);
-        for (float E::*field : {&E::block_count, &E::block_grout_yards, &E::block_horizontal_feet,
-                                &E::block_vertical_bars, &E::block_vertical_bar_length, &E::block_rebar_cost,
-                                &E::block_block_cost, &E::block_grout_cost, &E::block_labor_cost})
+        for (float Estimate::*field :
+             {&Estimate::block_count, &Estimate::block_grout_yards, &Estimate::block_horizontal_feet,
+              &Estimate::block_vertical_bars, &Estimate::block_vertical_bar_length, &Estimate::block_rebar_cost,
+              &Estimate::block_block_cost, &Estimate::block_grout_cost, &Estimate::block_labor_cost})
             QCOMPARE(record().*field, before.*field);
         QVERIFY(sums() == sums_before);
         QCOMPARE(block_outputs(w), shown);
@@ -349,7 +350,7 @@ private slots:
     void exit_and_reopen() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         sums().footing_added_horizontal_feet = 200;
         CalculatorFrame& first = open(QStringLiteral("block"));
@@ -390,7 +391,7 @@ private slots:
     void worked_example_over_three_pieces_then_clear() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("grout"));
-        const E& e = record();
+        const Estimate& e = record();
         type_all(w,
                  {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}, {"Text5", "90"}, {"text6", "40"}});
         click(w, "Command1");
@@ -507,7 +508,7 @@ private slots:
     void exit_and_reopen() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         CalculatorFrame& first = open(QStringLiteral("grout"));
         type_all(first, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}});

@@ -1,4 +1,4 @@
-#include "estimator/core/menu1.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -102,7 +102,7 @@ private slots:
     void exit() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         sums().footing_added_horizontal_feet = 200;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
@@ -242,7 +242,7 @@ private slots:
     void exit_reopen_and_clear() {
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         CalculatorFrame& first = open(QStringLiteral("slab"));
         type_slab(first, "27", "12", "12");
         type_all(first, {{"Text4", "1,234.50"}, {"Text5", "45"}, {"text9", ".25"}});

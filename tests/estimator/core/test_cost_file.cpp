@@ -1,7 +1,7 @@
 #include "common/records.h"
 #include "estimator/core/cost_file.h"
-#include "estimator/core/estimate1.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -53,7 +53,7 @@ private slots:
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("in.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        const house_unit_costs& c = ESTIMATE1::costs();
+        const house_unit_costs& c = estimate_module::costs();
         QCOMPARE(c.cost_concrete_footings_per_yard, 1.25f);
         QCOMPARE(c.cost_grout_block_per_yard, 9.25);
         QCOMPARE(c.cost_file_spare, 16.25);
@@ -126,7 +126,7 @@ private slots:
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("prices")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        QCOMPARE(ESTIMATE1::costs().cost_concrete_footings_per_yard, 1.25f);
+        QCOMPARE(estimate_module::costs().cost_concrete_footings_per_yard, 1.25f);
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("The cost file has been loaded!"));
         QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Load cost"));
     }
@@ -145,35 +145,35 @@ private slots:
         QFETCH(bool, exists);
         fx->use_sample_cost_file();
         if (exists) fx->write_file(QStringLiteral("short.cst"), content);
-        menu1& window = menu1::get();
-        ESTIMATE1::costs().cost_concrete_footings_per_yard = 99;
-        ESTIMATE1::costs().electcost_panel_125a = 7;
+        main_window& window = main_window::get();
+        estimate_module::costs().cost_concrete_footings_per_yard = 99;
+        estimate_module::costs().electcost_panel_125a = 7;
         window.box1->clear();
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("short.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral(" Unknown error in opening file."));
         QCOMPARE(fx->doubles.messages.shown.back().icon, Icon::none);
-        QCOMPARE(ESTIMATE1::costs().cost_concrete_footings_per_yard, 99.0f);
-        QCOMPARE(ESTIMATE1::costs().electcost_panel_125a, 7.0f);
+        QCOMPARE(estimate_module::costs().cost_concrete_footings_per_yard, 99.0f);
+        QCOMPARE(estimate_module::costs().electcost_panel_125a, 7.0f);
         QCOMPARE(window.box1->count(), 0); // not rebuilt
         // The file was closed: the next open works.
         fx->write_file(QStringLiteral("good.cst"), distinct_cost_file());
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("good.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        QCOMPARE(ESTIMATE1::costs().electcost_panel_125a, 83.25f);
+        QCOMPARE(estimate_module::costs().electcost_panel_125a, 83.25f);
         QCOMPARE(window.box1->count(), 53);
     }
 
     void cancelled_open_does_nothing() {
-        ESTIMATE1::costs().cost_block_each = 2;
+        estimate_module::costs().cost_block_each = 2;
         fx->doubles.dialogs.answer(std::nullopt);
         open_cost_file();
         fx->doubles.dialogs.answer(QStringLiteral("  "));
         open_cost_file();
         QVERIFY(fx->doubles.messages.shown.empty());
-        QCOMPARE(ESTIMATE1::costs().cost_block_each, 2.0);
+        QCOMPARE(estimate_module::costs().cost_block_each, 2.0);
     }
 
     void long_and_short_names_are_fitted() {
@@ -183,8 +183,8 @@ private slots:
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("names.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        QCOMPARE(ESTIMATE1::costs().electcost_panel_user_name.text(), QStringLiteral("A very long panel na"));
-        QCOMPARE(ESTIMATE1::costs().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
+        QCOMPARE(estimate_module::costs().electcost_panel_user_name.text(), QStringLiteral("A very long panel na"));
+        QCOMPARE(estimate_module::costs().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "common/records.h"
 #include "estimator/core/cost_file.h"
-#include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -92,7 +92,7 @@ private slots:
     }
 
     void save_writes_868_crlf_lines() {
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         e.project_name_project_name = QStringLiteral("Smith \"garage\"");
         e.stucco_included = 1;
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job")));
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(lines[53], QByteArray("\"\",\"Smith 'garage'\",\"\",\"\"\r"));
         QCOMPARE(lines[59], QByteArray("\"\"\r"));
         // After New Project they are the number 0.
-        ESTIMATE1::reset_estimate();
+        estimate_module::reset_estimate();
         QCOMPARE(estimate_file_bytes(e).split('\n')[46], QByteArray("0,0,0,0,0,0,0,0,0\r"));
     }
 
@@ -146,7 +146,7 @@ private slots:
             save_estimate_file();
         QVERIFY(QFile::exists(fx->path(written)));
         QCOMPARE(QDir(fx->dir.path()).entryList(QDir::Files).size(), 1);
-        QCOMPARE(ESTIMATE1::estimate().menu1_save_path, fx->path(written));
+        QCOMPARE(estimate_module::estimate().menu1_save_path, fx->path(written));
         const auto& call = fx->doubles.dialogs.calls.at(0);
         QVERIFY(call.save);
         QCOMPARE(call.request.filter,
@@ -157,8 +157,8 @@ private slots:
 
     void open_replaces_the_estimate_and_refreshes() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window& window = main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         e.elect_labor = 42; // not carried by the file: kept
         window.trade_items["checkstem"]->setChecked(true);
         window.trade_items["checkblock"]->setChecked(true);
@@ -200,8 +200,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window& window = main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         e.block_count = 77;
         e.footing_included = 1;
         fx->write_file(QStringLiteral("bad.est"), content);
@@ -218,8 +218,8 @@ private slots:
 
     void cancelled_open_shows_the_cancel_and_refreshes() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        ESTIMATE1::estimate().slab_included = 1;
+        main_window& window = main_window::show_it();
+        estimate_module::estimate().slab_included = 1;
         fx->doubles.dialogs.answer(std::nullopt);
         fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();

@@ -2,9 +2,9 @@
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were.
 #include "common/record_layout.h"
-#include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
@@ -144,9 +144,9 @@ private slots:
         QFETCH(bool, through_exit);
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        ESTIMATE1::costs() = held_prices();
-        ESTIMATE1::estimate() = held_estimate();
+        main_window& window = main_window::show_it();
+        estimate_module::costs() = held_prices();
+        estimate_module::estimate() = held_estimate();
         const QString name = cost_file ? QStringLiteral("job.cst") : QStringLiteral("job.est");
         const QByteArray old_bytes = cost_file ? good_cost_file() : good_estimate_file();
         const QString folder = fx.path(QStringLiteral("target"));
@@ -185,8 +185,8 @@ private slots:
             break;
         }
 
-        const house_unit_costs prices = ESTIMATE1::costs();
-        house_estimate before = ESTIMATE1::estimate();
+        const house_unit_costs prices = estimate_module::costs();
+        house_estimate before = estimate_module::estimate();
         fx.doubles.dialogs.answer(chosen);
         fx.doubles.messages.answer_every_box();
         if (through_exit) {
@@ -212,11 +212,11 @@ private slots:
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
         QCOMPARE(fx.doubles.end.calls, 0);
-        QCOMPARE(test_support::first_difference(ESTIMATE1::costs(), prices), QString());
+        QCOMPARE(test_support::first_difference(estimate_module::costs(), prices), QString());
         // The save remembers the name it was given; nothing else of the estimate changes.
-        before.shared_string_scratch = ESTIMATE1::estimate().shared_string_scratch;
-        before.menu1_save_path = ESTIMATE1::estimate().menu1_save_path;
-        QCOMPARE(test_support::first_difference(ESTIMATE1::estimate(), before), QString());
+        before.shared_string_scratch = estimate_module::estimate().shared_string_scratch;
+        before.menu1_save_path = estimate_module::estimate().menu1_save_path;
+        QCOMPARE(test_support::first_difference(estimate_module::estimate(), before), QString());
         if (!root && how == fault::unwritable_folder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -233,7 +233,7 @@ private slots:
         const int kind = cost_file ? 0 : 1;
         test_support::EstimatorFixture fx;
         fx.use_sample_cost_file();
-        menu1& window = menu1::show_it();
+        main_window& window = main_window::show_it();
         fx.doubles.messages.answer_every_box();
         const QByteArray good = cost_file ? good_cost_file() : good_estimate_file();
         QVERIFY(!good.isEmpty());
@@ -270,10 +270,10 @@ private slots:
             const QString damage = QStringLiteral("%1 at %2 (case %3)").arg(QLatin1String(kinds[how])).arg(at).arg(n);
             QVERIFY(write_bytes(path, bytes));
 
-            ESTIMATE1::costs() = held_prices();
-            ESTIMATE1::estimate() = held_estimate();
-            const house_unit_costs prices = ESTIMATE1::costs();
-            const house_estimate before = ESTIMATE1::estimate();
+            estimate_module::costs() = held_prices();
+            estimate_module::estimate() = held_estimate();
+            const house_unit_costs prices = estimate_module::costs();
+            const house_estimate before = estimate_module::estimate();
             // Also as bytes: a copy of the record may share its lists with the record itself.
             const QByteArray before_bytes = estimate_file_bytes(before);
             fx.doubles.messages.shown.clear();
@@ -285,9 +285,9 @@ private slots:
                 ++accepted_count[kind];
                 continue;
             }
-            const QString prices_changed = test_support::first_difference(ESTIMATE1::costs(), prices);
-            QString estimate_changed = test_support::first_difference(ESTIMATE1::estimate(), before);
-            if (estimate_changed.isEmpty() && estimate_file_bytes(ESTIMATE1::estimate()) != before_bytes)
+            const QString prices_changed = test_support::first_difference(estimate_module::costs(), prices);
+            QString estimate_changed = test_support::first_difference(estimate_module::estimate(), before);
+            if (estimate_changed.isEmpty() && estimate_file_bytes(estimate_module::estimate()) != before_bytes)
                 estimate_changed = QStringLiteral("the lists as the estimate file holds them");
             if (prices_changed.isEmpty() && estimate_changed.isEmpty()) {
                 ++refused_unchanged[kind];

@@ -1,8 +1,8 @@
 #include "common/records.h"
 #include "estimator/core/cost_file.h"
-#include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -73,7 +73,7 @@ void write_all(const QString& path, const QByteArray& bytes) {
 
 // An estimate unlike the one on the disk, so that a written file would show.
 void make_new_estimate() {
-    house_estimate& e = ESTIMATE1::estimate();
+    house_estimate& e = estimate_module::estimate();
     e.form1_heating_cost = 7000;
     e.project_name_project_name = QStringLiteral("Second house");
     for (size_t r = 1; r <= 101; ++r)
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(disk.fill_leaving(room));
 
         make_new_estimate();
-        ESTIMATE1::costs().cost_concrete_slab_per_yard = 160;
+        estimate_module::costs().cost_concrete_slab_per_yard = 160;
         fx->doubles.dialogs.answer(disk.path(name));
         fx->doubles.messages.expect(Answer::ok);
         if (estimate)
@@ -122,8 +122,9 @@ private slots:
         if (saved) {
             QCOMPARE(box.icon, Icon::none);
             common::RecordWriter costs;
-            common::write_records(costs, cost_file_layout(), ESTIMATE1::costs());
-            QCOMPARE(read_all(disk.path(name)), estimate ? estimate_file_bytes(ESTIMATE1::estimate()) : costs.bytes());
+            common::write_records(costs, cost_file_layout(), estimate_module::costs());
+            QCOMPARE(read_all(disk.path(name)),
+                     estimate ? estimate_file_bytes(estimate_module::estimate()) : costs.bytes());
         } else {
             QCOMPARE(box.text, QStringLiteral("Device I/O error"));
             QCOMPARE(box.icon, Icon::critical);
@@ -139,7 +140,7 @@ private slots:
         SmallDisk disk(fx->path(QStringLiteral("disk")));
         if (!disk.mounted()) QSKIP(qPrintable(QStringLiteral("cannot mount a small disk here: ") + disk.error()));
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
+        main_window& window = main_window::show_it();
         const QByteArray old = estimate_file_bytes(house_estimate{});
         write_all(disk.path(QStringLiteral("job.est")), old);
         QVERIFY(disk.fill_leaving(0));
@@ -152,9 +153,9 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(3));
         QCOMPARE(fx->doubles.messages.shown[2].text, QStringLiteral("Device I/O error"));
         QCOMPARE(fx->doubles.end.calls, 0);
-        QVERIFY(menu1::loaded());
+        QVERIFY(main_window::loaded());
         QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), old);
-        QCOMPARE(ESTIMATE1::estimate().form1_heating_cost, 7000.0f);
+        QCOMPARE(estimate_module::estimate().form1_heating_cost, 7000.0f);
 
         // Once there is room again, the same answers save and end the program.
         QFile::remove(disk.path(QStringLiteral("fill")));
@@ -165,7 +166,7 @@ private slots:
         window.close();
         QCOMPARE(fx->doubles.messages.shown[5].text, QStringLiteral("The estimate file has been saved!"));
         QCOMPARE(fx->doubles.end.calls, 1);
-        QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), estimate_file_bytes(ESTIMATE1::estimate()));
+        QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), estimate_file_bytes(estimate_module::estimate()));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "common/records.h"
 #include "estimator/core/cost_file.h"
-#include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "tests/estimator/core/golden/golden_fields.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -158,7 +158,7 @@ private slots:
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("The cost file has been loaded!"));
-        const QStringList wrong = wrong_cost_fields(ESTIMATE1::costs());
+        const QStringList wrong = wrong_cost_fields(estimate_module::costs());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("again.cst")));
@@ -175,13 +175,13 @@ private slots:
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("twice.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
-        QCOMPARE(ESTIMATE1::costs().cost_rebar_other_labor_per_foot, 99.5);
+        QCOMPARE(estimate_module::costs().cost_rebar_other_labor_per_foot, 99.5);
     }
 
     void estimate_file_reads_every_field_and_writes_it_back() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window& window = main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         mark_fields_not_carried(e);
         const house_estimate before = e;
         fx->write_file(QStringLiteral("golden.est"), golden("house.est"));
@@ -224,8 +224,8 @@ private slots:
         QFETCH(bool, record_53);
         QFETCH(bool, read);
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window& window = main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         // Record 53 in the golden file holds other values than these.
         float mark = 9000;
 #define MARK(name) e.name = mark++;
@@ -265,17 +265,17 @@ private slots:
     // New Project, field by field: the record table says which fields it keeps and which it sets to 0.
     void new_project_keeps_and_zeroes() {
         fx->use_sample_cost_file();
-        menu1& window = menu1::show_it();
-        house_estimate& e = ESTIMATE1::estimate();
+        main_window& window = main_window::show_it();
+        house_estimate& e = estimate_module::estimate();
         common::RecordReader reader(golden("house.est"));
         QVERIFY(read_estimate_file(reader, e));
         mark_fields_not_carried(e);
         {
             common::RecordReader costs(golden("house.cst"));
-            common::read_records(costs, cost_file_layout(), ESTIMATE1::costs());
+            common::read_records(costs, cost_file_layout(), estimate_module::costs());
         }
         const house_estimate before = e;
-        const house_unit_costs costs_before = ESTIMATE1::costs();
+        const house_unit_costs costs_before = estimate_module::costs();
         fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
 
@@ -321,7 +321,7 @@ private slots:
             for (const auto& row : *grid)
                 for (const QString& cell : row)
                     QVERIFY(cell.isEmpty());
-        QVERIFY(ESTIMATE1::costs() == costs_before);
+        QVERIFY(estimate_module::costs() == costs_before);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "estimator/core/estimate1.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/pricing.h"
 #include "tests/estimator/core/golden/golden_fields.h"
 #include "tests/support/estimator_fixture.h"
@@ -445,23 +445,23 @@ private slots:
     }
     void every_trade_repriced() {
         QFETCH(ExpectedFields, fields);
-        priced_house(ESTIMATE1::estimate(), ESTIMATE1::costs());
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        priced_house(estimate_module::estimate(), estimate_module::costs());
+        QVERIFY(estimate_module::recompute_estimate());
         QStringList wrong;
         for (const Expected& f : fields)
-            if (f.value(ESTIMATE1::estimate()) != f.expected)
+            if (f.value(estimate_module::estimate()) != f.expected)
                 wrong << QStringLiteral("%1 = %2, not %3")
                              .arg(QLatin1String(f.field))
-                             .arg(f.value(ESTIMATE1::estimate()), 0, 'g', 12)
+                             .arg(f.value(estimate_module::estimate()), 0, 'g', 12)
                              .arg(f.expected, 0, 'g', 12);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 
     // The totals of the same house, from the partial sums worked out from the trade values above.
     void partial_sums_and_totals() {
-        house_estimate& e = ESTIMATE1::estimate();
-        priced_house(e, ESTIMATE1::costs());
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        house_estimate& e = estimate_module::estimate();
+        priced_house(e, estimate_module::costs());
+        QVERIFY(estimate_module::recompute_estimate());
         const double materials[] = {
             6171,    // footing, stem wall, slab, block, grout and stucco mesh
             3418,    // ceiling and wall wood, wall insulation, rebar, block grout
@@ -631,23 +631,23 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(Result, result);
         QFETCH(double, expected);
-        setup(ESTIMATE1::estimate(), ESTIMATE1::costs());
-        QVERIFY(ESTIMATE1::recompute_estimate());
-        QCOMPARE(result(ESTIMATE1::estimate()), expected);
+        setup(estimate_module::estimate(), estimate_module::costs());
+        QVERIFY(estimate_module::recompute_estimate());
+        QCOMPARE(result(estimate_module::estimate()), expected);
         // A second call in a row changes nothing.
-        const house_estimate once = ESTIMATE1::estimate();
-        QVERIFY(ESTIMATE1::recompute_estimate());
-        QCOMPARE(result(ESTIMATE1::estimate()), result(once));
-        QCOMPARE(ESTIMATE1::estimate().estimate1_grand_total, once.estimate1_grand_total);
+        const house_estimate once = estimate_module::estimate();
+        QVERIFY(estimate_module::recompute_estimate());
+        QCOMPARE(result(estimate_module::estimate()), result(once));
+        QCOMPARE(estimate_module::estimate().estimate1_grand_total, once.estimate1_grand_total);
     }
 
     void hundred_priced_rows_are_all_summed() {
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         for (int r = 1; r <= 101; ++r) {
             e.materails_items[size_t(r)][2] = QStringLiteral("1");
             e.materails_items[size_t(r)][4] = QStringLiteral("2");
         }
-        QVERIFY(ESTIMATE1::recompute_estimate());
+        QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(e.materails_total, 200.0f);
     }
 
@@ -668,14 +668,14 @@ private slots:
     void errors_leave_the_estimate_unchanged() {
         QFETCH(Setup, setup);
         QFETCH(QString, description);
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         e.footing_concrete_yards = 10;
         e.footing_concrete_cost = 5;
         e.estimate1_grand_total = 777;
-        ESTIMATE1::costs().cost_concrete_footings_per_yard = 90;
-        setup(e, ESTIMATE1::costs());
+        estimate_module::costs().cost_concrete_footings_per_yard = 90;
+        setup(e, estimate_module::costs());
         fx->doubles.messages.expect(Answer::ok);
-        QVERIFY(!ESTIMATE1::recompute_estimate());
+        QVERIFY(!estimate_module::recompute_estimate());
         QCOMPARE(fx->doubles.messages.shown.at(0).text, description);
         QCOMPARE(fx->doubles.messages.shown.at(0).icon, test_support::Icon::critical);
         QCOMPARE(e.footing_concrete_cost, 5.0f);

@@ -1,14 +1,14 @@
 #include "common/platform/system.h"
-#include "estimator/core/estimate1.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
 #include "estimator/core/unit_cost.h"
-#include "estimator/costs/cost.h"
-#include "estimator/costs/electcost.h"
-#include "estimator/costs/insulat_cost.h"
-#include "estimator/costs/plumcost.h"
-#include "estimator/costs/rockcost.h"
+#include "estimator/costs/electrical_costs_window.h"
+#include "estimator/costs/insulation_costs_window.h"
+#include "estimator/costs/plumbing_costs_window.h"
+#include "estimator/costs/sheetrock_costs_window.h"
+#include "estimator/costs/unit_costs_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -26,7 +26,7 @@ using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
-using C = house_unit_costs;
+using Costs = house_unit_costs;
 
 namespace {
 
@@ -51,164 +51,164 @@ const std::map<QString, window_case>& windows() {
     static const std::map<QString, window_case> cases = {
         {"cost",
          {[] { show_window(QStringLiteral("cost")); },
-          [] { return static_cast<common::ui::FormBase*>(cost::if_loaded()); },
+          [] { return static_cast<common::ui::FormBase*>(unit_costs_window::if_loaded()); },
           "Command1",
-          {{"text1", &C::cost_concrete_footings_per_yard},
-           {"text2", &C::cost_concrete_footings_labor_per_yard},
-           {"text3", &C::cost_concrete_stemwall_per_yard},
-           {"Text4", &C::cost_concrete_stemwall_labor_per_yard},
-           {"Text5", &C::cost_concrete_slab_per_yard},
-           {"text6", &C::cost_concrete_slab_labor_per_yard},
-           {"Text16", &C::cost_stucco_per_yard},
-           {"Text21", &C::cost_stucco_labor_per_yard},
-           {"Text22", &C::cost_wire_mesh_stucco_per_sqft},
-           {"text7", &C::cost_grout_per_yard},
-           {"Text8", &C::cost_grout_labor_per_yard},
-           {"text9", &C::cost_grout_block_per_yard},
-           {"Text10", &C::cost_siding_4x9_per_sheet},
-           {"Text12", &C::cost_siding_4x9_labor_per_sqft},
-           {"Text11", &C::cost_rebar_footing_per_foot},
-           {"Text13", &C::cost_rebar_stemwall_per_foot},
-           {"text14", &C::cost_wire_mesh_slab_per_sqft},
-           {"Text15", &C::cost_rebar_blockwall_per_foot},
-           {"Text17", &C::cost_rebar_other_per_foot},
-           {"Text18", &C::cost_rebar_other_labor_per_foot},
-           {"Text19", &C::cost_block_each},
-           {"Text20", &C::cost_block_labor_each},
-           {"Text25", &C::cost_roofing_per_square},
-           {"Text26", &C::cost_roofing_labor_per_square},
-           {"Text27", &C::cost_roofing_paper_per_sqft},
-           {"Text28", &C::cost_roofing_paper_labor},
-           {"Text29", &C::cost_wood_2x4_wall_per_foot},
-           {"Text30", &C::cost_wood_2x4_wall_labor_per_foot},
-           {"Text31", &C::cost_wood_2x6_wall_per_foot},
-           {"Text32", &C::cost_wood_2x6_wall_labor_per_foot},
-           {"Text33", &C::cost_wood_rafter_per_foot},
-           {"Text34", &C::cost_wood_rafter_labor_per_foot},
-           {"Text35", &C::cost_wood_ceiling_joist_per_foot},
-           {"Text36", &C::cost_wood_ceiling_joist_labor_per_foot},
-           {"Text37", &C::cost_wood_floor_joist_per_foot},
-           {"Text38", &C::cost_wood_floor_joist_labor_per_foot},
-           {"Text39", &C::cost_roof_sheeting_per_sheet},
-           {"Text40", &C::cost_roof_sheeting_labor_per_sqft},
-           {"Text41", &C::cost_roof_sheeting_other_per_foot},
-           {"Text42", &C::cost_roof_sheeting_other_labor_per_foot},
-           {"Text43", &C::cost_floor_sheeting_per_sheet},
-           {"Text44", &C::cost_floor_sheeting_labor_per_sqft},
-           {"Text45", &C::cost_floor_sheeting_other_per_foot},
-           {"Text46", &C::cost_floor_sheeting_other_labor_per_foot},
-           {"Text47", &C::cost_siding_4x8_per_sheet},
-           {"Text48", &C::cost_siding_4x8_labor_per_sqft},
-           {"Text49", &C::cost_siding_other_per_foot},
-           {"Text50", &C::cost_siding_other_labor_per_foot},
-           {"Text51", &C::cost_trench_tractor_per_hour},
-           {"Text52", &C::cost_trench_labor_per_hour},
-           {"Text53", &C::cost_basement_tractor_per_hour},
-           {"Text54", &C::cost_basement_labor_per_hour},
-           {"Text23", &C::cost_paint_inside_per_gallon},
-           {"Text24", &C::cost_paint_inside_labor_per_sqft},
-           {"Text55", &C::cost_paint_outside_per_gallon},
-           {"Text56", &C::cost_paint_outside_labor_per_sqft}},
+          {{"text1", &Costs::cost_concrete_footings_per_yard},
+           {"text2", &Costs::cost_concrete_footings_labor_per_yard},
+           {"text3", &Costs::cost_concrete_stemwall_per_yard},
+           {"Text4", &Costs::cost_concrete_stemwall_labor_per_yard},
+           {"Text5", &Costs::cost_concrete_slab_per_yard},
+           {"text6", &Costs::cost_concrete_slab_labor_per_yard},
+           {"Text16", &Costs::cost_stucco_per_yard},
+           {"Text21", &Costs::cost_stucco_labor_per_yard},
+           {"Text22", &Costs::cost_wire_mesh_stucco_per_sqft},
+           {"text7", &Costs::cost_grout_per_yard},
+           {"Text8", &Costs::cost_grout_labor_per_yard},
+           {"text9", &Costs::cost_grout_block_per_yard},
+           {"Text10", &Costs::cost_siding_4x9_per_sheet},
+           {"Text12", &Costs::cost_siding_4x9_labor_per_sqft},
+           {"Text11", &Costs::cost_rebar_footing_per_foot},
+           {"Text13", &Costs::cost_rebar_stemwall_per_foot},
+           {"text14", &Costs::cost_wire_mesh_slab_per_sqft},
+           {"Text15", &Costs::cost_rebar_blockwall_per_foot},
+           {"Text17", &Costs::cost_rebar_other_per_foot},
+           {"Text18", &Costs::cost_rebar_other_labor_per_foot},
+           {"Text19", &Costs::cost_block_each},
+           {"Text20", &Costs::cost_block_labor_each},
+           {"Text25", &Costs::cost_roofing_per_square},
+           {"Text26", &Costs::cost_roofing_labor_per_square},
+           {"Text27", &Costs::cost_roofing_paper_per_sqft},
+           {"Text28", &Costs::cost_roofing_paper_labor},
+           {"Text29", &Costs::cost_wood_2x4_wall_per_foot},
+           {"Text30", &Costs::cost_wood_2x4_wall_labor_per_foot},
+           {"Text31", &Costs::cost_wood_2x6_wall_per_foot},
+           {"Text32", &Costs::cost_wood_2x6_wall_labor_per_foot},
+           {"Text33", &Costs::cost_wood_rafter_per_foot},
+           {"Text34", &Costs::cost_wood_rafter_labor_per_foot},
+           {"Text35", &Costs::cost_wood_ceiling_joist_per_foot},
+           {"Text36", &Costs::cost_wood_ceiling_joist_labor_per_foot},
+           {"Text37", &Costs::cost_wood_floor_joist_per_foot},
+           {"Text38", &Costs::cost_wood_floor_joist_labor_per_foot},
+           {"Text39", &Costs::cost_roof_sheeting_per_sheet},
+           {"Text40", &Costs::cost_roof_sheeting_labor_per_sqft},
+           {"Text41", &Costs::cost_roof_sheeting_other_per_foot},
+           {"Text42", &Costs::cost_roof_sheeting_other_labor_per_foot},
+           {"Text43", &Costs::cost_floor_sheeting_per_sheet},
+           {"Text44", &Costs::cost_floor_sheeting_labor_per_sqft},
+           {"Text45", &Costs::cost_floor_sheeting_other_per_foot},
+           {"Text46", &Costs::cost_floor_sheeting_other_labor_per_foot},
+           {"Text47", &Costs::cost_siding_4x8_per_sheet},
+           {"Text48", &Costs::cost_siding_4x8_labor_per_sqft},
+           {"Text49", &Costs::cost_siding_other_per_foot},
+           {"Text50", &Costs::cost_siding_other_labor_per_foot},
+           {"Text51", &Costs::cost_trench_tractor_per_hour},
+           {"Text52", &Costs::cost_trench_labor_per_hour},
+           {"Text53", &Costs::cost_basement_tractor_per_hour},
+           {"Text54", &Costs::cost_basement_labor_per_hour},
+           {"Text23", &Costs::cost_paint_inside_per_gallon},
+           {"Text24", &Costs::cost_paint_inside_labor_per_sqft},
+           {"Text55", &Costs::cost_paint_outside_per_gallon},
+           {"Text56", &Costs::cost_paint_outside_labor_per_sqft}},
           nullptr}},
         {"electcost",
          {[] { show_window(QStringLiteral("electcost")); },
-          [] { return static_cast<common::ui::FormBase*>(electcost::if_loaded()); },
+          [] { return static_cast<common::ui::FormBase*>(electrical_costs_window::if_loaded()); },
           "Command1",
-          {{"text1", &C::electcost_outlet_each},
-           {"text2", &C::electcost_switch_each},
-           {"text3", &C::electcost_gang_box_each},
-           {"Text4", &C::electcost_wire14_per_foot},
-           {"Text5", &C::electcost_wire12_per_foot},
-           {"text6", &C::electcost_wire10_per_foot},
-           {"text7", &C::electcost_wire8_per_foot},
-           {"Text8", &C::electcost_wire6_per_foot},
-           {"text9", &C::electcost_wire14_labor_per_foot},
-           {"Text10", &C::electcost_wire12_labor_per_foot},
-           {"Text11", &C::electcost_wire10_labor_per_foot},
-           {"Text12", &C::electcost_wire8_labor_per_foot},
-           {"Text13", &C::electcost_wire6_labor_per_foot},
-           {"text14", &C::electcost_panel_100a},
-           {"Text15", &C::electcost_panel_125a},
-           {"Text16", &C::electcost_panel_150a},
-           {"Text17", &C::electcost_panel_200a},
-           {"Text18", &C::electcost_panel_400a},
-           {"Text19", &C::electcost_panel_user},
-           {"Text20", &C::electcost_dryer_each},
-           {"Text21", &C::electcost_stove_each},
-           {"Text22", &C::electcost_water_heater_each},
-           {"Text23", &C::electcost_panel_wire_per_foot},
-           {"Text24", &C::electcost_panel_wire_labor_per_foot}},
+          {{"text1", &Costs::electcost_outlet_each},
+           {"text2", &Costs::electcost_switch_each},
+           {"text3", &Costs::electcost_gang_box_each},
+           {"Text4", &Costs::electcost_wire14_per_foot},
+           {"Text5", &Costs::electcost_wire12_per_foot},
+           {"text6", &Costs::electcost_wire10_per_foot},
+           {"text7", &Costs::electcost_wire8_per_foot},
+           {"Text8", &Costs::electcost_wire6_per_foot},
+           {"text9", &Costs::electcost_wire14_labor_per_foot},
+           {"Text10", &Costs::electcost_wire12_labor_per_foot},
+           {"Text11", &Costs::electcost_wire10_labor_per_foot},
+           {"Text12", &Costs::electcost_wire8_labor_per_foot},
+           {"Text13", &Costs::electcost_wire6_labor_per_foot},
+           {"text14", &Costs::electcost_panel_100a},
+           {"Text15", &Costs::electcost_panel_125a},
+           {"Text16", &Costs::electcost_panel_150a},
+           {"Text17", &Costs::electcost_panel_200a},
+           {"Text18", &Costs::electcost_panel_400a},
+           {"Text19", &Costs::electcost_panel_user},
+           {"Text20", &Costs::electcost_dryer_each},
+           {"Text21", &Costs::electcost_stove_each},
+           {"Text22", &Costs::electcost_water_heater_each},
+           {"Text23", &Costs::electcost_panel_wire_per_foot},
+           {"Text24", &Costs::electcost_panel_wire_labor_per_foot}},
           "text1",
           "Text25",
-          [] { return ESTIMATE1::costs().electcost_panel_user_name.text(); },
-          [](const QString& name) { ESTIMATE1::costs().electcost_panel_user_name = name; }}},
+          [] { return estimate_module::costs().electcost_panel_user_name.text(); },
+          [](const QString& name) { estimate_module::costs().electcost_panel_user_name = name; }}},
         {"plumcost",
          {[] { show_window(QStringLiteral("plumcost")); },
-          [] { return static_cast<common::ui::FormBase*>(plumcost::if_loaded()); },
+          [] { return static_cast<common::ui::FormBase*>(plumbing_costs_window::if_loaded()); },
           "Command1",
-          {{"text1", &C::plumcost_kitchen_sink_each},
-           {"text2", &C::plumcost_bathroom_sink_each},
-           {"text3", &C::plumcost_shower_stall_each},
-           {"Text4", &C::plumcost_bathtub_each},
-           {"Text5", &C::plumcost_toilet_each},
-           {"text6", &C::plumcost_abs_1_5in_per_foot},
-           {"text7", &C::plumcost_abs_2in_per_foot},
-           {"Text8", &C::plumcost_abs_3in_per_foot},
-           {"text9", &C::plumcost_abs_4in_per_foot},
-           {"Text10", &C::plumcost_copper_0_5in_per_foot},
-           {"Text11", &C::plumcost_kitchen_sink_labor_each},
-           {"Text12", &C::plumcost_bathroom_sink_labor_each},
-           {"Text13", &C::plumcost_shower_stall_labor_each},
-           {"text14", &C::plumcost_bathtub_labor_each},
-           {"Text15", &C::plumcost_toilet_labor_each},
-           {"Text16", &C::plumcost_abs_1_5in_labor_per_foot},
-           {"Text17", &C::plumcost_abs_2in_labor_per_foot},
-           {"Text18", &C::plumcost_abs_3in_labor_per_foot},
-           {"Text19", &C::plumcost_abs_4in_labor_per_foot},
-           {"Text20", &C::plumcost_copper_0_5in_labor_per_foot}},
+          {{"text1", &Costs::plumcost_kitchen_sink_each},
+           {"text2", &Costs::plumcost_bathroom_sink_each},
+           {"text3", &Costs::plumcost_shower_stall_each},
+           {"Text4", &Costs::plumcost_bathtub_each},
+           {"Text5", &Costs::plumcost_toilet_each},
+           {"text6", &Costs::plumcost_abs_1_5in_per_foot},
+           {"text7", &Costs::plumcost_abs_2in_per_foot},
+           {"Text8", &Costs::plumcost_abs_3in_per_foot},
+           {"text9", &Costs::plumcost_abs_4in_per_foot},
+           {"Text10", &Costs::plumcost_copper_0_5in_per_foot},
+           {"Text11", &Costs::plumcost_kitchen_sink_labor_each},
+           {"Text12", &Costs::plumcost_bathroom_sink_labor_each},
+           {"Text13", &Costs::plumcost_shower_stall_labor_each},
+           {"text14", &Costs::plumcost_bathtub_labor_each},
+           {"Text15", &Costs::plumcost_toilet_labor_each},
+           {"Text16", &Costs::plumcost_abs_1_5in_labor_per_foot},
+           {"Text17", &Costs::plumcost_abs_2in_labor_per_foot},
+           {"Text18", &Costs::plumcost_abs_3in_labor_per_foot},
+           {"Text19", &Costs::plumcost_abs_4in_labor_per_foot},
+           {"Text20", &Costs::plumcost_copper_0_5in_labor_per_foot}},
           "text1"}},
         {"rockcost",
          {[] { show_window(QStringLiteral("rockcost")); },
-          [] { return static_cast<common::ui::FormBase*>(rockcost::if_loaded()); },
+          [] { return static_cast<common::ui::FormBase*>(sheetrock_costs_window::if_loaded()); },
           "Command1",
-          {{"text1", &C::rockcost_half_4x8_per_sheet},
-           {"text2", &C::rockcost_half_4x10_per_sheet},
-           {"text3", &C::rockcost_half_4x12_per_sheet},
-           {"Text4", &C::rockcost_half_labor_per_sqft},
-           {"Text5", &C::rockcost_five_eighths_4x8_per_sheet},
-           {"text6", &C::rockcost_five_eighths_4x10_per_sheet},
-           {"text7", &C::rockcost_five_eighths_4x12_per_sheet},
-           {"Text8", &C::rockcost_five_eighths_labor_per_sqft}},
+          {{"text1", &Costs::rockcost_half_4x8_per_sheet},
+           {"text2", &Costs::rockcost_half_4x10_per_sheet},
+           {"text3", &Costs::rockcost_half_4x12_per_sheet},
+           {"Text4", &Costs::rockcost_half_labor_per_sqft},
+           {"Text5", &Costs::rockcost_five_eighths_4x8_per_sheet},
+           {"text6", &Costs::rockcost_five_eighths_4x10_per_sheet},
+           {"text7", &Costs::rockcost_five_eighths_4x12_per_sheet},
+           {"Text8", &Costs::rockcost_five_eighths_labor_per_sqft}},
           "text1"}},
         {"Insulat_cost",
-         {[] { Insulat_cost::show_it(); },
-          [] { return static_cast<common::ui::FormBase*>(Insulat_cost::if_loaded()); },
+         {[] { insulation_costs_window::show_it(); },
+          [] { return static_cast<common::ui::FormBase*>(insulation_costs_window::if_loaded()); },
           "Command2",
-          {{"text2", &C::insulat_cost_r11_per_sqft},
-           {"text3", &C::insulat_cost_r19_per_sqft},
-           {"Text4", &C::insulat_cost_custom_per_sqft}},
+          {{"text2", &Costs::insulat_cost_r11_per_sqft},
+           {"text3", &Costs::insulat_cost_r19_per_sqft},
+           {"Text4", &Costs::insulat_cost_custom_per_sqft}},
           "text1",
           "text1",
-          [] { return ESTIMATE1::costs().insulat_cost_custom_name.text(); },
-          [](const QString& name) { ESTIMATE1::costs().insulat_cost_custom_name = name; }}},
+          [] { return estimate_module::costs().insulat_cost_custom_name.text(); },
+          [](const QString& name) { estimate_module::costs().insulat_cost_custom_name = name; }}},
     };
     return cases;
 }
 
 bool is_single(unit_cost f) {
-    return std::holds_alternative<float C::*>(f);
+    return std::holds_alternative<float Costs::*>(f);
 }
 double at_precision(unit_cost f, double v) {
     return is_single(f) ? double(float(v)) : v;
 }
 double get(unit_cost f) {
-    return std::visit([](auto m) { return double(ESTIMATE1::costs().*m); }, f);
+    return std::visit([](auto m) { return double(estimate_module::costs().*m); }, f);
 }
 void set(unit_cost f, double v) {
     if (is_single(f))
-        ESTIMATE1::costs().*std::get<float C::*>(f) = float(v);
+        estimate_module::costs().*std::get<float Costs::*>(f) = float(v);
     else
-        ESTIMATE1::costs().*std::get<double C::*>(f) = v;
+        estimate_module::costs().*std::get<double Costs::*>(f) = v;
 }
 
 const window_case& opened(const QString& name) {
@@ -442,8 +442,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        ESTIMATE1::costs().electcost_panel_user_name = QStringLiteral("Old panel");
-        ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
+        estimate_module::costs().electcost_panel_user_name = QStringLiteral("Old panel");
+        estimate_module::costs().insulat_cost_custom_name = QStringLiteral("R13");
         const window_case& w = opened(window);
         // The name is shown whole, trailing blanks included.
         QCOMPARE(box(w, w.name_box)->text(), w.stored_name());
@@ -456,18 +456,18 @@ private slots:
     // box reaches the cost file padded with blanks, with no NUL character anywhere in the file.
     void names_never_set_reach_the_cost_file_as_blanks() {
         fx->doubles.messages.expect(Answer::ok); // the missing default cost file
-        menu1::show_it();
-        electcost& window = electcost::show_it();
+        main_window::show_it();
+        electrical_costs_window& window = electrical_costs_window::show_it();
         QLineEdit* name = window.findChild<QLineEdit*>(QStringLiteral("Text25"));
         QCOMPARE(name->text(), QString(20, QLatin1Char(' ')));
         name->setFocus();
         name->setCursorPosition(0);
         QTest::keyClicks(name, QStringLiteral("Main"));
         window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        QCOMPARE(ESTIMATE1::costs().electcost_panel_user_name.text(), QStringLiteral("Main                "));
+        QCOMPARE(estimate_module::costs().electcost_panel_user_name.text(), QStringLiteral("Main                "));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("prices")));
         fx->doubles.messages.expect(Answer::ok);
-        menu1::get().savecost->trigger();
+        main_window::get().savecost->trigger();
         const QByteArray file = fx->read_file(QStringLiteral("prices.cst"));
         QCOMPARE(file.split('\n').value(15), QByteArray("\"Main                \",\"      \"\r"));
         QVERIFY(!file.contains('\0'));
@@ -475,36 +475,36 @@ private slots:
 
     void electrical_exit_refreshes_the_check_marks() {
         fx->use_sample_cost_file();
-        menu1& main = menu1::show_it();
+        main_window& main = main_window::show_it();
         const trade_info& trade = trades()[0];
-        ESTIMATE1::estimate().*trade.flag = 1;
+        estimate_module::estimate().*trade.flag = 1;
         QAction* mark = main.trade_items.at(QString::fromUtf8(trade.menu_item));
         QVERIFY(!mark->isChecked());
 
-        electcost::show_it().close(); // the close box stores but leaves the marks
-        QVERIFY(!electcost::loaded());
+        electrical_costs_window::show_it().close(); // the close box stores but leaves the marks
+        QVERIFY(!electrical_costs_window::loaded());
         QVERIFY(!mark->isChecked());
 
-        electcost& window = electcost::show_it();
+        electrical_costs_window& window = electrical_costs_window::show_it();
         named(&window, "text2")->clear();
         fx->doubles.messages.expect(Answer::ok);
         named<QPushButton>(&window, "Command1")->click();
-        QVERIFY(electcost::loaded());
+        QVERIFY(electrical_costs_window::loaded());
         QVERIFY(!mark->isChecked());
 
         named(&window, "text2")->setText(QStringLiteral("3.50"));
         named<QPushButton>(&window, "Command1")->click();
-        QVERIFY(!electcost::loaded());
+        QVERIFY(!electrical_costs_window::loaded());
         QVERIFY(mark->isChecked());
     }
 
     void loading_restores_the_default_pointer() {
-        ESTIMATE1::costs().cost_concrete_slab_per_yard = 160;
+        estimate_module::costs().cost_concrete_slab_per_yard = 160;
         common::platform::hourglass(); // as View > Cost does before it shows the window
         QVERIFY(show_window(QStringLiteral("cost")));
-        QVERIFY(cost::loaded() && cost::get().isVisible());
+        QVERIFY(unit_costs_window::loaded() && unit_costs_window::get().isVisible());
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(named(&cost::get(), "Text5")->text(), QStringLiteral("160.00"));
+        QCOMPARE(named(&unit_costs_window::get(), "Text5")->text(), QStringLiteral("160.00"));
         // Shown again while open it does not load, so the pointer is not its business.
         common::platform::hourglass();
         show_window(QStringLiteral("cost"));
@@ -513,22 +513,23 @@ private slots:
 
     void view_cost_opens_the_window() {
         fx->use_sample_cost_file();
-        menu1::show_it().cost_view->trigger();
-        QVERIFY(cost::loaded() && cost::get().isVisible());
+        main_window::show_it().cost_view->trigger();
+        QVERIFY(unit_costs_window::loaded() && unit_costs_window::get().isVisible());
         QVERIFY(!fx->doubles.busy.busy());
     }
 
     void buttons_open_the_other_windows() {
-        cost& window = cost::show_it();
+        unit_costs_window& window = unit_costs_window::show_it();
         named(&window, "Text29")->setText(QStringLiteral("7.77"));
         for (const char* button : {"but_electrical", "Command4", "but_pluming", "Command3"})
             named<QPushButton>(&window, button)->click();
-        for (QWidget* other : std::initializer_list<QWidget*>{electcost::if_loaded(), Insulat_cost::if_loaded(),
-                                                              plumcost::if_loaded(), rockcost::if_loaded()})
+        for (QWidget* other :
+             std::initializer_list<QWidget*>{electrical_costs_window::if_loaded(), insulation_costs_window::if_loaded(),
+                                             plumbing_costs_window::if_loaded(), sheetrock_costs_window::if_loaded()})
             QVERIFY(other && other->isVisible());
-        QVERIFY(cost::loaded() && window.isVisible());
+        QVERIFY(unit_costs_window::loaded() && window.isVisible());
         QCOMPARE(named(&window, "Text29")->text(), QStringLiteral("7.77"));
-        QCOMPARE(ESTIMATE1::costs().cost_wood_2x4_wall_per_foot, 0.0);
+        QCOMPARE(estimate_module::costs().cost_wood_2x4_wall_per_foot, 0.0);
 
         // No worksheet window yet: the pointer is left alone.
         named<QPushButton>(&window, "print")->click();
@@ -541,12 +542,12 @@ private slots:
     }
 
     void insulation_refreshes_untouched_prices_when_the_user_comes_back() {
-        ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.38f;
-        ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.52f;
-        ESTIMATE1::costs().insulat_cost_custom_name = QStringLiteral("R13");
-        cost& house = cost::show_it();
+        estimate_module::costs().insulat_cost_r11_per_sqft = 0.38f;
+        estimate_module::costs().insulat_cost_r19_per_sqft = 0.52f;
+        estimate_module::costs().insulat_cost_custom_name = QStringLiteral("R13");
+        unit_costs_window& house = unit_costs_window::show_it();
         named<QPushButton>(&house, "Command4")->click();
-        Insulat_cost& window = Insulat_cost::get();
+        insulation_costs_window& window = insulation_costs_window::get();
         QLineEdit* r11 = named(&window, "text2");
         QLineEdit* r19 = named(&window, "text3");
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -556,18 +557,18 @@ private slots:
         // A calculator stores its prices while the user works elsewhere.
         house.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&house));
-        ESTIMATE1::costs().insulat_cost_r11_per_sqft = 0.41f;
-        ESTIMATE1::costs().insulat_cost_r19_per_sqft = 0.615f;
+        estimate_module::costs().insulat_cost_r11_per_sqft = 0.41f;
+        estimate_module::costs().insulat_cost_r19_per_sqft = 0.615f;
         r19->setFocus();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(r19->text(), QStringLiteral(".62"));
         QCOMPARE(r11->text(), QStringLiteral("0.45"));
         QCOMPARE(QApplication::focusWidget(), r11);
-        QCOMPARE(ESTIMATE1::costs().insulat_cost_custom_name.text(), QStringLiteral("R30   "));
+        QCOMPARE(estimate_module::costs().insulat_cost_custom_name.text(), QStringLiteral("R30   "));
         named<QPushButton>(&window, "Command2")->click();
-        QCOMPARE(ESTIMATE1::costs().insulat_cost_r11_per_sqft, 0.45f);
-        QCOMPARE(ESTIMATE1::costs().insulat_cost_r19_per_sqft, 0.615f);
+        QCOMPARE(estimate_module::costs().insulat_cost_r11_per_sqft, 0.45f);
+        QCOMPARE(estimate_module::costs().insulat_cost_r19_per_sqft, 0.615f);
     }
 
     void opens_with_its_caption_and_size_data() {

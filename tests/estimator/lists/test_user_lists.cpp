@@ -1,7 +1,7 @@
 #include "common/ui/geometry.h"
-#include "estimator/core/estimate1.h"
 #include "estimator/core/estimate_file.h"
-#include "estimator/core/menu1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
 #include "estimator/lists/user_lists.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -31,16 +31,16 @@ struct house_list {
 };
 
 house_list materials() {
-    return {0, [] { return static_cast<user_list_window*>(Materails::if_loaded()); }, &house_estimate::materails_items,
-            &house_estimate::materails_total};
+    return {0, [] { return static_cast<user_list_window*>(materials_list_window::if_loaded()); },
+            &house_estimate::materails_items, &house_estimate::materails_total};
 }
 house_list labour() {
-    return {1, [] { return static_cast<user_list_window*>(labor_mat::if_loaded()); }, &house_estimate::labor_mat_items,
-            &house_estimate::labor_mat_total};
+    return {1, [] { return static_cast<user_list_window*>(labor_list_window::if_loaded()); },
+            &house_estimate::labor_mat_items, &house_estimate::labor_mat_total};
 }
 
 user_list_window& open(const house_list& list) {
-    menu1::get().box1_click(list.entry);
+    main_window::get().box1_click(list.entry);
     user_list_window* w = list.loaded();
     if (!w) qFatal("list window not opened");
     return *w;
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QStringList, right_aligned);
         QFETCH(QStringList, tab_order);
         fx->use_sample_cost_file();
-        menu1::show_it();
+        main_window::show_it();
         QVERIFY(!list.loaded());
         fx->doubles.busy.set_busy(false);
         user_list_window& w = open(list);
@@ -162,7 +162,7 @@ private slots:
 
     void enter_moves_through_the_boxes_to_add() {
         fx->use_sample_cost_file();
-        menu1::show_it();
+        main_window::show_it();
         user_list_window& w = open(labour());
         w.Text1->setFocus();
         const std::pair<const char*, QWidget*> typed[] = {
@@ -174,7 +174,7 @@ private slots:
             QCOMPARE(w.focusWidget(), next);
         }
         QTest::keyClick(w.button_add, Qt::Key_Return);
-        QCOMPARE(stored_rows(ESTIMATE1::estimate().labor_mat_items, 1), QStringList{"Framing crew|16|hrs|42.5"});
+        QCOMPARE(stored_rows(estimate_module::estimate().labor_mat_items, 1), QStringList{"Framing crew|16|hrs|42.5"});
         QCOMPARE(grid_row(w, 1), QStringLiteral("Framing crew|16|hrs|$42.50|$680.00"));
         QCOMPARE(w.Text6->text(), QStringLiteral("$680.00"));
         QCOMPARE(w.Text5->text(), QStringLiteral("2"));
@@ -208,10 +208,10 @@ private slots:
         QFETCH(QString, question);
         QFETCH(bool, busy_after_add);
         fx->use_sample_cost_file();
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         (e.*list.items)[1] = {QString(), QStringLiteral("Brick"), QStringLiteral("2"), QStringLiteral("ea"),
                               QStringLiteral("1250")};
-        menu1::show_it();
+        main_window::show_it();
         user_list_window& w = open(list);
         QCOMPARE(grid_row(w, 1), loaded_row);
         QCOMPARE(w.Text6->text(), loaded_total);
@@ -244,8 +244,8 @@ private slots:
 
     void operations_through_the_window() {
         fx->use_sample_cost_file();
-        house_estimate& e = ESTIMATE1::estimate();
-        menu1::show_it();
+        house_estimate& e = estimate_module::estimate();
+        main_window::show_it();
         user_list_window& w = open(materials());
         QCOMPARE(w.Text5->text(), QStringLiteral("1"));
         const char* rows[][4] = {
@@ -296,7 +296,7 @@ private slots:
         // Exit unloads; the next opening loads the list afresh with the load pattern.
         w.button_exit->click();
         test_support::flush_deleted_windows();
-        QVERIFY(!Materails::loaded());
+        QVERIFY(!materials_list_window::loaded());
         user_list_window& again = open(materials());
         QCOMPARE(grid_row(again, 1), QStringLiteral("Lath|3|roll|$3|$8"));
         QCOMPARE(again.Text6->text(), QStringLiteral("$149"));
@@ -306,8 +306,8 @@ private slots:
 
     void an_open_list_is_only_brought_forward() {
         fx->use_sample_cost_file();
-        house_estimate& e = ESTIMATE1::estimate();
-        menu1::show_it();
+        house_estimate& e = estimate_module::estimate();
+        main_window::show_it();
         user_list_window& w = open(labour());
         e.labor_mat_items[1] = {QString(), QStringLiteral("Helper"), QStringLiteral("8"), QStringLiteral("hrs"),
                                 QStringLiteral("20")};
@@ -323,8 +323,8 @@ private slots:
 
     void estimate_file_carries_the_lists_the_windows_changed() {
         fx->use_sample_cost_file();
-        house_estimate& e = ESTIMATE1::estimate();
-        menu1& main = menu1::show_it();
+        house_estimate& e = estimate_module::estimate();
+        main_window& main = main_window::show_it();
         user_list_window& m = open(materials());
         type_row(m, QStringLiteral("Nails, 16d"), QStringLiteral("3"), QStringLiteral("box"), QStringLiteral("45"));
         m.button_add->click();

@@ -1,8 +1,8 @@
 #include "common/platform/qt_backends.h"
 #include "estimator/core/cost_file.h"
-#include "estimator/core/estimate1.h"
-#include "estimator/printing/form3.h"
-#include "estimator/printing/print_cost.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/printing/cost_print_dialog.h"
+#include "estimator/printing/print_dialog.h"
 #include "tests/estimator/printing/print_helpers.h"
 #include "tests/estimator/totals/full_estimate.h"
 #include "tests/support/estimator_fixture.h"
@@ -58,7 +58,7 @@ QList<QStringList> words_of(const test_support::RecordedDocument& doc) {
 }
 
 void print_with_dialog(test_support::EstimatorFixture& fx) {
-    Form3& w = Form3::show_it();
+    print_dialog& w = print_dialog::show_it();
     fx.doubles.messages.expect(Answer::ok);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     test_support::flush_deleted_windows();
@@ -72,7 +72,7 @@ private slots:
     void a_full_estimate_prints_to_a_pdf_on_six_pages() {
         test_support::EstimatorFixture fx;
         use_cost_file_without_zero_prices(fx);
-        test_support::fill_full_estimate(ESTIMATE1::estimate(), ESTIMATE1::costs());
+        test_support::fill_full_estimate(estimate_module::estimate(), estimate_module::costs());
 
         // The same print on the recording device, for the page breaks the page control chose.
         print_with_dialog(fx);
@@ -122,7 +122,7 @@ private slots:
         test_support::EstimatorFixture fx;
         use_cost_file_without_zero_prices(fx);
         auto print_worksheet = [&] {
-            print_cost& w = print_cost::show_it();
+            cost_print_dialog& w = cost_print_dialog::show_it();
             if (blank) QTest::mouseClick(w.Option3, Qt::LeftButton);
             fx.doubles.messages.expect(Answer::ok);
             QTest::mouseClick(w.Command1, Qt::LeftButton);

@@ -10,8 +10,8 @@
 
 using namespace estimator;
 using test_support::shown_lines;
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 
 namespace {
 
@@ -25,28 +25,28 @@ const QStringList zero_totals = {"  ", "  ", "[60]Totals[93]$ [113]$ ", "  ", "[
 const heading_choice no_heading{false, false, false};
 
 // The trade lines printed for a record that prices one item or a few.
-QStringList trade_lines_of(const E& e, const C& c) {
+QStringList trade_lines_of(const Estimate& e, const Costs& c) {
     const QStringList all = shown_lines(first_half_lines(e, c, QString(), no_heading));
     return all.mid(column_heading.size());
 }
 
 struct trade_case {
     const char* name;
-    std::function<void(E&, C&)> fill;
+    std::function<void(Estimate&, Costs&)> fill;
     QStringList lines;
 };
 
 const std::vector<trade_case>& trade_cases() {
     static const std::vector<trade_case> cases = {
         {"footing concrete, half dollars round away from zero",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 339.5f;
              e.footing_concrete_cost = 1234.5f;
          },
          {"Concrete footings[40]12 yards[93]$ 340[113]$ 1,235"}},
         {"footing bars and horizontal rebar",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_vertical_bars = 12;
              e.footing_vertical_bar_length = 30;
              e.footing_horizontal_feet = 200;
@@ -54,7 +54,7 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"   Rebar (footing)[40]12 bars 30 inches long", "   Rebar (footing)[40]200 horizontal feet [113]$  1,234"}},
         {"stem wall",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stemwall_concrete_yards = 8;
              e.stemwall_labor_cost = 210;
              e.stemwall_concrete_cost = 900;
@@ -66,7 +66,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Concrete stem wall[40]8 yards [93]$ 210[113]$ 900", "   Rebar (stem wall)[40]10 bars 24 inches long",
           "  Rebar (stem wall)[40]150 horizontal feet [113]$ 75"}},
         {"slab and its mesh",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.slab_concrete_yards = 20;
              e.slab_labor_cost = 500;
              e.slab_concrete_cost = 2000;
@@ -75,7 +75,7 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Concrete slab[40]20 yards[93]$ 500[113]$ 2,000", "   Wire mesh (slab)[40]1,000 square feet[113]$ 150"}},
         {"stucco and its mesh",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stucco_yards = 3;
              e.stucco_labor_cost = 600;
              e.stucco_stucco_cost = 450;
@@ -84,7 +84,7 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Stucco        [40]3 yards[93]$ 600[113]$ 450", "   Wire mesh (stucco)[40]800 square feet[113]$ 96"}},
         {"block wall with bars, rebar and grout",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.block_count = 400;
              e.block_labor_cost = 800;
              e.block_block_cost = 600;
@@ -98,14 +98,14 @@ const std::vector<trade_case>& trade_cases() {
          {"Block wall   [40]400 blocks [93]$ 800[113]$ 600", "   Rebar (block wall)[40]20 bars 96 inches long",
           "   Rebar (block wall)[40]300 horizontal feet[113]$ 90", "   Grout (block wall)[40]2 yards[113]$ 180"}},
         {"grout yards with two decimals and no leading zero",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.grout_yards = 0.75f;
              e.grout_labor_cost = 75;
              e.grout_grout_cost = 250;
          },
          {"Grout[40].75 yards[93]$ 75[113]$ 250"}},
         {"rebar trade",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rebar_vertical_bars = 24;
              e.rebar_vertical_bar_length = 48;
              e.rebar_horizontal_feet = 300;
@@ -114,7 +114,7 @@ const std::vector<trade_case>& trade_cases() {
          },
          {" Rebar [40]24 bars 48 inches long", " Rebar [40]300 horizontal feet[93]$ 45[113]$ 1,234,567"}},
         {"ceiling joists with their total feet lines",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.ceiling_one_joists = 42;
              e.ceiling_one_total_feet = 672;
              e.ceiling_one_labor_cost = 300;
@@ -127,7 +127,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Ceiling joist (one)[40]42 joists [93]$ 300[113]$ 500", "[40]672 total feet ",
           "Ceiling joist (two)[40]18 joists [93]$ 120[113]$ 210", "[40]252 total feet "}},
         {"2x4 studs without the plates line",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x4_studs = 310;
              e.shared_height_feet = 8;
              e.woodwall_2x4_plate_length = 1100;
@@ -136,13 +136,13 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Wood walls 2x4[40]310 Studs   8 feet long [93]$ 900[113]$ 1,500"}},
         {"2x4 plates line without the studs",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x4_plate_length = 1100;
              e.woodwall_2x4_wood_length = 3580;
          },
          {"[40]1,100 ft. plates, 3,580 total ft. "}},
         {"2x6 walls",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x6_studs = 120;
              e.woodwall_2x6_stud_length = 9;
              e.shared_height_feet = 8;
@@ -153,7 +153,7 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Wood walls 2x6[40]120 Studs   9 feet long [93]$ 400[113]$ 700", "[40]420 ft. plates, 1,500 total ft. "}},
         {"wall insulation",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x4_insulation_sqft = 2200;
              e.woodwall_2x4_insulation_cost = 990;
              e.woodwall_2x6_insulation_sqft = 900;
@@ -161,7 +161,7 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Insulation R11[40]2,200 sq. ft. (walls)[113]$ 990", "Insulation R19[40]900 sq. ft. (walls)[113]$ 585"}},
         {"ceiling insulation with the custom name's trailing blanks",
-         [](E& e, C& c) {
+         [](Estimate& e, Costs& c) {
              c.insulat_cost_custom_name = QStringLiteral("R30");
              e.ceiling_one_insulation_sqft = 1400;
              e.ceiling_one_r19_cost = 910;
@@ -175,7 +175,7 @@ const std::vector<trade_case>& trade_cases() {
           "Insulation R19 [40]600 sq. ft. (ceiling two)[113]$ 390",
           "Insulation R30   [40]600 sq. ft. (ceiling two)[113]$ 510"}},
         {"floor insulation",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_one_insulation_sqft = 1200;
              e.flojoist_one_r11_cost = 540;
              e.flojoist_one_r19_cost = 780;
@@ -188,7 +188,7 @@ const std::vector<trade_case>& trade_cases() {
           "Insulation R11[40]500 sq. ft. (floor two)[113]$ 225",
           "Insulation R19[40]500 sq. ft. (floor two)[113]$ 325"}},
         {"floor joists and sheathing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_one_joists = 36;
              e.flojoist_one_total_feet = 576;
              e.flojoist_one_labor_cost = 280;
@@ -210,7 +210,7 @@ const std::vector<trade_case>& trade_cases() {
           "Floor sheet 4x8[40]58  4x8 sheets [93]$ 464[113]$ 1,653",
           "Floor sheet other[40]320 ft. 6 inches wide [93]$ 100[113]$ 320"}},
         {"wall siding",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.siding_4x8_sheets = 64;
              e.siding_4x8_labor_cost = 512;
              e.siding_4x8_wood_cost = 1856;
@@ -226,7 +226,7 @@ const std::vector<trade_case>& trade_cases() {
           "Wall siding 4x9[40]22  4x9 sheets [93]$ 176[113]$ 704",
           "Wall siding other[40]450 ft. 8  inches wide [93]$ 225[113]$ 495"}},
         {"sheetrock, first and last of the twelve",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_half_4x8_sheets = 24;
              e.shetrock_walls_half_4x8_labor = 312;
              e.shetrock_walls_half_4x8_cost = 287.76;
@@ -245,7 +245,7 @@ const std::vector<trade_case>& trade_cases() {
           "Sheetrock ceil (C)[40]5  4x12 sheets 1/2 thick[93]$ 90[113]$ 70",
           "Sheetrock ceil (F)[40]10  4x12 sheets 5/8 thick[93]$ 240[113]$ 156"}},
         {"paint",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.paint_exterior_gallons = 18;
              e.paint_exterior_labor_cost = 1550.5;
              e.paint_exterior_paint_cost = 540;
@@ -256,7 +256,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Paint exterior[40]18 gallons   [93]$ 1,551[113]$ 540",
           "Paint interior[40]26 gallons   [93]$ 2,080[113]$ 1,234"}},
         {"roof boards printed by their wood cost, the used mark aside",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_other_used = 0;
              e.roofsheet_other_linear_feet = 260;
              e.roofsheet_other_labor_cost = 130;
@@ -264,14 +264,14 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Roof sheet other   [40]260 linear feet [93]$ 130[113]$ 312"}},
         {"roof boards marked used but without wood cost print nothing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_other_used = 1;
              e.roofsheet_other_linear_feet = 260;
              e.roofsheet_other_labor_cost = 130;
          },
          {}},
         {"roof sheets, roofing with no squares, tar paper",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_sheets = 70;
              e.roofsheet_labor_cost = 560;
              e.roofsheet_sheet_cost = 1960;
@@ -282,7 +282,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Roof sheet 4x8[40]70  4x8 sheets [93]$ 560[113]$ 1,960", "Roofing[40]  squares [93]$ [113]$ 2,040",
           " Tar paper[40]2,400  square feet [113]$ 120"}},
         {"rafters",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rafter_section1_count = 32;
              e.rafter_section1_length = 16;
              e.rafter_section1_labor_cost = 640;
@@ -295,7 +295,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Rafter (A)[40]32  Rafters 16 feet long[93]$ 640[113]$ 896",
           "Rafter (B[40]14  Rafters 12feet long[93]$ 170[113]$ 235"}},
         {"excavation",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.basement_soil_yards = 180;
              e.basement_excavation_hours = 14.5f;
              e.basement_labor_cost = 725;
@@ -308,7 +308,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Basement[40]180 yards  14.50 hrs.[93]$ 725[113]$ 1,015",
           "Trench[40]45 yards  3.25 hrs.[93]$ 163[113]$ 228"}},
         {"electrical devices and wires",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_switches = 28;
              e.elect_outlets = 64;
              e.elect_boxes = 92;
@@ -323,7 +323,7 @@ const std::vector<trade_case>& trade_cases() {
          {"Electrical[40]28 Switches 64 Outlets 92 Boxes [113]$ 310", "   #14 wire[40]1,200 feet[93]$ 240[113]$ 180",
           "   #6 wire[40]45 feet[93]$ 27[113]$ 81"}},
         {"two panels each with the wire, the sum kept as a single",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_wire_size = QStringLiteral("2/0");
              e.elect_panel_wire_feet = 40;
              e.elect_panel_wire_labor = 80.5f;
@@ -335,7 +335,7 @@ const std::vector<trade_case>& trade_cases() {
          {"  #2/0 wire   [40]40 feet   100 amp panel[93]$81[113]$ 16,777,216",
           "  #2/0 wire   [40]40  feet300 amp panel[93] $81[113]$ 501"}},
         {"appliance circuits and plumbing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_water_heater_cost = 180;
              e.elect_dryer_cost = 140;
              e.elect_stove_cost = 160;
@@ -360,7 +360,7 @@ const std::vector<trade_case>& trade_cases() {
           "   Shower & hardware  [40]2 quantity[93]$ 300[113]$ 780",
           "   Toilet & hardware [40]3 quantity[93]$ 270[113]$ 690"}},
         {"zero and negative gates print nothing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_yards = -1;
              e.footing_concrete_cost = 500;
              e.footing_labor_cost = 100;
@@ -402,16 +402,16 @@ private slots:
     void trade_lines() {
         QFETCH(int, index);
         const trade_case& t = trade_cases()[size_t(index)];
-        auto e = std::make_unique<E>();
-        C c;
+        auto e = std::make_unique<Estimate>();
+        Costs c;
         t.fill(*e, c);
         QCOMPARE(trade_lines_of(*e, c), t.lines);
     }
 
     void every_trade_line_in_table_order() {
         // One line from the start, middle and end of the table: the order is the table's, not the record's.
-        auto e = std::make_unique<E>();
-        C c;
+        auto e = std::make_unique<Estimate>();
+        Costs c;
         e->pluming_toilets = 1;
         e->pluming_toilet_material = 10;
         e->grout_yards = 1;
@@ -443,7 +443,7 @@ private slots:
         QFETCH(bool, date);
         QFETCH(bool, address);
         QFETCH(QStringList, expected);
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->project_name_project_name = QStringLiteral("Miller residence");
         e->project_name_customer_name = QStringLiteral("Dana Miller");
         e->project_name_address = QStringLiteral("1204 Cedar Lane");
@@ -453,7 +453,7 @@ private slots:
         e->project_name_phone = QStringLiteral("541-555-0134");
         e->project_name_fax = QStringLiteral("541-555-0135");
         const printed_lines lines =
-            first_half_lines(*e, C{}, QStringLiteral("Monday, December 14, 2026"), {project, date, address});
+            first_half_lines(*e, Costs{}, QStringLiteral("Monday, December 14, 2026"), {project, date, address});
         QCOMPARE(shown_lines(lines), expected);
         // The two blank lines before the column heading are the only ones without the page-break check.
         QStringList unchecked;
@@ -463,13 +463,13 @@ private slots:
     }
 
     void an_empty_estimate_prints_headings_and_zero_totals() {
-        auto e = std::make_unique<E>();
-        QCOMPARE(shown_lines(first_half_lines(*e, C{}, QString(), no_heading)), column_heading);
+        auto e = std::make_unique<Estimate>();
+        QCOMPARE(shown_lines(first_half_lines(*e, Costs{}, QString(), no_heading)), column_heading);
         QCOMPARE(shown_lines(second_half_lines(*e)), zero_totals);
     }
 
     void general_items_lists_and_totals() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->estimate1_general_materials_total = 3000;
         e->form1_doors_inside_cost = 1200;
         e->form1_doors_inside_labor = 300;
@@ -532,7 +532,7 @@ private slots:
     }
 
     void materials_list_takes_its_own_heading_without_supplies() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->estimate1_general_materials_total = 0;
         e->form1_molding_cost = 50; // printed without the heading: the subtotal is not above 0
         e->form1_molding_labor = 20;
@@ -545,7 +545,7 @@ private slots:
     }
 
     void supplies_heading_for_user_rows_alone() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->estimate1_general_materials_total = 75; // the user rows' costs: no line of their own
         QCOMPARE(shown_lines(second_half_lines(*e)),
                  (QStringList{"  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost",
@@ -554,7 +554,7 @@ private slots:
     }
 
     void a_list_with_row_one_free_is_skipped() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->materails_items[1] = {QString(), "Free", "3", "box", "0"};
         e->materails_items[2] = {QString(), "Priced", "3", "box", "20"};
         e->labor_mat_items[1] = {QString(), "Nobody", "3", "hrs", "abc"};
@@ -569,7 +569,7 @@ private slots:
     }
 
     void a_full_list_prints_its_hundred_rows() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         fill_list(e->labor_mat_items, 100);
         e->labor_mat_items[101] = {QString(), "Row 101", "1", "x", "1"};
         const QStringList lines = shown_lines(second_half_lines(*e));
@@ -584,11 +584,11 @@ private slots:
     }
 
     void a_panel_sum_beyond_a_single_is_an_overflow() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->elect_panel_150_cost = 3e38f;
         e->elect_panel_wire_material = 3e38f;
         try {
-            first_half_lines(*e, C{}, QString(), no_heading);
+            first_half_lines(*e, Costs{}, QString(), no_heading);
             QFAIL("no overflow");
         } catch (const common::RunTimeError& error) {
             QCOMPARE(error.description(), QStringLiteral("Overflow"));
@@ -623,9 +623,9 @@ private slots:
 
     void the_page_breaks_at_the_sixty_fifth_line() {
         counted_print p;
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         fill_list(e->materails_items, 70);
-        p.print(first_half_lines(*e, C{}, QString(), no_heading));
+        p.print(first_half_lines(*e, Costs{}, QString(), no_heading));
         p.print(second_half_lines(*e));
         const auto& doc = p.doubles.printer.documents.at(0);
         QCOMPARE(doc.pages.size(), size_t(2));
@@ -641,9 +641,9 @@ private slots:
 
     void lines_without_a_check_past_the_mark_still_break_the_page() {
         counted_print p;
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         fill_list(e->materails_items, 57); // the last row is the 64th line
-        p.print(first_half_lines(*e, C{}, QString(), no_heading));
+        p.print(first_half_lines(*e, Costs{}, QString(), no_heading));
         p.print(second_half_lines(*e));
         const QList<QStringList> pages = test_support::shown_pages(p.doubles.printer.documents.at(0));
         QCOMPARE(pages.size(), 2);
@@ -670,7 +670,7 @@ private slots:
     }
 
     void the_document_offers_the_project_name() {
-        auto e = std::make_unique<E>();
+        auto e = std::make_unique<Estimate>();
         e->project_name_project_name = QStringLiteral("Miller residence");
         const common::platform::DocumentRequest r = estimate_document(*e, QStringLiteral("/work/jobs"));
         QCOMPARE(r.name, QStringLiteral("Miller residence"));

@@ -7,8 +7,8 @@
 #include <vector>
 
 using namespace estimator;
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 
 namespace {
 
@@ -35,14 +35,14 @@ void fill_list(item_grid& grid, int row, const char* description, const char* qu
 
 struct body_case {
     const char* name;
-    std::function<void(E&, C&)> fill;
+    std::function<void(Estimate&, Costs&)> fill;
     QStringList lines;
 };
 
 const std::vector<body_case>& body_cases() {
     static const std::vector<body_case> cases = {
         {"foundations",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_cost = 1250;
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 340;
@@ -62,7 +62,7 @@ const std::vector<body_case>& body_cases() {
           "  Rebar (footing)  \t200 horizontal feet\t\t\t\t$90", "Concrete stem wall\t8 yards  \t\t\t$210\t\t$900",
           "  Rebar (stem wall)\t10 bars 24 inches long", "  Rebar (stem wall)\t150 horizontal feet\t\t\t\t$75"}},
         {"slab mesh after the stucco",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.slab_concrete_cost = 2000;
              e.slab_concrete_yards = 20;
              e.slab_labor_cost = 500;
@@ -78,7 +78,7 @@ const std::vector<body_case>& body_cases() {
           "Wire mesh (stucco)\t800 square feet       \t\t\t\t$96",
           "  Wire mesh (slab)\t1,000 square feet\t\t\t\t$150"}},
         {"block walls",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.block_count = 400;
              e.block_labor_cost = 800;
              e.block_block_cost = 600;
@@ -92,7 +92,7 @@ const std::vector<body_case>& body_cases() {
          {"Block wall\t\t400 blocks \t\t\t$800\t\t$600", "  Rebar (Block wall)\t20 bars 96 inches long",
           "  Rebar (Block wall)\t300 horizontal feet\t\t\t\t$90", "  Grout (Block wall)\t4 yards\t\t\t\t\t$320"}},
         {"grout and rebar",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.grout_yards = 5;
              e.grout_labor_cost = 100;
              e.grout_grout_cost = 400;
@@ -105,7 +105,7 @@ const std::vector<body_case>& body_cases() {
          {"Grout\t\t\t5 yards\t\t\t\t$100\t\t$400", "Rebar \t\t\t6 bars 48 inches long",
           "Rebar \t\t\t120 horizontal feet\t\t$45\t\t$60"}},
         {"ceiling joists",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.ceiling_one_joists = 20;
              e.ceiling_one_total_feet = 240;
              e.ceiling_one_labor_cost = 120;
@@ -118,7 +118,7 @@ const std::vector<body_case>& body_cases() {
          {"Ceiling joist  (one)   \t20 joists \t\t\t$120\t\t$300", "Total feet of wood\t240 feet ",
           "Ceiling joist  (two)   \t10 joists \t\t\t$50\t\t$150", "Total feet of wood\t100 feet "}},
         {"wood walls",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x4_studs = 100;
              e.shared_height_feet = 8;
              e.woodwall_2x4_labor_cost = 700;
@@ -135,7 +135,7 @@ const std::vector<body_case>& body_cases() {
          {"Wood walls 2x4   \t100 Studs   8 feet long \t$700\t\t$900", "Plates   \t\t400 ft. Total ft. 1,200",
           "Wood walls 2x6   \t50 Studs   9 feet long \t\t$400\t\t$600", "plates   \t\t200 ft. Total ft. 650"}},
         {"insulation",
-         [](E& e, C& c) {
+         [](Estimate& e, Costs& c) {
              c.insulat_cost_custom_name = QStringLiteral("R30");
              e.woodwall_2x4_insulation_cost = 250;
              e.woodwall_2x4_insulation_sqft = 1200;
@@ -162,7 +162,7 @@ const std::vector<body_case>& body_cases() {
           "Insulation R11\t\t600 sq. ft. (floor 1)\t\t\t\t$120", "Insulation R19\t\t600 sq. ft. (floor 1)\t\t\t\t$180",
           "Insulation R11\t\t300 sq. ft. (floor 2)\t\t\t\t$60", "Insulation R19\t\t300 sq. ft. (floor 2)\t\t\t\t$90"}},
         {"floor joists and sheathing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_one_joists = 30;
              e.flojoist_one_total_feet = 480;
              e.flojoist_one_labor_cost = 200;
@@ -184,7 +184,7 @@ const std::vector<body_case>& body_cases() {
           "Floor sheet 4x8\t\t40  4x8 sheets \t\t\t$320\t\t$1,000",
           "Floor sheet other   \t400 feet 6 inches wide \t$150\t\t$500"}},
         {"siding",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.siding_4x8_sheets = 30;
              e.siding_4x8_labor_cost = 240;
              e.siding_4x8_wood_cost = 750;
@@ -200,7 +200,7 @@ const std::vector<body_case>& body_cases() {
           "Wall siding 4x9\t\t20  4x9 sheets \t\t\t$160\t\t$600",
           "Wall siding other   \t300 feet 8 inches wide  \t$90\t\t$450"}},
         {"sheetrock",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_half_4x8_sheets = 50;
              e.shetrock_walls_half_4x8_labor = 400;
              e.shetrock_walls_half_4x8_cost = 500;
@@ -251,7 +251,7 @@ const std::vector<body_case>& body_cases() {
           "Sheetrock ceil (E)\t60  4x10 sheets 5/8 thick\t$500\t\t$600",
           "Sheetrock ceil (F)\t61  4x12 sheets 5/8 thick\t$510\t\t$610"}},
         {"paint",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.paint_exterior_paint_cost = 400;
              e.paint_exterior_gallons = 20;
              e.paint_exterior_labor_cost = 1500.5;
@@ -261,7 +261,7 @@ const std::vector<body_case>& body_cases() {
          },
          {"Paint exterior\t20 gallons   \t\t\t$1,501\t\t$400", "Paint interior\t30 gallons   \t\t\t$2,000\t\t$600"}},
         {"roof",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_sheets = 60;
              e.roofsheet_labor_cost = 480;
              e.roofsheet_sheet_cost = 900;
@@ -280,13 +280,13 @@ const std::vector<body_case>& body_cases() {
           "Tar paper        \t\t2,500  square feet \t\t\t\t\t$125"}},
         // The roof window's board flag stays 1 after a reset or a deletion: the board line goes by its cost.
         {"roof board flag without a cost",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_other_used = 1;
              e.roofsheet_other_linear_feet = 250;
          },
          {}},
         {"rafters",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rafter_section1_count = 24;
              e.rafter_section1_length = 14;
              e.rafter_section1_wood_feet = 336;
@@ -301,7 +301,7 @@ const std::vector<body_case>& body_cases() {
          {"Rafters (A) \t\t24 Rafters   14 feet long \t$170\t\t$400", "\t\t\tTotal feet\t336 feet ",
           "Rafters (B) \t\t12 Rafters   10 feet long \t$60\t\t$150", "\t\t\tTotal feet\t120 feet "}},
         {"excavation",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.basement_excavation_cost = 300;
              e.basement_soil_yards = 150;
              e.basement_excavation_hours = 2.5;
@@ -313,7 +313,7 @@ const std::vector<body_case>& body_cases() {
          },
          {"Basement        \t\t150 yards 3 hrs.\t\t$200\t\t$300", "Trench        \t\t40 yards .25 hrs.\t\t$50\t\t$80"}},
         {"electrical devices and wires",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_devices_cost = 220;
              e.elect_switches = 10;
              e.elect_outlets = 30;
@@ -338,7 +338,7 @@ const std::vector<body_case>& body_cases() {
           "  #12 wire    \t\t400 feet\t\t\t$140\t\t$70", "  #10 wire    \t\t300 feet\t\t\t\t$130\t\t$80",
           "  #8 wire      \t\t200 feet\t\t\t\t$120\t\t$90", "  #6 wire      \t\t100 feet\t\t\t\t$110\t\t$95"}},
         {"service panels go by their price",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_wire_size = QStringLiteral("2");
              e.elect_panel_wire_feet = 50;
              e.elect_panel_wire_material = 40;
@@ -354,21 +354,21 @@ const std::vector<body_case>& body_cases() {
           "  #2 wire   \t\t50 feet\t150 amp panel\t\t\t\t$390", "  #2 wire   \t\t50 feet\t200 amp panel\t\t\t\t$490",
           "  #2 wire   \t\t50 feet\t400 amp panel\t\t\t\t$1,040", "  #2 wire   \t\t50  feet\t60 amp panel\t\t\t$540"}},
         {"a chosen panel priced at 0 has no line",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_100_chosen = 1;
              e.elect_panel_wire_feet = 50;
              e.elect_panel_wire_material = 40;
          },
          {}},
         {"appliance circuits",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_water_heater_cost = 300;
              e.elect_dryer_cost = 150;
              e.elect_stove_cost = 200;
          },
          {"  Hotwater heater\t\t\t\t\t\t\t$300", "  Dryer \t\t\t\t\t\t\t\t\t$150", "  Stove \t\t\t\t\t\t\t\t\t$200"}},
         {"plumbing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_cost = 3000;
              e.pluming_labor = 1500;
              e.pluming_abs_1_5_feet = 80;
@@ -391,7 +391,7 @@ const std::vector<body_case>& body_cases() {
           "  2 inch abs pipe\t70 feet\t\t\t\t$35\t\t$85", "  3 inch abs pipe  \t60 feet\t\t\t\t$30\t\t$120",
           "  4 inch abs pipe  \t50 feet\t\t\t$25\t\t$150", "  .5 inch copper pipe \t40 feet\t\t\t$30\t\t$50"}},
         {"fixtures",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_kitchen_sinks = 2;
              e.pluming_kitchen_sink_material = 300;
              e.pluming_kitchen_sink_labor = 100;
@@ -412,7 +412,7 @@ const std::vector<body_case>& body_cases() {
           "  Bathroom sink   \t3 Quantity\t\t\t$90\t\t$270", "  Bathtub       \t\t1 Quantity\t\t\t$200\t\t$650",
           "  Toilet     \t\t2 Quantity\t\t\t$120\t\t$380"}},
         {"fixed-list items, the first before the others",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.form1_tapping_mud_sheetrock_cost = 300;
              e.form1_tapping_mud_sheetrock_labor = 900;
              e.form1_doors_inside_qty = 6;
@@ -468,7 +468,7 @@ const std::vector<body_case>& body_cases() {
           "Inside paint\t\t\t26 Gallons\t\t$\t\t$520", "Garage doors\t\t\t2\t\t\t$250\t\t$1,600",
           "Tapping mud (sheetrock)\t\t\t\t$900\t\t$300"}},
         {"user rows go by their cost",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.user_rows[0] = {250.0, 0.0, 3, QStringLiteral("Dumpster"), QStringLiteral("loads")};
              e.user_rows[1] = {0.0, 50.0, 1, QStringLiteral("Permit"), QStringLiteral("each")};
              e.user_rows[2] = {{}, 80.0, 1, QStringLiteral("Survey"), QStringLiteral("each")};
@@ -477,7 +477,7 @@ const std::vector<body_case>& body_cases() {
          {"Dumpster       \t\t\t3 loads          \t\t$\t\t$250",
           "Cleanup        \t\t\t" + QString(1 + 15, QLatin1Char(' ')) + "\t\t$300\t\t$1,201"}},
         {"user lists stop at the first row without a unit cost",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              fill_list(e.materails_items, 1, "2x4 studs", "3", "pcs", "12.25");
              fill_list(e.materails_items, 2, "Nails", "a box", "box", "0.25");
              fill_list(e.materails_items, 3, "Glue", "2", "tube", " ");
@@ -488,7 +488,7 @@ const std::vector<body_case>& body_cases() {
          {"2x4 studs\t\t\t3 pcs\t\t$12.25\t\t$37", "Nails\t\t\t box\t\t$.25\t\t$",
           "Framing crew\t\t\t8 hrs\t\t$45.00\t\t$360", "Helper\t\t\t1,000 hrs\t\t$1,250.50\t\t$1,250,500"}},
         {"the first item stands before the user lists",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.form1_doors_inside_qty = 6;
              e.form1_doors_inside_cost = 900;
              e.form1_doors_outside_qty = 2;
@@ -499,7 +499,7 @@ const std::vector<body_case>& body_cases() {
          {"Doors (inside)  \t\t\t6\t\t\t$\t\t$900", "Trim\t\t\t40 ft\t\t$2.00\t\t$80",
           "Painter\t\t\t10 hrs\t\t$35.00\t\t$350", "Doors (outside)  \t\t\t2\t\t\t$\t\t$800"}},
         {"tabs and line breaks in the user's texts become blanks",
-         [](E& e, C& c) {
+         [](Estimate& e, Costs& c) {
              c.insulat_cost_custom_name = QStringLiteral("R\t30");
              e.ceiling_one_other_insulation_cost = 220;
              e.ceiling_one_insulation_sqft = 1000;
@@ -513,7 +513,7 @@ const std::vector<body_case>& body_cases() {
           "  #2 0 wire   \t\t50 feet\t100 amp panel\t\t\t\t$250", "Oak trim  stained\t\t\t3 lin ft\t\t$4.00\t\t$12",
           "Bin rental     \t\t\t3 per  week      \t\t$\t\t$250"}},
         {"gates of exactly 0 and below list nothing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 340;
              e.slab_concrete_cost = -5;
@@ -532,8 +532,8 @@ class TestClipboardText : public QObject {
     Q_OBJECT
 private slots:
     void a_small_estimate_byte_for_byte() {
-        E e;
-        C c;
+        Estimate e;
+        Costs c;
         e.project_name_address = QStringLiteral("12 Oak St");
         e.project_name_city = QStringLiteral("Bend");
         e.project_name_state = QStringLiteral("OR");
@@ -588,7 +588,7 @@ private slots:
     }
 
     void an_empty_estimate_byte_for_byte() {
-        E e;
+        Estimate e;
         // As a reset leaves it: project texts a single blank, user rows at 0.
         for (QString* text : {&e.project_name_project_name, &e.project_name_address, &e.project_name_city,
                               &e.project_name_state, &e.project_name_phone, &e.project_name_fax})
@@ -596,7 +596,7 @@ private slots:
         for (user_row& row : e.user_rows)
             row = {0.0, 0.0, 0, QStringLiteral("User input"), QStringLiteral(" ")};
         const clipboard_copy copy =
-            clipboard_text(e, C{}, QStringLiteral(" "), QStringLiteral("Monday, December 14, 2026"));
+            clipboard_text(e, Costs{}, QStringLiteral(" "), QStringLiteral("Monday, December 14, 2026"));
         const QString expected = QStringLiteral("\t\t\t\t \r\n"
                                                 "\t\t\t\tMonday, December 14, 2026\r\n"
                                                 "\t\t\t\t \r\n"
@@ -623,20 +623,20 @@ private slots:
     void item_lines() {
         QFETCH(int, index);
         const body_case& c = body_cases()[size_t(index)];
-        E e;
-        C costs;
+        Estimate e;
+        Costs costs;
         c.fill(e, costs);
         const QString text = clipboard_text(e, costs, QString(), QString()).text;
         QCOMPARE(body_of(text), lines_of(c.lines));
     }
 
     void a_full_list_is_listed_to_its_100th_row() {
-        E e;
+        Estimate e;
         for (int r = 1; r <= 101; ++r) {
             fill_list(e.materails_items, r, "m", "1", "u", "2");
             fill_list(e.labor_mat_items, r, "l", "1", "h", "3");
         }
-        const clipboard_copy copy = clipboard_text(e, C{}, QString(), QString());
+        const clipboard_copy copy = clipboard_text(e, Costs{}, QString(), QString());
         const QString body = body_of(copy.text);
         QCOMPARE(body.count(QStringLiteral("m\t\t\t1 u\t\t$2.00\t\t$2\r\n")), 100);
         QCOMPARE(body.count(QStringLiteral("l\t\t\t1 h\t\t$3.00\t\t$3\r\n")), 100);
@@ -644,11 +644,11 @@ private slots:
     }
 
     void a_list_without_a_first_unit_cost_adds_nothing() {
-        E e;
+        Estimate e;
         fill_list(e.materails_items, 2, "Trim", "40", "ft", "2");
         fill_list(e.labor_mat_items, 1, "Painter", "10", "hrs", "35");
         fill_list(e.labor_mat_items, 2, "Helper", "4", "hrs", "20");
-        const clipboard_copy copy = clipboard_text(e, C{}, QString(), QString());
+        const clipboard_copy copy = clipboard_text(e, Costs{}, QString(), QString());
         QCOMPARE(body_of(copy.text), QStringLiteral("Painter\t\t\t10 hrs\t\t$35.00\t\t$350\r\n"
                                                     "Helper\t\t\t4 hrs\t\t$20.00\t\t$80\r\n"));
         QCOMPARE(copy.list_stop_row, 3.0f);
@@ -668,22 +668,22 @@ private slots:
         QFETCH(float, grand_total);
         QFETCH(float, square_feet);
         QFETCH(QString, ending);
-        E e;
+        Estimate e;
         e.estimate1_grand_total = grand_total;
         e.project_name_square_feet = square_feet;
-        const QString text = clipboard_text(e, C{}, QString(), QString()).text;
+        const QString text = clipboard_text(e, Costs{}, QString(), QString()).text;
         QVERIFY2(text.endsWith(QStringLiteral("\t\t\t\t\t\t") + ending), qPrintable(text.right(60)));
     }
 
     void a_figure_beyond_its_precision_raises() {
-        E e;
+        Estimate e;
         e.estimate1_grand_total = 1e10f;
         e.project_name_square_feet = 1e-37f;
-        QVERIFY_THROWS_EXCEPTION(common::RunTimeError, clipboard_text(e, C{}, QString(), QString()));
-        E f;
+        QVERIFY_THROWS_EXCEPTION(common::RunTimeError, clipboard_text(e, Costs{}, QString(), QString()));
+        Estimate f;
         f.elect_panel_100_cost = 3e38f;
         f.elect_panel_wire_material = 3e38f;
-        QVERIFY_THROWS_EXCEPTION(common::RunTimeError, clipboard_text(f, C{}, QString(), QString()));
+        QVERIFY_THROWS_EXCEPTION(common::RunTimeError, clipboard_text(f, Costs{}, QString(), QString()));
     }
 
     void user_text_blanks_tabs_and_line_breaks() {

@@ -1,5 +1,5 @@
-#include "estimator/core/estimate1.h"
-#include "estimator/totals/total1.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/totals/totals_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -22,8 +22,8 @@ const QString headings =
 
 // Footing concrete of 12 yards at 100 a yard and 30 of labour; stucco of 3 yards at 150 and 200 of labour.
 void price_footing_and_stucco() {
-    house_estimate& e = ESTIMATE1::estimate();
-    house_unit_costs& c = ESTIMATE1::costs();
+    house_estimate& e = estimate_module::estimate();
+    house_unit_costs& c = estimate_module::costs();
     c.cost_concrete_footings_per_yard = 100;
     c.cost_concrete_footings_labor_per_yard = 30;
     c.cost_stucco_per_yard = 150;
@@ -50,7 +50,7 @@ private slots:
     void copy_puts_the_estimate_on_the_clipboard() {
         fx->doubles.clock.date = QDate(2010, 3, 2);
         price_footing_and_stucco();
-        total1& w = total1::show_it();
+        totals_window& w = totals_window::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(box.buttons, Buttons::ok);
         QCOMPARE(box.icon, Icon::none);
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(ESTIMATE1::estimate().estimate1_grand_total, 2610.0f);
-        QCOMPARE(ESTIMATE1::estimate().shared_grid_row, 1.0f);
+        QCOMPARE(estimate_module::estimate().estimate1_grand_total, 2610.0f);
+        QCOMPARE(estimate_module::estimate().shared_grid_row, 1.0f);
         QVERIFY(!w.Text6->isVisible());
         // A second copy gives the same text.
         fx->doubles.messages.expect(Answer::ok);
@@ -89,9 +89,9 @@ private slots:
     void copy_prices_afresh_and_takes_the_edited_name() {
         fx->doubles.clock.date = QDate(2010, 3, 2);
         price_footing_and_stucco();
-        total1& w = total1::show_it();
+        totals_window& w = totals_window::show_it();
         // Changed after the load: a new footing price, a later day, a name typed into the box.
-        ESTIMATE1::costs().cost_concrete_footings_per_yard = 200;
+        estimate_module::costs().cost_concrete_footings_per_yard = 200;
         fx->doubles.clock.date = QDate(2011, 1, 1);
         w.Text5->setText(QStringLiteral("Miller\thouse, phase 2"));
         fx->doubles.messages.expect(Answer::ok);
@@ -108,9 +108,9 @@ private slots:
 
     void a_failed_recompute_copies_nothing() {
         price_footing_and_stucco();
-        total1& w = total1::show_it();
-        ESTIMATE1::costs().cost_concrete_footings_per_yard = 1e30f;
-        ESTIMATE1::estimate().footing_concrete_yards = 1e30f;
+        totals_window& w = totals_window::show_it();
+        estimate_module::costs().cost_concrete_footings_per_yard = 1e30f;
+        estimate_module::estimate().footing_concrete_yards = 1e30f;
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
@@ -126,13 +126,13 @@ private slots:
     }
 
     void a_failure_while_building_leaves_the_clipboard_alone() {
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         // The panel price with its wire goes beyond single precision; the totals themselves stay within it.
         e.elect_panel_125_cost = 3e38f;
         e.elect_panel_100_cost = -3e38f;
         e.elect_panel_wire_feet = 1;
-        ESTIMATE1::costs().electcost_panel_wire_per_foot = 1e38f;
-        total1& w = total1::show_it();
+        estimate_module::costs().electcost_panel_wire_per_foot = 1e38f;
+        totals_window& w = totals_window::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
@@ -145,10 +145,10 @@ private slots:
     }
 
     void copy_shows_the_cost_per_square_foot() {
-        total1& w = total1::show_it();
+        totals_window& w = totals_window::show_it();
         QVERIFY(!w.Text6->isVisible());
-        ESTIMATE1::estimate().form1_heating_cost = 900;
-        ESTIMATE1::estimate().project_name_square_feet = 9;
+        estimate_module::estimate().form1_heating_cost = 900;
+        estimate_module::estimate().project_name_square_feet = 9;
         fx->doubles.messages.expect(Answer::ok);
         w.Command2->click();
         QVERIFY(clipboard_now().endsWith(QStringLiteral("Grand total  900\r\n\t\t\tCost per square foot  \t$100.00")));
@@ -157,12 +157,12 @@ private slots:
     }
 
     void copy_walks_the_lists_without_changing_their_totals() {
-        house_estimate& e = ESTIMATE1::estimate();
+        house_estimate& e = estimate_module::estimate();
         e.labor_mat_items[1] = {QString(), QStringLiteral("Painter"), QStringLiteral("10"), QStringLiteral("hrs"),
                                 QStringLiteral("35")};
         e.labor_mat_items[2] = {QString(), QStringLiteral("Helper"), QStringLiteral("4"), QStringLiteral("hrs"),
                                 QStringLiteral("20")};
-        total1& w = total1::show_it();
+        totals_window& w = totals_window::show_it();
         QCOMPARE(e.labor_mat_total, 430.0f);
         e.shared_grid_row = 57;
         fx->doubles.messages.expect(Answer::ok);

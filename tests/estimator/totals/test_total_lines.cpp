@@ -7,15 +7,15 @@
 #include <vector>
 
 using namespace estimator;
-using E = house_estimate;
-using C = house_unit_costs;
+using Estimate = house_estimate;
+using Costs = house_unit_costs;
 
 namespace {
 
 // One small record with the gate of one item block above zero, and the lines and short names it must list.
 struct listing_case {
     const char* name;
-    std::function<void(E&, C&)> fill;
+    std::function<void(Estimate&, Costs&)> fill;
     QStringList lines;
     QStringList short_names;
 };
@@ -24,7 +24,7 @@ const std::vector<listing_case>& listing_cases() {
     static const std::vector<listing_case> cases = {
         // Foundations
         {"footing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_cost = 1250;
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 340;
@@ -32,21 +32,21 @@ const std::vector<listing_case>& listing_cases() {
          {"Concrete footings \t12 yards     \t\t\t$340\t\t$1,250"},
          {"Footing"}},
         {"footing bars without concrete",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_vertical_bars = 12;
              e.footing_vertical_bar_length = 30;
          },
          {"Rebar (footing)\t12 bars 30 inches long"},
          {}},
         {"footing horizontal rebar",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_horizontal_feet = 200;
              e.footing_rebar_cost = 1234.5f;
          },
          {"Rebar (footing)\t200 horizontal feet   rebar cost\t\t\t$1,235"},
          {}},
         {"stem wall",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stemwall_concrete_cost = 900;
              e.stemwall_concrete_yards = 8;
              e.stemwall_labor_cost = 210;
@@ -54,21 +54,21 @@ const std::vector<listing_case>& listing_cases() {
          {"Stem wall \t8 yards     \t\t\t$210\t\t$900"},
          {"Stem wall"}},
         {"stem wall bars",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stemwall_vertical_bars = 10;
              e.stemwall_vertical_bar_length = 24;
          },
          {"Rebar (stem wall)\t10 bars 24 inches long"},
          {}},
         {"stem wall horizontal rebar",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stemwall_horizontal_feet = 150;
              e.stemwall_rebar_cost = 75;
          },
          {"Rebar (stem wall)\t150 horizontal feet  rebar cost\t\t\t$75"},
          {}},
         {"slab",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.slab_concrete_yards = 20;
              e.slab_labor_cost = 500;
              e.slab_concrete_cost = 2000;
@@ -76,14 +76,14 @@ const std::vector<listing_case>& listing_cases() {
          {"Concrete Slab\t20 yards   \t\t\t\t$500\t\t$2,000"},
          {"Slab"}},
         {"slab mesh alone",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.slab_mesh_sqft = 1000;
              e.slab_mesh_cost = 150;
          },
          {"Wire mesh (slab)\t1,000 square feet       \t\t\t\t$150"},
          {}},
         {"stucco",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stucco_yards = 3;
              e.stucco_labor_cost = 600;
              e.stucco_stucco_cost = 450;
@@ -91,14 +91,14 @@ const std::vector<listing_case>& listing_cases() {
          {"Stucco\t\t3 yards    \t\t\t$600\t\t$450"},
          {"Stucco"}},
         {"stucco mesh",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.stucco_mesh_sqft = 800.4;
              e.stucco_mesh_cost = 96;
          },
          {"Wire mesh\t800 square feet       \t\t\t\t$96"},
          {}},
         {"block wall",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.block_count = 400;
              e.block_labor_cost = 800;
              e.block_block_cost = 600;
@@ -106,28 +106,28 @@ const std::vector<listing_case>& listing_cases() {
          {"Block wall   \t400 blocks \t\t\t$800\t\t$600"},
          {"Block wall"}},
         {"block bars",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.block_vertical_bars = 20;
              e.block_vertical_bar_length = 96;
          },
          {"Rebar (Block wall)\t20 bars 96 inches long"},
          {}},
         {"block horizontal rebar",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.block_horizontal_feet = 300;
              e.block_rebar_cost = 90;
          },
          {"Rebar (Block wall)\t300 horizontal feet\t\t\t\t\t$90"},
          {}},
         {"block grout",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.block_grout_yards = 4;
              e.block_grout_cost = 320;
          },
          {"Grout (Block wall)\t4 yards\t\t\t\t\t\t$320"},
          {}},
         {"grout",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.grout_yards = 5;
              e.grout_labor_cost = 100;
              e.grout_grout_cost = 400;
@@ -135,7 +135,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Grout\t\t5 yards\t\t\t\t$100\t\t$400"},
          {"Grout"}},
         {"rebar without labour",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rebar_rebar_cost = 60;
              e.rebar_vertical_bars = 6;
              e.rebar_vertical_bar_length = 48;
@@ -144,7 +144,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Rebar \t\t6 bars 48 inches long"},
          {"Rebar"}},
         {"rebar labour",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rebar_labor_cost = 45;
              e.rebar_horizontal_feet = 120;
          },
@@ -152,7 +152,7 @@ const std::vector<listing_case>& listing_cases() {
          {}},
         // Framing
         {"ceiling joists one",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.ceiling_one_joists = 20;
              e.ceiling_one_total_feet = 240;
              e.ceiling_one_labor_cost = 120;
@@ -161,7 +161,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Ceiling joist  (one) \t20 joists\t\t\t\t$120\t\t$300", "Total linear feet:\t240 feet "},
          {"Ceiling joist 1"}},
         {"ceiling joists two",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.ceiling_two_joists = 10;
              e.ceiling_two_total_feet = 100;
              e.ceiling_two_labor_cost = 50;
@@ -170,7 +170,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Ceiling joist  (two) \t10 joists\t\t\t\t$50\t\t$150", "Total linear feet:\t100 feet "},
          {"Ceiling joist 2"}},
         {"2x4 walls show the shared height",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x4_studs = 100;
              e.shared_height_feet = 8;
              e.woodwall_2x4_labor_cost = 700;
@@ -179,7 +179,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Wood walls 2x4   \t100 Studs   8 feet long \t\t$700\t\t$900"},
          {"Walls 2x4"}},
         {"2x6 walls",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x6_studs = 50;
              e.woodwall_2x6_stud_length = 9;
              e.woodwall_2x6_labor_cost = 400;
@@ -188,28 +188,28 @@ const std::vector<listing_case>& listing_cases() {
          {"Wood walls 2x6   \t50 Studs   9 feet long \t\t$400\t\t$600"},
          {"Walls 2x6"}},
         {"R11 walls",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x4_insulation_cost = 250;
              e.woodwall_2x4_insulation_sqft = 1200;
          },
          {"Insulation R11 walls\t1,200 square feet\t\t\t\t$250"},
          {"Insulation R11 walls"}},
         {"R19 walls",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.woodwall_2x6_insulation_cost = 300;
              e.woodwall_2x6_insulation_sqft = 900;
          },
          {"Insulation R19 walls\t900 square feet\t\t\t\t$300"},
          {"Insulation R19 walls"}},
         {"R19 ceiling one",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.ceiling_one_r19_cost = 200;
              e.ceiling_one_insulation_sqft = 1000;
          },
          {"Insulation R19 ceiling one \t1,000 square feet\t\t\t\t$200"},
          {"Insulation R19 ceiling one"}},
         {"custom insulation ceiling one",
-         [](E& e, C& c) {
+         [](Estimate& e, Costs& c) {
              c.insulat_cost_custom_name = QStringLiteral("R30");
              e.ceiling_one_other_insulation_cost = 220;
              e.ceiling_one_insulation_sqft = 1000;
@@ -217,14 +217,14 @@ const std::vector<listing_case>& listing_cases() {
          {"InsulationR30    ceiling one \t1,000 square feet\t\t\t\t$220"},
          {"Insulation other ceiling one"}},
         {"R19 ceiling two",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.ceiling_two_r19_cost = 100;
              e.ceiling_two_insulation_sqft = 500;
          },
          {"Insulation R19 ceiling two \t500 square feet\t\t\t\t$100"},
          {"Insulation R19 ceiling two"}},
         {"custom insulation ceiling two",
-         [](E& e, C& c) {
+         [](Estimate& e, Costs& c) {
              c.insulat_cost_custom_name = QStringLiteral("R38");
              e.ceiling_two_other_insulation_cost = 110;
              e.ceiling_two_insulation_sqft = 500;
@@ -232,35 +232,35 @@ const std::vector<listing_case>& listing_cases() {
          {"InsulationR38    ceiling two  \t500 square feet\t\t\t\t$110"},
          {"Insulation other ceiling two"}},
         {"R11 floor one",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_one_r11_cost = 120;
              e.flojoist_one_insulation_sqft = 600;
          },
          {"Insulation R11 floor one \t600 square feet\t\t\t\t$120"},
          {"Insulation R11 floor one"}},
         {"R19 floor one",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_one_r19_cost = 180;
              e.flojoist_one_insulation_sqft = 600;
          },
          {"Insulation R19 floor one \t600 square feet\t\t\t\t$180"},
          {"Insulation R19 floor one"}},
         {"R11 floor two",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_two_r11_cost = 60;
              e.flojoist_two_insulation_sqft = 300;
          },
          {"Insulation R11 floor two \t300 square feet\t\t\t\t$60"},
          {"Insulation R11 floor two"}},
         {"R19 floor two",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_two_r19_cost = 90;
              e.flojoist_two_insulation_sqft = 300;
          },
          {"Insulation R19 floor two \t300 square feet\t\t\t\t$90"},
          {"Insulation R19 floor two"}},
         {"floor joists one",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_one_joists = 30;
              e.flojoist_one_total_feet = 480;
              e.flojoist_one_labor_cost = 200;
@@ -269,7 +269,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Floor joist  (one)   \t\t30 joists    \t\t$200\t\t$700", "Total linear feet:\t480 feet "},
          {"Floor joist 1"}},
         {"floor joists two",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flojoist_two_joists = 15;
              e.flojoist_two_total_feet = 240;
              e.flojoist_two_labor_cost = 100;
@@ -278,7 +278,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Floor joist  (two)   \t\t15 joists    \t\t$100\t\t$350", "Total linear feet:\t240 feet "},
          {"Floor joist 2"}},
         {"floor sheets",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flosheet_sheets = 40;
              e.flosheet_sheet_labor_cost = 320;
              e.flosheet_sheet_wood_cost = 1000;
@@ -286,7 +286,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Floor sheet 4x8\t40  4x8 sheets \t\t\t$320\t\t$1,000"},
          {"Floor sheet 4x8"}},
         {"floor boards",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.flosheet_other_wood_cost = 500;
              e.flosheet_other_labor_cost = 150;
              e.flosheet_other_linear_feet = 400;
@@ -295,7 +295,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Floor sheet other   \t\t\t\t\t$150\t\t$500", "Total linear feet:\t400 feet 6  inches wide "},
          {"Floor sheet other"}},
         {"siding 4x8",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.siding_4x8_wood_cost = 750;
              e.siding_4x8_sheets = 30;
              e.siding_4x8_labor_cost = 240;
@@ -303,7 +303,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Wall siding 4x8\t30  4x8 sheets \t\t\t$240\t\t$750"},
          {"Wall siding 4x8"}},
         {"siding 4x9",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.siding_4x9_wood_cost = 600;
              e.siding_4x9_sheets = 20;
              e.siding_4x9_labor_cost = 160;
@@ -311,7 +311,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Wall siding 4x9\t20  4x9 sheets \t\t\t$160\t\t$600"},
          {"Wall siding 4x9"}},
         {"siding boards",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.siding_other_wood_cost = 450;
              e.siding_other_labor_cost = 90;
              e.siding_other_linear_feet = 300;
@@ -321,7 +321,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Wall siding other"}},
         // Sheetrock: each of the twelve kinds reads its own three fields
         {"sheetrock wall A",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_half_4x8_cost = 500;
              e.shetrock_walls_half_4x8_sheets = 50;
              e.shetrock_walls_half_4x8_labor = 400;
@@ -329,7 +329,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock wall (A)\t50  4x8 sheets 1/2 thick\t\t$400\t\t$500"},
          {"Sheetrock wall (A)"}},
         {"sheetrock wall B",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_half_4x10_cost = 510;
              e.shetrock_walls_half_4x10_sheets = 51;
              e.shetrock_walls_half_4x10_labor = 410;
@@ -337,7 +337,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock wall (B)\t51  4x10 sheets 1/2 thick\t\t$410\t\t$510"},
          {"Sheetrock wall (B)"}},
         {"sheetrock wall C",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_half_4x12_cost = 520;
              e.shetrock_walls_half_4x12_sheets = 52;
              e.shetrock_walls_half_4x12_labor = 420;
@@ -345,7 +345,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock wall (C)\t52  4x12 sheets 1/2 thick\t\t$420\t\t$520"},
          {"Sheetrock wall (C)"}},
         {"sheetrock wall D",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_five_eighths_4x8_cost = 530;
              e.shetrock_walls_five_eighths_4x8_sheets = 53;
              e.shetrock_walls_five_eighths_4x8_labor = 430;
@@ -353,7 +353,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock wall (D)\t53  4x8 sheets 5/8 thick\t\t$430\t\t$530"},
          {"Sheetrock wall (D)"}},
         {"sheetrock wall E",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_five_eighths_4x10_cost = 540;
              e.shetrock_walls_five_eighths_4x10_sheets = 54;
              e.shetrock_walls_five_eighths_4x10_labor = 440;
@@ -361,7 +361,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock wall (E)\t54  4x10 sheets 5/8 thick\t\t$440\t\t$540"},
          {"Sheetrock wall (E)"}},
         {"sheetrock wall F",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_walls_five_eighths_4x12_cost = 550;
              e.shetrock_walls_five_eighths_4x12_sheets = 55;
              e.shetrock_walls_five_eighths_4x12_labor = 450;
@@ -369,7 +369,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock wall (F)\t55  4x12 sheets 5/8 thick\t\t$450\t\t$550"},
          {"Sheetrock wall (F)"}},
         {"sheetrock ceiling A",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_ceiling_half_4x8_cost = 560;
              e.shetrock_ceiling_half_4x8_sheets = 56;
              e.shetrock_ceiling_half_4x8_labor = 460;
@@ -377,7 +377,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock ceil (A)\t56  4x8 sheets 1/2 thick\t\t$460\t\t$560"},
          {"Sheetrock ceil (A)"}},
         {"sheetrock ceiling B",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_ceiling_half_4x10_cost = 570;
              e.shetrock_ceiling_half_4x10_sheets = 57;
              e.shetrock_ceiling_half_4x10_labor = 470;
@@ -385,7 +385,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock ceil (B)\t57  4x10 sheets 1/2 thick\t\t$470\t\t$570"},
          {"Sheetrock ceil (B)"}},
         {"sheetrock ceiling C",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_ceiling_half_4x12_cost = 580;
              e.shetrock_ceiling_half_4x12_sheets = 58;
              e.shetrock_ceiling_half_4x12_labor = 480;
@@ -393,7 +393,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock ceil (C)\t58  4x12 sheets 1/2 thick\t\t$480\t\t$580"},
          {"Sheetrock ceil (C)"}},
         {"sheetrock ceiling D",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_ceiling_five_eighths_4x8_cost = 590;
              e.shetrock_ceiling_five_eighths_4x8_sheets = 59;
              e.shetrock_ceiling_five_eighths_4x8_labor = 490;
@@ -401,7 +401,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock ceil (D)\t59  4x8 sheets 5/8 thick\t\t$490\t\t$590"},
          {"Sheetrock ceil (D)"}},
         {"sheetrock ceiling E",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_ceiling_five_eighths_4x10_cost = 600;
              e.shetrock_ceiling_five_eighths_4x10_sheets = 60;
              e.shetrock_ceiling_five_eighths_4x10_labor = 500;
@@ -409,7 +409,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock ceil (E)\t60  4x10 sheets 5/8 thick\t\t$500\t\t$600"},
          {"Sheetrock ceil (E)"}},
         {"sheetrock ceiling F at a cost below one half",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.shetrock_ceiling_five_eighths_4x12_cost = 0.3;
              e.shetrock_ceiling_five_eighths_4x12_sheets = 61;
              e.shetrock_ceiling_five_eighths_4x12_labor = 510;
@@ -418,7 +418,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Sheetrock ceil (F)"}},
         // Paint and roof
         {"exterior paint, labour rounded from its double value",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.paint_exterior_paint_cost = 400;
              e.paint_exterior_gallons = 20;
              e.paint_exterior_labor_cost = 1500.5;
@@ -426,16 +426,16 @@ const std::vector<listing_case>& listing_cases() {
          {"Paint exterior\t20 gallons   \t\t\t$1,501\t\t$400"},
          {"Paint exterior"}},
         {"interior paint",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.paint_interior_paint_cost = 600;
              e.paint_interior_gallons = 30;
              e.paint_interior_labor_cost = 2000;
          },
          {"Paint interior\t30 gallons   \t\t\t$2,000\t\t$600"},
          {"Paint interior"}},
-        {"paint gallons without a paint cost", [](E& e, C&) { e.paint_exterior_gallons = 3; }, {}, {}},
+        {"paint gallons without a paint cost", [](Estimate& e, Costs&) { e.paint_exterior_gallons = 3; }, {}, {}},
         {"roof sheets",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_sheet_cost = 900;
              e.roofsheet_sheets = 60;
              e.roofsheet_labor_cost = 480;
@@ -443,7 +443,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Roof sheet 4x8\t\t60  4x8 sheets \t\t$480\t\t$900"},
          {"Roof sheet 4x8"}},
         {"roof boards",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_other_wood_cost = 250;
              e.roofsheet_other_labor_cost = 100;
              e.roofsheet_other_linear_feet = 120;
@@ -453,7 +453,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Roof sheet other"}},
         // The roof window's board flag stays 1 after a reset or a deletion: the board lines go by their cost.
         {"roof board flag without a cost",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofsheet_other_used = 1;
              e.roofsheet_other_linear_feet = 120;
              e.roofsheet_wood_width = 6;
@@ -461,7 +461,7 @@ const std::vector<listing_case>& listing_cases() {
          {},
          {}},
         {"roofing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofing_roofing_cost = 2500;
              e.roofing_squares = 25;
              e.roofing_labor_cost = 1000;
@@ -469,14 +469,14 @@ const std::vector<listing_case>& listing_cases() {
          {"Roofing       \t25  squares \t\t\t$1,000\t\t$2,500"},
          {"Roofing"}},
         {"tar paper without roofing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.roofing_tar_paper_cost = 125;
              e.roofing_tar_paper_sqft = 2500;
          },
          {"Tar paper        2,500  square feet \t\t\t\t\t$125"},
          {}},
         {"rafters A",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rafter_section1_count = 24;
              e.rafter_section1_length = 14;
              e.rafter_section1_wood_feet = 336;
@@ -486,7 +486,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Rafters (A) \t24 Rafters   14 feet long \t\t$170\t\t$400", "\t\tTotal linear feet\t336 feet "},
          {"Rafter (A)"}},
         {"rafters B",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.rafter_section2_count = 12;
              e.rafter_section2_length = 10;
              e.rafter_section2_wood_feet = 120;
@@ -496,7 +496,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Rafters (B) \t12 Rafters   10 feet long \t\t$60\t\t$150", "\t\tTotal linear feet\t120 feet "},
          {"Rafter (B)"}},
         {"basement",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.basement_excavation_cost = 300;
              e.basement_soil_yards = 150;
              e.basement_excavation_hours = 2.5;
@@ -505,7 +505,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Basement        \t150 yards  2.50 hrs.      \t\t$200\t\t$300"},
          {"Basement"}},
         {"trench, hours below one",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.trench_excavation_cost = 80;
              e.trench_soil_yards = 40;
              e.trench_excavation_hours = 0.25;
@@ -515,7 +515,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Trench"}},
         // Electrical
         {"electrical devices",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_devices_cost = 220;
              e.elect_switches = 10;
              e.elect_outlets = 30;
@@ -524,7 +524,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Electrical  \t10 Switches  30 Outlets  40 Boxes \t\t\t$220"},
          {"Electrical (all)"}},
         {"#14 wire",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_feet_14 = 500;
              e.elect_labor_14 = 150;
              e.elect_material_14 = 60;
@@ -532,7 +532,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #14 wire\t500 feet    \t\t\t$150\t\t$60"},
          {"14 wire"}},
         {"#12 wire",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_feet_12 = 400;
              e.elect_labor_12 = 140;
              e.elect_material_12 = 70;
@@ -540,7 +540,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #12 wire\t400 feet    \t\t\t$140\t\t$70"},
          {"12 wire"}},
         {"#10 wire",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_feet_10 = 300;
              e.elect_labor_10 = 130;
              e.elect_material_10 = 80;
@@ -548,7 +548,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #10 wire\t300 feet    \t\t\t$130\t\t$80"},
          {"10 wire"}},
         {"#8 wire",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_feet_8 = 200;
              e.elect_labor_8 = 120;
              e.elect_material_8 = 90;
@@ -556,7 +556,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #8 wire \t200 feet    \t\t\t$120\t\t$90"},
          {"8 wire"}},
         {"#6 wire",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_feet_6 = 100;
              e.elect_labor_6 = 110;
              e.elect_material_6 = 95;
@@ -564,7 +564,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #6 wire \t100 feet    \t\t\t$110\t\t$95"},
          {"6 wire"}},
         {"100 amp panel",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_100_chosen = 1;
              e.elect_panel_100_cost = 500;
              e.elect_panel_wire_material = 120;
@@ -575,7 +575,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #2 wire   \t50 feet\t100 amp panel\t\t$75\t\t$620"},
          {"Panel 100"}},
         {"125 amp panel",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_125_chosen = 1;
              e.elect_panel_125_cost = 600;
              e.elect_panel_wire_material = 120;
@@ -586,7 +586,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #2 wire   \t50 feet\t125 amp panel\t\t$75\t\t$720"},
          {"Panel 125"}},
         {"150 amp panel",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_150_chosen = 1;
              e.elect_panel_150_cost = 500;
              e.elect_panel_wire_material = 120;
@@ -597,7 +597,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #1/0 wire   \t50 feet\t150 amp panel\t\t$75\t\t$620"},
          {"Panel 150"}},
         {"200 amp panel",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_200_chosen = 1;
              e.elect_panel_200_cost = 800;
              e.elect_panel_wire_material = 120;
@@ -608,7 +608,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #2 wire   \t50 feet\t200 amp panel\t\t$75\t\t$920"},
          {"Panel 200"}},
         {"400 amp panel, wire size never typed",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_400_chosen = 1;
              e.elect_panel_400_cost = 1500;
              e.elect_panel_wire_material = 120;
@@ -618,7 +618,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  # wire   \t50 feet\t400 amp panel\t\t$75\t\t$1,620"},
          {"Panel 400"}},
         {"user-sized panel",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_other_chosen = 1;
              e.elect_panel_other_cost = 450;
              e.elect_other_amps = 60;
@@ -630,7 +630,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #4 wire   \t50 feet\t60 amp panel\t\t$75\t\t$570"},
          {"Panel other"}},
         {"chosen panel priced at 0 shows its wire",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_100_chosen = 1;
              e.elect_panel_wire_material = 40;
              e.elect_panel_wire_size = QStringLiteral("2");
@@ -640,7 +640,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  #2 wire   \t50 feet\t100 amp panel\t\t$75\t\t$40"},
          {"Panel 100"}},
         {"panel marks other than 1 list nothing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.elect_panel_100_chosen = 0.5f;
              e.elect_panel_125_chosen = 2;
              e.elect_panel_150_chosen = 1.5f;
@@ -654,21 +654,21 @@ const std::vector<listing_case>& listing_cases() {
          {},
          {}},
         {"water heater",
-         [](E& e, C&) { e.elect_water_heater_cost = 300; },
+         [](Estimate& e, Costs&) { e.elect_water_heater_cost = 300; },
          {"  Hotwater heater\t\t\t\t\t\t\t$300"},
          {"Hotwater"}},
-        {"dryer", [](E& e, C&) { e.elect_dryer_cost = 150; }, {"  Dryer \t\t\t\t\t\t\t\t$150"}, {"Dryer"}},
-        {"stove", [](E& e, C&) { e.elect_stove_cost = 200; }, {"  Stove \t\t\t\t\t\t\t\t$200"}, {"Stove"}},
+        {"dryer", [](Estimate& e, Costs&) { e.elect_dryer_cost = 150; }, {"  Dryer \t\t\t\t\t\t\t\t$150"}, {"Dryer"}},
+        {"stove", [](Estimate& e, Costs&) { e.elect_stove_cost = 200; }, {"  Stove \t\t\t\t\t\t\t\t$200"}, {"Stove"}},
         // Plumbing
         {"plumbing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_cost = 3000;
              e.pluming_labor = 1500;
          },
          {"Plumbing (all)\t\t\t\t\t$1,500\t\t$3,000"},
          {"Plumbing (all)"}},
         {"1.5 inch pipe",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_abs_1_5_feet = 80;
              e.pluming_abs_1_5_labor = 40;
              e.pluming_abs_1_5_material = 90;
@@ -676,7 +676,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$90"},
          {"1 abs"}},
         {"2 inch pipe",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_abs_2_feet = 70;
              e.pluming_abs_2_labor = 35;
              e.pluming_abs_2_material = 85;
@@ -684,7 +684,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  2 inch abs pipe \t70 feet     \t\t\t$35\t\t$85"},
          {"2 abs"}},
         {"3 inch pipe",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_abs_3_feet = 60;
              e.pluming_abs_3_labor = 30;
              e.pluming_abs_3_material = 120;
@@ -692,7 +692,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  3 inch abs pipe  \t60 feet     \t\t\t$30\t\t$120"},
          {"3 abs"}},
         {"4 inch pipe",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_abs_4_feet = 50;
              e.pluming_abs_4_labor = 25;
              e.pluming_abs_4_material = 150;
@@ -700,7 +700,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  4 inch abs pipe  \t50 feet     \t\t\t$25\t\t$150"},
          {"4 abs"}},
         {"copper pipe",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_copper_feet = 40;
              e.pluming_copper_labor = 30;
              e.pluming_copper_material = 50;
@@ -708,7 +708,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  1/2 inch copper pipe \t40 feet     \t\t$30\t\t$50"},
          {"copper"}},
         {"kitchen sinks",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_kitchen_sink_material = 300;
              e.pluming_kitchen_sinks = 2;
              e.pluming_kitchen_sink_labor = 100;
@@ -716,7 +716,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  Kitchen sink & hardware 2 quantity\t\t\t$100\t\t$300"},
          {"Kitchen sink"}},
         {"showers",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_shower_material = 400;
              e.pluming_showers = 1;
              e.pluming_shower_labor = 80;
@@ -724,7 +724,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  Shower & hardware  1 quantity\t\t\t$80\t\t$400"},
          {"Showers"}},
         {"bathroom sinks",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_bathroom_sink_material = 270;
              e.pluming_bathroom_sinks = 3;
              e.pluming_bathroom_sink_labor = 90;
@@ -732,7 +732,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  Bathroom sink/hardware 3 quantity\t\t\t$90\t\t$270"},
          {"Bathroom sinks"}},
         {"bathtubs",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_bathtub_material = 650;
              e.pluming_bathtubs = 1;
              e.pluming_bathtub_labor = 200;
@@ -740,7 +740,7 @@ const std::vector<listing_case>& listing_cases() {
          {"  Bathtub & hardware 1 quantity\t\t\t$200\t\t$650"},
          {"Bathtubs"}},
         {"toilets",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_toilet_material = 380;
              e.pluming_toilets = 2;
              e.pluming_toilet_labor = 120;
@@ -749,7 +749,7 @@ const std::vector<listing_case>& listing_cases() {
          {"Toilets"}},
         // Gates and order
         {"a gate of exactly 0 lists nothing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 340;
              e.pluming_labor = 50;
@@ -757,21 +757,21 @@ const std::vector<listing_case>& listing_cases() {
          {},
          {}},
         {"negative gates list nothing",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.slab_concrete_yards = -1;
              e.roofing_roofing_cost = -5;
          },
          {},
          {}},
         {"a cost below one half and a quantity below one half",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.footing_concrete_cost = 0.2f;
              e.footing_concrete_yards = 0.4f;
          },
          {"Concrete footings \t yards     \t\t\t$\t\t$"},
          {"Footing"}},
         {"lines and names keep the list order",
-         [](E& e, C&) {
+         [](Estimate& e, Costs&) {
              e.pluming_toilet_material = 380;
              e.pluming_toilets = 2;
              e.footing_concrete_cost = 1250;
@@ -803,8 +803,8 @@ private slots:
     void item_lines() {
         QFETCH(int, index);
         const listing_case& c = listing_cases()[size_t(index)];
-        E e;
-        C costs;
+        Estimate e;
+        Costs costs;
         c.fill(e, costs);
         totals_listing out;
         add_item_lines(e, costs, out);
@@ -813,20 +813,20 @@ private slots:
     }
 
     void a_panel_sum_beyond_single_keeps_the_lines_before_it() {
-        E e;
+        Estimate e;
         e.elect_feet_14 = 500;
         e.elect_panel_125_chosen = 1;
         e.elect_panel_125_cost = 3e38f;
         e.elect_panel_wire_material = 1e38f;
         e.elect_water_heater_cost = 300;
         totals_listing out;
-        QVERIFY_THROWS_EXCEPTION(common::RunTimeError, add_item_lines(e, C{}, out));
+        QVERIFY_THROWS_EXCEPTION(common::RunTimeError, add_item_lines(e, Costs{}, out));
         QCOMPARE(out.lines, QStringList{"  #14 wire\t500 feet    \t\t\t$\t\t$"});
         QCOMPARE(out.short_names, QStringList{"14 wire"});
     }
 
     void closing_lines_show_the_subtotals() {
-        E e;
+        Estimate e;
         e.materails_total = 1234;
         e.labor_mat_total = 0;
         e.estimate1_general_labor_total = 56.5f;
@@ -851,7 +851,7 @@ private slots:
         QFETCH(float, square_feet);
         QFETCH(bool, has_figure);
         QFETCH(float, figure);
-        E e;
+        Estimate e;
         e.estimate1_grand_total = grand_total;
         e.project_name_square_feet = square_feet;
         const std::optional<float> got = estimator::cost_per_square_foot(e);
@@ -859,7 +859,7 @@ private slots:
         if (has_figure) QCOMPARE(*got, figure);
     }
     void cost_per_square_foot_overflows_near_a_zero_area() {
-        E e;
+        Estimate e;
         e.estimate1_grand_total = 1e10f;
         e.project_name_square_feet = 1e-30f;
         QVERIFY_THROWS_EXCEPTION(common::RunTimeError, estimator::cost_per_square_foot(e));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/ui/form.h"
+
+#include <QRect>
+
+class QCalendarWidget;
+
+namespace common::dialogs {
+
+// The month calendar of the Tools menu: it opens on today's date and keeps the date picked while it stays open.
+class calendar_dialog : public ui::Form<calendar_dialog> {
+public:
+    static constexpr const char* form_name = "Form2";
+    // What differs between the programs: the caption and the calendar's place and size in twips.
+    struct look {
+        QString caption;
+        QRect calendar_twips;
+    };
+    static void set_look(const look& program_look);
+
+    calendar_dialog();
+
+    QCalendarWidget* Calendar1;
+
+protected:
+    void form_load() override;
+};
+
+} // namespace common::dialogs

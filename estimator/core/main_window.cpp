@@ -1,0 +1,332 @@
+#include "estimator/core/main_window.h"
+
+#include "common/platform/messages.h"
+#include "common/platform/system.h"
+#include "common/ui/geometry.h"
+#include "estimator/core/artwork.h"
+#include "estimator/core/cost_file.h"
+#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/model_hooks.h"
+#include "estimator/core/openers.h"
+#include "estimator/core/trades.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace estimator {
+
+using common::platform::Answer;
+using common::platform::Buttons;
+using common::platform::Icon;
+using common::platform::message;
+using namespace common::ui;
+
+namespace {
+
+// Where each trade button stands, in twips; the six on the house picture are placed inside it.
+struct button_place {
+    const char* name;
+    bool on_house;
+    int left, top;
+};
+constexpr int button_width = 1050, button_height = 375;
+constexpr button_place places[] = {
+    {"button_roof", false, 1740, 120},      {"button_wall", false, 2840, 120},
+    {"button_siding", false, 3940, 120},    {"button_stucco", false, 5040, 120},
+    {"button_paint", false, 6140, 120},     {"button_elect", false, 7240, 120},
+    {"button_plum", false, 8340, 120},      {"button_roofing", true, 1800, 240},
+    {"button_rafter", true, 1800, 720},     {"Command1", true, 1800, 1800},
+    {"button_sheetrock", true, 600, 2520},  {"button_floorsheet", true, 3000, 2520},
+    {"button_floorjost", true, 1800, 3120}, {"button_foot", false, 4200, 5280},
+    {"button_stem", false, 5400, 5280},     {"button_slab", false, 6600, 5280},
+    {"button_trench", false, 7800, 5280},   {"button_basement", false, 4200, 5760},
+    {"button_block", false, 5400, 5760},    {"button_grout", false, 6600, 5760},
+    {"button_rebar", false, 7800, 5760},
+};
+constexpr int house_left = 4200, house_top = 1080, house_width = 4695, house_height = 3975;
+
+// Lines up the amounts of the "Materials" list: tab stops every eight average characters.
+class tab_stops_delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setTabStopDistance(8 * QFontMetricsF(opt.font).averageCharWidth());
+        layout.setWrapMode(QTextOption::NoWrap);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(
+            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(opt.rect).adjusted(3, 0, 0, 0), text, layout);
+        painter->restore();
+    }
+};
+
+const button_place& place_of(const char* name) {
+    for (const auto& p : places)
+        if (QLatin1String(p.name) == QLatin1String(name)) return p;
+    return places[0];
+}
+
+} // namespace
+
+main_window::main_window() {
+    hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
+    hooks().include_flags_changed = [this] { check_check(); };
+    setWindowTitle(QStringLiteral("Quarrant "));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(form_font(true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    build_menus();
+    const int bar = menu_bar->sizeHint().height();
+    auto* client = new QWidget(this);
+    client->setGeometry(0, bar, twips(9555), twips(6525));
+    setFixedSize(twips(9555), twips(6525) + bar);
+    // The window is first shown in the middle of the screen.
+    if (const QScreen* shown_on = screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), shown_on->availableGeometry()));
+
+    auto* line = new QFrame(client);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(0, 0, twips(9555), 2);
+
+    Image1 = new logo_drawing(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    place(Image1, 120, 120, 1455, 855);
+
+    Picture2 = new tools_drawing(client);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    place(Picture2, 120, 1080, 3735, 2055);
+
+    Picture1 = new house_drawing(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    place(Picture1, house_left, house_top, house_width, house_height);
+
+    Label2 = make_label(client, "Label2", QStringLiteral("Materials"), 120, 3240, 3735, 375);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    set_colored_title(Label2, Qt::red, 13.5, false);
+
+    box1 = new QListWidget(client);
+    box1->setObjectName(QStringLiteral("box1"));
+    box1->setSelectionMode(QAbstractItemView::SingleSelection);
+    box1->setItemDelegate(new tab_stops_delegate(box1));
+    // The lines fit at their tab stops; the item size the view guesses for them does not know the stops.
+    box1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box1->setUniformItemSizes(true); // one line each: the view sizes one, not all 53
+    place(box1, 120, 3600, 3735, 2805);
+    connect(box1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { box1_click(box1->row(item)); });
+
+    std::vector<QWidget*> order;
+    for (const trade_info& t : trades()) {
+        const button_place& p = place_of(t.button);
+        QWidget* parent = p.on_house ? Picture1 : client;
+        QPushButton* b = make_button(parent, t.button, QString::fromUtf8(t.button_caption), p.left, p.top,
+                                     p.on_house ? 1155 : button_width, button_height);
+        const QString window = QString::fromUtf8(t.window);
+        connect(b, &QPushButton::clicked, this, [window] { show_window(window); });
+        trade_buttons[QString::fromUtf8(t.button)] = b;
+        order.push_back(b);
+    }
+    // box1 comes between the slab and plumbing buttons in the Tab order.
+    order.insert(order.begin() + 6, box1);
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void main_window::build_menus() {
+    menu_bar = new QMenuBar(this);
+    menu_bar->setObjectName(QStringLiteral("menu_bar"));
+    menu_bar->setNativeMenuBar(false);
+    auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WindowShortcut);
+            addAction(a);
+        }
+        return a;
+    };
+    auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+
+    QMenu* file = menu_bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("file"));
+    new_project = action(file, "new_project", QStringLiteral("&New Project"), QKeySequence(QStringLiteral("Ctrl+Y")));
+    QMenu* open = submenu(file, "open_estimate", QStringLiteral("&Open"));
+    opencosts = action(open, "opencosts", QStringLiteral("Cost files"));
+    openestimate = action(open, "openestimate", QStringLiteral("Estimate files"));
+    printme = action(file, "printme", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P")));
+    QMenu* save = submenu(file, "save_totals", QStringLiteral("&Save File "));
+    savecost = action(save, "savecost", QStringLiteral("Cost files"));
+    savestimate = action(save, "savestimate", QStringLiteral("Estimate files"));
+    quit_exit = action(file, "quit_exit", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu* view = menu_bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("print_out"));
+    cost_view = action(view, "cost_view", QStringLiteral("&Cost"), QKeySequence(QStringLiteral("Ctrl+C")));
+    project1 = action(view, "project1", QStringLiteral("&Project"), QKeySequence(QStringLiteral("Ctrl+N")));
+    view_totals = action(view, "view_totals", QStringLiteral("&Totals"), QKeySequence(QStringLiteral("Ctrl+T")));
+
+    functions = menu_bar->addMenu(QStringLiteral("F&unctions"));
+    functions->setObjectName(QStringLiteral("functions"));
+    std::vector<const trade_info*> by_position(21);
+    for (const trade_info& t : trades())
+        by_position[size_t(t.menu_position - 1)] = &t;
+    for (const trade_info* t : by_position) {
+        QAction* a = action(functions, t->menu_item, QString::fromUtf8(t->menu_caption));
+        a->setCheckable(true);
+        const QString window = QString::fromUtf8(t->window);
+        // Choosing an item only shows its calculator: the mark follows the include flag, not the click.
+        connect(a, &QAction::triggered, this, [a, window](bool checked) {
+            a->setChecked(!checked);
+            show_window(window);
+        });
+        trade_items[QString::fromUtf8(t->menu_item)] = a;
+    }
+    connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
+
+    QMenu* tools = menu_bar->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("tools"));
+    caculator = action(tools, "caculator", QStringLiteral("Calculator"));
+    Calendar = action(tools, "Calendar", QStringLiteral("Calendar"));
+    About1 = action(tools, "About1", QStringLiteral("&About"));
+
+    connect(new_project, &QAction::triggered, this, &main_window::new_project_click);
+    connect(opencosts, &QAction::triggered, this, [] { open_cost_file(); });
+    connect(savecost, &QAction::triggered, this, [] { save_cost_file(); });
+    connect(openestimate, &QAction::triggered, this, [] { open_estimate_file(); });
+    connect(savestimate, &QAction::triggered, this, [] { save_estimate_file(); });
+    connect(printme, &QAction::triggered, this, [] { show_window(QStringLiteral("Form3")); });
+    connect(quit_exit, &QAction::triggered, this, &main_window::quit_click);
+    // A window that was already open runs no load handler, so the pointer is restored here as well.
+    connect(cost_view, &QAction::triggered, this, [this] {
+        show_busy(QStringLiteral("cost"));
+        common::platform::default_pointer();
+    });
+    connect(view_totals, &QAction::triggered, this, [this] {
+        show_busy(QStringLiteral("total1"));
+        common::platform::default_pointer();
+    });
+    connect(project1, &QAction::triggered, this, [] { show_window(QStringLiteral("project_name")); });
+    connect(caculator, &QAction::triggered, this, [] { show_window(QStringLiteral("MathCalc")); });
+    connect(Calendar, &QAction::triggered, this, [] { show_window(QStringLiteral("Form2")); });
+    connect(About1, &QAction::triggered, this, [] { show_window(QStringLiteral("about")); });
+}
+
+void main_window::show_busy(const QString& window) {
+    // The shown window's load handler restores the pointer; a window not built yet is not shown at all.
+    if (!can_show(window)) return;
+    common::platform::hourglass();
+    show_window(window);
+}
+
+main_window::~main_window() {
+    hooks().show_materials_list = nullptr;
+    hooks().include_flags_changed = nullptr;
+}
+
+void main_window::form_load() {
+    confirm_exit = true;
+    common::platform::default_pointer();
+    if (openers().load_general_item_dialog) openers().load_general_item_dialog();
+    read_default_cost_file();
+    estimate_module::fill_materials_list();
+}
+
+void main_window::check_check() {
+    const house_estimate& e = estimate_module::estimate();
+    for (const trade_info& t : trades()) {
+        QAction* item = trade_items[QString::fromUtf8(t.menu_item)];
+        const int16_t flag = e.*t.flag;
+        if (flag == 0) item->setChecked(false);
+        if (flag == 1) item->setChecked(true);
+    }
+}
+
+void main_window::set_materials_list(const QStringList& lines) {
+    box1->clear();
+    box1->addItems(lines);
+}
+
+void main_window::new_project_click() {
+    if (message(QStringLiteral("This will erase all current totals."), Buttons::ok_cancel, Icon::none,
+                QStringLiteral("New project")) != Answer::ok)
+        return;
+    estimate_module::reset_estimate();
+    show_window(QStringLiteral("project_name"));
+}
+
+void main_window::box1_click(int entry) {
+    house_estimate& e = estimate_module::estimate();
+    if (entry == 0 || entry == 1) {
+        e.menu1_material_item_code = entry + 1;
+        const QString window = entry == 0 ? QStringLiteral("Materails") : QStringLiteral("labor_mat");
+        show_busy(window);
+    } else if (entry >= 2 && entry <= 51) {
+        e.menu1_material_item_code = entry + 1;
+        if (openers().show_general_item) openers().show_general_item(e.menu1_material_item_code);
+    } else if (entry == 52) {
+        if (message(QStringLiteral("Yes! I want to erase all materials."), Buttons::ok_cancel, Icon::none,
+                    QStringLiteral("Erase materials")) != Answer::ok)
+            return;
+        estimate_module::erase_general_items(e);
+        estimate_module::fill_materials_list();
+        refresh_general_item();
+    }
+}
+
+bool main_window::exit_questions(const QString& first, const QString& first_title, const QString& save_title) {
+    if (message(first, Buttons::yes_no, Icon::none, first_title) != Answer::yes) return false;
+    const Answer save =
+        message(QStringLiteral("Do you want to save your estimate?"), Buttons::yes_no_cancel, Icon::none, save_title);
+    if (save == Answer::cancel) return false;
+    if (save == Answer::yes) {
+        // The save ends the program once the file is saved; a cancelled or failed save keeps it running.
+        estimate_module::estimate().menu1_exit_after_save = 1;
+        return save_estimate_file();
+    }
+    common::platform::end_program();
+    return true;
+}
+
+void main_window::quit_click() {
+    if (!confirm_exit) return;
+    exit_questions(QStringLiteral("Do you want to exit Quarrant?"), QStringLiteral("Exit Quarrant"),
+                   QStringLiteral("Exit Quarrant"));
+}
+
+bool main_window::query_unload(CloseReason) {
+    if (!confirm_exit) {
+        common::platform::end_program();
+        return true;
+    }
+    return exit_questions(QStringLiteral("Do you want to exit Vorlim Quarrant?"),
+                          QStringLiteral("Exit Paint & Quarrant"), QStringLiteral("Exit  Quarrant"));
+}
+
+} // namespace estimator

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/ui/form.h"
+#include "common/ui/price_window.h"
+
+namespace estimator {
+
+// The insulation unit-cost window: R11, R19 and one custom insulation, labour included in the price.
+class insulation_costs_window : public common::ui::Form<insulation_costs_window, common::ui::PriceWindow> {
+public:
+    static constexpr const char* form_name = "Insulat_cost";
+    insulation_costs_window();
+
+protected:
+    void form_activate() override;
+};
+
+} // namespace estimator

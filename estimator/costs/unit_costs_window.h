@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/ui/form.h"
+#include "common/ui/price_window.h"
+
+namespace estimator {
+
+// The house unit-cost window: the main block of prices, material and labour side by side.
+class unit_costs_window : public common::ui::Form<unit_costs_window, common::ui::PriceWindow> {
+public:
+    static constexpr const char* form_name = "cost";
+    unit_costs_window();
+
+protected:
+    void form_load() override;
+
+private:
+    void print_click();
+};
+
+} // namespace estimator

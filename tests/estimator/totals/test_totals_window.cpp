@@ -1,0 +1,321 @@
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/main_window.h"
+#include "estimator/totals/totals_window.h"
+#include "tests/support/estimator_fixture.h"
+#include "tests/support/test_registry.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace estimator;
+using test_support::Answer;
+using test_support::Buttons;
+using test_support::Icon;
+
+namespace {
+
+QStringList items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// The four lines under the items when every subtotal is 0.
+const QStringList empty_closing_lines = {" ", "Materials total cost (User defined materials) \t\t\t\t$",
+                                         "Materials total cost (User defined labor) \t\t$",
+                                         "Materials total cost (General) \t\t\t$\t\t$"};
+
+// Double-clicks the short name in the list as a user does.
+void double_click(totals_window& window, const QString& short_name) {
+    const QList<QListWidgetItem*> found = window.List1->findItems(short_name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(short_name));
+    const QPoint at = window.List1->visualItemRect(found.first()).center();
+    QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window.List1->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A priced footing (12 yards, 12 bars of 30 inches, 200 horizontal feet) and stucco (3 yards).
+void price_footing_and_stucco() {
+    house_estimate& e = estimate_module::estimate();
+    house_unit_costs& c = estimate_module::costs();
+    c.cost_concrete_footings_per_yard = 100;
+    c.cost_concrete_footings_labor_per_yard = 30;
+    c.cost_rebar_footing_per_foot = 0.5;
+    c.cost_stucco_per_yard = 150;
+    c.cost_stucco_labor_per_yard = 200;
+    e.footing_concrete_yards = 12;
+    e.footing_vertical_bars = 12;
+    e.footing_vertical_bar_length = 30;
+    e.footing_horizontal_feet = 200;
+    e.footing_included = 1;
+    e.stucco_yards = 3;
+    e.stucco_included = 1;
+}
+
+} // namespace
+
+class TestTotalsWindow : public test_support::EstimatorTestCase {
+    Q_OBJECT
+private slots:
+    void an_empty_estimate_shows_the_closing_lines_only() {
+        fx->doubles.clock.date = QDate(2010, 3, 2);
+        estimate_module::estimate().project_name_project_name = QStringLiteral("Miller house");
+        common::platform::hourglass();
+        totals_window& w = totals_window::show_it();
+        QVERIFY(!fx->doubles.busy.busy());
+        QCOMPARE(w.objectName(), QStringLiteral("total1"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("View totals"));
+        QCOMPARE(w.size(), QSize(561, 400));
+        QCOMPARE(w.Text4->text(), QStringLiteral("Tuesday, March 02, 2010"));
+        QCOMPARE(w.Text5->text(), QStringLiteral("Miller house"));
+        QCOMPARE(items(w.totals_box), empty_closing_lines);
+        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        QCOMPARE(w.Text1->text(), QStringLiteral("$"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("$"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
+        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(w.Command1->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.Command2->text(), QStringLiteral("&Copy"));
+        QVERIFY(fx->doubles.messages.shown.empty());
+    }
+
+    void view_totals_shows_the_window_and_restores_the_pointer() {
+        fx->use_sample_cost_file();
+        main_window& main = main_window::show_it();
+        main.view_totals->trigger();
+        QVERIFY(totals_window::loaded());
+        QVERIFY(totals_window::get().isVisible());
+        QVERIFY(!fx->doubles.busy.busy());
+        // Shown again while open: no new load, and the pointer is restored all the same.
+        estimate_module::estimate().stucco_stucco_cost = 10;
+        estimate_module::estimate().stucco_yards = 1;
+        main.view_totals->trigger();
+        QVERIFY(!fx->doubles.busy.busy());
+        QCOMPARE(items(totals_window::get().List1), QStringList{"Erase all totals"});
+    }
+
+    void the_load_recomputes_and_lists_the_totals() {
+        price_footing_and_stucco();
+        house_estimate& e = estimate_module::estimate();
+        e.footing_concrete_cost = 5; // stale: the load reprices it
+        e.form1_heating_cost = 2000;
+        e.form1_heating_labor = 500;
+        totals_window& w = totals_window::show_it();
+        // Footing 12 x 100 = 1,200 and labour 12 x 30 = 360; rebar (30 x 12 / 12 + 200) x 0.5 = 115;
+        // stucco 3 x 150 = 450 and labour 3 x 200 = 600; heating 2,000 and 500.
+        QCOMPARE(items(w.totals_box), (QStringList{"Concrete footings \t12 yards     \t\t\t$360\t\t$1,200",
+                                                   "Rebar (footing)\t12 bars 30 inches long",
+                                                   "Rebar (footing)\t200 horizontal feet   rebar cost\t\t\t$115",
+                                                   "Stucco\t\t3 yards    \t\t\t$600\t\t$450", " ",
+                                                   "Materials total cost (User defined materials) \t\t\t\t$",
+                                                   "Materials total cost (User defined labor) \t\t$",
+                                                   "Materials total cost (General) \t\t\t$500\t\t$2,000"}));
+        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(w.Text1->text(), QStringLiteral("$3,765"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("$1,460"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$5,225"));
+    }
+
+    void cost_per_square_foot_box_data() {
+        QTest::addColumn<float>("square_feet");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("900 over 9") << 9.0f << true << "$100.00 per sq. ft.";
+        QTest::newRow("900 over 7") << 7.0f << true << "$128.57 per sq. ft.";
+        QTest::newRow("no floor area") << 0.0f << false << "";
+        QTest::newRow("negative floor area") << -9.0f << false << "";
+    }
+    void cost_per_square_foot_box() {
+        QFETCH(float, square_feet);
+        QFETCH(bool, shown);
+        QFETCH(QString, text);
+        estimate_module::estimate().form1_heating_cost = 900;
+        estimate_module::estimate().project_name_square_feet = square_feet;
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(w.Text3->text(), QStringLiteral("$900"));
+        QCOMPARE(w.Text6->isVisible(), shown);
+        if (shown) QCOMPARE(w.Text6->text(), text);
+    }
+
+    void an_overflowing_cost_per_square_foot_ends_the_load() {
+        estimate_module::estimate().form1_heating_cost = 900;
+        estimate_module::estimate().project_name_square_feet = 1e-37f;
+        estimate_module::estimate().stucco_yards = 3;
+        fx->doubles.messages.expect(Answer::ok);
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[0].buttons, Buttons::ok);
+        QCOMPARE(fx->doubles.messages.shown[0].title, QString());
+        QCOMPARE(w.Text3->text(), QStringLiteral("$900"));
+        QCOMPARE(w.totals_box->count(), 0);
+        QCOMPARE(w.List1->count(), 0);
+        QVERIFY(w.isVisible());
+    }
+
+    void an_overflowing_panel_sum_keeps_the_lines_before_it() {
+        house_estimate& e = estimate_module::estimate();
+        e.elect_feet_14 = 500;
+        e.elect_panel_125_chosen = 1;
+        e.elect_panel_125_cost = 3e38f;
+        e.elect_panel_100_cost = -3e38f; // keeps the material total itself within range
+        e.elect_panel_wire_feet = 1;
+        estimate_module::costs().electcost_panel_wire_per_foot = 1e38f;
+        e.elect_water_heater_cost = 300;
+        fx->doubles.messages.expect(Answer::ok);
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(items(w.totals_box), QStringList{"  #14 wire\t500 feet    \t\t\t$\t\t$"});
+        QCOMPARE(items(w.List1), QStringList{"14 wire"});
+    }
+
+    // A failed recomputation leaves the stored figures as they were; the window must not pass them off as totals.
+    void a_failed_recompute_shows_no_stale_totals() {
+        house_estimate& e = estimate_module::estimate();
+        e.footing_concrete_yards = 1e30f;
+        estimate_module::costs().cost_concrete_footings_per_yard = 1e30f;
+        e.footing_concrete_cost = 700;
+        e.estimate1_materials_total = 700;
+        e.estimate1_grand_total = 5000;
+        e.estimate1_labor_total = 4300;
+        e.project_name_square_feet = 10;
+        fx->doubles.messages.expect(Answer::ok);
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(w.Text1->text(), QString());
+        QCOMPARE(w.Text2->text(), QString());
+        QCOMPARE(w.Text3->text(), QString());
+        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
+        QVERIFY(totals_window::not_recomputed_text.contains(QStringLiteral("could not be recomputed")));
+        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        QVERIFY(!fx->doubles.busy.busy());
+        // The way out stays open: erasing lets the next recomputation succeed.
+        fx->doubles.messages.expect(Answer::ok);
+        double_click(w, QStringLiteral("Erase all totals"));
+        QCOMPARE(items(w.totals_box), empty_closing_lines);
+        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
+    }
+
+    void double_clicking_a_short_name_deletes_that_item() {
+        price_footing_and_stucco();
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        double_click(w, QStringLiteral("Footing"));
+        const house_estimate& e = estimate_module::estimate();
+        QCOMPARE(e.footing_concrete_yards, 0.0f);
+        QCOMPARE(e.footing_vertical_bars, 0.0f);
+        QCOMPARE(e.footing_horizontal_feet, 0.0f);
+        QCOMPARE(e.footing_included, int16_t(0));
+        QCOMPARE(e.stucco_included, int16_t(1));
+        QCOMPARE(items(w.totals_box), QStringList{"Stucco\t\t3 yards    \t\t\t$600\t\t$450"} + empty_closing_lines);
+        QCOMPARE(items(w.List1), (QStringList{"Stucco", "Erase all totals"}));
+        QVERIFY(w.List1->selectedItems().isEmpty());
+        QCOMPARE(w.Text1->text(), QStringLiteral("$450"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("$600"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$1,050"));
+        QVERIFY(fx->doubles.messages.shown.empty());
+    }
+
+    void deleting_the_copper_pipe_resums_the_plumbing() {
+        house_estimate& e = estimate_module::estimate();
+        house_unit_costs& c = estimate_module::costs();
+        c.plumcost_copper_0_5in_per_foot = 2;
+        c.plumcost_copper_0_5in_labor_per_foot = 1;
+        c.plumcost_abs_1_5in_per_foot = 1;
+        c.plumcost_abs_1_5in_labor_per_foot = 0.5f;
+        e.pluming_copper_feet = 40;
+        e.pluming_abs_1_5_feet = 80;
+        e.pluming_included = 1;
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(items(w.totals_box).mid(0, 3), (QStringList{"Plumbing (all)\t\t\t\t\t$80\t\t$160",
+                                                             "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
+                                                             "  1/2 inch copper pipe \t40 feet     \t\t$40\t\t$80"}));
+        double_click(w, QStringLiteral("copper"));
+        QCOMPARE(items(w.totals_box).mid(0, 3),
+                 (QStringList{"Plumbing (all)\t\t\t\t\t$40\t\t$80", "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
+                              " "}));
+        QCOMPARE(items(w.List1), (QStringList{"Plumbing (all)", "1 abs", "Erase all totals"}));
+        QCOMPARE(e.pluming_included, int16_t(1));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$120"));
+    }
+
+    void erase_all_totals_confirmed() {
+        price_footing_and_stucco();
+        house_estimate& e = estimate_module::estimate();
+        e.form1_heating_cost = 900;
+        e.project_name_square_feet = 10;
+        e.project_name_project_name = QStringLiteral("Miller house");
+        totals_window& w = totals_window::show_it();
+        QVERIFY(w.Text6->isVisible());
+        fx->doubles.messages.expect(Answer::ok);
+        double_click(w, QStringLiteral("Erase all totals"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& box = fx->doubles.messages.shown[0];
+        QCOMPARE(box.text, QStringLiteral("Yes! I want to erase all totals."));
+        QCOMPARE(box.title, QStringLiteral("Erase totals"));
+        QCOMPARE(box.buttons, Buttons::ok_cancel);
+        QCOMPARE(box.icon, Icon::none);
+        QCOMPARE(items(w.totals_box), empty_closing_lines);
+        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        QCOMPARE(w.Text1->text(), QStringLiteral("$"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("$"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
+        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(w.Text5->text(), QStringLiteral(" "));
+        QCOMPARE(e.footing_concrete_yards, 0.0f);
+        QCOMPARE(e.form1_heating_cost, 0.0f);
+        QCOMPARE(e.stucco_included, int16_t(0));
+    }
+
+    void erase_all_totals_cancelled() {
+        price_footing_and_stucco();
+        totals_window& w = totals_window::show_it();
+        const QStringList lines = items(w.totals_box);
+        fx->doubles.messages.expect(Answer::cancel);
+        double_click(w, QStringLiteral("Erase all totals"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const house_estimate& e = estimate_module::estimate();
+        QCOMPARE(e.footing_concrete_yards, 12.0f);
+        QCOMPARE(e.footing_included, int16_t(1));
+        QCOMPARE(e.stucco_yards, 3.0f);
+        QCOMPARE(items(w.totals_box), lines);
+        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$2,725"));
+    }
+
+    void a_double_click_with_nothing_selected_only_reloads() {
+        price_footing_and_stucco();
+        totals_window& w = totals_window::show_it();
+        // Changed after the load: only a reload shows it.
+        estimate_module::estimate().stucco_yards = 4;
+        w.List1->clearSelection();
+        w.List1_DblClick();
+        QCOMPARE(estimate_module::estimate().footing_concrete_yards, 12.0f);
+        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(items(w.totals_box).at(3), QStringLiteral("Stucco\t\t4 yards    \t\t\t$800\t\t$600"));
+    }
+
+    void showing_again_keeps_the_lists_and_closing_discards_them() {
+        totals_window& w = totals_window::show_it();
+        price_footing_and_stucco();
+        QCOMPARE(&totals_window::show_it(), &w);
+        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        w.Command1->click();
+        QVERIFY(!totals_window::loaded());
+        test_support::flush_deleted_windows();
+        QCOMPARE(items(totals_window::show_it().List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+    }
+};
+
+REGISTER_TEST(TestTotalsWindow)
+
+#include "test_totals_window.moc"
