@@ -47,13 +47,13 @@ std::vector<QString> window_names() {
     std::vector<QString> names;
     for (const auto& [name, opener] : estimator::openers().show)
         names.push_back(name);
-    if (estimator::openers().show_general_item) names.push_back(general_item_dialog);
+    if (estimator::general_item_dialog_openers().show_item) names.push_back(general_item_dialog);
     return names;
 }
 
 void open(const QString& name) {
     if (name == general_item_dialog)
-        estimator::openers().show_general_item(3); // the first item of the "Materials" list
+        estimator::general_item_dialog_openers().show_item(3); // the first item of the "Materials" list
     else
         estimator::show_window(name);
 }

@@ -1,17 +1,16 @@
 #include "estimator/shared_dialogs.h"
 
-#include "common/dialogs/about.h"
 #include "common/dialogs/calendar_dialog.h"
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
+#include "common/openers.h"
 #include "estimator/core/estimate_module.h"
-#include "estimator/core/openers.h"
 
 namespace estimator {
 
 using namespace common::dialogs;
 
-void install_shared_dialogs(window_openers& o) {
+void install_shared_dialogs() {
     project_dialog_program project;
     project.caption = QStringLiteral("Vorlim Quarrant ");
     project.client_twips = QSize(4620, 4425);
@@ -31,13 +30,11 @@ void install_shared_dialogs(window_openers& o) {
     pocket_calculator_dialog::set_look({QStringLiteral(" Calculator"), QColor(0xD4, 0xD0, 0xC8)});
     calendar_dialog::set_look({QStringLiteral(" Calender"), QRect(240, 240, 4455, 2655)});
 
-    o.show["project_name"] = [] { project_dialog::show_it(); };
-    o.show["MathCalc"] = [] { pocket_calculator_dialog::show_it(); };
-    o.show["Form2"] = [] { calendar_dialog::show_it(); };
-    o.show["about"] = [] { about_dialog::show_it(); };
-    o.refresh_project_data = [] {
-        if (project_dialog* dialog = project_dialog::if_loaded()) dialog->refresh();
-    };
+    common::register_window<project_dialog>();
+    common::register_window<pocket_calculator_dialog>();
+    common::register_window<calendar_dialog>();
+    common::register_window<about_dialog>();
+    common::register_refresher<project_dialog>();
 }
 
 } // namespace estimator

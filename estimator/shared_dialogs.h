@@ -1,10 +1,16 @@
 #pragma once
 
+#include "common/dialogs/about.h"
+
 namespace estimator {
 
-struct window_openers;
+// The house program's about box.
+class about_dialog : public common::dialogs::about_box<about_dialog> {
+public:
+    static constexpr const char* form_name = "about";
+};
 
 // The dialogs both programs share, as the house program shows them, over the house estimate.
-void install_shared_dialogs(window_openers& openers);
+void install_shared_dialogs();
 
 } // namespace estimator

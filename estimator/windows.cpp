@@ -1,5 +1,6 @@
 #include "estimator/windows.h"
 
+#include "common/dialogs/project_dialog.h"
 #include "common/platform/system.h"
 #include "estimator/calc_finish/elect.h"
 #include "estimator/calc_finish/paint.h"
@@ -38,52 +39,51 @@
 namespace estimator {
 
 void install_windows() {
-    window_openers& o = openers();
-    o.load_general_item_dialog = [] { general_item_dialog::get(); };
-    o.show_general_item = [](double code) { general_item_dialog::get().show_item(code); };
-    o.refresh_general_item = [] {
-        if (general_item_dialog* dialog = general_item_dialog::if_loaded()) dialog->refresh();
-    };
-    o.show["cost"] = [] { unit_costs_window::show_it(); };
-    o.show["electcost"] = [] { electrical_costs_window::show_it(); };
-    o.show["plumcost"] = [] { plumbing_costs_window::show_it(); };
-    o.show["rockcost"] = [] { sheetrock_costs_window::show_it(); };
-    o.show["footing"] = [] { footing_calculator::show_it(); };
-    o.show["stemwall"] = [] { stemwall_calculator::show_it(); };
-    o.show["rebar"] = [] { rebar_calculator::show_it(); };
-    o.show["slab"] = [] { slab_calculator::show_it(); };
-    o.show["rafter"] = [] { rafter_calculator::show_it(); };
-    o.show["roofsheet"] = [] { roof_sheet_calculator::show_it(); };
-    o.show["roofing"] = [] { roofing_calculator::show_it(); };
-    o.show["flosheet"] = [] { floor_sheet_calculator::show_it(); };
-    o.show["block"] = [] { block_wall_calculator::show_it(); };
-    o.show["grout"] = [] { grout_calculator::show_it(); };
-    o.show["trench"] = [] { trench_calculator::show_it(); };
-    o.show["basement"] = [] { basement_calculator::show_it(); };
-    o.show["flojoist"] = [] { floor_joist_calculator::show_it(); };
-    o.show["ceiling"] = [] { ceiling_joist_calculator::show_it(); };
-    o.show["woodwall"] = [] { wood_wall_calculator::show_it(); };
-    o.show["siding"] = [] { siding_calculator::show_it(); };
-    o.show["Stucco"] = [] { stucco_calculator::show_it(); };
-    o.show["Paint"] = [] { paint_calculator::show_it(); };
-    o.show["shetrock"] = [] { sheetrock_calculator::show_it(); };
-    o.show["elect"] = [] { electrical_calculator::show_it(); };
-    o.show["pluming"] = [] { plumbing_calculator::show_it(); };
-    install_shared_dialogs(o);
+    using common::register_refresher;
+    using common::register_window;
+    general_item_dialog_openers().load = [] { general_item_dialog::get(); };
+    general_item_dialog_openers().show_item = [](double code) { general_item_dialog::get().show_item(code); };
+    register_refresher<general_item_dialog>();
+    register_window<unit_costs_window>();
+    register_window<electrical_costs_window>();
+    register_window<plumbing_costs_window>();
+    register_window<sheetrock_costs_window>();
+    register_window<footing_calculator>();
+    register_window<stemwall_calculator>();
+    register_window<rebar_calculator>();
+    register_window<slab_calculator>();
+    register_window<rafter_calculator>();
+    register_window<roof_sheet_calculator>();
+    register_window<roofing_calculator>();
+    register_window<floor_sheet_calculator>();
+    register_window<block_wall_calculator>();
+    register_window<grout_calculator>();
+    register_window<trench_calculator>();
+    register_window<basement_calculator>();
+    register_window<floor_joist_calculator>();
+    register_window<ceiling_joist_calculator>();
+    register_window<wood_wall_calculator>();
+    register_window<siding_calculator>();
+    register_window<stucco_calculator>();
+    register_window<paint_calculator>();
+    register_window<sheetrock_calculator>();
+    register_window<electrical_calculator>();
+    register_window<plumbing_calculator>();
+    install_shared_dialogs();
     // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
-    o.show["Materails"] = [] {
+    openers().show[QString::fromLatin1(materials_list_window::form_name)] = [] {
         materials_list_window::show_it();
         common::platform::default_pointer();
     };
-    o.show["labor_mat"] = [] {
+    openers().show[QString::fromLatin1(labor_list_window::form_name)] = [] {
         labor_list_window::show_it();
         common::platform::default_pointer();
     };
-    o.show["total1"] = [] { totals_window::show_it(); };
-    o.show["Form3"] = [] { print_dialog::show_it(); };
-    o.show["print_cost"] = [] { cost_print_dialog::show_it(); };
+    register_window<totals_window>();
+    register_window<print_dialog>();
+    register_window<cost_print_dialog>();
     hooks().estimate_replaced = [] {
-        if (openers().refresh_project_data) openers().refresh_project_data();
+        common::refresh_window(QString::fromLatin1(common::dialogs::project_dialog::form_name));
         refresh_general_item();
     };
 }

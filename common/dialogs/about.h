@@ -46,10 +46,4 @@ private:
     about_controls controls_;
 };
 
-// The house program's about box.
-class about_dialog : public about_box<about_dialog> {
-public:
-    static constexpr const char* form_name = "about";
-};
-
 } // namespace common::dialogs

@@ -21,7 +21,7 @@ public:
     // The text the user sees in a cell of the grid; row 0 is the header row, column 0 the number column.
     QString grid_text(int row, int column) const;
 
-    QTableWidget* grid = nullptr; // MSFlexGrid1 (house), Grid1 (deck)
+    QTableWidget* grid = nullptr; // named by the design's grid_name
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;

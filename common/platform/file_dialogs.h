@@ -7,7 +7,7 @@ namespace common::platform {
 
 struct FileDialogRequest {
     QString initial_dir;
-    QString filter; // "Cost files|*.cst": description and pattern pairs separated by "|"
+    QString filter; // "Text files|*.txt": description and pattern pairs separated by "|"
     QString file_name;
 };
 
@@ -22,7 +22,7 @@ public:
 FileDialogService& file_dialogs();
 void set_file_dialogs(FileDialogService* service);
 
-// "Cost files|*.cst" in the form Qt's dialogs take: "Cost files (*.cst)".
+// "Text files|*.txt" in the form Qt's dialogs take: "Text files (*.txt)".
 QString qt_filter(const QString& filter);
 
 } // namespace common::platform

@@ -1,14 +1,8 @@
 #include "estimator/calc_common/house_calculator.h"
 
-#include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 
 namespace estimator {
-
-box_place box_column::row(int n) const {
-    const int t = row_top(n);
-    return {{label_left, t + 45, label_width, 255}, {box_left, t, box_width, 285}};
-}
 
 common::ui::calculator_design house_design(const house_layout& layout) {
     common::ui::calculator_design d;
@@ -38,14 +32,6 @@ common::ui::calculator_design house_design(const house_layout& layout) {
             if (auto* m = main_window::if_loaded()) m->check_check();
         };
     return d;
-}
-
-common::ui::price_binding house_price(std::function<unit_cost()> field) {
-    common::ui::price_binding b;
-    b.value = [field] { return unit_cost_value(estimate_module::costs(), field()); };
-    b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
-    b.store = [field](double value) { store_unit_cost(estimate_module::costs(), field(), value); };
-    return b;
 }
 
 } // namespace estimator

@@ -1,27 +1,19 @@
 #pragma once
 
+#include "common/ui/box_column.h"
 #include "common/ui/calculator_table.h"
 #include "estimator/core/unit_cost.h"
 #include "estimator/costs/house_prices.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace estimator {
 
+using common::ui::box_column;
 using common::ui::box_place;
 using common::ui::twips_rect;
-
-// A column of labelled boxes, one row every `step` twips from `top` on.
-struct box_column {
-    int label_left = 0;
-    int label_width = 0;
-    int box_left = 0;
-    int box_width = 0;
-    int top = 0;
-    int step = 360; // a tall window packs its rows closer
-    box_place row(int n) const;
-    int row_top(int n) const { return top + step * n; }
-};
 
 // The few numbers in which the house calculators' frames differ (twips); the rest of the frame follows from them.
 struct house_layout {
@@ -49,7 +41,9 @@ struct house_layout {
 common::ui::calculator_design house_design(const house_layout& layout);
 
 // A price box whose unit cost follows the window's mode: `field` names the one it stands for now.
-common::ui::price_binding house_price(std::function<unit_cost()> field);
+inline common::ui::price_binding house_price(std::function<unit_cost()> field) {
+    return house_cost_bindings::price(std::move(field));
+}
 
 template <class Entry, class Display> using house_calculator = common::ui::TableCalculator<Entry, Display>;
 

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "common/platform/file_dialogs.h"
-
-#include <QString>
-#include <optional>
+#include "common/platform/file_commands.h"
 
 namespace estimator {
 
-// Where the file dialogs start: the folder the program was started in.
-const QString& program_directory();
-void set_program_directory(const QString& dir);
-
-// The dialog request of a house file command: the program's folder, the file name " " and the given filter.
-common::platform::FileDialogRequest file_request(const QString& filter);
-
-// A chosen name; a name of blanks only counts as a cancelled dialog.
-std::optional<QString> chosen_name(const std::optional<QString>& answer);
-
-// The name with the extension added unless it already ends in it (in any case).
-QString with_extension(const QString& name, const QString& extension);
+using common::platform::chosen_name;
+using common::platform::file_request;
+using common::platform::program_directory;
+using common::platform::set_program_directory;
+using common::platform::with_extension;
 
 } // namespace estimator

@@ -253,7 +253,7 @@ main_window::~main_window() {
 void main_window::form_load() {
     confirm_exit = true;
     common::platform::default_pointer();
-    if (openers().load_general_item_dialog) openers().load_general_item_dialog();
+    if (general_item_dialog_openers().load) general_item_dialog_openers().load();
     read_default_cost_file();
     estimate_module::fill_materials_list();
 }
@@ -289,7 +289,8 @@ void main_window::box1_click(int entry) {
         show_busy(window);
     } else if (entry >= 2 && entry <= 51) {
         e.menu1_material_item_code = entry + 1;
-        if (openers().show_general_item) openers().show_general_item(e.menu1_material_item_code);
+        if (general_item_dialog_openers().show_item)
+            general_item_dialog_openers().show_item(e.menu1_material_item_code);
     } else if (entry == 52) {
         if (message(QStringLiteral("Yes! I want to erase all materials."), Buttons::ok_cancel, Icon::none,
                     QStringLiteral("Erase materials")) != Answer::ok)

@@ -1,22 +1,10 @@
 #pragma once
 
-#include <QStringList>
-#include <functional>
+#include "common/model_hooks.h"
 
 namespace estimator {
 
-// Where the model tells the windows that what they show has changed. The model names no window: the main
-// window installs its hooks while it is loaded, the program the others at start; nothing happens while none is.
-struct model_hooks {
-    // The "Materials" list is to show these lines.
-    std::function<void(const QStringList& lines)> show_materials_list;
-    // The include flags changed under the Functions menu (an estimate was opened).
-    std::function<void()> include_flags_changed;
-    // The record was reset or replaced by an opened estimate file: open windows that show it refresh
-    // themselves, so that their stale texts never flow back over it.
-    std::function<void()> estimate_replaced;
-};
-
-model_hooks& hooks();
+using common::hooks;
+using common::model_hooks;
 
 } // namespace estimator

@@ -19,6 +19,12 @@ using test_support::Icon;
 
 namespace {
 
+// The about box as a program names it.
+class about_dialog : public about_box<about_dialog> {
+public:
+    static constexpr const char* form_name = "about";
+};
+
 // The project data of a small estimate record of the test's own.
 struct project_record {
     QString name, customer, address, city, state, zip, phone, fax;

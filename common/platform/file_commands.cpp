@@ -1,8 +1,8 @@
-#include "estimator/core/file_commands.h"
+#include "common/platform/file_commands.h"
 
 #include <QDir>
 
-namespace estimator {
+namespace common::platform {
 
 namespace {
 QString& directory() {
@@ -18,7 +18,7 @@ void set_program_directory(const QString& dir) {
     directory() = dir;
 }
 
-common::platform::FileDialogRequest file_request(const QString& filter) {
+FileDialogRequest file_request(const QString& filter) {
     return {program_directory(), filter, QStringLiteral(" ")};
 }
 
@@ -32,4 +32,4 @@ QString with_extension(const QString& name, const QString& extension) {
     return name + extension;
 }
 
-} // namespace estimator
+} // namespace common::platform

@@ -1,8 +1,9 @@
-#include "estimator/calc_common/calc_records.h"
+#include "common/calc_records.h"
 
+#include <utility>
 #include <vector>
 
-namespace estimator {
+namespace common {
 
 namespace {
 std::vector<std::function<void()>>& zeroings() {
@@ -20,4 +21,4 @@ void zero_all_running_sums() {
         zero();
 }
 
-} // namespace estimator
+} // namespace common

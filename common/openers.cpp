@@ -1,0 +1,26 @@
+#include "common/openers.h"
+
+namespace common {
+
+window_openers& openers() {
+    static window_openers o;
+    return o;
+}
+
+bool can_show(const QString& window) {
+    auto it = openers().show.find(window);
+    return it != openers().show.end() && it->second;
+}
+
+bool show_window(const QString& window) {
+    if (!can_show(window)) return false;
+    openers().show[window]();
+    return true;
+}
+
+void refresh_window(const QString& window) {
+    auto it = openers().refresh.find(window);
+    if (it != openers().refresh.end() && it->second) it->second();
+}
+
+} // namespace common
