@@ -28,7 +28,7 @@ Slot<Clock> clock_slot{"clock"};
 Slot<BusyPointer> busy_slot{"busy pointer"};
 Slot<ProgramEnd> end_slot{"program end"};
 Slot<PrintDevice> printer_slot{"printer"};
-QString title = QStringLiteral("estimator");
+QString title; // each program gives its own at start
 bool ending = false;
 
 } // namespace
