@@ -1,14 +1,15 @@
 #include "estimator/totals/totals_window.h"
 
+#include "common/item_lines.h"
 #include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
 #include "estimator/core/estimate_module.h"
+#include "estimator/core/storing.h"
 #include "estimator/totals/clipboard_text.h"
 #include "estimator/totals/deletion.h"
-#include "estimator/totals/item_line.h"
 #include "estimator/totals/total_lines.h"
 
 #include <QClipboard>
@@ -222,9 +223,9 @@ void totals_window::fill_from_estimate() {
         Text5->setCursorPosition(0);
         Text4->setText(common::format_date(common::platform::clock().today()));
         Text4->setCursorPosition(0);
-        Text1->setText(dollars(e.estimate1_materials_total));
-        Text2->setText(dollars(e.estimate1_labor_total));
-        Text3->setText(dollars(e.estimate1_grand_total));
+        Text1->setText(common::whole_dollars(e.estimate1_materials_total));
+        Text2->setText(common::whole_dollars(e.estimate1_labor_total));
+        Text3->setText(common::whole_dollars(e.estimate1_grand_total));
         const std::optional<float> per_foot = cost_per_square_foot(e);
         if (per_foot && *per_foot > 0) {
             Text6->show();
