@@ -332,66 +332,12 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
                                 " inches wide  ",
                             1, e.siding_other_labor_cost, e.siding_other_wood_cost) +
                 crlf;
-    if (e.shetrock_walls_half_4x8_cost > 0)
-        text += priced_line("Sheetrock wall (A)", 1,
-                            whole_number(e.shetrock_walls_half_4x8_sheets) + "  4x8 sheets 1/2 thick  ", 1,
-                            e.shetrock_walls_half_4x8_labor, e.shetrock_walls_half_4x8_cost) +
-                crlf;
-    if (e.shetrock_walls_half_4x10_cost > 0)
-        text += priced_line("Sheetrock wall (B)", 1,
-                            whole_number(e.shetrock_walls_half_4x10_sheets) + "  4x10 sheets 1/2 thick ", 1,
-                            e.shetrock_walls_half_4x10_labor, e.shetrock_walls_half_4x10_cost) +
-                crlf;
-    if (e.shetrock_walls_half_4x12_cost > 0)
-        text += priced_line("Sheetrock wall (C)", 1,
-                            whole_number(e.shetrock_walls_half_4x12_sheets) + "  4x12 sheets 1/2 thick ", 1,
-                            e.shetrock_walls_half_4x12_labor, e.shetrock_walls_half_4x12_cost) +
-                crlf;
-    if (e.shetrock_walls_five_eighths_4x8_cost > 0)
-        text += priced_line("Sheetrock wall (D)", 1,
-                            whole_number(e.shetrock_walls_five_eighths_4x8_sheets) + "  4x8 sheets 5/8 thick  ", 1,
-                            e.shetrock_walls_five_eighths_4x8_labor, e.shetrock_walls_five_eighths_4x8_cost) +
-                crlf;
-    if (e.shetrock_walls_five_eighths_4x10_cost > 0)
-        text += priced_line("Sheetrock wall (E)", 1,
-                            whole_number(e.shetrock_walls_five_eighths_4x10_sheets) + "  4x10 sheets 5/8 thick ", 1,
-                            e.shetrock_walls_five_eighths_4x10_labor, e.shetrock_walls_five_eighths_4x10_cost) +
-                crlf;
-    if (e.shetrock_walls_five_eighths_4x12_cost > 0)
-        text += priced_line("Sheetrock wall (F)", 1,
-                            whole_number(e.shetrock_walls_five_eighths_4x12_sheets) + "  4x12 sheets 5/8 thick", 1,
-                            e.shetrock_walls_five_eighths_4x12_labor, e.shetrock_walls_five_eighths_4x12_cost) +
-                crlf;
-    if (e.shetrock_ceiling_half_4x8_cost > 0)
-        text += priced_line("Sheetrock ceil (A)", 1,
-                            whole_number(e.shetrock_ceiling_half_4x8_sheets) + "  4x8 sheets 1/2 thick", 1,
-                            e.shetrock_ceiling_half_4x8_labor, e.shetrock_ceiling_half_4x8_cost) +
-                crlf;
-    if (e.shetrock_ceiling_half_4x10_cost > 0)
-        text += priced_line("Sheetrock ceil (B)", 1,
-                            whole_number(e.shetrock_ceiling_half_4x10_sheets) + "  4x10 sheets 1/2 thick", 1,
-                            e.shetrock_ceiling_half_4x10_labor, e.shetrock_ceiling_half_4x10_cost) +
-                crlf;
-    if (e.shetrock_ceiling_half_4x12_cost > 0)
-        text += priced_line("Sheetrock ceil (C)", 1,
-                            whole_number(e.shetrock_ceiling_half_4x12_sheets) + "  4x12 sheets 1/2 thick", 1,
-                            e.shetrock_ceiling_half_4x12_labor, e.shetrock_ceiling_half_4x12_cost) +
-                crlf;
-    if (e.shetrock_ceiling_five_eighths_4x8_cost > 0)
-        text += priced_line("Sheetrock ceil (D)", 1,
-                            whole_number(e.shetrock_ceiling_five_eighths_4x8_sheets) + "  4x8 sheets 5/8 thick", 1,
-                            e.shetrock_ceiling_five_eighths_4x8_labor, e.shetrock_ceiling_five_eighths_4x8_cost) +
-                crlf;
-    if (e.shetrock_ceiling_five_eighths_4x10_cost > 0)
-        text += priced_line("Sheetrock ceil (E)", 1,
-                            whole_number(e.shetrock_ceiling_five_eighths_4x10_sheets) + "  4x10 sheets 5/8 thick", 1,
-                            e.shetrock_ceiling_five_eighths_4x10_labor, e.shetrock_ceiling_five_eighths_4x10_cost) +
-                crlf;
-    if (e.shetrock_ceiling_five_eighths_4x12_cost > 0)
-        text += priced_line("Sheetrock ceil (F)", 1,
-                            whole_number(e.shetrock_ceiling_five_eighths_4x12_sheets) + "  4x12 sheets 5/8 thick", 1,
-                            e.shetrock_ceiling_five_eighths_4x12_labor, e.shetrock_ceiling_five_eighths_4x12_cost) +
-                crlf;
+    for (const sheetrock_item& item : sheetrock_items)
+        if (e.*item.cost > 0)
+            text += priced_line(QLatin1String(item.label), 1,
+                                whole_number(e.*item.sheets) + item.size + item.clipboard_padding, 1, e.*item.labour,
+                                e.*item.cost) +
+                    crlf;
     if (e.paint_exterior_paint_cost > 0)
         text += priced_line("Paint exterior", 1, whole_number(e.paint_exterior_gallons) + " gallons   ", 3,
                             e.paint_exterior_labor_cost, e.paint_exterior_paint_cost) +

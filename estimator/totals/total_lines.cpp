@@ -216,80 +216,12 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
         out.lines << note_line("Total linear feet:", 1,
                                whole_number(e.siding_other_linear_feet) + " feet " + whole_number(e.siding_wood_width) +
                                    "  inches wide ");
-    if (e.shetrock_walls_half_4x8_cost > 0) {
-        out.lines << priced_line("Sheetrock wall (A)", 1,
-                                 whole_number(e.shetrock_walls_half_4x8_sheets) + "  4x8 sheets 1/2 thick", 2,
-                                 e.shetrock_walls_half_4x8_labor, e.shetrock_walls_half_4x8_cost);
-        out.short_names << QStringLiteral("Sheetrock wall (A)");
-    }
-    if (e.shetrock_walls_half_4x10_cost > 0) {
-        out.lines << priced_line("Sheetrock wall (B)", 1,
-                                 whole_number(e.shetrock_walls_half_4x10_sheets) + "  4x10 sheets 1/2 thick", 2,
-                                 e.shetrock_walls_half_4x10_labor, e.shetrock_walls_half_4x10_cost);
-        out.short_names << QStringLiteral("Sheetrock wall (B)");
-    }
-    if (e.shetrock_walls_half_4x12_cost > 0) {
-        out.lines << priced_line("Sheetrock wall (C)", 1,
-                                 whole_number(e.shetrock_walls_half_4x12_sheets) + "  4x12 sheets 1/2 thick", 2,
-                                 e.shetrock_walls_half_4x12_labor, e.shetrock_walls_half_4x12_cost);
-        out.short_names << QStringLiteral("Sheetrock wall (C)");
-    }
-    if (e.shetrock_walls_five_eighths_4x8_cost > 0) {
-        out.lines << priced_line("Sheetrock wall (D)", 1,
-                                 whole_number(e.shetrock_walls_five_eighths_4x8_sheets) + "  4x8 sheets 5/8 thick", 2,
-                                 e.shetrock_walls_five_eighths_4x8_labor, e.shetrock_walls_five_eighths_4x8_cost);
-        out.short_names << QStringLiteral("Sheetrock wall (D)");
-    }
-    if (e.shetrock_walls_five_eighths_4x10_cost > 0) {
-        out.lines << priced_line("Sheetrock wall (E)", 1,
-                                 whole_number(e.shetrock_walls_five_eighths_4x10_sheets) + "  4x10 sheets 5/8 thick", 2,
-                                 e.shetrock_walls_five_eighths_4x10_labor, e.shetrock_walls_five_eighths_4x10_cost);
-        out.short_names << QStringLiteral("Sheetrock wall (E)");
-    }
-    if (e.shetrock_walls_five_eighths_4x12_cost > 0) {
-        out.lines << priced_line("Sheetrock wall (F)", 1,
-                                 whole_number(e.shetrock_walls_five_eighths_4x12_sheets) + "  4x12 sheets 5/8 thick", 2,
-                                 e.shetrock_walls_five_eighths_4x12_labor, e.shetrock_walls_five_eighths_4x12_cost);
-        out.short_names << QStringLiteral("Sheetrock wall (F)");
-    }
-    if (e.shetrock_ceiling_half_4x8_cost > 0) {
-        out.lines << priced_line("Sheetrock ceil (A)", 1,
-                                 whole_number(e.shetrock_ceiling_half_4x8_sheets) + "  4x8 sheets 1/2 thick", 2,
-                                 e.shetrock_ceiling_half_4x8_labor, e.shetrock_ceiling_half_4x8_cost);
-        out.short_names << QStringLiteral("Sheetrock ceil (A)");
-    }
-    if (e.shetrock_ceiling_half_4x10_cost > 0) {
-        out.lines << priced_line("Sheetrock ceil (B)", 1,
-                                 whole_number(e.shetrock_ceiling_half_4x10_sheets) + "  4x10 sheets 1/2 thick", 2,
-                                 e.shetrock_ceiling_half_4x10_labor, e.shetrock_ceiling_half_4x10_cost);
-        out.short_names << QStringLiteral("Sheetrock ceil (B)");
-    }
-    if (e.shetrock_ceiling_half_4x12_cost > 0) {
-        out.lines << priced_line("Sheetrock ceil (C)", 1,
-                                 whole_number(e.shetrock_ceiling_half_4x12_sheets) + "  4x12 sheets 1/2 thick", 2,
-                                 e.shetrock_ceiling_half_4x12_labor, e.shetrock_ceiling_half_4x12_cost);
-        out.short_names << QStringLiteral("Sheetrock ceil (C)");
-    }
-    if (e.shetrock_ceiling_five_eighths_4x8_cost > 0) {
-        out.lines << priced_line("Sheetrock ceil (D)", 1,
-                                 whole_number(e.shetrock_ceiling_five_eighths_4x8_sheets) + "  4x8 sheets 5/8 thick", 2,
-                                 e.shetrock_ceiling_five_eighths_4x8_labor, e.shetrock_ceiling_five_eighths_4x8_cost);
-        out.short_names << QStringLiteral("Sheetrock ceil (D)");
-    }
-    if (e.shetrock_ceiling_five_eighths_4x10_cost > 0) {
-        out.lines << priced_line("Sheetrock ceil (E)", 1,
-                                 whole_number(e.shetrock_ceiling_five_eighths_4x10_sheets) + "  4x10 sheets 5/8 thick",
-                                 2, e.shetrock_ceiling_five_eighths_4x10_labor,
-                                 e.shetrock_ceiling_five_eighths_4x10_cost);
-        out.short_names << QStringLiteral("Sheetrock ceil (E)");
-    }
-    if (e.shetrock_ceiling_five_eighths_4x12_cost > 0) {
-        out.lines << priced_line("Sheetrock ceil (F)", 1,
-                                 whole_number(e.shetrock_ceiling_five_eighths_4x12_sheets) + "  4x12 sheets 5/8 thick",
-                                 2, e.shetrock_ceiling_five_eighths_4x12_labor,
-                                 e.shetrock_ceiling_five_eighths_4x12_cost);
-        out.short_names << QStringLiteral("Sheetrock ceil (F)");
-    }
+    for (const sheetrock_item& item : sheetrock_items)
+        if (e.*item.cost > 0) {
+            out.lines << priced_line(QLatin1String(item.label), 1, whole_number(e.*item.sheets) + item.size, 2,
+                                     e.*item.labour, e.*item.cost);
+            out.short_names << QLatin1String(item.label);
+        }
     if (e.paint_exterior_paint_cost > 0) {
         out.lines << priced_line("Paint exterior", 1, whole_number(e.paint_exterior_gallons) + " gallons   ", 3,
                                  e.paint_exterior_labor_cost, e.paint_exterior_paint_cost);
