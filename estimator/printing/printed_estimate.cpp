@@ -1,6 +1,7 @@
 #include "estimator/printing/printed_estimate.h"
 
 #include "common/item_lines.h"
+#include "estimator/core/sheetrock_items.h"
 #include "estimator/core/storing.h"
 
 #include <optional>
@@ -172,43 +173,9 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
         whole_number(e.siding_other_linear_feet) + " ft. " + whole_number(e.siding_wood_width) + "  inches wide ",
         dollars(e.siding_other_labor_cost), dollars(e.siding_other_wood_cost));
 
-    struct sheetrock_row {
-        const char* label;
-        const char* sheets_text;
-        float house_estimate::*sheets;
-        float house_estimate::*labor;
-        double house_estimate::*cost;
-    };
-    using Estimate = house_estimate;
-    static const sheetrock_row sheetrock[] = {
-        {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x8_sheets,
-         &Estimate::shetrock_walls_half_4x8_labor, &Estimate::shetrock_walls_half_4x8_cost},
-        {"Sheetrock wall (B)", "  4x10 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x10_sheets,
-         &Estimate::shetrock_walls_half_4x10_labor, &Estimate::shetrock_walls_half_4x10_cost},
-        {"Sheetrock wall (C)", "  4x12 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x12_sheets,
-         &Estimate::shetrock_walls_half_4x12_labor, &Estimate::shetrock_walls_half_4x12_cost},
-        {"Sheetrock wall (D)", "  4x8 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x8_sheets,
-         &Estimate::shetrock_walls_five_eighths_4x8_labor, &Estimate::shetrock_walls_five_eighths_4x8_cost},
-        {"Sheetrock wall (E)", "  4x10 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x10_sheets,
-         &Estimate::shetrock_walls_five_eighths_4x10_labor, &Estimate::shetrock_walls_five_eighths_4x10_cost},
-        {"Sheetrock wall (F)", "  4x12 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x12_sheets,
-         &Estimate::shetrock_walls_five_eighths_4x12_labor, &Estimate::shetrock_walls_five_eighths_4x12_cost},
-        {"Sheetrock ceil (A)", "  4x8 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x8_sheets,
-         &Estimate::shetrock_ceiling_half_4x8_labor, &Estimate::shetrock_ceiling_half_4x8_cost},
-        {"Sheetrock ceil (B)", "  4x10 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x10_sheets,
-         &Estimate::shetrock_ceiling_half_4x10_labor, &Estimate::shetrock_ceiling_half_4x10_cost},
-        {"Sheetrock ceil (C)", "  4x12 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x12_sheets,
-         &Estimate::shetrock_ceiling_half_4x12_labor, &Estimate::shetrock_ceiling_half_4x12_cost},
-        {"Sheetrock ceil (D)", "  4x8 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x8_sheets,
-         &Estimate::shetrock_ceiling_five_eighths_4x8_labor, &Estimate::shetrock_ceiling_five_eighths_4x8_cost},
-        {"Sheetrock ceil (E)", "  4x10 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x10_sheets,
-         &Estimate::shetrock_ceiling_five_eighths_4x10_labor, &Estimate::shetrock_ceiling_five_eighths_4x10_cost},
-        {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x12_sheets,
-         &Estimate::shetrock_ceiling_five_eighths_4x12_labor, &Estimate::shetrock_ceiling_five_eighths_4x12_cost},
-    };
-    for (const sheetrock_row& row : sheetrock)
-        add(e.*row.cost > 0, row.label, whole_number(e.*row.sheets) + row.sheets_text, dollars(e.*row.labor),
-            dollars(e.*row.cost));
+    for (const sheetrock_item& item : sheetrock_items)
+        add(e.*item.cost > 0, item.label, whole_number(e.*item.sheets) + item.size, dollars(e.*item.labour),
+            dollars(e.*item.cost));
 
     add(e.paint_exterior_paint_cost > 0, "Paint exterior", whole_number(e.paint_exterior_gallons) + " gallons   ",
         dollars(e.paint_exterior_labor_cost), format(e.paint_exterior_paint_cost, "$ ###,###"));

@@ -1,19 +1,11 @@
 #include "estimator/totals/clipboard_text.h"
 
-#include "common/item_lines.h"
 #include "estimator/core/storing.h"
 #include "estimator/totals/total_lines.h"
 
 namespace estimator {
 
-using common::cost_line;
-using common::item_line;
-using common::note_line;
-using common::priced_line;
-using common::tabs;
 using common::user_text;
-using common::whole_dollars;
-using common::whole_number;
 
 namespace {
 

@@ -1,17 +1,8 @@
 #include "estimator/totals/total_lines.h"
 
-#include "common/item_lines.h"
 #include "estimator/core/storing.h"
 
 namespace estimator {
-
-using common::cost_line;
-using common::item_line;
-using common::note_line;
-using common::priced_line;
-using common::tabs;
-using common::whole_dollars;
-using common::whole_number;
 
 void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out) {
     if (e.footing_concrete_cost > 0) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/item_lines.h"
 #include "estimator/core/house_estimate.h"
 #include "estimator/core/house_unit_costs.h"
+#include "estimator/core/sheetrock_items.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,15 @@
 
 namespace estimator {
 
-// What the totals window lists: every line of its item list, and the short name of each named item.
+// The item lines of the totals and of the clipboard text are built from these.
+using common::cost_line;
+using common::item_line;
+using common::note_line;
+using common::priced_line;
+using common::tabs;
+using common::whole_dollars;
+using common::whole_number;
+
 // The panels of fixed size the electrical calculator offers, as the totals and the clipboard text list them.
 struct fixed_panel {
     const char* amps;
@@ -25,44 +35,7 @@ inline constexpr fixed_panel fixed_panels[] = {
     {"400", &house_estimate::elect_panel_400_cost, &house_estimate::elect_panel_400_chosen, "Panel 400"},
 };
 
-// The sheetrock items, as the totals and the clipboard text list them; a label is its item's short name too.
-struct sheetrock_item {
-    const char* label;
-    const char* size;              // after the number of sheets
-    const char* clipboard_padding; // the blanks the clipboard text adds after the size
-    float house_estimate::*sheets;
-    float house_estimate::*labour;
-    double house_estimate::*cost;
-};
-inline constexpr sheetrock_item sheetrock_items[] = {
-    {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", "  ", &house_estimate::shetrock_walls_half_4x8_sheets,
-     &house_estimate::shetrock_walls_half_4x8_labor, &house_estimate::shetrock_walls_half_4x8_cost},
-    {"Sheetrock wall (B)", "  4x10 sheets 1/2 thick", " ", &house_estimate::shetrock_walls_half_4x10_sheets,
-     &house_estimate::shetrock_walls_half_4x10_labor, &house_estimate::shetrock_walls_half_4x10_cost},
-    {"Sheetrock wall (C)", "  4x12 sheets 1/2 thick", " ", &house_estimate::shetrock_walls_half_4x12_sheets,
-     &house_estimate::shetrock_walls_half_4x12_labor, &house_estimate::shetrock_walls_half_4x12_cost},
-    {"Sheetrock wall (D)", "  4x8 sheets 5/8 thick", "  ", &house_estimate::shetrock_walls_five_eighths_4x8_sheets,
-     &house_estimate::shetrock_walls_five_eighths_4x8_labor, &house_estimate::shetrock_walls_five_eighths_4x8_cost},
-    {"Sheetrock wall (E)", "  4x10 sheets 5/8 thick", " ", &house_estimate::shetrock_walls_five_eighths_4x10_sheets,
-     &house_estimate::shetrock_walls_five_eighths_4x10_labor, &house_estimate::shetrock_walls_five_eighths_4x10_cost},
-    {"Sheetrock wall (F)", "  4x12 sheets 5/8 thick", "", &house_estimate::shetrock_walls_five_eighths_4x12_sheets,
-     &house_estimate::shetrock_walls_five_eighths_4x12_labor, &house_estimate::shetrock_walls_five_eighths_4x12_cost},
-    {"Sheetrock ceil (A)", "  4x8 sheets 1/2 thick", "", &house_estimate::shetrock_ceiling_half_4x8_sheets,
-     &house_estimate::shetrock_ceiling_half_4x8_labor, &house_estimate::shetrock_ceiling_half_4x8_cost},
-    {"Sheetrock ceil (B)", "  4x10 sheets 1/2 thick", "", &house_estimate::shetrock_ceiling_half_4x10_sheets,
-     &house_estimate::shetrock_ceiling_half_4x10_labor, &house_estimate::shetrock_ceiling_half_4x10_cost},
-    {"Sheetrock ceil (C)", "  4x12 sheets 1/2 thick", "", &house_estimate::shetrock_ceiling_half_4x12_sheets,
-     &house_estimate::shetrock_ceiling_half_4x12_labor, &house_estimate::shetrock_ceiling_half_4x12_cost},
-    {"Sheetrock ceil (D)", "  4x8 sheets 5/8 thick", "", &house_estimate::shetrock_ceiling_five_eighths_4x8_sheets,
-     &house_estimate::shetrock_ceiling_five_eighths_4x8_labor, &house_estimate::shetrock_ceiling_five_eighths_4x8_cost},
-    {"Sheetrock ceil (E)", "  4x10 sheets 5/8 thick", "", &house_estimate::shetrock_ceiling_five_eighths_4x10_sheets,
-     &house_estimate::shetrock_ceiling_five_eighths_4x10_labor,
-     &house_estimate::shetrock_ceiling_five_eighths_4x10_cost},
-    {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", "", &house_estimate::shetrock_ceiling_five_eighths_4x12_sheets,
-     &house_estimate::shetrock_ceiling_five_eighths_4x12_labor,
-     &house_estimate::shetrock_ceiling_five_eighths_4x12_cost},
-};
-
+// What the totals window lists: every line of its item list, and the short name of each named item.
 struct totals_listing {
     QStringList lines;
     QStringList short_names;

@@ -1,6 +1,5 @@
 #include "estimator/totals/totals_window.h"
 
-#include "common/item_lines.h"
 #include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
@@ -141,9 +140,9 @@ void totals_window::fill_from_estimate() {
         Text5->setCursorPosition(0);
         Text4->setText(common::format_date(common::platform::clock().today()));
         Text4->setCursorPosition(0);
-        Text1->setText(common::whole_dollars(e.estimate1_materials_total));
-        Text2->setText(common::whole_dollars(e.estimate1_labor_total));
-        Text3->setText(common::whole_dollars(e.estimate1_grand_total));
+        Text1->setText(whole_dollars(e.estimate1_materials_total));
+        Text2->setText(whole_dollars(e.estimate1_labor_total));
+        Text3->setText(whole_dollars(e.estimate1_grand_total));
         const std::optional<float> per_foot = cost_per_square_foot(e);
         if (per_foot && *per_foot > 0) {
             Text6->show();
