@@ -60,10 +60,10 @@ public:
 
 private:
     QTextOption layout() const {
-        QTextOption o(Qt::AlignLeft | Qt::AlignVCenter);
-        o.setTabStopDistance(stop_);
-        o.setWrapMode(QTextOption::NoWrap);
-        return o;
+        QTextOption text_option(Qt::AlignLeft | Qt::AlignVCenter);
+        text_option.setTabStopDistance(stop_);
+        text_option.setWrapMode(QTextOption::NoWrap);
+        return text_option;
     }
     static constexpr int margin = 2;
     qreal stop_;
