@@ -3,7 +3,7 @@
 #include "bench/bench_support.h"
 #include "bench/full_estimate.h"
 #include "common/record_layout.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 
 #include <QFile>
 #include <QTemporaryDir>

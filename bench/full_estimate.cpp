@@ -2,7 +2,7 @@
 
 #include "common/record_layout.h"
 #include "common/run_time_error.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 
 #include <cstdio>
 #include <cstdlib>

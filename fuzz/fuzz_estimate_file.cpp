@@ -1,7 +1,7 @@
 // The estimate-file loader on any bytes: a file it accepts holds only finite numbers, and what it read saves to a
 // file that loads back and saves again byte for byte.
 #include "common/run_time_error.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 #include "fuzz/fuzz_support.h"
 
 #include <cstddef>

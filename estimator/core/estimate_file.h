@@ -1,20 +1,6 @@
 #pragma once
 
-#include "common/records.h"
-#include "estimator/core/house_estimate.h"
-
-#include <QByteArray>
-
 namespace estimator {
-
-inline constexpr int16_t estimate_file_stamp = 500;
-
-// The whole estimate file: the stamp, records 2 to 59, both user lists a cell a line, the last record.
-QByteArray estimate_file_bytes(const house_estimate& e);
-
-// Reads an estimate file into the record; false (and nothing read) when its stamp is below 400.
-// Files stamped 400 to 499 have no record 53. Raises the run-time error of a short or unreadable file.
-bool read_estimate_file(common::RecordReader& reader, house_estimate& e);
 
 // File > Save File > Estimate files; the exit questions run it too (the program then ends once it is saved).
 // True once the file is saved.

@@ -130,7 +130,7 @@ void print_dialog::form_load() {
     const house_estimate& e = estimate_module::estimate();
     set_printer_font(false);
     const QString today = common::format_date(common::platform::clock().today());
-    form3_state().form3_print_date = today;
+    estimate_print_run().print_date = today;
     Label10->setText(today);
     // The heading's font leaves bold on, and the body's size keeps it: the estimate prints in Arial 9 bold.
     set_printer_font(true);
@@ -150,8 +150,8 @@ heading_choice print_dialog::chosen_heading() const {
 }
 
 void print_dialog::Command1_Click() {
-    print_state& state = form3_state();
-    state.form3_line_count = 0;
+    common::print::print_run& run = estimate_print_run();
+    run.line_count = 0;
     if (message(ready_question, Buttons::ok_cancel, Icon::none, QStringLiteral("Print")) != Answer::ok) return;
     // Totals that could not be recomputed would print wrong, so nothing is printed.
     if (!estimate_module::recompute_estimate()) return;
@@ -160,11 +160,11 @@ void print_dialog::Command1_Click() {
         const house_estimate& e = estimate_module::estimate();
         const int feeds = line_feed_count(Text1->text());
         const printed_lines first_half =
-            first_half_lines(e, estimate_module::costs(), state.form3_print_date, chosen_heading());
+            first_half_lines(e, estimate_module::costs(), run.print_date, chosen_heading());
         device.set_scale_left(estimate_scale_left);
         if (!device.begin_document(estimate_document(e, program_directory()))) return;
-        print_counted(device, state.form3_line_count, line_feed_lines(feeds));
-        print_counted(device, state.form3_line_count, first_half);
+        print_counted(device, run.line_count, line_feed_lines(feeds));
+        print_counted(device, run.line_count, first_half);
         printpart2();
     } catch (const common::RunTimeError& error) {
         // A half-printed estimate is thrown away before the user is told why.
@@ -177,12 +177,12 @@ void print_dialog::Command1_Click() {
 
 void print_dialog::printpart2() {
     common::platform::PrintDevice& device = printer();
-    print_counted(device, form3_state().form3_line_count, second_half_lines(estimate_module::estimate()));
+    print_counted(device, estimate_print_run().line_count, second_half_lines(estimate_module::estimate()));
     device.end_document();
 }
 
 void print_dialog::Nextpage() {
-    next_page(printer(), form3_state().form3_line_count);
+    next_page(printer(), estimate_print_run().line_count);
 }
 
 } // namespace estimator

@@ -1,16 +1,15 @@
 #include "estimator/printing/printed_estimate.h"
 
-#include "common/numbers.h"
+#include "common/item_lines.h"
+#include "estimator/core/sheetrock_items.h"
 #include "estimator/core/storing.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace estimator {
 
-using common::platform::PrintLine;
-using common::platform::PrintPiece;
+using common::whole_number;
+using common::print::blank_line;
 
 namespace {
 
@@ -21,18 +20,11 @@ constexpr int labour_column = 93;
 constexpr int cost_column = 113;
 constexpr int heading_column = 50;
 
-QString whole_number(double v) {
-    return format(v, "#,###,###");
-}
 QString two_decimals(double v) {
     return format(v, "#,###,###.00");
 }
 QString dollars(double v) {
     return format(v, "$ #,###,###");
-}
-
-printed_line blank(bool checked = true) {
-    return {{{0, QStringLiteral("  ")}}, checked};
 }
 
 // A trade or item line: the label at the line start, the other texts at their columns; nothing where absent.
@@ -51,7 +43,7 @@ void heading_block(printed_lines& out, const house_estimate& e, const QString& p
                    const heading_choice& choice) {
     auto at_heading = [&](const QString& text) { out.push_back({{{heading_column, text}}}); };
     if (choice.project_name) {
-        out.push_back(blank());
+        out.push_back(blank_line());
         at_heading(e.project_name_project_name);
     }
     if (choice.date) at_heading(print_date);
@@ -60,8 +52,8 @@ void heading_block(printed_lines& out, const house_estimate& e, const QString& p
              {&e.project_name_customer_name, &e.project_name_address, &e.project_name_city, &e.project_name_state,
               &e.project_name_zip_code, &e.project_name_phone, &e.project_name_fax})
             at_heading(*text);
-    out.push_back(blank(false));
-    out.push_back(blank(false));
+    out.push_back(blank_line(false));
+    out.push_back(blank_line(false));
     out.push_back({{{2, QStringLiteral("Project")},
                     {quantity_column, QStringLiteral("Quantity")},
                     {labour_column, QStringLiteral("Labor")},
@@ -181,43 +173,9 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
         whole_number(e.siding_other_linear_feet) + " ft. " + whole_number(e.siding_wood_width) + "  inches wide ",
         dollars(e.siding_other_labor_cost), dollars(e.siding_other_wood_cost));
 
-    struct sheetrock_row {
-        const char* label;
-        const char* sheets_text;
-        float house_estimate::*sheets;
-        float house_estimate::*labor;
-        double house_estimate::*cost;
-    };
-    using Estimate = house_estimate;
-    static const sheetrock_row sheetrock[] = {
-        {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x8_sheets,
-         &Estimate::shetrock_walls_half_4x8_labor, &Estimate::shetrock_walls_half_4x8_cost},
-        {"Sheetrock wall (B)", "  4x10 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x10_sheets,
-         &Estimate::shetrock_walls_half_4x10_labor, &Estimate::shetrock_walls_half_4x10_cost},
-        {"Sheetrock wall (C)", "  4x12 sheets 1/2 thick", &Estimate::shetrock_walls_half_4x12_sheets,
-         &Estimate::shetrock_walls_half_4x12_labor, &Estimate::shetrock_walls_half_4x12_cost},
-        {"Sheetrock wall (D)", "  4x8 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x8_sheets,
-         &Estimate::shetrock_walls_five_eighths_4x8_labor, &Estimate::shetrock_walls_five_eighths_4x8_cost},
-        {"Sheetrock wall (E)", "  4x10 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x10_sheets,
-         &Estimate::shetrock_walls_five_eighths_4x10_labor, &Estimate::shetrock_walls_five_eighths_4x10_cost},
-        {"Sheetrock wall (F)", "  4x12 sheets 5/8 thick", &Estimate::shetrock_walls_five_eighths_4x12_sheets,
-         &Estimate::shetrock_walls_five_eighths_4x12_labor, &Estimate::shetrock_walls_five_eighths_4x12_cost},
-        {"Sheetrock ceil (A)", "  4x8 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x8_sheets,
-         &Estimate::shetrock_ceiling_half_4x8_labor, &Estimate::shetrock_ceiling_half_4x8_cost},
-        {"Sheetrock ceil (B)", "  4x10 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x10_sheets,
-         &Estimate::shetrock_ceiling_half_4x10_labor, &Estimate::shetrock_ceiling_half_4x10_cost},
-        {"Sheetrock ceil (C)", "  4x12 sheets 1/2 thick", &Estimate::shetrock_ceiling_half_4x12_sheets,
-         &Estimate::shetrock_ceiling_half_4x12_labor, &Estimate::shetrock_ceiling_half_4x12_cost},
-        {"Sheetrock ceil (D)", "  4x8 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x8_sheets,
-         &Estimate::shetrock_ceiling_five_eighths_4x8_labor, &Estimate::shetrock_ceiling_five_eighths_4x8_cost},
-        {"Sheetrock ceil (E)", "  4x10 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x10_sheets,
-         &Estimate::shetrock_ceiling_five_eighths_4x10_labor, &Estimate::shetrock_ceiling_five_eighths_4x10_cost},
-        {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", &Estimate::shetrock_ceiling_five_eighths_4x12_sheets,
-         &Estimate::shetrock_ceiling_five_eighths_4x12_labor, &Estimate::shetrock_ceiling_five_eighths_4x12_cost},
-    };
-    for (const sheetrock_row& row : sheetrock)
-        add(e.*row.cost > 0, row.label, whole_number(e.*row.sheets) + row.sheets_text, dollars(e.*row.labor),
-            dollars(e.*row.cost));
+    for (const sheetrock_item& item : sheetrock_items)
+        add(e.*item.cost > 0, item.label, whole_number(e.*item.sheets) + item.size, dollars(e.*item.labour),
+            dollars(e.*item.cost));
 
     add(e.paint_exterior_paint_cost > 0, "Paint exterior", whole_number(e.paint_exterior_gallons) + " gallons   ",
         dollars(e.paint_exterior_labor_cost), format(e.paint_exterior_paint_cost, "$ ###,###"));
@@ -375,7 +333,7 @@ const printed_item general_item_lines[] = {
 
 void list_heading(printed_lines& out, const char* title, const char* quantity_title, const char* title_rule,
                   const char* quantity_rule, const char* unit_cost_rule, bool empty_move_to_labour) {
-    out.push_back(blank(false));
+    out.push_back(blank_line(false));
     printed_line heading{{{1, title}, {quantity_column, quantity_title}, {unit_cost_column, "Unit Cost"}}};
     printed_line rule{{{1, title_rule}, {quantity_column, quantity_rule}, {unit_cost_column, unit_cost_rule}}};
     if (empty_move_to_labour) {
@@ -390,26 +348,19 @@ void supplies_heading(printed_lines& out) {
     list_heading(out, "Supplies/Materials", "Quantity", "------------------", "---------", "---------", false);
 }
 
-// Rows 1 to 100 of a user list up to the first row whose unit cost reads as 0, with the list's running sum stored
-// as its total after every row read.
+// The rows of a user list that count, with the list's running sum stored as its total after every row read.
 void list_rows(printed_lines& out, const item_grid& grid, int total_column, float& total, float& cursor) {
-    cursor = 1;
     double sum = 0;
-    for (int pass = 0; pass < 100; ++pass) {
-        const float r = cursor;
-        const auto& row = grid[size_t(r)];
-        const double quantity = common::leading_number(row[2]);
-        const double unit_cost = common::leading_number(row[4]);
-        const double amount = common::check_double(unit_cost * quantity);
-        sum += amount;
+    common::for_each_list_row(grid, cursor, [&](const common::list_row& row) {
+        sum += row.amount;
         total = as_single(sum);
-        if (unit_cost == 0) return;
-        out.push_back({{{1, row[1]},
-                        {quantity_column, whole_number(quantity) + row[3] + QStringLiteral(" ")},
-                        {unit_cost_column, format(unit_cost, "$ #,###.00")},
-                        {total_column, dollars(amount)}}});
-        cursor = as_single(double(r) + 1);
-    }
+        out.push_back({{{1, row.description},
+                        {quantity_column, whole_number(row.quantity) + row.unit + QStringLiteral(" ")},
+                        {unit_cost_column, format(row.unit_cost, "$ #,###.00")},
+                        {total_column, dollars(row.amount)}}});
+    });
+    // Stored once more, so that a list stopped at its first row has a total of 0.
+    total = as_single(sum);
 }
 
 bool list_has_rows(const item_grid& grid) {
@@ -418,19 +369,13 @@ bool list_has_rows(const item_grid& grid) {
 
 } // namespace
 
-print_state& form3_state() {
-    static print_state state;
-    return state;
+common::print::print_run& estimate_print_run() {
+    static common::print::print_run run;
+    return run;
 }
 
 int line_feed_count(const QString& typed) {
-    const double n = common::leading_number(typed);
-    if (!(n >= 1)) return 0;
-    return int(std::min(std::floor(n), double(estimate_lines_per_page - 1)));
-}
-
-printed_lines line_feed_lines(int count) {
-    return printed_lines(size_t(std::max(0, count)), blank(false));
+    return common::print::line_feed_count(typed, estimate_page);
 }
 
 printed_lines first_half_lines(const house_estimate& e, const house_unit_costs& c, const QString& print_date,
@@ -466,40 +411,27 @@ printed_lines second_half_lines(house_estimate& e) {
         list_heading(out, "Labor", "Hours", "--------------", "-------", "-----------", true);
         list_rows(out, e.labor_mat_items, labour_column, e.labor_mat_total, e.shared_grid_row);
     }
-    out.push_back(blank(false));
-    out.push_back(blank(false));
+    out.push_back(blank_line(false));
+    out.push_back(blank_line(false));
     out.push_back({{{60, QStringLiteral("Totals")},
                     {labour_column, dollars(e.estimate1_labor_total)},
                     {cost_column, dollars(e.estimate1_materials_total)}}});
-    out.push_back(blank());
+    out.push_back(blank_line());
     out.push_back({{{83, QStringLiteral("Grand total")}, {cost_column, dollars(e.estimate1_grand_total)}}});
-    out.push_back(blank());
+    out.push_back(blank_line());
     return out;
 }
 
 void next_page(common::platform::PrintDevice& device, int16_t& line_count) {
-    // At or beyond the page's lines, not only exactly at them: lines printed without a check can carry the count
-    // past the mark, and the page must still break.
-    if (line_count < estimate_lines_per_page) return;
-    device.new_page();
-    device.print_line({});
-    device.print_line({});
-    device.set_scale_left(estimate_scale_left);
-    line_count = 0;
+    common::print::next_page(device, line_count, estimate_page);
 }
 
 void print_counted(common::platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines) {
-    for (const printed_line& line : lines) {
-        device.print_line(line.pieces);
-        line_count = common::store_integer(double(line_count) + 1);
-        if (line.checked) next_page(device, line_count);
-    }
+    common::print::print_counted(device, line_count, lines, estimate_page);
 }
 
 common::platform::DocumentRequest estimate_document(const house_estimate& e, const QString& folder) {
-    // The widest line ends with an amount at column 113; a page holds at most 69 lines: two empty lines, 64
-    // counted lines, two blank lines without a check and the line that breaks the page.
-    return {e.project_name_project_name, folder, 130, 69};
+    return common::print::counted_document(e.project_name_project_name, folder, estimate_page);
 }
 
 } // namespace estimator

@@ -1,28 +1,20 @@
 #pragma once
 
 #include "common/platform/printer.h"
+#include "common/print/page_control.h"
 #include "estimator/core/house_estimate.h"
 #include "estimator/core/house_unit_costs.h"
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 namespace estimator {
 
-// What the print keeps between the dialog's load and its prints, for the whole run.
-struct print_state {
-    int16_t form3_line_count = 0; // lines counted on the current page
-    QString form3_print_date;     // today, as the dialog took it at load
-};
-print_state& form3_state();
+// What the print dialog keeps from its load to the end of its print, for the whole run.
+common::print::print_run& estimate_print_run();
 
-// One line of the printed estimate, and whether the page-break check follows it.
-struct printed_line {
-    common::platform::PrintLine pieces;
-    bool checked = true;
-};
-using printed_lines = std::vector<printed_line>;
+using common::print::printed_line;
+using common::print::printed_lines;
 
 // Which parts of the heading block the user chose to print.
 struct heading_choice {
@@ -35,11 +27,14 @@ struct heading_choice {
 inline constexpr double estimate_scale_left = -220;
 // A page breaks once this many lines were counted on it.
 inline constexpr int16_t estimate_lines_per_page = 65;
+// The widest line ends with an amount at column 113; a page holds at most 69 lines: two empty lines, 64 counted
+// lines, two blank lines without a check and the line that breaks the page.
+inline constexpr common::print::page_format estimate_page{estimate_lines_per_page, estimate_scale_left, 130, 69};
 
 // The number of blank lines the user asked for at the top of the first page, limited to one page (0 to 64).
 // A number beyond the double range raises the overflow error.
 int line_feed_count(const QString& typed);
-printed_lines line_feed_lines(int count);
+using common::print::line_feed_lines;
 
 // The heading block, the column heading and a line for every priced trade item. Raises the overflow error where a
 // panel's cost and its wire's material do not fit a single.
@@ -50,10 +45,8 @@ printed_lines first_half_lines(const house_estimate& e, const house_unit_costs& 
 // row cursor where the last printed list stopped.
 printed_lines second_half_lines(house_estimate& e);
 
-// Prints the lines, counting each and breaking the page after a checked line that brings the count to the page's
-// lines or beyond.
+// The page control of the printed estimate (see common/print/page_control.h) on the estimate's pages.
 void print_counted(common::platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines);
-// The page-break check: at the page's lines or beyond a new page starts with two empty lines.
 void next_page(common::platform::PrintDevice& device, int16_t& line_count);
 
 // The printed estimate as a document: the project's name offered for a file; room for every line a page can hold.

@@ -1,12 +1,11 @@
 #include "estimator/totals/clipboard_text.h"
 
-#include "common/numbers.h"
-#include "estimator/totals/item_line.h"
+#include "estimator/core/storing.h"
 #include "estimator/totals/total_lines.h"
 
-#include <variant>
-
 namespace estimator {
+
+using common::user_text;
 
 namespace {
 
@@ -122,16 +121,8 @@ const item_row item_rows[] = {
 };
 
 QString item_row_line(const Estimate& e, const item_row& row) {
-    const QString quantity = row.qty ? count(e.*row.qty) + QLatin1String(row.unit) : QString();
-    return item_line(QLatin1String(row.label), row.t1, quantity, row.t2, dollars(e.*row.labor), 2,
-                     dollars(e.*row.cost)) +
-           crlf;
-}
-
-double amount(const common::Variant& v) {
-    if (const double* d = std::get_if<double>(&v)) return *d;
-    if (const QString* s = std::get_if<QString>(&v)) return common::strict_number(*s).value_or(0);
-    return 0;
+    const QString quantity = row.qty ? whole_number(e.*row.qty) + QLatin1String(row.unit) : QString();
+    return priced_line(QLatin1String(row.label), row.t1, quantity, row.t2, e.*row.labor, e.*row.cost) + crlf;
 }
 
 QString header_lines(const Estimate& e, const QString& name_box, const QString& date_box) {
@@ -150,441 +141,358 @@ QString header_lines(const Estimate& e, const QString& name_box, const QString& 
 QString trade_lines(const Estimate& e, const house_unit_costs& c) {
     QString text;
     if (e.footing_concrete_cost > 0)
-        text += item_line("Concrete footings ", 1, count(e.footing_concrete_yards) + " yards ", 3,
-                          dollars(e.footing_labor_cost), 2, dollars(e.footing_concrete_cost)) +
+        text += priced_line("Concrete footings ", 1, whole_number(e.footing_concrete_yards) + " yards ", 3,
+                            e.footing_labor_cost, e.footing_concrete_cost) +
                 crlf;
     if (e.footing_vertical_bars > 0)
-        text +=
-            item_line("  Rebar (footing)  ", 1,
-                      count(e.footing_vertical_bars) + " bars " + count(e.footing_vertical_bar_length) + " inches long",
-                      0, QString(), 0, QString()) +
-            crlf;
+        text += note_line("  Rebar (footing)  ", 1,
+                          whole_number(e.footing_vertical_bars) + " bars " +
+                              whole_number(e.footing_vertical_bar_length) + " inches long") +
+                crlf;
     if (e.footing_horizontal_feet > 0)
-        text += item_line("  Rebar (footing)  ", 1, count(e.footing_horizontal_feet) + " horizontal feet", 4, QString(),
-                          0, format(e.footing_rebar_cost, "$#,###,###,##")) +
+        text += item_line("  Rebar (footing)  ", 1, whole_number(e.footing_horizontal_feet) + " horizontal feet", 4,
+                          QString(), 0, format(e.footing_rebar_cost, "$#,###,###,##")) +
                 crlf;
     if (e.stemwall_concrete_cost > 0)
-        text += item_line("Concrete stem wall", 1, count(e.stemwall_concrete_yards) + " yards  ", 3,
-                          dollars(e.stemwall_labor_cost), 2, dollars(e.stemwall_concrete_cost)) +
+        text += priced_line("Concrete stem wall", 1, whole_number(e.stemwall_concrete_yards) + " yards  ", 3,
+                            e.stemwall_labor_cost, e.stemwall_concrete_cost) +
                 crlf;
     if (e.stemwall_vertical_bars > 0)
-        text += item_line("  Rebar (stem wall)", 1,
-                          count(e.stemwall_vertical_bars) + " bars " + count(e.stemwall_vertical_bar_length) +
-                              " inches long",
-                          0, QString(), 0, QString()) +
+        text += note_line("  Rebar (stem wall)", 1,
+                          whole_number(e.stemwall_vertical_bars) + " bars " +
+                              whole_number(e.stemwall_vertical_bar_length) + " inches long") +
                 crlf;
     if (e.stemwall_horizontal_feet > 0)
-        text += item_line("  Rebar (stem wall)", 1, count(e.stemwall_horizontal_feet) + " horizontal feet", 4,
+        text += item_line("  Rebar (stem wall)", 1, whole_number(e.stemwall_horizontal_feet) + " horizontal feet", 4,
                           QString(), 0, format(e.stemwall_rebar_cost, "$#,###,###,##")) +
                 crlf;
     if (e.slab_concrete_cost > 0)
-        text += item_line("Concrete slab", 2, count(e.slab_concrete_yards) + " yards  ", 3, dollars(e.slab_labor_cost),
-                          2, dollars(e.slab_concrete_cost)) +
+        text += priced_line("Concrete slab", 2, whole_number(e.slab_concrete_yards) + " yards  ", 3, e.slab_labor_cost,
+                            e.slab_concrete_cost) +
                 crlf;
     if (e.stucco_yards > 0)
-        text += item_line("Concrete Stucco", 1, count(e.stucco_yards) + " yards   ", 3, dollars(e.stucco_labor_cost), 2,
-                          dollars(e.stucco_stucco_cost)) +
+        text += priced_line("Concrete Stucco", 1, whole_number(e.stucco_yards) + " yards   ", 3, e.stucco_labor_cost,
+                            e.stucco_stucco_cost) +
                 crlf;
     if (e.stucco_mesh_sqft > 0)
-        text += item_line("Wire mesh (stucco)", 1, count(e.stucco_mesh_sqft) + " square feet       ", 4, QString(), 0,
-                          dollars(e.stucco_mesh_cost)) +
+        text += cost_line("Wire mesh (stucco)", 1, whole_number(e.stucco_mesh_sqft) + " square feet       ", 4,
+                          e.stucco_mesh_cost) +
                 crlf;
     if (e.slab_mesh_sqft > 0)
-        text += item_line("  Wire mesh (slab)", 1, count(e.slab_mesh_sqft) + " square feet", 4, QString(), 0,
-                          dollars(e.slab_mesh_cost)) +
-                crlf;
+        text +=
+            cost_line("  Wire mesh (slab)", 1, whole_number(e.slab_mesh_sqft) + " square feet", 4, e.slab_mesh_cost) +
+            crlf;
     if (e.block_count > 0)
-        text += item_line("Block wall", 2, count(e.block_count) + " blocks ", 3, dollars(e.block_labor_cost), 2,
-                          dollars(e.block_block_cost)) +
+        text += priced_line("Block wall", 2, whole_number(e.block_count) + " blocks ", 3, e.block_labor_cost,
+                            e.block_block_cost) +
                 crlf;
     if (e.block_vertical_bars > 0)
-        text += item_line("  Rebar (Block wall)", 1,
-                          count(e.block_vertical_bars) + " bars " + count(e.block_vertical_bar_length) + " inches long",
-                          0, QString(), 0, QString()) +
+        text += note_line("  Rebar (Block wall)", 1,
+                          whole_number(e.block_vertical_bars) + " bars " + whole_number(e.block_vertical_bar_length) +
+                              " inches long") +
                 crlf;
     if (e.block_horizontal_feet > 0)
-        text += item_line("  Rebar (Block wall)", 1, count(e.block_horizontal_feet) + " horizontal feet", 4, QString(),
-                          0, format(e.block_rebar_cost, "$#,###,###,##")) +
+        text += item_line("  Rebar (Block wall)", 1, whole_number(e.block_horizontal_feet) + " horizontal feet", 4,
+                          QString(), 0, format(e.block_rebar_cost, "$#,###,###,##")) +
                 crlf;
     if (e.block_grout_yards > 0)
-        text += item_line("  Grout (Block wall)", 1, count(e.block_grout_yards) + " yards", 5, QString(), 0,
-                          dollars(e.block_grout_cost)) +
-                crlf;
+        text +=
+            cost_line("  Grout (Block wall)", 1, whole_number(e.block_grout_yards) + " yards", 5, e.block_grout_cost) +
+            crlf;
     if (e.grout_yards > 0)
-        text += item_line("Grout", 3, count(e.grout_yards) + " yards", 4, dollars(e.grout_labor_cost), 2,
-                          dollars(e.grout_grout_cost)) +
-                crlf;
+        text +=
+            priced_line("Grout", 3, whole_number(e.grout_yards) + " yards", 4, e.grout_labor_cost, e.grout_grout_cost) +
+            crlf;
     if (e.rebar_vertical_bars > 0)
-        text += item_line("Rebar ", 3,
-                          count(e.rebar_vertical_bars) + " bars " + count(e.rebar_vertical_bar_length) + " inches long",
-                          0, QString(), 0, QString()) +
+        text += note_line("Rebar ", 3,
+                          whole_number(e.rebar_vertical_bars) + " bars " + whole_number(e.rebar_vertical_bar_length) +
+                              " inches long") +
                 crlf;
     if (e.rebar_horizontal_feet > 0)
-        text += item_line("Rebar ", 3, count(e.rebar_horizontal_feet) + " horizontal feet", 2,
-                          dollars(e.rebar_labor_cost), 2, format(e.rebar_rebar_cost, "$#,###,###,##")) +
+        text += item_line("Rebar ", 3, whole_number(e.rebar_horizontal_feet) + " horizontal feet", 2,
+                          whole_dollars(e.rebar_labor_cost), 2, format(e.rebar_rebar_cost, "$#,###,###,##")) +
                 crlf;
     if (e.ceiling_one_joists > 0)
-        text += item_line("Ceiling joist  (one)   ", 1, count(e.ceiling_one_joists) + " joists ", 3,
-                          dollars(e.ceiling_one_labor_cost), 2, dollars(e.ceiling_one_wood_cost)) +
+        text += priced_line("Ceiling joist  (one)   ", 1, whole_number(e.ceiling_one_joists) + " joists ", 3,
+                            e.ceiling_one_labor_cost, e.ceiling_one_wood_cost) +
                 crlf;
     if (e.ceiling_one_joists > 0)
-        text +=
-            item_line("Total feet of wood", 1, count(e.ceiling_one_total_feet) + " feet ", 0, QString(), 0, QString()) +
-            crlf;
+        text += note_line("Total feet of wood", 1, whole_number(e.ceiling_one_total_feet) + " feet ") + crlf;
     if (e.ceiling_two_joists > 0)
-        text += item_line("Ceiling joist  (two)   ", 1, count(e.ceiling_two_joists) + " joists ", 3,
-                          dollars(e.ceiling_two_labor_cost), 2, dollars(e.ceiling_two_wood_cost)) +
+        text += priced_line("Ceiling joist  (two)   ", 1, whole_number(e.ceiling_two_joists) + " joists ", 3,
+                            e.ceiling_two_labor_cost, e.ceiling_two_wood_cost) +
                 crlf;
     if (e.ceiling_two_joists > 0)
-        text +=
-            item_line("Total feet of wood", 1, count(e.ceiling_two_total_feet) + " feet ", 0, QString(), 0, QString()) +
-            crlf;
+        text += note_line("Total feet of wood", 1, whole_number(e.ceiling_two_total_feet) + " feet ") + crlf;
     if (e.woodwall_2x4_studs > 0)
-        text += item_line("Wood walls 2x4   ", 1,
-                          count(e.woodwall_2x4_studs) + " Studs   " + count(e.shared_height_feet) + " feet long ", 1,
-                          dollars(e.woodwall_2x4_labor_cost), 2, dollars(e.woodwall_2x4_wood_cost)) +
+        text += priced_line("Wood walls 2x4   ", 1,
+                            whole_number(e.woodwall_2x4_studs) + " Studs   " + whole_number(e.shared_height_feet) +
+                                " feet long ",
+                            1, e.woodwall_2x4_labor_cost, e.woodwall_2x4_wood_cost) +
                 crlf;
     if (e.woodwall_2x4_wood_length > 0)
-        text += item_line("Plates   ", 2,
-                          count(e.woodwall_2x4_plate_length) + " ft. Total ft. " + count(e.woodwall_2x4_wood_length), 0,
-                          QString(), 0, QString()) +
+        text += note_line("Plates   ", 2,
+                          whole_number(e.woodwall_2x4_plate_length) + " ft. Total ft. " +
+                              whole_number(e.woodwall_2x4_wood_length)) +
                 crlf;
     if (e.woodwall_2x6_studs > 0)
-        text += item_line("Wood walls 2x6   ", 1,
-                          count(e.woodwall_2x6_studs) + " Studs   " + count(e.woodwall_2x6_stud_length) + " feet long ",
-                          2, dollars(e.woodwall_2x6_labor_cost), 2, dollars(e.woodwall_2x6_wood_cost)) +
+        text += priced_line("Wood walls 2x6   ", 1,
+                            whole_number(e.woodwall_2x6_studs) + " Studs   " +
+                                whole_number(e.woodwall_2x6_stud_length) + " feet long ",
+                            2, e.woodwall_2x6_labor_cost, e.woodwall_2x6_wood_cost) +
                 crlf;
     if (e.woodwall_2x6_wood_length > 0)
-        text += item_line("plates   ", 2,
-                          count(e.woodwall_2x6_plate_length) + " ft. Total ft. " + count(e.woodwall_2x6_wood_length), 0,
-                          QString(), 0, QString()) +
+        text += note_line("plates   ", 2,
+                          whole_number(e.woodwall_2x6_plate_length) + " ft. Total ft. " +
+                              whole_number(e.woodwall_2x6_wood_length)) +
                 crlf;
     if (e.woodwall_2x4_insulation_cost > 0)
-        text += item_line("Insulation R11", 2, count(e.woodwall_2x4_insulation_sqft) + " sq. ft. (walls)", 4, QString(),
-                          0, dollars(e.woodwall_2x4_insulation_cost)) +
+        text += cost_line("Insulation R11", 2, whole_number(e.woodwall_2x4_insulation_sqft) + " sq. ft. (walls)", 4,
+                          e.woodwall_2x4_insulation_cost) +
                 crlf;
     if (e.woodwall_2x6_insulation_cost > 0)
-        text += item_line("Insulation R19", 2, count(e.woodwall_2x6_insulation_sqft) + " sq. ft. (walls)  ", 4,
-                          QString(), 0, dollars(e.woodwall_2x6_insulation_cost)) +
+        text += cost_line("Insulation R19", 2, whole_number(e.woodwall_2x6_insulation_sqft) + " sq. ft. (walls)  ", 4,
+                          e.woodwall_2x6_insulation_cost) +
                 crlf;
     if (e.ceiling_one_r19_cost > 0)
-        text += item_line("Insulation R19 ", 2, count(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling 1)", 4,
-                          QString(), 0, dollars(e.ceiling_one_r19_cost)) +
+        text += cost_line("Insulation R19 ", 2, whole_number(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling 1)", 4,
+                          e.ceiling_one_r19_cost) +
                 crlf;
     if (e.ceiling_one_other_insulation_cost > 0)
-        text += item_line(QString("Insulation ") + user_text(c.insulat_cost_custom_name.text()), 1,
-                          count(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling 1)", 4, QString(), 0,
-                          dollars(e.ceiling_one_other_insulation_cost)) +
+        text += cost_line(QString("Insulation ") + user_text(c.insulat_cost_custom_name.text()), 1,
+                          whole_number(e.ceiling_one_insulation_sqft) + " sq. ft. (ceiling 1)", 4,
+                          e.ceiling_one_other_insulation_cost) +
                 crlf;
     if (e.ceiling_two_r19_cost > 0)
-        text += item_line("Insulation R19 ", 2, count(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling 2)", 3,
-                          QString(), 0, dollars(e.ceiling_two_r19_cost)) +
+        text += cost_line("Insulation R19 ", 2, whole_number(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling 2)", 3,
+                          e.ceiling_two_r19_cost) +
                 crlf;
     if (e.ceiling_two_other_insulation_cost > 0)
-        text += item_line(QString("Insulation  ") + user_text(c.insulat_cost_custom_name.text()), 1,
-                          count(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling 2)", 4, QString(), 0,
-                          dollars(e.ceiling_two_other_insulation_cost)) +
+        text += cost_line(QString("Insulation  ") + user_text(c.insulat_cost_custom_name.text()), 1,
+                          whole_number(e.ceiling_two_insulation_sqft) + " sq. ft. (ceiling 2)", 4,
+                          e.ceiling_two_other_insulation_cost) +
                 crlf;
     if (e.flojoist_one_r11_cost > 0)
-        text += item_line("Insulation R11", 2, count(e.flojoist_one_insulation_sqft) + " sq. ft. (floor 1)", 4,
-                          QString(), 0, dollars(e.flojoist_one_r11_cost)) +
+        text += cost_line("Insulation R11", 2, whole_number(e.flojoist_one_insulation_sqft) + " sq. ft. (floor 1)", 4,
+                          e.flojoist_one_r11_cost) +
                 crlf;
     if (e.flojoist_one_r19_cost > 0)
-        text += item_line("Insulation R19", 2, count(e.flojoist_one_insulation_sqft) + " sq. ft. (floor 1)", 4,
-                          QString(), 0, dollars(e.flojoist_one_r19_cost)) +
+        text += cost_line("Insulation R19", 2, whole_number(e.flojoist_one_insulation_sqft) + " sq. ft. (floor 1)", 4,
+                          e.flojoist_one_r19_cost) +
                 crlf;
     if (e.flojoist_two_r11_cost > 0)
-        text += item_line("Insulation R11", 2, count(e.flojoist_two_insulation_sqft) + " sq. ft. (floor 2)", 4,
-                          QString(), 0, dollars(e.flojoist_two_r11_cost)) +
+        text += cost_line("Insulation R11", 2, whole_number(e.flojoist_two_insulation_sqft) + " sq. ft. (floor 2)", 4,
+                          e.flojoist_two_r11_cost) +
                 crlf;
     if (e.flojoist_two_r19_cost > 0)
-        text += item_line("Insulation R19", 2, count(e.flojoist_two_insulation_sqft) + " sq. ft. (floor 2)", 4,
-                          QString(), 0, dollars(e.flojoist_two_r19_cost)) +
+        text += cost_line("Insulation R19", 2, whole_number(e.flojoist_two_insulation_sqft) + " sq. ft. (floor 2)", 4,
+                          e.flojoist_two_r19_cost) +
                 crlf;
     if (e.flojoist_one_joists > 0)
-        text += item_line("Floor joist  (one)   ", 1, count(e.flojoist_one_joists) + " joists ", 3,
-                          dollars(e.flojoist_one_labor_cost), 2, dollars(e.flojoist_one_wood_cost)) +
+        text += priced_line("Floor joist  (one)   ", 1, whole_number(e.flojoist_one_joists) + " joists ", 3,
+                            e.flojoist_one_labor_cost, e.flojoist_one_wood_cost) +
                 crlf;
     if (e.flojoist_one_joists > 0)
-        text +=
-            item_line("Total feet ", 2, count(e.flojoist_one_total_feet) + " feet ", 0, QString(), 0, QString()) + crlf;
+        text += note_line("Total feet ", 2, whole_number(e.flojoist_one_total_feet) + " feet ") + crlf;
     if (e.flojoist_two_joists > 0)
-        text += item_line("Floor joist  (two)   ", 1, count(e.flojoist_two_joists) + " joists ", 3,
-                          dollars(e.flojoist_two_labor_cost), 2, dollars(e.flojoist_two_wood_cost)) +
+        text += priced_line("Floor joist  (two)   ", 1, whole_number(e.flojoist_two_joists) + " joists ", 3,
+                            e.flojoist_two_labor_cost, e.flojoist_two_wood_cost) +
                 crlf;
     if (e.flojoist_two_joists > 0)
-        text +=
-            item_line("Total feet ", 2, count(e.flojoist_two_total_feet) + " feet ", 0, QString(), 0, QString()) + crlf;
+        text += note_line("Total feet ", 2, whole_number(e.flojoist_two_total_feet) + " feet ") + crlf;
     if (e.flosheet_sheets > 0)
-        text += item_line("Floor sheet 4x8", 2, count(e.flosheet_sheets) + "  4x8 sheets ", 3,
-                          dollars(e.flosheet_sheet_labor_cost), 2, dollars(e.flosheet_sheet_wood_cost)) +
+        text += priced_line("Floor sheet 4x8", 2, whole_number(e.flosheet_sheets) + "  4x8 sheets ", 3,
+                            e.flosheet_sheet_labor_cost, e.flosheet_sheet_wood_cost) +
                 crlf;
     if (e.flosheet_other_wood_cost > 0)
-        text += item_line("Floor sheet other   ", 1,
-                          count(e.flosheet_other_linear_feet) + " feet " + count(e.flosheet_other_wood_width) +
-                              " inches wide ",
-                          1, dollars(e.flosheet_other_labor_cost), 2, dollars(e.flosheet_other_wood_cost)) +
+        text += priced_line("Floor sheet other   ", 1,
+                            whole_number(e.flosheet_other_linear_feet) + " feet " +
+                                whole_number(e.flosheet_other_wood_width) + " inches wide ",
+                            1, e.flosheet_other_labor_cost, e.flosheet_other_wood_cost) +
                 crlf;
     if (e.siding_4x8_sheets > 0)
-        text += item_line("Wall siding 4x8", 2, count(e.siding_4x8_sheets) + "  4x8 sheets ", 3,
-                          dollars(e.siding_4x8_labor_cost), 2, dollars(e.siding_4x8_wood_cost)) +
+        text += priced_line("Wall siding 4x8", 2, whole_number(e.siding_4x8_sheets) + "  4x8 sheets ", 3,
+                            e.siding_4x8_labor_cost, e.siding_4x8_wood_cost) +
                 crlf;
     if (e.siding_4x9_sheets > 0)
-        text += item_line("Wall siding 4x9", 2, count(e.siding_4x9_sheets) + "  4x9 sheets ", 3,
-                          dollars(e.siding_4x9_labor_cost), 2, dollars(e.siding_4x9_wood_cost)) +
+        text += priced_line("Wall siding 4x9", 2, whole_number(e.siding_4x9_sheets) + "  4x9 sheets ", 3,
+                            e.siding_4x9_labor_cost, e.siding_4x9_wood_cost) +
                 crlf;
     if (e.siding_other_wood_cost > 0)
-        text += item_line("Wall siding other   ", 1,
-                          count(e.siding_other_linear_feet) + " feet " + count(e.siding_wood_width) + " inches wide  ",
-                          1, dollars(e.siding_other_labor_cost), 2, dollars(e.siding_other_wood_cost)) +
+        text += priced_line("Wall siding other   ", 1,
+                            whole_number(e.siding_other_linear_feet) + " feet " + whole_number(e.siding_wood_width) +
+                                " inches wide  ",
+                            1, e.siding_other_labor_cost, e.siding_other_wood_cost) +
                 crlf;
-    if (e.shetrock_walls_half_4x8_cost > 0)
-        text += item_line("Sheetrock wall (A)", 1, count(e.shetrock_walls_half_4x8_sheets) + "  4x8 sheets 1/2 thick  ",
-                          1, dollars(e.shetrock_walls_half_4x8_labor), 2, dollars(e.shetrock_walls_half_4x8_cost)) +
-                crlf;
-    if (e.shetrock_walls_half_4x10_cost > 0)
-        text +=
-            item_line("Sheetrock wall (B)", 1, count(e.shetrock_walls_half_4x10_sheets) + "  4x10 sheets 1/2 thick ", 1,
-                      dollars(e.shetrock_walls_half_4x10_labor), 2, dollars(e.shetrock_walls_half_4x10_cost)) +
-            crlf;
-    if (e.shetrock_walls_half_4x12_cost > 0)
-        text +=
-            item_line("Sheetrock wall (C)", 1, count(e.shetrock_walls_half_4x12_sheets) + "  4x12 sheets 1/2 thick ", 1,
-                      dollars(e.shetrock_walls_half_4x12_labor), 2, dollars(e.shetrock_walls_half_4x12_cost)) +
-            crlf;
-    if (e.shetrock_walls_five_eighths_4x8_cost > 0)
-        text += item_line("Sheetrock wall (D)", 1,
-                          count(e.shetrock_walls_five_eighths_4x8_sheets) + "  4x8 sheets 5/8 thick  ", 1,
-                          dollars(e.shetrock_walls_five_eighths_4x8_labor), 2,
-                          dollars(e.shetrock_walls_five_eighths_4x8_cost)) +
-                crlf;
-    if (e.shetrock_walls_five_eighths_4x10_cost > 0)
-        text += item_line("Sheetrock wall (E)", 1,
-                          count(e.shetrock_walls_five_eighths_4x10_sheets) + "  4x10 sheets 5/8 thick ", 1,
-                          dollars(e.shetrock_walls_five_eighths_4x10_labor), 2,
-                          dollars(e.shetrock_walls_five_eighths_4x10_cost)) +
-                crlf;
-    if (e.shetrock_walls_five_eighths_4x12_cost > 0)
-        text += item_line("Sheetrock wall (F)", 1,
-                          count(e.shetrock_walls_five_eighths_4x12_sheets) + "  4x12 sheets 5/8 thick", 1,
-                          dollars(e.shetrock_walls_five_eighths_4x12_labor), 2,
-                          dollars(e.shetrock_walls_five_eighths_4x12_cost)) +
-                crlf;
-    if (e.shetrock_ceiling_half_4x8_cost > 0)
-        text += item_line("Sheetrock ceil (A)", 1, count(e.shetrock_ceiling_half_4x8_sheets) + "  4x8 sheets 1/2 thick",
-                          1, dollars(e.shetrock_ceiling_half_4x8_labor), 2, dollars(e.shetrock_ceiling_half_4x8_cost)) +
-                crlf;
-    if (e.shetrock_ceiling_half_4x10_cost > 0)
-        text +=
-            item_line("Sheetrock ceil (B)", 1, count(e.shetrock_ceiling_half_4x10_sheets) + "  4x10 sheets 1/2 thick",
-                      1, dollars(e.shetrock_ceiling_half_4x10_labor), 2, dollars(e.shetrock_ceiling_half_4x10_cost)) +
-            crlf;
-    if (e.shetrock_ceiling_half_4x12_cost > 0)
-        text +=
-            item_line("Sheetrock ceil (C)", 1, count(e.shetrock_ceiling_half_4x12_sheets) + "  4x12 sheets 1/2 thick",
-                      1, dollars(e.shetrock_ceiling_half_4x12_labor), 2, dollars(e.shetrock_ceiling_half_4x12_cost)) +
-            crlf;
-    if (e.shetrock_ceiling_five_eighths_4x8_cost > 0)
-        text += item_line("Sheetrock ceil (D)", 1,
-                          count(e.shetrock_ceiling_five_eighths_4x8_sheets) + "  4x8 sheets 5/8 thick", 1,
-                          dollars(e.shetrock_ceiling_five_eighths_4x8_labor), 2,
-                          dollars(e.shetrock_ceiling_five_eighths_4x8_cost)) +
-                crlf;
-    if (e.shetrock_ceiling_five_eighths_4x10_cost > 0)
-        text += item_line("Sheetrock ceil (E)", 1,
-                          count(e.shetrock_ceiling_five_eighths_4x10_sheets) + "  4x10 sheets 5/8 thick", 1,
-                          dollars(e.shetrock_ceiling_five_eighths_4x10_labor), 2,
-                          dollars(e.shetrock_ceiling_five_eighths_4x10_cost)) +
-                crlf;
-    if (e.shetrock_ceiling_five_eighths_4x12_cost > 0)
-        text += item_line("Sheetrock ceil (F)", 1,
-                          count(e.shetrock_ceiling_five_eighths_4x12_sheets) + "  4x12 sheets 5/8 thick", 1,
-                          dollars(e.shetrock_ceiling_five_eighths_4x12_labor), 2,
-                          dollars(e.shetrock_ceiling_five_eighths_4x12_cost)) +
-                crlf;
+    for (const sheetrock_item& item : sheetrock_items)
+        if (e.*item.cost > 0)
+            text += priced_line(QLatin1String(item.label), 1,
+                                whole_number(e.*item.sheets) + item.size + item.clipboard_padding, 1, e.*item.labour,
+                                e.*item.cost) +
+                    crlf;
     if (e.paint_exterior_paint_cost > 0)
-        text += item_line("Paint exterior", 1, count(e.paint_exterior_gallons) + " gallons   ", 3,
-                          dollars(e.paint_exterior_labor_cost), 2, dollars(e.paint_exterior_paint_cost)) +
+        text += priced_line("Paint exterior", 1, whole_number(e.paint_exterior_gallons) + " gallons   ", 3,
+                            e.paint_exterior_labor_cost, e.paint_exterior_paint_cost) +
                 crlf;
     if (e.paint_interior_paint_cost > 0)
-        text += item_line("Paint interior", 1, count(e.paint_interior_gallons) + " gallons   ", 3,
-                          dollars(e.paint_interior_labor_cost), 2, dollars(e.paint_interior_paint_cost)) +
+        text += priced_line("Paint interior", 1, whole_number(e.paint_interior_gallons) + " gallons   ", 3,
+                            e.paint_interior_labor_cost, e.paint_interior_paint_cost) +
                 crlf;
     if (e.roofsheet_sheet_cost > 0)
-        text += item_line("Roof sheet 4x8", 2, count(e.roofsheet_sheets) + "  4x8 sheets ", 3,
-                          dollars(e.roofsheet_labor_cost), 2, dollars(e.roofsheet_sheet_cost)) +
+        text += priced_line("Roof sheet 4x8", 2, whole_number(e.roofsheet_sheets) + "  4x8 sheets ", 3,
+                            e.roofsheet_labor_cost, e.roofsheet_sheet_cost) +
                 crlf;
     // Boards go by their cost, not by the roof window's board flag, which neither a reset nor a deletion clears.
     if (e.roofsheet_other_wood_cost > 0)
-        text += item_line("Roof sheet other   ", 2, count(e.roofsheet_other_linear_feet) + " linear feet ", 2,
-                          dollars(e.roofsheet_other_labor_cost), 1, dollars(e.roofsheet_other_wood_cost)) +
+        text += item_line("Roof sheet other   ", 2, whole_number(e.roofsheet_other_linear_feet) + " linear feet ", 2,
+                          whole_dollars(e.roofsheet_other_labor_cost), 1, whole_dollars(e.roofsheet_other_wood_cost)) +
                 crlf;
     if (e.roofing_roofing_cost > 0)
-        text += item_line("Roofing       ", 2, count(e.roofing_squares) + "  squares ", 3,
-                          dollars(e.roofing_labor_cost), 2, dollars(e.roofing_roofing_cost)) +
+        text += priced_line("Roofing       ", 2, whole_number(e.roofing_squares) + "  squares ", 3,
+                            e.roofing_labor_cost, e.roofing_roofing_cost) +
                 crlf;
     if (e.roofing_tar_paper_cost > 0)
-        text += item_line("Tar paper        ", 2, count(e.roofing_tar_paper_sqft) + "  square feet ", 5, QString(), 0,
-                          dollars(e.roofing_tar_paper_cost)) +
+        text += cost_line("Tar paper        ", 2, whole_number(e.roofing_tar_paper_sqft) + "  square feet ", 5,
+                          e.roofing_tar_paper_cost) +
                 crlf;
     if (e.rafter_section1_count > 0)
-        text +=
-            item_line("Rafters (A) ", 2,
-                      count(e.rafter_section1_count) + " Rafters   " + count(e.rafter_section1_length) + " feet long ",
-                      1, dollars(e.rafter_section1_labor_cost), 2, dollars(e.rafter_section1_wood_cost)) +
-            crlf;
+        text += priced_line("Rafters (A) ", 2,
+                            whole_number(e.rafter_section1_count) + " Rafters   " +
+                                whole_number(e.rafter_section1_length) + " feet long ",
+                            1, e.rafter_section1_labor_cost, e.rafter_section1_wood_cost) +
+                crlf;
     if (e.rafter_section1_count > 0)
-        text += item_line(tabs(3) + "Total feet", 1, count(e.rafter_section1_wood_feet) + " feet ", 0, QString(), 0,
-                          QString()) +
+        text += note_line(tabs(3) + "Total feet", 1, whole_number(e.rafter_section1_wood_feet) + " feet ") + crlf;
+    if (e.rafter_section2_count > 0)
+        text += priced_line("Rafters (B) ", 2,
+                            whole_number(e.rafter_section2_count) + " Rafters   " +
+                                whole_number(e.rafter_section2_length) + " feet long ",
+                            1, e.rafter_section2_labor_cost, e.rafter_section2_wood_cost) +
                 crlf;
     if (e.rafter_section2_count > 0)
-        text +=
-            item_line("Rafters (B) ", 2,
-                      count(e.rafter_section2_count) + " Rafters   " + count(e.rafter_section2_length) + " feet long ",
-                      1, dollars(e.rafter_section2_labor_cost), 2, dollars(e.rafter_section2_wood_cost)) +
-            crlf;
-    if (e.rafter_section2_count > 0)
-        text += item_line(tabs(3) + "Total feet", 1, count(e.rafter_section2_wood_feet) + " feet ", 0, QString(), 0,
-                          QString()) +
-                crlf;
+        text += note_line(tabs(3) + "Total feet", 1, whole_number(e.rafter_section2_wood_feet) + " feet ") + crlf;
     if (e.basement_excavation_cost > 0)
-        text += item_line("Basement        ", 2,
-                          count(e.basement_soil_yards) + " yards " + count(e.basement_excavation_hours) + " hrs.", 2,
-                          dollars(e.basement_labor_cost), 2, dollars(e.basement_excavation_cost)) +
+        text += priced_line("Basement        ", 2,
+                            whole_number(e.basement_soil_yards) + " yards " +
+                                whole_number(e.basement_excavation_hours) + " hrs.",
+                            2, e.basement_labor_cost, e.basement_excavation_cost) +
                 crlf;
     if (e.trench_excavation_cost > 0)
-        text += item_line("Trench        ", 2,
-                          count(e.trench_soil_yards) + " yards " + format(e.trench_excavation_hours, "#,###,###.00") +
-                              " hrs.",
-                          2, dollars(e.trench_labor_cost), 2, dollars(e.trench_excavation_cost)) +
+        text += priced_line("Trench        ", 2,
+                            whole_number(e.trench_soil_yards) + " yards " +
+                                format(e.trench_excavation_hours, "#,###,###.00") + " hrs.",
+                            2, e.trench_labor_cost, e.trench_excavation_cost) +
                 crlf;
     if (e.elect_devices_cost > 0)
-        text += item_line("Electrical  ", 2,
-                          count(e.elect_switches) + " Switches  " + count(e.elect_outlets) + " Outlets " +
-                              count(e.elect_boxes) + " Boxes",
-                          2, QString(), 0, dollars(e.elect_devices_cost)) +
+        text += cost_line("Electrical  ", 2,
+                          whole_number(e.elect_switches) + " Switches  " + whole_number(e.elect_outlets) + " Outlets " +
+                              whole_number(e.elect_boxes) + " Boxes",
+                          2, e.elect_devices_cost) +
                 crlf;
     if (e.elect_feet_14 > 0)
-        text += item_line("  #14 wire    ", 2, count(e.elect_feet_14) + " feet", 3, dollars(e.elect_labor_14), 2,
-                          dollars(e.elect_material_14)) +
+        text += priced_line("  #14 wire    ", 2, whole_number(e.elect_feet_14) + " feet", 3, e.elect_labor_14,
+                            e.elect_material_14) +
                 crlf;
     if (e.elect_feet_12 > 0)
-        text += item_line("  #12 wire    ", 2, count(e.elect_feet_12) + " feet", 3, dollars(e.elect_labor_12), 2,
-                          dollars(e.elect_material_12)) +
+        text += priced_line("  #12 wire    ", 2, whole_number(e.elect_feet_12) + " feet", 3, e.elect_labor_12,
+                            e.elect_material_12) +
                 crlf;
     if (e.elect_feet_10 > 0)
-        text += item_line("  #10 wire    ", 2, count(e.elect_feet_10) + " feet", 4, dollars(e.elect_labor_10), 2,
-                          dollars(e.elect_material_10)) +
+        text += priced_line("  #10 wire    ", 2, whole_number(e.elect_feet_10) + " feet", 4, e.elect_labor_10,
+                            e.elect_material_10) +
                 crlf;
     if (e.elect_feet_8 > 0)
-        text += item_line("  #8 wire      ", 2, count(e.elect_feet_8) + " feet", 4, dollars(e.elect_labor_8), 2,
-                          dollars(e.elect_material_8)) +
+        text += priced_line("  #8 wire      ", 2, whole_number(e.elect_feet_8) + " feet", 4, e.elect_labor_8,
+                            e.elect_material_8) +
                 crlf;
     if (e.elect_feet_6 > 0)
-        text += item_line("  #6 wire      ", 2, count(e.elect_feet_6) + " feet", 4, dollars(e.elect_labor_6), 2,
-                          dollars(e.elect_material_6)) +
+        text += priced_line("  #6 wire      ", 2, whole_number(e.elect_feet_6) + " feet", 4, e.elect_labor_6,
+                            e.elect_material_6) +
                 crlf;
     for (const fixed_panel& panel : fixed_panels)
         if (e.*panel.cost > 0)
-            text += item_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                              count(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 4,
-                              QString(), 0, dollars(as_single(double(e.*panel.cost) + e.elect_panel_wire_material))) +
+            text += cost_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
+                              whole_number(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 4,
+                              as_single(double(e.*panel.cost) + e.elect_panel_wire_material)) +
                     crlf;
     if (e.elect_panel_other_cost > 0)
-        text += item_line(
-                    QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
-                    count(e.elect_panel_wire_feet) + "  feet" + tabs(1) + count(e.elect_other_amps) + " amp panel", 3,
-                    QString(), 0, dollars(as_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material))) +
+        text += cost_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
+                          whole_number(e.elect_panel_wire_feet) + "  feet" + tabs(1) +
+                              whole_number(e.elect_other_amps) + " amp panel",
+                          3, as_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material)) +
                 crlf;
     if (e.elect_water_heater_cost > 0)
-        text +=
-            item_line("  Hotwater heater", 7, QString(), 0, QString(), 0, dollars(e.elect_water_heater_cost)) + crlf;
-    if (e.elect_dryer_cost > 0)
-        text += item_line("  Dryer ", 9, QString(), 0, QString(), 0, dollars(e.elect_dryer_cost)) + crlf;
-    if (e.elect_stove_cost > 0)
-        text += item_line("  Stove ", 9, QString(), 0, QString(), 0, dollars(e.elect_stove_cost)) + crlf;
+        text += cost_line("  Hotwater heater", 7, QString(), 0, e.elect_water_heater_cost) + crlf;
+    if (e.elect_dryer_cost > 0) text += cost_line("  Dryer ", 9, QString(), 0, e.elect_dryer_cost) + crlf;
+    if (e.elect_stove_cost > 0) text += cost_line("  Stove ", 9, QString(), 0, e.elect_stove_cost) + crlf;
     if (e.pluming_cost > 0)
-        text +=
-            item_line("Plumbing (all)", 6, QString(), 0, dollars(e.pluming_labor), 2, dollars(e.pluming_cost)) + crlf;
+        text += priced_line("Plumbing (all)", 6, QString(), 0, e.pluming_labor, e.pluming_cost) + crlf;
     if (e.pluming_abs_1_5_feet > 0)
-        text += item_line("  1.5 inch abs pipe", 1, count(e.pluming_abs_1_5_feet) + " feet", 4,
-                          dollars(e.pluming_abs_1_5_labor), 2, dollars(e.pluming_abs_1_5_material)) +
+        text += priced_line("  1.5 inch abs pipe", 1, whole_number(e.pluming_abs_1_5_feet) + " feet", 4,
+                            e.pluming_abs_1_5_labor, e.pluming_abs_1_5_material) +
                 crlf;
     if (e.pluming_abs_2_feet > 0)
-        text += item_line("  2 inch abs pipe", 1, count(e.pluming_abs_2_feet) + " feet", 4,
-                          dollars(e.pluming_abs_2_labor), 2, dollars(e.pluming_abs_2_material)) +
+        text += priced_line("  2 inch abs pipe", 1, whole_number(e.pluming_abs_2_feet) + " feet", 4,
+                            e.pluming_abs_2_labor, e.pluming_abs_2_material) +
                 crlf;
     if (e.pluming_abs_3_feet > 0)
-        text += item_line("  3 inch abs pipe  ", 1, count(e.pluming_abs_3_feet) + " feet", 4,
-                          dollars(e.pluming_abs_3_labor), 2, dollars(e.pluming_abs_3_material)) +
+        text += priced_line("  3 inch abs pipe  ", 1, whole_number(e.pluming_abs_3_feet) + " feet", 4,
+                            e.pluming_abs_3_labor, e.pluming_abs_3_material) +
                 crlf;
     if (e.pluming_abs_4_feet > 0)
-        text += item_line("  4 inch abs pipe  ", 1, count(e.pluming_abs_4_feet) + " feet", 3,
-                          dollars(e.pluming_abs_4_labor), 2, dollars(e.pluming_abs_4_material)) +
+        text += priced_line("  4 inch abs pipe  ", 1, whole_number(e.pluming_abs_4_feet) + " feet", 3,
+                            e.pluming_abs_4_labor, e.pluming_abs_4_material) +
                 crlf;
     if (e.pluming_copper_feet > 0)
-        text += item_line("  .5 inch copper pipe ", 1, count(e.pluming_copper_feet) + " feet", 3,
-                          dollars(e.pluming_copper_labor), 2, dollars(e.pluming_copper_material)) +
+        text += priced_line("  .5 inch copper pipe ", 1, whole_number(e.pluming_copper_feet) + " feet", 3,
+                            e.pluming_copper_labor, e.pluming_copper_material) +
                 crlf;
     if (e.pluming_kitchen_sink_material > 0)
-        text += item_line("  Kitchen sink ", 2, count(e.pluming_kitchen_sinks) + " Quantity", 3,
-                          dollars(e.pluming_kitchen_sink_labor), 2, dollars(e.pluming_kitchen_sink_material)) +
+        text += priced_line("  Kitchen sink ", 2, whole_number(e.pluming_kitchen_sinks) + " Quantity", 3,
+                            e.pluming_kitchen_sink_labor, e.pluming_kitchen_sink_material) +
                 crlf;
     if (e.pluming_shower_material > 0)
-        text += item_line("  Shower        ", 1, count(e.pluming_showers) + " Quantity", 4,
-                          dollars(e.pluming_shower_labor), 2, dollars(e.pluming_shower_material)) +
+        text += priced_line("  Shower        ", 1, whole_number(e.pluming_showers) + " Quantity", 4,
+                            e.pluming_shower_labor, e.pluming_shower_material) +
                 crlf;
     if (e.pluming_bathroom_sink_material > 0)
-        text += item_line("  Bathroom sink   ", 1, count(e.pluming_bathroom_sinks) + " Quantity", 3,
-                          dollars(e.pluming_bathroom_sink_labor), 2, dollars(e.pluming_bathroom_sink_material)) +
+        text += priced_line("  Bathroom sink   ", 1, whole_number(e.pluming_bathroom_sinks) + " Quantity", 3,
+                            e.pluming_bathroom_sink_labor, e.pluming_bathroom_sink_material) +
                 crlf;
     if (e.pluming_bathtub_material > 0)
-        text += item_line("  Bathtub       ", 2, count(e.pluming_bathtubs) + " Quantity", 3,
-                          dollars(e.pluming_bathtub_labor), 2, dollars(e.pluming_bathtub_material)) +
+        text += priced_line("  Bathtub       ", 2, whole_number(e.pluming_bathtubs) + " Quantity", 3,
+                            e.pluming_bathtub_labor, e.pluming_bathtub_material) +
                 crlf;
     if (e.pluming_toilet_material > 0)
-        text += item_line("  Toilet     ", 2, count(e.pluming_toilets) + " Quantity", 3,
-                          dollars(e.pluming_toilet_labor), 2, dollars(e.pluming_toilet_material)) +
+        text += priced_line("  Toilet     ", 2, whole_number(e.pluming_toilets) + " Quantity", 3,
+                            e.pluming_toilet_labor, e.pluming_toilet_material) +
                 crlf;
     return text;
 }
 
-// The rows of a user list from row 1 up to its first row whose unit cost reads as 0, at most 100 of them.
+// The rows of a user list that count, with the row cursor left where the walk stopped.
 QString user_list_lines(const item_grid& grid, float& row_cursor) {
     QString text;
-    row_cursor = 1;
-    for (int pass = 0; pass < 100; ++pass) {
-        const auto& row = grid[size_t(row_cursor)];
-        const double unit_cost = common::leading_number(row[4]);
-        const double quantity = common::leading_number(row[2]);
-        const double row_amount = common::check_double(unit_cost * quantity);
-        if (unit_cost == 0) break;
-        text += user_text(row[1]) + tabs(3) + count(quantity) + QLatin1Char(' ') + user_text(row[3]) + tabs(2) +
-                format(unit_cost, "$#,###.00") + tabs(2) + dollars(row_amount) + crlf;
-        row_cursor = as_single(double(row_cursor) + 1);
-    }
+    common::for_each_list_row(grid, row_cursor, [&](const common::list_row& row) {
+        text += user_text(row.description) + tabs(3) + whole_number(row.quantity) + QLatin1Char(' ') +
+                user_text(row.unit) + tabs(2) + format(row.unit_cost, "$#,###.00") + tabs(2) +
+                whole_dollars(row.amount) + crlf;
+    });
     return text;
 }
 
 QString user_row_lines(const Estimate& e) {
     QString text;
     for (const user_row& row : e.user_rows) {
-        const double cost = amount(row.cost);
+        const double cost = common::amount_or_zero(row.cost);
         if (!(cost > 0)) continue;
         text += user_text(row.name) + tabs(3) + format(row.qty, "#,###,### ") + user_text(row.unit) + tabs(2) +
-                dollars(amount(row.labor)) + tabs(2) + dollars(cost) + crlf;
+                whole_dollars(common::amount_or_zero(row.labor)) + tabs(2) + whole_dollars(cost) + crlf;
     }
     return text;
 }
 
 } // namespace
-
-QString user_text(const QString& text) {
-    QString out = text;
-    for (QChar& ch : out)
-        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) ch = QLatin1Char(' ');
-    return out;
-}
 
 clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, const QString& name_box,
                               const QString& date_box) {
@@ -602,10 +510,10 @@ clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, cons
         if (e.*item_rows[i].cost > 0) text += item_row_line(e, item_rows[i]);
     text += user_row_lines(e);
     text += crlf;
-    text += tabs(6) + QLatin1String("Totals ") + count(e.estimate1_labor_total) + tabs(1) +
-            count(e.estimate1_materials_total) + crlf;
+    text += tabs(6) + QLatin1String("Totals ") + whole_number(e.estimate1_labor_total) + tabs(1) +
+            whole_number(e.estimate1_materials_total) + crlf;
     text += crlf;
-    text += tabs(6) + QLatin1String("Grand total  ") + count(e.estimate1_grand_total) + crlf;
+    text += tabs(6) + QLatin1String("Grand total  ") + whole_number(e.estimate1_grand_total) + crlf;
     copy.per_square_foot = cost_per_square_foot(e);
     if (copy.per_square_foot && *copy.per_square_foot > 0)
         text += tabs(3) + QLatin1String("Cost per square foot  ") + tabs(1) +

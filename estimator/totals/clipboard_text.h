@@ -20,7 +20,4 @@ struct clipboard_copy {
 clipboard_copy clipboard_text(const house_estimate& e, const house_unit_costs& c, const QString& name_box,
                               const QString& date_box);
 
-// A user's text as it goes into a line: Tabs and line breaks become blanks, so the columns stay in place.
-QString user_text(const QString& text);
-
 } // namespace estimator

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/item_lines.h"
 #include "estimator/core/house_estimate.h"
 #include "estimator/core/house_unit_costs.h"
+#include "estimator/core/sheetrock_items.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,15 @@
 
 namespace estimator {
 
-// What the totals window lists: every line of its item list, and the short name of each named item.
+// The item lines of the totals and of the clipboard text are built from these.
+using common::cost_line;
+using common::item_line;
+using common::note_line;
+using common::priced_line;
+using common::tabs;
+using common::whole_dollars;
+using common::whole_number;
+
 // The panels of fixed size the electrical calculator offers, as the totals and the clipboard text list them.
 struct fixed_panel {
     const char* amps;
@@ -25,6 +35,7 @@ inline constexpr fixed_panel fixed_panels[] = {
     {"400", &house_estimate::elect_panel_400_cost, &house_estimate::elect_panel_400_chosen, "Panel 400"},
 };
 
+// What the totals window lists: every line of its item list, and the short name of each named item.
 struct totals_listing {
     QStringList lines;
     QStringList short_names;

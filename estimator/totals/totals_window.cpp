@@ -5,10 +5,11 @@
 #include "common/platform/system.h"
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
+#include "common/ui/item_list.h"
 #include "estimator/core/estimate_module.h"
+#include "estimator/core/storing.h"
 #include "estimator/totals/clipboard_text.h"
 #include "estimator/totals/deletion.h"
-#include "estimator/totals/item_line.h"
 #include "estimator/totals/total_lines.h"
 
 #include <QClipboard>
@@ -16,15 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <algorithm>
-#include <cmath>
-#include <functional>
 
 namespace estimator {
 
@@ -37,81 +32,6 @@ using namespace common::ui;
 namespace {
 
 const QColor window_grey(0xC0, 0xC0, 0xC0);
-
-qreal average_letter_width(const QFont& font) {
-    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return QFontMetricsF(font).horizontalAdvance(letters) / qreal(letters.size());
-}
-
-// The item list's face, narrowed where it is wider than the window's own face on average, and its tab stops, eight
-// average letters apart as a list box's default stops are: so the Tab runs of the item lines put the labour and the
-// cost in columns near their headings, and the widest line still fits the list.
-struct item_list_look {
-    QFont font;
-    qreal tab_stop;
-};
-item_list_look look_of_item_list(QFont font) {
-    constexpr qreal widest_letter = 97.5 / 15; // twips to pixels
-    const qreal average = average_letter_width(font);
-    if (average <= widest_letter) return {font, 8 * average};
-    font.setStretch(std::max(50, int(100 * widest_letter / average)));
-    return {font, 8 * widest_letter};
-}
-
-// Draws an item's Tab characters as jumps to fixed tab stops.
-class tab_stops_delegate : public QStyledItemDelegate {
-public:
-    tab_stops_delegate(QObject* parent, qreal stop) : QStyledItemDelegate(parent), stop_(stop) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(
-            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QRectF(opt.rect).adjusted(margin, 0, 0, 0), text, layout());
-        painter->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        QTextLayout line(opt.text, opt.font);
-        line.setTextOption(layout());
-        line.beginLayout();
-        const qreal width = line.createLine().naturalTextWidth();
-        line.endLayout();
-        return {int(std::ceil(width)) + 2 * margin, QStyledItemDelegate::sizeHint(option, index).height()};
-    }
-
-private:
-    QTextOption layout() const {
-        QTextOption o(Qt::AlignLeft | Qt::AlignVCenter);
-        o.setTabStopDistance(stop_);
-        o.setWrapMode(QTextOption::NoWrap);
-        return o;
-    }
-    static constexpr int margin = 2;
-    qreal stop_;
-};
-
-// A list whose double-click, anywhere in it, reaches the window once the list has taken the click itself.
-class double_click_list : public QListWidget {
-public:
-    double_click_list(QWidget* parent, std::function<void()> handler)
-        : QListWidget(parent), handler_(std::move(handler)) {}
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        QListWidget::mouseDoubleClickEvent(event);
-        handler_();
-    }
-
-private:
-    std::function<void()> handler_;
-};
 
 QLineEdit* text_box(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
                     bool border = true) {
@@ -166,9 +86,7 @@ totals_window::totals_window() {
         p.setColor(QPalette::Text, QColor(0x40, 0x40, 0x40));
         totals_box->setPalette(p);
     }
-    const item_list_look look = look_of_item_list(font());
-    totals_box->setFont(look.font);
-    totals_box->setItemDelegate(new tab_stops_delegate(totals_box, look.tab_stop));
+    show_as_item_list(totals_box, font());
     totals_box->setSelectionMode(QAbstractItemView::SingleSelection);
 
     Command2 = make_button(this, "Command2", QStringLiteral("&Copy"), 4455, 5550, 1200, 375);
@@ -222,9 +140,9 @@ void totals_window::fill_from_estimate() {
         Text5->setCursorPosition(0);
         Text4->setText(common::format_date(common::platform::clock().today()));
         Text4->setCursorPosition(0);
-        Text1->setText(dollars(e.estimate1_materials_total));
-        Text2->setText(dollars(e.estimate1_labor_total));
-        Text3->setText(dollars(e.estimate1_grand_total));
+        Text1->setText(whole_dollars(e.estimate1_materials_total));
+        Text2->setText(whole_dollars(e.estimate1_labor_total));
+        Text3->setText(whole_dollars(e.estimate1_grand_total));
         const std::optional<float> per_foot = cost_per_square_foot(e);
         if (per_foot && *per_foot > 0) {
             Text6->show();

@@ -1,7 +1,7 @@
 #include "common/dialogs/calendar_dialog.h"
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 #include "estimator/shared_dialogs.h"

@@ -1,7 +1,7 @@
 #include "tests/support/record_checks.h"
 
 #include "common/record_layout.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -2,7 +2,7 @@
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were.
 #include "common/record_layout.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 #include "tests/support/estimator_fixture.h"

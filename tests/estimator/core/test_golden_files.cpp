@@ -1,6 +1,6 @@
 #include "common/records.h"
 #include "estimator/core/cost_file.h"
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 #include "tests/estimator/core/golden/golden_fields.h"

@@ -1,4 +1,4 @@
-#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/main_window.h"

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(w.size(), QSize(321, 371));
         QCOMPARE(w.Label1->text(), QStringLiteral("Miller residence"));
         QCOMPARE(w.Label10->text(), QStringLiteral("Monday, December 14, 2026"));
-        QCOMPARE(form3_state().form3_print_date, QStringLiteral("Monday, December 14, 2026"));
+        QCOMPARE(estimate_print_run().print_date, QStringLiteral("Monday, December 14, 2026"));
         const QList<QPair<QLabel*, QString>> values = {
             {w.Label3, "Dana Miller"}, {w.Label4, "1204 Cedar Lane"}, {w.Label5, "Springfield"},  {w.Label6, "OR"},
             {w.Label7, "97477"},       {w.Label8, "541-555-0134"},    {w.Label19, "541-555-0135"}};
@@ -325,9 +325,9 @@ private slots:
         test_support::EstimatorFixture fx;
         print_dialog& w = open_dialog();
         fx.doubles.printer.begin_document({});
-        form3_state().form3_line_count = 65;
+        estimate_print_run().line_count = 65;
         w.Nextpage();
-        QCOMPARE(form3_state().form3_line_count, int16_t(0));
+        QCOMPARE(estimate_print_run().line_count, int16_t(0));
         QCOMPARE(fx.doubles.printer.documents[0].pages.size(), size_t(2));
     }
 };

@@ -685,11 +685,6 @@ private slots:
         f.elect_panel_wire_material = 3e38f;
         QVERIFY_THROWS_EXCEPTION(common::RunTimeError, clipboard_text(f, Costs{}, QString(), QString()));
     }
-
-    void user_text_blanks_tabs_and_line_breaks() {
-        QCOMPARE(user_text(QStringLiteral("a\tb\r\nc\rd\ne")), QStringLiteral("a b  c d e"));
-        QCOMPARE(user_text(QStringLiteral("plain, \"quoted\"")), QStringLiteral("plain, \"quoted\""));
-    }
 };
 
 REGISTER_TEST(TestClipboardText)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/fixed_text.h"
+#include "common/numbers.h"
+
+#include <QString>
+
+namespace common {
+
+// The pieces the tab-separated item lines of a totals list and of a clipboard text are made of.
+QString tabs(int n);
+
+// A quantity: whole number with thousands grouping; below one half it shows nothing.
+QString whole_number(double value);
+
+// A dollar amount rounded to whole dollars; zero shows as "$".
+QString whole_dollars(double value);
+
+// Label, `t1` tabs, quantity text, `t2` tabs, labour, `t3` tabs, cost: a missing piece is an empty text.
+QString item_line(const QString& label, int t1, const QString& quantity, int t2, const QString& labour, int t3,
+                  const QString& cost);
+
+// The usual shapes of an item line: labour and cost as whole dollars two tabs apart; a cost alone; a quantity
+// alone, as a line that tells more of the item above it.
+QString priced_line(const QString& label, int t1, const QString& quantity, int t2, double labour, double cost);
+QString cost_line(const QString& label, int t1, const QString& quantity, int t2, double cost);
+QString note_line(const QString& label, int t1, const QString& quantity);
+
+// A user's text as it goes into a tab-separated line: Tabs and line breaks become blanks, so the columns stay.
+QString user_text(const QString& text);
+
+// An amount kept as a variant: a number as it is, a text that reads as a number as that number, else 0.
+double amount_or_zero(const Variant& value);
+
+// One filled row of a user item list (columns: 1 description, 2 quantity, 3 unit label, 4 unit cost).
+struct list_row {
+    const QString& description;
+    double quantity;
+    const QString& unit;
+    double unit_cost;
+    double amount; // quantity times unit cost
+};
+
+// Visits rows 1 to 100 of a user item list up to its first row whose unit cost reads as 0. `cursor` follows the
+// row being read (1 to 101), so that a failure leaves it at the row that failed. Raises the overflow error of a
+// figure beyond the double range.
+template <class Grid, class Visit> void for_each_list_row(const Grid& grid, float& cursor, Visit visit) {
+    cursor = 1;
+    for (int pass = 0; pass < 100; ++pass) {
+        const auto& row = grid[size_t(cursor)];
+        const double quantity = leading_number(row[2]);
+        const double unit_cost = leading_number(row[4]);
+        const double amount = check_double(unit_cost * quantity);
+        if (unit_cost == 0) return;
+        visit(list_row{row[1], quantity, row[3], unit_cost, amount});
+        cursor = store_single(double(cursor) + 1);
+    }
+}
+
+} // namespace common

@@ -1,0 +1,48 @@
+#include "common/print/page_control.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace common::print {
+
+printed_line blank_line(bool checked) {
+    return {{{0, QStringLiteral("  ")}}, checked};
+}
+
+int line_feed_count(const QString& typed, const page_format& page) {
+    const double n = leading_number(typed);
+    if (!(n >= 1)) return 0;
+    return int(std::min(std::floor(n), double(page.lines_per_page - 1)));
+}
+
+printed_lines line_feed_lines(int count) {
+    return printed_lines(size_t(std::max(0, count)), blank_line(false));
+}
+
+void next_page(platform::PrintDevice& device, int16_t& line_count, const page_format& page) {
+    // At or beyond the page's lines, not only exactly at them: lines printed without a check can carry the count
+    // past the mark, and the page must still break.
+    if (line_count < page.lines_per_page) return;
+    device.new_page();
+    device.print_line({});
+    device.print_line({});
+    device.set_scale_left(page.scale_left);
+    line_count = 0;
+}
+
+void print_counted(platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines,
+                   const page_format& page) {
+    for (const printed_line& line : lines) {
+        device.print_line(line.pieces);
+        line_count = store_integer(double(line_count) + 1);
+        if (line.checked) next_page(device, line_count, page);
+    }
+}
+
+platform::DocumentRequest counted_document(const QString& name, const QString& folder, const page_format& page) {
+    return {name, folder, page.columns, page.most_lines};
+}
+
+} // namespace common::print

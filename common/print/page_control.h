@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/platform/printer.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace common::print {
+
+// One line of a counted print, and whether the page-break check follows it.
+struct printed_line {
+    platform::PrintLine pieces;
+    bool checked = true;
+};
+using printed_lines = std::vector<printed_line>;
+
+// A line holding two blanks, as a counted print spaces its blocks.
+printed_line blank_line(bool checked = true);
+
+// How a counted print fills its pages.
+struct page_format {
+    int16_t lines_per_page; // a page breaks once this many lines were counted on it
+    double scale_left;      // where every page begins, in twips from the printable area's left edge
+    int columns;            // average characters the widest line needs from the origin
+    int most_lines;         // the most lines a page can come to, the two at its top and the unchecked ones included
+};
+
+// What a counted print keeps from the dialog's load to the end of its print, for the whole run.
+struct print_run {
+    int16_t line_count = 0; // lines counted on the current page
+    QString print_date;     // today, as the dialog took it at load
+};
+
+// The number of blank lines the user asked for at the top of the first page, limited to one page less one line.
+// A number beyond the double range raises the overflow error.
+int line_feed_count(const QString& typed, const page_format& page);
+// That many blank lines, none of them checked.
+printed_lines line_feed_lines(int count);
+
+// The page-break check: at the page's lines or beyond a new page starts with two empty lines.
+void next_page(platform::PrintDevice& device, int16_t& line_count, const page_format& page);
+
+// Prints the lines, counting each and breaking the page after a checked line that brings the count to the page's
+// lines or beyond.
+void print_counted(platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines,
+                   const page_format& page);
+
+// A counted print as a document: `name` offered for a file, room for every line a page can hold.
+platform::DocumentRequest counted_document(const QString& name, const QString& folder, const page_format& page);
+
+} // namespace common::print

@@ -1,0 +1,85 @@
+#include "common/ui/item_list.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace common::ui {
+
+namespace {
+
+qreal average_letter_width(const QFont& font) {
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QFontMetricsF(font).horizontalAdvance(letters) / qreal(letters.size());
+}
+
+struct item_list_look {
+    QFont font;
+    qreal tab_stop;
+};
+item_list_look look_of_item_list(QFont font) {
+    constexpr qreal widest_letter = 97.5 / 15; // the widest average letter the lists were drawn for, in pixels
+    const qreal average = average_letter_width(font);
+    if (average <= widest_letter) return {font, 8 * average};
+    font.setStretch(std::max(50, int(100 * widest_letter / average)));
+    return {font, 8 * widest_letter};
+}
+
+// Draws an item's Tab characters as jumps to fixed tab stops.
+class tab_stops_delegate : public QStyledItemDelegate {
+public:
+    tab_stops_delegate(QObject* parent, qreal stop) : QStyledItemDelegate(parent), stop_(stop) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(
+            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(opt.rect).adjusted(margin, 0, 0, 0), text, layout());
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QTextLayout line(opt.text, opt.font);
+        line.setTextOption(layout());
+        line.beginLayout();
+        const qreal width = line.createLine().naturalTextWidth();
+        line.endLayout();
+        return {int(std::ceil(width)) + 2 * margin, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
+private:
+    QTextOption layout() const {
+        QTextOption text_option(Qt::AlignLeft | Qt::AlignVCenter);
+        text_option.setTabStopDistance(stop_);
+        text_option.setWrapMode(QTextOption::NoWrap);
+        return text_option;
+    }
+    static constexpr int margin = 2;
+    qreal stop_;
+};
+
+} // namespace
+
+void show_as_item_list(QListWidget* list, const QFont& window_font) {
+    const item_list_look look = look_of_item_list(window_font);
+    list->setFont(look.font);
+    list->setItemDelegate(new tab_stops_delegate(list, look.tab_stop));
+}
+
+void double_click_list::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    handler_();
+}
+
+} // namespace common::ui
