@@ -1,7 +1,7 @@
 #include "estimator/printing/printed_estimate.h"
 
 #include "common/item_lines.h"
-#include "estimator/core/sheetrock_items.h"
+#include "estimator/core/listed_items.h"
 #include "estimator/core/storing.h"
 
 #include <optional>
@@ -227,11 +227,8 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
                            dollars(as_single(double(panel_cost) + double(e.elect_panel_wire_material)))));
     };
     const QString wire_feet = whole_number(e.elect_panel_wire_feet);
-    panel_line(e.elect_panel_100_cost, wire_feet + " feet   100 amp panel", "$#,###,###");
-    panel_line(e.elect_panel_125_cost, wire_feet + " feet   125 amp panel", "$#,###,###");
-    panel_line(e.elect_panel_150_cost, wire_feet + " feet   150 amp panel", "$#,###,###");
-    panel_line(e.elect_panel_200_cost, wire_feet + " feet   200 amp panel", "$#,###,###");
-    panel_line(e.elect_panel_400_cost, wire_feet + " feet   400 amp panel", "$#,###,###");
+    for (const fixed_panel& panel : fixed_panels)
+        panel_line(e.*panel.cost, wire_feet + " feet   " + panel.amps + " amp panel", "$#,###,###");
     panel_line(e.elect_panel_other_cost, wire_feet + "  feet" + whole_number(e.elect_other_amps) + " amp panel",
                " $#,###,###");
 

@@ -3,7 +3,7 @@
 #include "common/item_lines.h"
 #include "estimator/core/house_estimate.h"
 #include "estimator/core/house_unit_costs.h"
-#include "estimator/core/sheetrock_items.h"
+#include "estimator/core/listed_items.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,21 +19,6 @@ using common::priced_line;
 using common::tabs;
 using common::whole_dollars;
 using common::whole_number;
-
-// The panels of fixed size the electrical calculator offers, as the totals and the clipboard text list them.
-struct fixed_panel {
-    const char* amps;
-    float house_estimate::*cost;
-    float house_estimate::*chosen;
-    const char* short_name;
-};
-inline constexpr fixed_panel fixed_panels[] = {
-    {"100", &house_estimate::elect_panel_100_cost, &house_estimate::elect_panel_100_chosen, "Panel 100"},
-    {"125", &house_estimate::elect_panel_125_cost, &house_estimate::elect_panel_125_chosen, "Panel 125"},
-    {"150", &house_estimate::elect_panel_150_cost, &house_estimate::elect_panel_150_chosen, "Panel 150"},
-    {"200", &house_estimate::elect_panel_200_cost, &house_estimate::elect_panel_200_chosen, "Panel 200"},
-    {"400", &house_estimate::elect_panel_400_cost, &house_estimate::elect_panel_400_chosen, "Panel 400"},
-};
 
 // What the totals window lists: every line of its item list, and the short name of each named item.
 struct totals_listing {

@@ -4,6 +4,22 @@
 
 namespace estimator {
 
+// The panels of fixed size the electrical calculator offers, as the totals, the clipboard text and the printed
+// estimate list them.
+struct fixed_panel {
+    const char* amps;
+    float house_estimate::*cost;
+    float house_estimate::*chosen;
+    const char* short_name;
+};
+inline constexpr fixed_panel fixed_panels[] = {
+    {"100", &house_estimate::elect_panel_100_cost, &house_estimate::elect_panel_100_chosen, "Panel 100"},
+    {"125", &house_estimate::elect_panel_125_cost, &house_estimate::elect_panel_125_chosen, "Panel 125"},
+    {"150", &house_estimate::elect_panel_150_cost, &house_estimate::elect_panel_150_chosen, "Panel 150"},
+    {"200", &house_estimate::elect_panel_200_cost, &house_estimate::elect_panel_200_chosen, "Panel 200"},
+    {"400", &house_estimate::elect_panel_400_cost, &house_estimate::elect_panel_400_chosen, "Panel 400"},
+};
+
 // The sheetrock items as the totals, the clipboard text and the printed estimate list them; a label is its item's
 // short name in the totals too.
 struct sheetrock_item {
