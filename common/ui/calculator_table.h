@@ -67,7 +67,7 @@ template <class Entry, class Display> struct calculator_table {
     std::vector<const char*> tab_order = {};
 
     // Picture boxes and titled frames that hold option buttons (and what else the window puts there), then the
-    // options and checks. The groups are made first, so the boxes standing in a frame's place lie over it.
+    // options and checks.
     using choice = choice_row;
     std::vector<frame_group> groups = {};
     std::vector<choice> choices = {};
@@ -92,19 +92,21 @@ protected:
         const std::vector<const char*> buttons = {d.calculate.name, d.add_to.name};
         const char* calculate_button = d.calculate.name;
         const std::vector<const char*> closing = {d.clear.name, d.exit.name};
-        build_frame(std::move(design));
         table_ = std::move(boxes);
+        // The choices lead the focus chain, so that a window whose Tab order starts with one opens on it; the
+        // groups come first of all, so that the boxes standing in a frame's place lie over it.
         for (const frame_group& g : table_.groups)
             add_group(g);
+        for (const auto& c : table_.choices)
+            add_choice({c.name, c.caption, c.place, c.group, c.checked, c.tab_stop, c.check_box, c.set}, c.changed,
+                       c.clicked);
+        build_frame(std::move(design));
         for (const auto& b : table_.inputs)
             add_input(b.name, b.label, b.place, b.label_name, b.kept);
         for (const auto& b : table_.prices)
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name);
         for (const auto& b : table_.outputs)
             add_output(b.name, b.label, b.place, b.tab_stop, b.label_name);
-        for (const auto& c : table_.choices)
-            add_choice({c.name, c.caption, c.place, c.group, c.checked, c.tab_stop, c.check_box, c.set}, c.changed,
-                       c.clicked);
         for (const frame_button& b : table_.buttons)
             add_button(b);
         for (const frame_text& t : table_.texts)
