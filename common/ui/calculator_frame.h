@@ -59,10 +59,10 @@ struct calculator_design {
     // What "&Add to" hides or disables until Clear.
     std::vector<const char*> hidden_while_summing;
     std::vector<const char*> disabled_while_summing;
-    // Runs after Exit has closed the window (the house program refreshes its menu marks here).
+    // Runs after Exit has closed the window (where a program refreshes its main window).
     std::function<void()> after_exit;
 
-    // Options of the roof, finish and services windows.
+    // Options of the windows that have them.
     // What "&Help" tells; no text: the window's own on_help() alone. The button takes no focus, so the focus
     // stays where the user was typing.
     struct help_message {

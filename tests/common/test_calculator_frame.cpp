@@ -50,35 +50,35 @@ public:
                                QStringLiteral("Total"),
                                {{60, 165, 1200, 255}, {1300, 120, 900, 285}},
                                &probe_display::total}},
-                  .groups = {{.name = "Frame1", .place = {90, 1200, 3000, 1200}, .caption = QStringLiteral("Wire")}},
+                  .groups = {{.name = "Frame1", .place = {90, 1200, 3000, 1200}, .caption = QStringLiteral("Sizes")}},
                   .choices = {{.name = "Option1",
                                .caption = QStringLiteral("#12"),
                                .place = {120, 300, 900, 285},
                                .group = "Frame1",
                                .checked = true,
-                               .set = "outlets",
-                               .clicked = [this] { ++outlet_clicks; }},
+                               .set = "first_pair",
+                               .clicked = [this] { ++first_option_clicks; }},
                               {.name = "Option2",
                                .caption = QStringLiteral("#14"),
                                .place = {120, 660, 900, 285},
                                .group = "Frame1",
-                               .set = "outlets"},
+                               .set = "first_pair"},
                               {.name = "Option3",
                                .caption = QStringLiteral("#12"),
                                .place = {1500, 300, 900, 285},
                                .group = "Frame1",
                                .checked = true,
-                               .set = "switches"},
+                               .set = "second_pair"},
                               {.name = "Option4",
                                .caption = QStringLiteral("#14"),
                                .place = {1500, 660, 900, 285},
                                .group = "Frame1",
-                               .set = "switches"}},
+                               .set = "second_pair"}},
                   .focus = &probe_display::focus});
     }
     probe_display next;
     probe_entry last_entry;
-    int outlet_clicks = 0;
+    int first_option_clicks = 0;
     using TableCalculator::show_box;
 
 protected:
@@ -103,7 +103,7 @@ private slots:
         probe_calculator& w = probe_calculator::show_it();
         auto* frame = w.findChild<QGroupBox*>(QStringLiteral("Frame1"));
         QVERIFY(frame);
-        QCOMPARE(frame->title(), QStringLiteral("Wire"));
+        QCOMPARE(frame->title(), QStringLiteral("Sizes"));
         QCOMPARE(frame->geometry(), QRect(6, 80, 200, 80));
         QCOMPARE(w.choice("Option4")->parentWidget(), frame);
         QVERIFY(w.chosen("Option1") && w.chosen("Option3"));
@@ -119,9 +119,9 @@ private slots:
         probe_calculator& w = probe_calculator::show_it();
         QTest::mouseClick(w.choice("Option1"), Qt::LeftButton);
         QTest::mouseClick(w.choice("Option1"), Qt::LeftButton);
-        QCOMPARE(w.outlet_clicks, 2);
+        QCOMPARE(w.first_option_clicks, 2);
         QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
-        QCOMPARE(w.outlet_clicks, 2);
+        QCOMPARE(w.first_option_clicks, 2);
     }
 
     void clear_leaves_a_kept_input_that_the_entry_still_reads() {
