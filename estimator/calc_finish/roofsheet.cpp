@@ -99,15 +99,10 @@ roofsheet_entry roof_sheet_calculator::typed() const {
 }
 
 common::ui::price_binding roof_sheet_calculator::price_of_mode(bool labor) const {
-    auto field = [this, labor] {
+    return house_price([this, labor] {
         const auto fields = roofsheet_price_fields(boards());
         return labor ? fields.second : fields.first;
-    };
-    common::ui::price_binding b;
-    b.value = [field] { return unit_cost_value(estimate_module::costs(), field()); };
-    b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
-    b.store = [field](double value) { store_unit_cost(estimate_module::costs(), field(), value); };
-    return b;
+    });
 }
 
 // The boxes and labels of the chosen material, and its prices in the price boxes; a price typed and not yet
