@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +24,9 @@ QByteArray label_name(const char* box_name) {
     return QByteArray("label_") + box_name;
 }
 
-QLabel* make_box_label(QWidget* parent, const char* box_name, const QString& caption, twips_rect r) {
-    return make_label(parent, label_name(box_name).constData(), caption, r.left, r.top, r.width, r.height);
+QLabel* make_box_label(QWidget* parent, const char* box_name, const char* name, const QString& caption, twips_rect r) {
+    const QByteArray own = name ? QByteArray(name) : label_name(box_name);
+    return make_label(parent, own.constData(), caption, r.left, r.top, r.width, r.height);
 }
 } // namespace
 
@@ -38,6 +40,14 @@ QLineEdit* CalculatorFrame::box(const char* name) const {
 
 QWidget* CalculatorFrame::control(const char* name) const {
     return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+QLabel* CalculatorFrame::label(const char* name) const {
+    return findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+QAbstractButton* CalculatorFrame::choice(const char* name) const {
+    return findChild<QAbstractButton*>(QString::fromLatin1(name));
 }
 
 void CalculatorFrame::build_frame(calculator_design design) {
@@ -81,17 +91,18 @@ void CalculatorFrame::make_frame_button(const frame_control& control, const QStr
     connect(b, &QPushButton::clicked, this, handler);
 }
 
-QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, const box_place& place) {
-    make_box_label(this, name, label, place.label);
+QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, const box_place& place,
+                                      const char* label_name, bool kept) {
+    box_labels_[name] = make_box_label(this, name, label_name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
-    inputs_.push_back(b);
+    if (!kept) inputs_.push_back(b);
     return b;
 }
 
 QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, const box_place& place,
-                                      price_binding binding, bool stored_on_exit) {
-    make_box_label(this, name, label, place.label);
+                                      price_binding binding, bool stored_on_exit, const char* label_name) {
+    box_labels_[name] = make_box_label(this, name, label_name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
     no_tab_stop(b);
@@ -99,8 +110,9 @@ QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, co
     return b;
 }
 
-QLineEdit* CalculatorFrame::add_output(const char* name, const QString& label, const box_place& place, bool tab_stop) {
-    if (!label.isEmpty()) make_box_label(panel_, name, label, place.label);
+QLineEdit* CalculatorFrame::add_output(const char* name, const QString& label, const box_place& place, bool tab_stop,
+                                       const char* label_name) {
+    if (!label.isEmpty()) box_labels_[name] = make_box_label(panel_, name, label_name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(panel_, name, r.left, r.top, r.width, r.height);
     if (!tab_stop) no_tab_stop(b);
@@ -114,6 +126,51 @@ QLabel* CalculatorFrame::add_title(const char* name, const QString& caption, twi
     l->setWordWrap(false);
     set_colored_title(l, color, 12);
     return l;
+}
+
+QLabel* CalculatorFrame::add_label(const frame_label& label) {
+    const twips_rect& r = label.place;
+    QLabel* l = make_label(label.within ? control(label.within) : this, label.name, label.caption, r.left, r.top,
+                           r.width, r.height);
+    l->setWordWrap(label.wrap);
+    if (label.color.isValid()) set_colored_title(l, label.color, label.points);
+    if (label.opaque) {
+        l->setAutoFillBackground(true);
+        l->raise();
+    }
+    return l;
+}
+
+QLineEdit* CalculatorFrame::add_text(const frame_text& text) {
+    const twips_rect& r = text.place;
+    QLineEdit* b =
+        make_text_box(text.within ? control(text.within) : this, text.name, r.left, r.top, r.width, r.height);
+    if (text.title_color.isValid()) {
+        b->setFrame(false);
+        QFont f = b->font();
+        f.setPointSizeF(12);
+        b->setFont(f);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Text, text.title_color);
+        p.setColor(QPalette::Base, palette().color(QPalette::Window));
+        b->setPalette(p);
+    }
+    b->setText(text.text);
+    if (text.read_only) {
+        b->setReadOnly(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    } else if (!text.tab_stop) {
+        no_tab_stop(b);
+    }
+    return b;
+}
+
+QPushButton* CalculatorFrame::add_button(const frame_button& button) {
+    const twips_rect& r = button.place;
+    QPushButton* b = make_button(this, button.name, button.caption, r.left, r.top, r.width, r.height);
+    enter_clicks(b);
+    if (button.clicked) connect(b, &QPushButton::clicked, this, button.clicked);
+    return b;
 }
 
 void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
@@ -211,12 +268,17 @@ bool CalculatorFrame::chosen(const char* name) const {
     return b && b->isChecked();
 }
 
-QFrame* CalculatorFrame::add_group(const frame_group& group) {
+QWidget* CalculatorFrame::add_group(const frame_group& group) {
     const twips_rect& r = group.place;
-    return make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
+    if (group.caption.isEmpty()) return make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
+    auto* g = new QGroupBox(group.caption, this);
+    g->setObjectName(QString::fromLatin1(group.name));
+    place(g, r.left, r.top, r.width, r.height);
+    return g;
 }
 
-QAbstractButton* CalculatorFrame::add_choice(const frame_choice& choice, std::function<void(bool)> changed) {
+QAbstractButton* CalculatorFrame::add_choice(const frame_choice& choice, std::function<void(bool)> changed,
+                                             std::function<void()> clicked) {
     QWidget* parent = choice.group ? control(choice.group) : this;
     const twips_rect& r = choice.place;
     QAbstractButton* b = nullptr;
@@ -224,10 +286,10 @@ QAbstractButton* CalculatorFrame::add_choice(const frame_choice& choice, std::fu
         b = make_check(parent, choice.name, choice.caption, r.left, r.top, r.width, r.height);
     } else {
         b = make_option(parent, choice.name, choice.caption, r.left, r.top, r.width, r.height);
-        // One group per container: left to themselves, options on the window would also count those in its
-        // picture boxes as theirs.
-        QButtonGroup*& group = option_groups_[parent];
-        if (!group) group = new QButtonGroup(parent);
+        // One group per container or named set: left to themselves, options on the window would also count those
+        // in its picture boxes as theirs.
+        QButtonGroup*& group = choice.set ? option_sets_[choice.set] : option_groups_[parent];
+        if (!group) group = new QButtonGroup(choice.set ? static_cast<QWidget*>(this) : parent);
         group->addButton(b);
     }
     b->setChecked(choice.checked);
@@ -237,16 +299,17 @@ QAbstractButton* CalculatorFrame::add_choice(const frame_choice& choice, std::fu
         connect(b, &QAbstractButton::toggled, this, [check_box = choice.check_box, changed](bool on) {
             if (on || check_box) changed(on);
         });
+    if (clicked) connect(b, &QAbstractButton::clicked, this, [clicked] { clicked(); });
     return b;
 }
 
 void CalculatorFrame::show_box(const char* name, bool visible) {
     control(name)->setVisible(visible);
-    if (QWidget* label = findChild<QLabel*>(QString::fromLatin1(label_name(name)))) label->setVisible(visible);
+    if (const auto l = box_labels_.find(name); l != box_labels_.end()) l->second->setVisible(visible);
 }
 
 void CalculatorFrame::set_label(const char* box_name, const QString& text) {
-    findChild<QLabel*>(QString::fromLatin1(label_name(box_name)))->setText(text);
+    box_labels_.at(box_name)->setText(text);
 }
 
 void CalculatorFrame::set_texts(const std::vector<const char*>& names, const QString& text) {
@@ -262,7 +325,11 @@ void CalculatorFrame::refill_price(const char* name) {
 
 void CalculatorFrame::tell(const common::refusal& refused) {
     platform::message(refused.message, platform::Buttons::ok, platform::Icon::critical);
-    if (refused.focus) control(refused.focus)->setFocus(Qt::OtherFocusReason);
+    move_focus(refused.focus);
+}
+
+void CalculatorFrame::move_focus(const char* name) {
+    if (name) control(name)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace common::ui

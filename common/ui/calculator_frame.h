@@ -59,10 +59,10 @@ struct calculator_design {
     // What "&Add to" hides or disables until Clear.
     std::vector<const char*> hidden_while_summing;
     std::vector<const char*> disabled_while_summing;
-    // Runs after Exit has closed the window (the house program refreshes its menu marks here).
+    // Runs after Exit has closed the window (where a program refreshes its main window).
     std::function<void()> after_exit;
 
-    // Options of the roof, finish and services windows.
+    // Options of the windows that have them.
     // What "&Help" tells; no text: the window's own on_help() alone. The button takes no focus, so the focus
     // stays where the user was typing.
     struct help_message {
@@ -82,12 +82,13 @@ struct enter_link {
     std::function<const char*()> choose = {};
 };
 
-// A picture box holding controls of the window; option buttons in one box (or all on the window) exclude each
-// other.
+// A picture box holding controls of the window, or with a caption a titled frame; option buttons in one box (or
+// all on the window) exclude each other unless they name a set of their own.
 struct frame_group {
     const char* name = nullptr;
     twips_rect place;
     bool border = true;
+    QString caption = {};
 };
 
 // An option button or a check box.
@@ -99,6 +100,41 @@ struct frame_choice {
     bool checked = false; // as the window loads
     bool tab_stop = true;
     bool check_box = false; // otherwise an option button
+    // Options naming the same set exclude each other, and only each other, wherever they stand.
+    const char* set = nullptr;
+};
+
+// A label standing on its own: a heading, a question, a title. A coloured one is a bold title of `points`.
+struct frame_label {
+    const char* name = nullptr;
+    QString caption;
+    twips_rect place;
+    const char* within = nullptr; // a group or the output panel; none: the window
+    QColor color = {};
+    double points = 8.25;
+    bool wrap = true;
+    // Covers a label of the other mode in the same place, hiding it while both are shown.
+    bool opaque = false;
+};
+
+// A box the window fills and reads itself (no entry field, untouched by Clear): a name to type, or with a colour a
+// borderless title at 12 points that names the part being priced.
+struct frame_text {
+    const char* name = nullptr;
+    twips_rect place;
+    QString text = {};
+    const char* within = nullptr;
+    QColor title_color = {};
+    bool tab_stop = true;
+    bool read_only = false; // and never focused
+};
+
+// A button of the window's own beside the frame's, with what it does.
+struct frame_button {
+    const char* name = nullptr;
+    QString caption;
+    twips_rect place;
+    std::function<void()> clicked = {};
 };
 
 // The window every calculator is built on: input boxes at the left, price boxes under a "Cost" title, an output
@@ -110,6 +146,8 @@ public:
     QLineEdit* box(const char* name) const;
     QWidget* control(const char* name) const;
     QFrame* panel() const { return panel_; }
+    QLabel* label(const char* name) const;
+    QAbstractButton* choice(const char* name) const;
     // Whether the option button or check box of that name is chosen.
     bool chosen(const char* name) const;
 
@@ -118,13 +156,20 @@ protected:
 
     // Builds the window and its shared controls; the window adds its own boxes afterwards.
     void build_frame(calculator_design design);
-    QLineEdit* add_input(const char* name, const QString& label, const box_place& place);
+    // A box's label is named `label_<box>` unless `label_name` names it otherwise. Clear blanks the box unless
+    // it is `kept`.
+    QLineEdit* add_input(const char* name, const QString& label, const box_place& place,
+                         const char* label_name = nullptr, bool kept = false);
     // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
     // `stored_on_exit` (some windows leave their prices to Calculate).
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
-                         bool stored_on_exit = true);
+                         bool stored_on_exit = true, const char* label_name = nullptr);
     // A result box in the output panel (places relative to the panel); no label: the box stands alone.
-    QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false);
+    QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false,
+                          const char* label_name = nullptr);
+    QLabel* add_label(const frame_label& label);
+    QLineEdit* add_text(const frame_text& text);
+    QPushButton* add_button(const frame_button& button);
     QLabel* add_title(const char* name, const QString& caption, twips_rect place, const QColor& color,
                       QWidget* parent = nullptr);
     void set_enter_chain(const std::vector<enter_link>& links);
@@ -141,9 +186,11 @@ protected:
     static void show_result(QLineEdit* box, const std::optional<QString>& text);
 
     // Modes: options and check boxes, boxes shown by mode, labels and prices that follow the mode.
-    QFrame* add_group(const frame_group& group);
-    // `changed` runs when the user selects an option button (true), or ticks or clears a check box.
-    QAbstractButton* add_choice(const frame_choice& choice, std::function<void(bool)> changed);
+    QWidget* add_group(const frame_group& group);
+    // `changed` runs when the user selects an option button (true), or ticks or clears a check box; `clicked`
+    // whenever the user clicks it, chosen already or not.
+    QAbstractButton* add_choice(const frame_choice& choice, std::function<void(bool)> changed,
+                                std::function<void()> clicked = {});
     // A box together with its label.
     void show_box(const char* name, bool visible);
     void set_label(const char* box_name, const QString& text);
@@ -152,6 +199,8 @@ protected:
     void refill_price(const char* name);
     // Tells the refusal (critical icon, OK) and puts the focus into its box.
     void tell(const common::refusal& refused);
+    // Where a step sends the focus; none: it stays.
+    void move_focus(const char* name);
 
     void form_load() override;
 
@@ -186,6 +235,9 @@ private:
     };
     std::vector<price_box> prices_;
     std::map<QWidget*, QButtonGroup*> option_groups_;
+    std::map<QByteArray, QButtonGroup*> option_sets_;
+    // The labels beside the boxes, by box.
+    std::map<QByteArray, QLabel*> box_labels_;
 };
 
 } // namespace common::ui

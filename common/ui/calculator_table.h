@@ -21,16 +21,23 @@ struct choice_row {
     bool tab_stop = true;
     std::function<void(bool)> changed = {}; // the user chose it (options), or ticked or cleared it (checks)
     bool check_box = false;
+    // Options naming the same set exclude each other, and only each other, wherever they stand; without one, the
+    // options of one container do.
+    const char* set = nullptr;
+    std::function<void()> clicked = {}; // every click, chosen already or not
 };
 
 // A calculator's boxes, each declared once: where it stands, what its label says and which field of the
 // window's entry (the texts as typed) or display (the texts to show) it stands for.
 template <class Entry, class Display> struct calculator_table {
+    // A box's label is named `label_<box>` unless `label_name` gives the name the window's code knows it by.
     struct input {
         const char* name;
         QString label;
         box_place place;
         QString Entry::*field;
+        const char* label_name = nullptr;
+        bool kept = false; // Clear leaves its text
     };
     struct price {
         const char* name;
@@ -39,6 +46,7 @@ template <class Entry, class Display> struct calculator_table {
         QString Entry::*field;
         price_binding binding;
         bool stored_on_exit = true;
+        const char* label_name = nullptr;
     };
     struct output {
         const char* name;
@@ -46,6 +54,7 @@ template <class Entry, class Display> struct calculator_table {
         box_place place;
         std::optional<QString> Display::*field;
         bool tab_stop = false;
+        const char* label_name = nullptr;
     };
     std::vector<input> inputs = {};
     std::vector<price> prices = {};
@@ -57,12 +66,19 @@ template <class Entry, class Display> struct calculator_table {
     // and Exit; a window whose order differs gives it here whole.
     std::vector<const char*> tab_order = {};
 
-    // Picture boxes that hold option buttons (and what else the window puts there), then the options and checks.
+    // Picture boxes and titled frames that hold option buttons (and what else the window puts there), then the
+    // options and checks.
     using choice = choice_row;
     std::vector<frame_group> groups = {};
     std::vector<choice> choices = {};
+    // Labels standing on their own, boxes the window fills itself, and the window's own buttons.
+    std::vector<frame_label> labels = {};
+    std::vector<frame_text> texts = {};
+    std::vector<frame_button> buttons = {};
     // Where the display says that the step would not go on; the frame tells it and moves the focus.
     std::optional<common::refusal> Display::*refusal = nullptr;
+    // Where the display sends the focus after a step (the box to mend, or the next to type in); none: it stays.
+    const char* Display::*focus = nullptr;
 };
 
 // The calculator frame built from a table: the window's own code is its arithmetic and its own rules.
@@ -76,18 +92,27 @@ protected:
         const std::vector<const char*> buttons = {d.calculate.name, d.add_to.name};
         const char* calculate_button = d.calculate.name;
         const std::vector<const char*> closing = {d.clear.name, d.exit.name};
-        build_frame(std::move(design));
         table_ = std::move(boxes);
-        for (const auto& b : table_.inputs)
-            add_input(b.name, b.label, b.place);
-        for (const auto& b : table_.prices)
-            add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit);
-        for (const auto& b : table_.outputs)
-            add_output(b.name, b.label, b.place, b.tab_stop);
+        // The choices lead the focus chain, so that a window whose Tab order starts with one opens on it; the
+        // groups come first of all, so that the boxes standing in a frame's place lie over it.
         for (const frame_group& g : table_.groups)
             add_group(g);
         for (const auto& c : table_.choices)
-            add_choice({c.name, c.caption, c.place, c.group, c.checked, c.tab_stop, c.check_box}, c.changed);
+            add_choice({c.name, c.caption, c.place, c.group, c.checked, c.tab_stop, c.check_box, c.set}, c.changed,
+                       c.clicked);
+        build_frame(std::move(design));
+        for (const auto& b : table_.inputs)
+            add_input(b.name, b.label, b.place, b.label_name, b.kept);
+        for (const auto& b : table_.prices)
+            add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name);
+        for (const auto& b : table_.outputs)
+            add_output(b.name, b.label, b.place, b.tab_stop, b.label_name);
+        for (const frame_button& b : table_.buttons)
+            add_button(b);
+        for (const frame_text& t : table_.texts)
+            add_text(t);
+        for (const frame_label& l : table_.labels)
+            add_label(l);
 
         std::vector<enter_link> chain;
         auto link_through = [&](const auto& rows) {
@@ -128,11 +153,13 @@ protected:
         return e;
     }
 
-    // Shows the results; a box the display leaves out keeps its text. A refusal is told after them.
+    // Shows the results; a box the display leaves out keeps its text. A refusal is told after them, and then the
+    // focus goes where the display sends it.
     void show(const Display& d) {
         for (const auto& b : table_.outputs)
             show_result(box(b.name), d.*b.field);
         if (table_.refusal && d.*table_.refusal) tell(*(d.*table_.refusal));
+        if (table_.focus) move_focus(d.*table_.focus);
     }
 
 private:

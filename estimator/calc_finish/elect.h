@@ -1,14 +1,14 @@
 #pragma once
 
+#include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_finish/elect_calc.h"
-#include "estimator/calc_finish/finish_calculator.h"
 
 namespace estimator {
 
 // "Electrical": outlets, switches and their wire, the appliance circuits, the panel wire and the service panel,
 // priced from the electrical unit costs that "Co&st" opens.
 class electrical_calculator
-    : public common::ui::Form<electrical_calculator, finish_calculator<elect_entry, elect_display>> {
+    : public common::ui::Form<electrical_calculator, house_calculator<elect_entry, elect_display>> {
 public:
     static constexpr const char* form_name = "elect";
     electrical_calculator();

@@ -1,13 +1,10 @@
 #include "estimator/calc_finish/paint.h"
 
 #include "common/patterns.h"
-#include "common/ui/geometry.h"
 #include "estimator/core/estimate_module.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <tuple>
 
 namespace estimator {
 
@@ -20,15 +17,7 @@ paint_calculator::paint_calculator() {
     using Entry = paint_entry;
     using Display = paint_display;
     using namespace common::ui;
-    make_option(this, "Option1", QStringLiteral("Exterior walls"), 240, 180, 1800, 285)->setChecked(true);
-    make_option(this, "Option2", QStringLiteral("Interior walls"), 2160, 180, 1800, 285);
     const box_column inputs{90, 2400, 2550, 900, 720};
-    // Clear leaves the number of gables as it was, so the box stands outside the table's inputs.
-    const box_place gables = inputs.row(6);
-    make_label(this, "Label2", QStringLiteral("Number of gables"), gables.label.left, gables.label.top,
-               gables.label.width, gables.label.height);
-    make_text_box(this, "text7", gables.box.left, gables.box.top, gables.box.width, gables.box.height);
-
     const house_layout layout{.caption = QStringLiteral("Paint"),
                               .width = 6900,
                               .height = 5400,
@@ -45,48 +34,49 @@ paint_calculator::paint_calculator() {
     // Picture1 is not this window's: its output box is Picture2, and its "Cost" is pure red.
     design.panel.name = "Picture2";
     design.cost_title.color = QColor(255, 0, 0);
-    build(std::move(design),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
-                      {"text3", QStringLiteral("Sq.ft. per gallon"), inputs.row(2), &Entry::coverage},
-                      {"Text4", QStringLiteral("Percent windows"), inputs.row(3), &Entry::windows_percent},
-                      {"Text5", QStringLiteral("Gable end height in feet"), inputs.row(4), &Entry::gable_height},
-                      {"text6", QStringLiteral("Width of gable end"), inputs.row(5), &Entry::gable_width}},
-           .prices = {{"Text12", QStringLiteral("Paint per gallon"), prices.row(0), &Entry::paint_price,
-                       house_price(&Costs::cost_paint_outside_per_gallon), false},
-                      {"Text8", QStringLiteral("Labor per sq.ft."), prices.row(1), &Entry::labor_price,
-                       house_price(&Costs::cost_paint_outside_labor_per_sqft), false}},
-           .outputs = {{"text9", QStringLiteral("Gallons"), exterior_block.row(0), &Display::exterior_gallons},
-                       {"Text10", QStringLiteral("Paint cost"), exterior_block.row(1), &Display::exterior_paint_cost},
-                       {"Text11", QStringLiteral("Labor cost"), exterior_block.row(2), &Display::exterior_labor_cost},
-                       {"Text17", QStringLiteral("Gallons"), interior_block.row(0), &Display::interior_gallons},
-                       {"Text13", QStringLiteral("Paint cost"), interior_block.row(1), &Display::interior_paint_cost},
-                       {"text14", QStringLiteral("Labor cost"), interior_block.row(2), &Display::interior_labor_cost}},
-           // The paint price box moves nowhere on Enter; the labour price leads to Calculate as in the other
-           // windows.
-           .enter_links = {{"text6", nullptr, [this] { return interior() ? "Command1" : "text7"; }},
-                           {"text7", "Command1"},
-                           {"Option1", "text7"},
-                           {"Text12", "Text12"}},
-           .tab_order = {"Option1", "Option2", "text1", "text2", "text3", "Text4", "Text5", "text6", "text7",
-                         "Command1", "Command4", "Command3"}});
-    name_label("Text5", "Label9");
-    name_label("text6", "Label18");
-    for (const auto& [name, caption, top] :
-         {std::tuple{"Label_exterior", "Exterior paint", 120}, std::tuple{"Label_interior", "Interior paint", 1680}}) {
-        QLabel* heading = make_label(panel(), name, QString::fromLatin1(caption), 60, top, 2400, 300);
-        set_colored_title(heading, QColor(255, 0, 0), 9.75);
-    }
-
-    for (const char* name : {"Option1", "Option2"})
-        connect(option(name), &QRadioButton::toggled, this, [this](bool on) {
-            if (on) choose_mode();
-        });
+    const auto mode_chosen = [this](bool) { choose_mode(); };
+    const auto heading = [](const char* name, const QString& caption, int top) {
+        return frame_label{name, caption, {60, top, 2400, 300}, "Picture2", QColor(255, 0, 0), 9.75};
+    };
+    build(
+        std::move(design),
+        {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                    {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
+                    {"text3", QStringLiteral("Sq.ft. per gallon"), inputs.row(2), &Entry::coverage},
+                    {"Text4", QStringLiteral("Percent windows"), inputs.row(3), &Entry::windows_percent},
+                    {"Text5", QStringLiteral("Gable end height in feet"), inputs.row(4), &Entry::gable_height,
+                     "Label9"},
+                    {"text6", QStringLiteral("Width of gable end"), inputs.row(5), &Entry::gable_width, "Label18"},
+                    // Clear leaves the number of gables as it was.
+                    {"text7", QStringLiteral("Number of gables"), inputs.row(6), &Entry::gables, "Label2", true}},
+         .prices = {{"Text12", QStringLiteral("Paint per gallon"), prices.row(0), &Entry::paint_price,
+                     house_price(&Costs::cost_paint_outside_per_gallon), false},
+                    {"Text8", QStringLiteral("Labor per sq.ft."), prices.row(1), &Entry::labor_price,
+                     house_price(&Costs::cost_paint_outside_labor_per_sqft), false}},
+         .outputs = {{"text9", QStringLiteral("Gallons"), exterior_block.row(0), &Display::exterior_gallons},
+                     {"Text10", QStringLiteral("Paint cost"), exterior_block.row(1), &Display::exterior_paint_cost},
+                     {"Text11", QStringLiteral("Labor cost"), exterior_block.row(2), &Display::exterior_labor_cost},
+                     {"Text17", QStringLiteral("Gallons"), interior_block.row(0), &Display::interior_gallons},
+                     {"Text13", QStringLiteral("Paint cost"), interior_block.row(1), &Display::interior_paint_cost},
+                     {"text14", QStringLiteral("Labor cost"), interior_block.row(2), &Display::interior_labor_cost}},
+         // The paint price box moves nowhere on Enter; the labour price leads to Calculate as in the other
+         // windows.
+         .enter_links = {{"text6", nullptr, [this] { return interior() ? "Command1" : "text7"; }},
+                         {"text7", "Command1"},
+                         {"Option1", "text7"},
+                         {"Text12", "Text12"}},
+         .tab_order = {"Option1", "Option2", "text1", "text2", "text3", "Text4", "Text5", "text6", "text7", "Command1",
+                       "Command4", "Command3"},
+         .choices =
+             {{"Option1", QStringLiteral("Exterior walls"), {240, 180, 1800, 285}, nullptr, true, true, mode_chosen},
+              {"Option2", QStringLiteral("Interior walls"), {2160, 180, 1800, 285}, nullptr, false, true, mode_chosen}},
+         .labels = {heading("Label_exterior", QStringLiteral("Exterior paint"), 120),
+                    heading("Label_interior", QStringLiteral("Interior paint"), 1680)},
+         .focus = &Display::focus});
 }
 
 paint_entry paint_calculator::typed() const {
     paint_entry e = entry();
-    e.gables = box("text7")->text();
     e.interior = interior();
     return e;
 }

@@ -1,18 +1,18 @@
 #include "estimator/calc_finish/pluming.h"
 
 #include "common/ui/form.h"
-#include "common/ui/geometry.h"
 #include "estimator/core/openers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QFrame>
 #include <QLineEdit>
+#include <tuple>
 
 namespace estimator {
 
 namespace {
-using common::ui::twips_rect;
+using common::ui::choice_row;
+using common::ui::frame_group;
 
 const char* const output_boxes[] = {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
 
@@ -28,17 +28,17 @@ struct size_option {
     const char* caption;
 };
 
-// A row's pipe sizes in a frame of their own; the first named is the one chosen at design, if any.
-void make_sizes(QWidget* window, const char* frame_name, int row, std::initializer_list<size_option> options,
-                const char* chosen) {
+// A row's pipe sizes in a frame of their own, `chosen` the one chosen at design.
+void add_sizes(std::vector<frame_group>& groups, std::vector<choice_row>& choices, const char* frame_name, int row,
+               std::initializer_list<size_option> options, const char* chosen) {
     // Three sizes of whole inches share the room that two sizes with a 1.5 take.
     const int each = options.size() == 3 ? 580 : 720;
     const int width = 120 + each * int(options.size());
-    QFrame* frame = common::ui::make_picture(window, frame_name, sizes_left, row_top(row) - 30, width, 345);
+    groups.push_back({frame_name, {sizes_left, row_top(row) - 30, width, 345}});
     int left = 60;
     for (const size_option& o : options) {
-        QRadioButton* b = common::ui::make_option(frame, o.name, QString::fromLatin1(o.caption), left, 30, each, 285);
-        b->setChecked(QByteArray(o.name) == chosen);
+        choices.push_back(
+            {o.name, QString::fromLatin1(o.caption), {left, 30, each, 285}, frame_name, QByteArray(o.name) == chosen});
         left += each;
     }
 }
@@ -81,79 +81,89 @@ plumbing_calculator::plumbing_calculator() {
         if (refresh) refresh();
     };
 
-    // Made first, so that the table can order them.
+    std::vector<frame_group> groups;
+    std::vector<choice_row> choices;
+    add_sizes(groups, choices, "Frame3", 0, {{"Option1", "1.5\""}, {"Option2", "2\""}}, "Option2");
+    add_sizes(groups, choices, "Frame4", 1, {{"Option3", "1.5\""}, {"Option4", "2\""}}, "Option3");
+    add_sizes(groups, choices, "Frame6", 2, {{"Option15", "1.5\""}, {"Option16", "2\""}}, "Option16");
+    add_sizes(groups, choices, "Frame5", 3, {{"Option5", "1.5\""}, {"Option6", "2\""}}, "Option6");
+    // The toilets' buttons stand over an empty frame but belong to the window, in a set of their own; none is
+    // chosen until the window is first shown.
+    groups.push_back({"Frame7", {sizes_left, row_top(4) - 30, 120 + 720 * 2, 345}});
     for (const auto& [name, caption, left] :
-         {std::tuple{"Label27", "Qty.", qty_left}, std::tuple{"Label28", " Ft.", feet_left},
-          std::tuple{"Label6", "Pipe size", sizes_left}})
-        add_title(name, QString::fromLatin1(caption), {left, 90, 1500, 330}, QColor(255, 0, 0));
-    make_sizes(this, "Frame3", 0, {{"Option1", "1.5\""}, {"Option2", "2\""}}, "Option2");
-    make_sizes(this, "Frame4", 1, {{"Option3", "1.5\""}, {"Option4", "2\""}}, "Option3");
-    make_sizes(this, "Frame6", 2, {{"Option15", "1.5\""}, {"Option16", "2\""}}, "Option16");
-    make_sizes(this, "Frame5", 3, {{"Option5", "1.5\""}, {"Option6", "2\""}}, "Option6");
-    // The toilets' buttons stand over an empty frame but belong to the window, in a group of their own.
-    make_picture(this, "Frame7", sizes_left, row_top(4) - 30, 120 + 720 * 2, 345);
-    auto* toilets = new QButtonGroup(this);
-    toilets->addButton(make_option(this, "Option7", QStringLiteral("3\""), sizes_left + 60, row_top(4), 720, 285));
-    toilets->addButton(make_option(this, "Option8", QStringLiteral("4\""), sizes_left + 780, row_top(4), 720, 285));
-    make_sizes(this, "Frame1", 5, {{"Option9", "2\""}, {"Option10", "3\""}, {"Option11", "4\""}}, "Option10");
-    make_sizes(this, "Frame2", 6, {{"Option12", "2\""}, {"Option13", "3\""}, {"Option14", "4\""}}, "Option13");
+         {std::tuple{"Option7", "3\"", sizes_left + 60}, std::tuple{"Option8", "4\"", sizes_left + 780}})
+        choices.push_back({.name = name,
+                           .caption = QString::fromLatin1(caption),
+                           .place = {left, row_top(4), 720, 285},
+                           .set = "toilet"});
+    add_sizes(groups, choices, "Frame1", 5, {{"Option9", "2\""}, {"Option10", "3\""}, {"Option11", "4\""}}, "Option10");
+    add_sizes(groups, choices, "Frame2", 6, {{"Option12", "2\""}, {"Option13", "3\""}, {"Option14", "4\""}},
+              "Option13");
+    const auto column_title = [](const char* name, const char* caption, int left) {
+        return common::ui::frame_label{
+            name, QString::fromLatin1(caption), {left, 90, 1500, 330}, nullptr, QColor(255, 0, 0), 12, false};
+    };
 
     const box_column copper{4740, 2460, 7260, 555, 480};
     const box_column outputs{60, 1860, 1980, layout.panel_width() - 2040, 120};
     const int fixture_label = qty_left - 150, line_label = feet_left - 150;
     build(
         std::move(design),
-        {.inputs =
-             {{"text1", QStringLiteral("Kitchen sinks"), label_and_box(0, qty_left, fixture_label),
-               &Entry::kitchen_sinks},
-              {"Text21", QString(), label_and_box(0, feet_left, 0), &Entry::kitchen_sink_feet},
-              {"text2", QStringLiteral("Bathroom sinks"), label_and_box(1, qty_left, fixture_label),
-               &Entry::bathroom_sinks},
-              {"Text22", QString(), label_and_box(1, feet_left, 0), &Entry::bathroom_sink_feet},
-              {"text3", QStringLiteral("Showers"), label_and_box(2, qty_left, fixture_label), &Entry::showers},
-              {"Text23", QString(), label_and_box(2, feet_left, 0), &Entry::shower_feet},
-              {"Text4", QStringLiteral("Bathtubs"), label_and_box(3, qty_left, fixture_label), &Entry::bathtubs},
-              {"Text24", QString(), label_and_box(3, feet_left, 0), &Entry::bathtub_feet},
-              {"Text5", QStringLiteral("Toilets"), label_and_box(4, qty_left, fixture_label), &Entry::toilets},
-              {"Text25", QString(), label_and_box(4, feet_left, 0), &Entry::toilet_feet},
-              {"Text11", QStringLiteral("Main line length in feet"), label_and_box(5, feet_left, line_label),
-               &Entry::main_line},
-              {"Text12", QStringLiteral("Second line in feet"), label_and_box(6, feet_left, line_label),
-               &Entry::second_line},
-              {"text6", QStringLiteral("Number 1.5\" vents"), label_and_box(7, feet_left, line_label),
-               &Entry::vents_1_5},
-              {"text7", QStringLiteral("Number 2\" vents"), label_and_box(8, feet_left, line_label), &Entry::vents_2},
-              {"Text8", QStringLiteral("Number 3\" vents"), label_and_box(9, feet_left, line_label), &Entry::vents_3},
-              {"text9", QStringLiteral("Number 4\" vents"), label_and_box(10, feet_left, line_label), &Entry::vents_4},
-              {"Text10", QStringLiteral("Avg. vent length in feet"), label_and_box(11, feet_left, line_label),
-               &Entry::vent_length},
-              {"Text13", QStringLiteral("Copper feet per fixture"), copper.row(0), &Entry::copper_per_fixture},
-              {"Text26", QStringLiteral("Main copper line length"), copper.row(1), &Entry::copper_main}},
-         .outputs = {{"Text14", QStringLiteral("Total  1.5\" abs feet"), outputs.row(0), &Display::abs_1_5},
-                     {"Text15", QStringLiteral("Total 2\"  abs feet"), outputs.row(1), &Display::abs_2},
-                     {"Text16", QStringLiteral("Total 3\"  abs feet"), outputs.row(2), &Display::abs_3},
-                     {"Text17", QStringLiteral("Total 4\"  abs feet"), outputs.row(3), &Display::abs_4},
-                     {"Text18", QStringLiteral("Total copper"), outputs.row(4), &Display::copper},
-                     {"Text19", QStringLiteral("Cost"), outputs.row(5), &Display::cost},
-                     {"Text20", QStringLiteral("Labor"), outputs.row(6), &Display::labor}},
+        {.inputs = {{"text1", QStringLiteral("Kitchen sinks"), label_and_box(0, qty_left, fixture_label),
+                     &Entry::kitchen_sinks, "Label5"},
+                    {"Text21", QString(), label_and_box(0, feet_left, 0), &Entry::kitchen_sink_feet},
+                    {"text2", QStringLiteral("Bathroom sinks"), label_and_box(1, qty_left, fixture_label),
+                     &Entry::bathroom_sinks, "Label1"},
+                    {"Text22", QString(), label_and_box(1, feet_left, 0), &Entry::bathroom_sink_feet},
+                    {"text3", QStringLiteral("Showers"), label_and_box(2, qty_left, fixture_label), &Entry::showers,
+                     "Label3"},
+                    {"Text23", QString(), label_and_box(2, feet_left, 0), &Entry::shower_feet},
+                    {"Text4", QStringLiteral("Bathtubs"), label_and_box(3, qty_left, fixture_label), &Entry::bathtubs,
+                     "Label4"},
+                    {"Text24", QString(), label_and_box(3, feet_left, 0), &Entry::bathtub_feet},
+                    {"Text5", QStringLiteral("Toilets"), label_and_box(4, qty_left, fixture_label), &Entry::toilets,
+                     "Label2"},
+                    {"Text25", QString(), label_and_box(4, feet_left, 0), &Entry::toilet_feet},
+                    {"Text11", QStringLiteral("Main line length in feet"), label_and_box(5, feet_left, line_label),
+                     &Entry::main_line, "Label13"},
+                    {"Text12", QStringLiteral("Second line in feet"), label_and_box(6, feet_left, line_label),
+                     &Entry::second_line, "Label14"},
+                    {"text6", QStringLiteral("Number 1.5\" vents"), label_and_box(7, feet_left, line_label),
+                     &Entry::vents_1_5, "Label8"},
+                    {"text7", QStringLiteral("Number 2\" vents"), label_and_box(8, feet_left, line_label),
+                     &Entry::vents_2, "Label9"},
+                    {"Text8", QStringLiteral("Number 3\" vents"), label_and_box(9, feet_left, line_label),
+                     &Entry::vents_3, "Label10"},
+                    {"text9", QStringLiteral("Number 4\" vents"), label_and_box(10, feet_left, line_label),
+                     &Entry::vents_4, "Label11"},
+                    {"Text10", QStringLiteral("Avg. vent length in feet"), label_and_box(11, feet_left, line_label),
+                     &Entry::vent_length, "Label12"},
+                    {"Text13", QStringLiteral("Copper feet per fixture"), copper.row(0), &Entry::copper_per_fixture,
+                     "Label29"},
+                    {"Text26", QStringLiteral("Main copper line length"), copper.row(1), &Entry::copper_main,
+                     "Label7"}},
+         .outputs =
+             {{"Text14", QStringLiteral("Total  1.5\" abs feet"), outputs.row(0), &Display::abs_1_5, false, "Label16"},
+              {"Text15", QStringLiteral("Total 2\"  abs feet"), outputs.row(1), &Display::abs_2, false, "Label17"},
+              {"Text16", QStringLiteral("Total 3\"  abs feet"), outputs.row(2), &Display::abs_3, false, "Label18"},
+              {"Text17", QStringLiteral("Total 4\"  abs feet"), outputs.row(3), &Display::abs_4, false, "Label19"},
+              {"Text18", QStringLiteral("Total copper"), outputs.row(4), &Display::copper, false, "Label20"},
+              {"Text19", QStringLiteral("Cost"), outputs.row(5), &Display::cost, false, "Label21"},
+              {"Text20", QStringLiteral("Labor"), outputs.row(6), &Display::labor, false, "Label22"}},
          .tab_order = {"text1",  "Text21",   "Option1",  "Option2",  "text2",    "Text22",   "Option3",  "Option4",
                        "text3",  "Text23",   "Option15", "Option16", "Text4",    "Text24",   "Option5",  "Option6",
                        "Text5",  "Text25",   "Option7",  "Option8",  "Text11",   "Option9",  "Option10", "Option11",
                        "Text12", "Option12", "Option13", "Option14", "text6",    "text7",    "Text8",    "text9",
-                       "Text10", "Text13",   "Text26",   "Command1", "Command2", "Command4", "Command3"}});
-    const std::pair<const char*, const char*> named[] = {
-        {"text1", "Label5"},   {"text2", "Label1"},   {"text3", "Label3"},   {"Text4", "Label4"},
-        {"Text5", "Label2"},   {"Text11", "Label13"}, {"Text12", "Label14"}, {"text6", "Label8"},
-        {"text7", "Label9"},   {"Text8", "Label10"},  {"text9", "Label11"},  {"Text10", "Label12"},
-        {"Text13", "Label29"}, {"Text26", "Label7"},  {"Text14", "Label16"}, {"Text15", "Label17"},
-        {"Text16", "Label18"}, {"Text17", "Label19"}, {"Text18", "Label20"}, {"Text19", "Label21"},
-        {"Text20", "Label22"}};
-    for (const auto& [box_name, label_name] : named)
-        name_label(box_name, label_name);
+                       "Text10", "Text13",   "Text26",   "Command1", "Command2", "Command4", "Command3"},
+         .groups = std::move(groups),
+         .choices = std::move(choices),
+         .labels = {column_title("Label27", "Qty.", qty_left), column_title("Label28", " Ft.", feet_left),
+                    column_title("Label6", "Pipe size", sizes_left)},
+         .focus = &Display::focus});
 }
 
 void plumbing_calculator::form_load() {
-    finish_calculator::form_load();
+    CalculatorFrame::form_load();
     pluming_load(pluming_program_records());
     box("Text10")->setText(pluming_default_vent_length());
 }
@@ -161,7 +171,7 @@ void plumbing_calculator::form_load() {
 // The first activation after a load chooses 3 inches for the toilets; a choice the user made stays when the
 // user comes back from another window.
 void plumbing_calculator::form_activate() {
-    if (!chosen("Option7") && !chosen("Option8")) option("Option7")->setChecked(true);
+    if (!chosen("Option7") && !chosen("Option8")) choice("Option7")->setChecked(true);
     box("text1")->setFocus(Qt::OtherFocusReason);
 }
 
@@ -188,7 +198,7 @@ void plumbing_calculator::calculate() {
     const pluming_reading read = pluming_read(in, pluming_program_records());
     for (const char* name : output_boxes)
         box(name)->setText(QStringLiteral(" "));
-    present(pluming_compute(in, read, pluming_program_records()));
+    show(pluming_compute(in, read, pluming_program_records()));
 }
 
 void plumbing_calculator::on_cost() {

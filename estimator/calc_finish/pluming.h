@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_finish/pluming_calc.h"
 
 namespace estimator {
@@ -8,7 +8,7 @@ namespace estimator {
 // "Plumbing": fixtures and the ABS and copper pipe that serve them, priced from the plumbing unit costs that
 // "Co&st" opens.
 class plumbing_calculator
-    : public common::ui::Form<plumbing_calculator, finish_calculator<pluming_entry, pluming_display>> {
+    : public common::ui::Form<plumbing_calculator, house_calculator<pluming_entry, pluming_display>> {
 public:
     static constexpr const char* form_name = "pluming";
     plumbing_calculator();

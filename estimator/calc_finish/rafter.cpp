@@ -1,27 +1,15 @@
 #include "estimator/calc_finish/rafter.h"
 
-#include "common/ui/geometry.h"
 #include "estimator/calc_finish/ridge_question.h"
 
-#include <QFrame>
 #include <QLineEdit>
 
 namespace estimator {
-
-using common::ui::make_option;
-using common::ui::make_picture;
-using common::ui::make_text_box;
 
 rafter_calculator::rafter_calculator() {
     using Costs = house_unit_costs;
     using Entry = rafter_entry;
     using Display = rafter_display;
-    // Made first, so that the table can chain and order them.
-    make_ridge_question(this, QStringLiteral("Ridge parallel to length of building?"), {90, 2460, 3810, 735});
-    QFrame* sections = make_picture(this, "Picture1", 4080, 3480, 3570, 840);
-    make_option(sections, "Option3", rafter_section_title(1), 120, 90, 2700, 285)->setChecked(true);
-    make_option(sections, "Option4", rafter_section_title(2), 120, 450, 2700, 285);
-
     const house_layout layout{.caption = QStringLiteral("Rafters"),
                               .width = 7740,
                               .height = 4470,
@@ -38,6 +26,9 @@ rafter_calculator::rafter_calculator() {
     common::ui::calculator_design design = house_design(layout);
     // Picture1 holds the section choice here.
     design.panel.name = "Picture2";
+    const ridge_question_rows ridge = ridge_question(QStringLiteral("Ridge parallel to length of building?"),
+                                                     {90, 2460, 3810, 735}, [this] { move_focus("text6"); });
+    const auto section_chosen = [this](bool) { choose_section(); };
     build(std::move(design),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
@@ -55,28 +46,21 @@ rafter_calculator::rafter_calculator() {
                        {"Text12", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost}},
            .enter_links = {{"Text8", "text9"}, {"text9", "text1"}},
            .tab_order = {"text1", "text2", "text3", "Text4", "Text5", "Option1", "Option2", "Option3", "Option4",
-                         "Command1", "Command4", "Command3"}});
-
-    // The selected section's name as a title; nothing reads it.
-    QLineEdit* title = make_text_box(this, "Text13", 90, 90, 3810, 375);
-    title->setText(rafter_section_title(1));
-    title->setFrame(false);
-    title->setReadOnly(true);
-    title->setFocusPolicy(Qt::NoFocus);
-    QFont f = title->font();
-    f.setPointSizeF(12);
-    title->setFont(f);
-    QPalette p = title->palette();
-    p.setColor(QPalette::Text, QColor(255, 0, 0));
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    title->setPalette(p);
-
-    connect(findChild<QRadioButton*>("Option1"), &QRadioButton::clicked, this,
-            [this] { box("text6")->setFocus(Qt::OtherFocusReason); });
-    for (const char* option : {"Option3", "Option4"})
-        connect(findChild<QRadioButton*>(option), &QRadioButton::toggled, this, [this](bool on) {
-            if (on) choose_section();
-        });
+                         "Command1", "Command4", "Command3"},
+           .groups = {ridge.frame, {"Picture1", {4080, 3480, 3570, 840}}},
+           .choices =
+               {ridge.yes,
+                ridge.no,
+                {"Option3", rafter_section_title(1), {120, 90, 2700, 285}, "Picture1", true, true, section_chosen},
+                {"Option4", rafter_section_title(2), {120, 450, 2700, 285}, "Picture1", false, true, section_chosen}},
+           .labels = {ridge.question},
+           // The selected section's name as a title; nothing reads it.
+           .texts = {{.name = "Text13",
+                      .place = {90, 90, 3810, 375},
+                      .text = rafter_section_title(1),
+                      .title_color = QColor(255, 0, 0),
+                      .read_only = true}},
+           .focus = &Display::focus});
 }
 
 rafter_entry rafter_calculator::typed() const {

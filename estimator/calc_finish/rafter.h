@@ -1,18 +1,18 @@
 #pragma once
 
-#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_finish/rafter_calc.h"
 
 namespace estimator {
 
 // "Rafters": the rafters of a gable roof, in two sections priced apart.
-class rafter_calculator : public common::ui::Form<rafter_calculator, finish_calculator<rafter_entry, rafter_display>> {
+class rafter_calculator : public common::ui::Form<rafter_calculator, house_calculator<rafter_entry, rafter_display>> {
 public:
     static constexpr const char* form_name = "rafter";
     rafter_calculator();
 
 protected:
-    void calculate() override { present(rafter_calculate(typed(), rafter_program_records())); }
+    void calculate() override { show(rafter_calculate(typed(), rafter_program_records())); }
     void on_clear() override { show(rafter_clear_display()); }
 
 private:

@@ -1,18 +1,18 @@
 #include "estimator/calc_finish/ridge_question.h"
 
-#include "common/ui/geometry.h"
-
-#include <QFrame>
-#include <QRadioButton>
-
 namespace estimator {
 
-void make_ridge_question(QWidget* parent, const QString& question, common::ui::twips_rect r) {
-    using namespace common::ui;
-    QFrame* frame = make_picture(parent, "Frame1", r.left, r.top, r.width, r.height);
-    make_label(frame, "Label_ridge", question, 105, 60, r.width - 210, 255);
-    make_option(frame, "Option1", QStringLiteral("Yes"), 240, 375, 900, 270)->setChecked(true);
-    make_option(frame, "Option2", QStringLiteral("No"), 1320, 375, 900, 270);
+ridge_question_rows ridge_question(const QString& question, common::ui::twips_rect place,
+                                   std::function<void()> on_yes) {
+    return {.frame = {"Frame1", place},
+            .question = {"Label_ridge", question, {105, 60, place.width - 210, 255}, "Frame1"},
+            .yes = {.name = "Option1",
+                    .caption = QStringLiteral("Yes"),
+                    .place = {240, 375, 900, 270},
+                    .group = "Frame1",
+                    .checked = true,
+                    .clicked = std::move(on_yes)},
+            .no = {"Option2", QStringLiteral("No"), {1320, 375, 900, 270}, "Frame1"}};
 }
 
 } // namespace estimator

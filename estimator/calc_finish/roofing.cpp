@@ -10,9 +10,6 @@ roofing_calculator::roofing_calculator() {
     using Costs = house_unit_costs;
     using Entry = roofing_entry;
     using Display = roofing_display;
-    // Made first, so that the table can order them.
-    make_ridge_question(this, QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
-
     const house_layout layout{.caption = QStringLiteral("Roofing"),
                               .width = 7740,
                               .height = 3810,
@@ -31,6 +28,8 @@ roofing_calculator::roofing_calculator() {
     const int count_box_left = layout.panel_width() - 60 - 480;
     const box_place count_row = {{60, outputs.row_top(5) + 45, count_box_left - 120, 255},
                                  {count_box_left, outputs.row_top(5), 480, 285}};
+    const ridge_question_rows ridge = ridge_question(QStringLiteral("Roof parallel to length of building?"),
+                                                     {90, 1620, 3810, 735}, [this] { move_focus("Text5"); });
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
@@ -48,10 +47,12 @@ roofing_calculator::roofing_calculator() {
                        {"Text12", QStringLiteral("Number of roofs calculated"), count_row, &Display::roofs}},
            .enter_links = {{"text7", "Text8"}, {"Text8", "text9"}, {"text9", "text1"}},
            .tab_order = {"text1", "text2", "text3", "Text4", "Option1", "Option2", "Command1", "Command2", "Command4",
-                         "Command3"}});
+                         "Command3"},
+           .groups = {ridge.frame},
+           .choices = {ridge.yes, ridge.no},
+           .labels = {ridge.question},
+           .focus = &Display::focus});
     box("Text12")->setText(QStringLiteral("0"));
-    connect(findChild<QRadioButton*>("Option1"), &QRadioButton::clicked, this,
-            [this] { box("Text5")->setFocus(Qt::OtherFocusReason); });
 }
 
 roofing_entry roofing_calculator::typed() const {

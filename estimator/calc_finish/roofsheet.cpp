@@ -1,12 +1,9 @@
 #include "estimator/calc_finish/roofsheet.h"
 
 #include "common/patterns.h"
-#include "common/ui/geometry.h"
 #include "estimator/calc_finish/ridge_question.h"
 #include "estimator/core/estimate_module.h"
 
-#include <QButtonGroup>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace estimator {
@@ -18,17 +15,8 @@ const std::vector<const char*> sheet_labels = {"Label12", "Label14", "Label15"};
 } // namespace
 
 roof_sheet_calculator::roof_sheet_calculator() {
-    using common::ui::make_option;
     using Entry = roofsheet_entry;
     using Display = roofsheet_display;
-    // Made first, so that the table can chain and order them.
-    make_ridge_question(this, QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
-    // A group of their own: standing on the window, they would otherwise take turns with the ridge options.
-    auto* material = new QButtonGroup(this);
-    material->addButton(make_option(this, "Option3", QStringLiteral("4X8 sheets"), 240, 2460, 1500, 285));
-    material->addButton(make_option(this, "Option4", QStringLiteral("Other"), 1860, 2460, 1200, 285));
-    material->buttons().front()->setChecked(true);
-
     const house_layout layout{.caption = QStringLiteral("Roof sheet"),
                               .width = 7740,
                               .height = 4410,
@@ -48,55 +36,59 @@ roof_sheet_calculator::roof_sheet_calculator() {
     const int count_box_left = layout.panel_width() - 60 - 480;
     const box_place count_row = {{60, outputs.row_top(3) + 45, count_box_left - 120, 255},
                                  {count_box_left, outputs.row_top(3), 480, 285}};
+    const ridge_question_rows ridge =
+        ridge_question(QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
+    const auto material_chosen = [this](bool) { choose_material(); };
+    // The board mode's labels lie over the sheet mode's, in their places.
+    const auto board_label = [](const char* name, const QString& caption, const box_place& place, const char* within) {
+        return common::ui::frame_label{
+            .name = name, .caption = caption, .place = place.label, .within = within, .wrap = false, .opaque = true};
+    };
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
                       {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
                       {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
-                      {"Text5", QStringLiteral("Width of wood"), width_row, &Entry::wood_width}},
+                      {"Text5", QStringLiteral("Width of wood"), width_row, &Entry::wood_width, "Label4"}},
            .prices = {{"text6", QStringLiteral("Per sheet cost"), prices.row(0), &Entry::material_price,
-                       price_of_mode(false)},
+                       price_of_mode(false), true, "Label12"},
                       {"text7", QStringLiteral("Labor per sq. ft."), prices.row(1), &Entry::labor_price,
-                       price_of_mode(true)}},
-           .outputs = {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity},
-                       {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &Display::material_cost},
-                       {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost},
-                       {"Text11", QStringLiteral("Number of roofs calculated"), count_row, &Display::roofs}},
+                       price_of_mode(true), true, "Label15"}},
+           .outputs =
+               {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity, false, "Label14"},
+                {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &Display::material_cost, false, "Label7"},
+                {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost, false, "Label16"},
+                {"Text11", QStringLiteral("Number of roofs calculated"), count_row, &Display::roofs, false, "Label19"}},
            .enter_links = {{"Text4", "Command1"},
                            {"Option1", "Command1"},
                            {"Option3", "text6"},
                            {"Text8", "text9"},
                            {"text9", "text1"}},
            .tab_order = {"text1", "text2", "text3", "Text4", "Option1", "Option2", "Option3", "Option4", "Text5",
-                         "Command1", "Command2", "Command4", "Command3"}});
-
-    // The labels the modes show and hide carry their own names.
-    const std::pair<const char*, const char*> named[] = {
-        {"Text5", "Label4"}, {"text6", "Label12"},  {"text7", "Label15"}, {"Text8", "Label14"},
-        {"text9", "Label7"}, {"Text10", "Label16"}, {"Text11", "Label19"}};
-    for (const auto& [box_name, label] : named)
-        findChild<QLabel*>(QStringLiteral("label_") + QLatin1String(box_name))->setObjectName(QLatin1String(label));
-    auto label_over = [this](const char* name, const char* covered, const QString& caption) {
-        const QLabel* under = findChild<QLabel*>(QLatin1String(covered));
-        QLabel* l = new QLabel(caption, under->parentWidget());
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(under->geometry());
-        l->setAlignment(under->alignment());
-        // Opaque, so that it covers the sheet mode's label where that one is not hidden.
-        l->setAutoFillBackground(true);
-        l->raise();
-    };
-    label_over("Label10", "Label14", QStringLiteral("Total linear feet"));
-    label_over("Label11", "Label7", QStringLiteral("Wood cost"));
-    label_over("Label17", "Label12", QStringLiteral("Wood per linear ft."));
-    label_over("Label18", "Label15", QStringLiteral("Labor per linear ft."));
+                         "Command1", "Command2", "Command4", "Command3"},
+           .groups = {ridge.frame},
+           // A set of their own: standing on the window, they would otherwise take turns with the ridge options.
+           .choices = {ridge.yes,
+                       ridge.no,
+                       {.name = "Option3",
+                        .caption = QStringLiteral("4X8 sheets"),
+                        .place = {240, 2460, 1500, 285},
+                        .checked = true,
+                        .changed = material_chosen,
+                        .set = "material"},
+                       {.name = "Option4",
+                        .caption = QStringLiteral("Other"),
+                        .place = {1860, 2460, 1200, 285},
+                        .changed = material_chosen,
+                        .set = "material"}},
+           .labels = {ridge.question,
+                      board_label("Label10", QStringLiteral("Total linear feet"), outputs.row(0), layout.panel),
+                      board_label("Label11", QStringLiteral("Wood cost"), outputs.row(1), layout.panel),
+                      board_label("Label17", QStringLiteral("Wood per linear ft."), prices.row(0), nullptr),
+                      board_label("Label18", QStringLiteral("Labor per linear ft."), prices.row(1), nullptr)},
+           .focus = &Display::focus});
     show_controls(board_controls, false);
     box("Text11")->setText(QStringLiteral("0"));
-
-    for (const char* option : {"Option3", "Option4"})
-        connect(findChild<QRadioButton*>(option), &QRadioButton::toggled, this, [this](bool on) {
-            if (on) choose_material();
-        });
 }
 
 roofsheet_entry roof_sheet_calculator::typed() const {
@@ -107,15 +99,10 @@ roofsheet_entry roof_sheet_calculator::typed() const {
 }
 
 common::ui::price_binding roof_sheet_calculator::price_of_mode(bool labor) const {
-    auto field = [this, labor] {
+    return house_price([this, labor] {
         const auto fields = roofsheet_price_fields(boards());
         return labor ? fields.second : fields.first;
-    };
-    common::ui::price_binding b;
-    b.value = [field] { return unit_cost_value(estimate_module::costs(), field()); };
-    b.fit = [field](double value) { return unit_cost_at_precision(field(), value); };
-    b.store = [field](double value) { store_unit_cost(estimate_module::costs(), field(), value); };
-    return b;
+    });
 }
 
 // The boxes and labels of the chosen material, and its prices in the price boxes; a price typed and not yet

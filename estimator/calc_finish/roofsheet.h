@@ -1,13 +1,13 @@
 #pragma once
 
-#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_finish/roofsheet_calc.h"
 
 namespace estimator {
 
 // "Roof sheet": the sheathing of a gable roof in 4X8 sheets or in boards, summed over up to six roofs.
 class roof_sheet_calculator
-    : public common::ui::Form<roof_sheet_calculator, finish_calculator<roofsheet_entry, roofsheet_display>> {
+    : public common::ui::Form<roof_sheet_calculator, house_calculator<roofsheet_entry, roofsheet_display>> {
 public:
     static constexpr const char* form_name = "roofsheet";
     roof_sheet_calculator();
@@ -15,10 +15,10 @@ public:
 protected:
     void form_load() override {
         roofsheet_load(roofsheet_program_records());
-        finish_calculator::form_load();
+        CalculatorFrame::form_load();
     }
-    void calculate() override { present(roofsheet_calculate(typed(), roofsheet_program_records())); }
-    void add_to() override { present(roofsheet_add_to(typed(), roofsheet_program_records())); }
+    void calculate() override { show(roofsheet_calculate(typed(), roofsheet_program_records())); }
+    void add_to() override { show(roofsheet_add_to(typed(), roofsheet_program_records())); }
     void on_clear() override { show(roofsheet_clear(roofsheet_program_records())); }
     bool exit_steps() override {
         roofsheet_exit(roofsheet_program_records());

@@ -2,25 +2,16 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/ui/geometry.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/openers.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace estimator {
 
 namespace {
-QGroupBox* make_group(QWidget* parent, const char* name, const QString& title, common::ui::twips_rect r) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    common::ui::place(g, r.left, r.top, r.width, r.height);
-    return g;
-}
-
 QString price_text(double value) {
     return common::format_pattern(value, QStringLiteral("#,###,###.00"));
 }
@@ -47,35 +38,15 @@ sheetrock_calculator::sheetrock_calculator() {
     design.panel.name = "Picture2";
     design.add_to.name = "Command5";
     design.cost = {"Command8", {layout.width - 3810, 120, 1200, 375}};
-
-    // Made first, so that the table can chain and order them.
-    add_title("Label2", QStringLiteral("Walls"), {90, 120, 1500, 330}, QColor(255, 0, 0));
-    QGroupBox* thickness_frame = make_group(this, "Frame1", QStringLiteral("Thickness"), {90, 1440, 1320, 1200});
-    make_option(thickness_frame, "Option1", QStringLiteral("1/2"), 240, 360, 900, 285)->setChecked(true);
-    make_option(thickness_frame, "Option2", QStringLiteral("5/8"), 240, 720, 900, 285);
-    // The size buttons stand over their frame but belong to the window; a group of their own keeps them from
-    // taking turns with the buttons of the thickness and surface frames.
-    make_group(this, "Frame2", QStringLiteral("Sheetrock length"), {1500, 1440, 1800, 1200});
-    auto* sizes = new QButtonGroup(this);
-    sizes->addButton(make_option(this, "Option3", QStringLiteral("4x8"), 1740, 1740, 900, 285));
-    sizes->addButton(make_option(this, "Option4", QStringLiteral("4x10"), 1740, 2040, 900, 285));
-    sizes->addButton(make_option(this, "Option5", QStringLiteral("4x12"), 1740, 2340, 900, 285));
-    sizes->buttons().front()->setChecked(true);
-    QFrame* surface = make_picture(this, "Picture1", 1740, 90, 2040, 420);
-    make_option(surface, "Option6", QStringLiteral("Walls"), 90, 60, 900, 285)->setChecked(true);
-    make_option(surface, "Option7", QStringLiteral("Ceiling"), 1020, 60, 960, 285);
-    QPushButton* ceiling_button = make_button(this, "Command2", QStringLiteral("&Calculate"),
-                                              design.calculate.place.left, design.calculate.place.top, 1200, 375);
-    enter_clicks(ceiling_button);
-    ceiling_button->hide();
-    connect(ceiling_button, &QPushButton::clicked, this, [this] { ceiling_calculate(); });
+    const twips_rect calculate_place = {design.calculate.place.left, design.calculate.place.top, 1200, 375};
+    const auto size_chosen = [this](bool) { choose_size(); };
 
     const box_column inputs{90, 1500, 1680, 900, 600};
     const box_column prices{90, 2100, 2280, 1020, 3180};
     const box_column outputs{60, 1440, 1560, layout.panel_width() - 1620, 120};
     build(std::move(design),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height}},
+                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height, "Label3"}},
            .prices = {{"text3", QStringLiteral("Sheetrock per sheet"), prices.row(0), &Entry::sheet_price,
                        house_price(&Costs::rockcost_half_4x8_per_sheet), false},
                       {"Text4", QStringLiteral("Labor per square foot"), prices.row(1), &Entry::labor_rate,
@@ -91,20 +62,64 @@ sheetrock_calculator::sheetrock_calculator() {
                            {"text6", "text7"},
                            {"text7", "text1"}},
            .tab_order = {"text1", "text2", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7",
-                         "Command1", "Command2", "Command5", "Command8", "Command4", "Command3"}});
-    name_label("text2", "Label3");
-
-    connect(option("Option1"), &QRadioButton::toggled, this, [this](bool on) {
-        if (on) choose_thickness(shetrock_thickness::half);
-    });
-    connect(option("Option2"), &QRadioButton::toggled, this, [this](bool on) {
-        if (on) choose_thickness(shetrock_thickness::five_eighths);
-    });
-    for (const char* name : {"Option3", "Option4", "Option5"})
-        connect(option(name), &QRadioButton::toggled, this, [this](bool on) {
-            if (on) choose_size();
-        });
-    connect(option("Option7"), &QRadioButton::toggled, this, [this](bool on) { choose_surface(on); });
+                         "Command1", "Command2", "Command5", "Command8", "Command4", "Command3"},
+           .groups = {{.name = "Frame1", .place = {90, 1440, 1320, 1200}, .caption = QStringLiteral("Thickness")},
+                      {.name = "Frame2",
+                       .place = {1500, 1440, 1800, 1200},
+                       .caption = QStringLiteral("Sheetrock length")},
+                      {"Picture1", {1740, 90, 2040, 420}}},
+           // The size buttons stand over their frame but belong to the window; a set of their own keeps them from
+           // taking turns with the buttons of the thickness and surface frames.
+           .choices = {{"Option1",
+                        QStringLiteral("1/2"),
+                        {240, 360, 900, 285},
+                        "Frame1",
+                        true,
+                        true,
+                        [this](bool) { choose_thickness(shetrock_thickness::half); }},
+                       {"Option2",
+                        QStringLiteral("5/8"),
+                        {240, 720, 900, 285},
+                        "Frame1",
+                        false,
+                        true,
+                        [this](bool) { choose_thickness(shetrock_thickness::five_eighths); }},
+                       {.name = "Option3",
+                        .caption = QStringLiteral("4x8"),
+                        .place = {1740, 1740, 900, 285},
+                        .checked = true,
+                        .changed = size_chosen,
+                        .set = "size"},
+                       {.name = "Option4",
+                        .caption = QStringLiteral("4x10"),
+                        .place = {1740, 2040, 900, 285},
+                        .changed = size_chosen,
+                        .set = "size"},
+                       {.name = "Option5",
+                        .caption = QStringLiteral("4x12"),
+                        .place = {1740, 2340, 900, 285},
+                        .changed = size_chosen,
+                        .set = "size"},
+                       // Choosing one surface leaves the other.
+                       {"Option6",
+                        QStringLiteral("Walls"),
+                        {90, 60, 900, 285},
+                        "Picture1",
+                        true,
+                        true,
+                        [this](bool) { choose_surface(false); }},
+                       {"Option7",
+                        QStringLiteral("Ceiling"),
+                        {1020, 60, 960, 285},
+                        "Picture1",
+                        false,
+                        true,
+                        [this](bool) { choose_surface(true); }}},
+           .labels = {{"Label2", QStringLiteral("Walls"), {90, 120, 1500, 330}, nullptr, QColor(255, 0, 0), 12, false}},
+           // The ceiling's own "&Calculate" stands where the walls' one does.
+           .buttons = {{"Command2", QStringLiteral("&Calculate"), calculate_place, [this] { ceiling_calculate(); }}},
+           .focus = &Display::focus});
+    show_controls({"Command2"}, false);
 }
 
 shetrock_thickness sheetrock_calculator::thickness() const {
@@ -133,12 +148,12 @@ void sheetrock_calculator::show_ceiling_titles() {
 
 void sheetrock_calculator::ceiling_calculate() {
     show_ceiling_titles();
-    run_trapped([this] { present(shetrock_calculate(typed(), true, shetrock_program_records())); });
+    run_trapped([this] { show(shetrock_calculate(typed(), true, shetrock_program_records())); });
 }
 
 void sheetrock_calculator::add_to() {
     if (ceiling()) show_ceiling_titles();
-    present(shetrock_add_to(typed(), shetrock_program_records()));
+    show(shetrock_add_to(typed(), shetrock_program_records()));
 }
 
 void sheetrock_calculator::on_cost() {

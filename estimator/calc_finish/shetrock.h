@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_finish/shetrock_calc.h"
 
 namespace estimator {
@@ -8,7 +8,7 @@ namespace estimator {
 // "Sheetrock": sheets of 1/2 or 5/8 inch board in three sizes for walls or ceilings, each of the twelve kept
 // apart and summed piece by piece.
 class sheetrock_calculator
-    : public common::ui::Form<sheetrock_calculator, finish_calculator<shetrock_entry, shetrock_display>> {
+    : public common::ui::Form<sheetrock_calculator, house_calculator<shetrock_entry, shetrock_display>> {
 public:
     static constexpr const char* form_name = "shetrock";
     sheetrock_calculator();
@@ -16,10 +16,10 @@ public:
 protected:
     void form_load() override {
         shetrock_load(shetrock_program_records());
-        finish_calculator::form_load();
+        CalculatorFrame::form_load();
     }
     // The walls "&Calculate"; the ceiling one is Command2.
-    void calculate() override { present(shetrock_calculate(typed(), false, shetrock_program_records())); }
+    void calculate() override { show(shetrock_calculate(typed(), false, shetrock_program_records())); }
     void add_to() override;
     void on_clear() override { shetrock_clear(shetrock_program_records()); }
     void on_cost() override;

@@ -1,9 +1,9 @@
 #include "estimator/calc_finish/siding.h"
 
 #include "common/patterns.h"
-#include "common/ui/geometry.h"
 #include "estimator/core/estimate_module.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace estimator {
@@ -16,12 +16,6 @@ siding_calculator::siding_calculator() {
     using Costs = house_unit_costs;
     using Entry = siding_entry;
     using Display = siding_display;
-    using common::ui::make_option;
-    // Made first, so that the table can order them.
-    make_option(this, "Option1", QStringLiteral("4X8"), 240, 900, 780, 285)->setChecked(true);
-    make_option(this, "Option3", QStringLiteral("4X9"), 1080, 900, 780, 285);
-    make_option(this, "Option2", QStringLiteral("Other"), 1920, 900, 960, 285);
-
     const house_layout layout{.caption = QStringLiteral("Wall siding"),
                               .width = 6225,
                               .height = 3060,
@@ -37,30 +31,26 @@ siding_calculator::siding_calculator() {
     const box_column outputs{60, 1740, 1860, layout.panel_width() - 1920, 120};
     const box_place width_row = {{90, 1305, 1500, 255}, {1680, 1260, 900, 285}};
     const siding_captions first = siding_kind_captions(siding_kind::sheets_4x8);
+    const auto kind_chosen = [this](bool) { choose_kind(); };
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
-                      {"text3", QStringLiteral("Wood width"), width_row, &Entry::wood_width}},
+                      {"text3", QStringLiteral("Wood width"), width_row, &Entry::wood_width, "Label3"}},
            .prices = {{"Text4", first.material, prices.row(0), &Entry::material_price,
-                       house_price(&Costs::cost_siding_4x8_per_sheet), false},
+                       house_price(&Costs::cost_siding_4x8_per_sheet), false, "Label4"},
                       {"Text5", first.labor, prices.row(1), &Entry::labor_price,
-                       house_price(&Costs::cost_siding_4x8_labor_per_sqft), false}},
-           .outputs = {{"text6", first.quantity, outputs.row(0), &Display::quantity},
+                       house_price(&Costs::cost_siding_4x8_labor_per_sqft), false, "Label9"}},
+           .outputs = {{"text6", first.quantity, outputs.row(0), &Display::quantity, false, "Label14"},
                        {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::material_cost},
                        {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
            .enter_links = {{"text2", "Command1"}, {"text6", "text7"}, {"Text8", "text1"}},
            .tab_order = {"text1", "text2", "Option1", "Option3", "Option2", "text3", "Command1", "Command2", "Command4",
-                         "Command3"}});
-    name_label("text3", "Label3");
-    name_label("Text4", "Label4");
-    name_label("Text5", "Label9");
-    name_label("text6", "Label14");
+                         "Command3"},
+           .choices = {{"Option1", QStringLiteral("4X8"), {240, 900, 780, 285}, nullptr, true, true, kind_chosen},
+                       {"Option3", QStringLiteral("4X9"), {1080, 900, 780, 285}, nullptr, false, true, kind_chosen},
+                       {"Option2", QStringLiteral("Other"), {1920, 900, 960, 285}, nullptr, false, true, kind_chosen}},
+           .focus = &Display::focus});
     show_controls(board_controls, false);
-
-    for (const char* name : {"Option1", "Option3", "Option2"})
-        connect(option(name), &QRadioButton::toggled, this, [this](bool on) {
-            if (on) choose_kind();
-        });
 }
 
 siding_kind siding_calculator::kind() const {

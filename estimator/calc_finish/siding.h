@@ -1,19 +1,19 @@
 #pragma once
 
-#include "estimator/calc_finish/finish_calculator.h"
+#include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_finish/siding_calc.h"
 
 namespace estimator {
 
 // "Wall siding": the siding of a wall in 4X8 or 4X9 sheets or in boards, summed over walls kind by kind.
-class siding_calculator : public common::ui::Form<siding_calculator, finish_calculator<siding_entry, siding_display>> {
+class siding_calculator : public common::ui::Form<siding_calculator, house_calculator<siding_entry, siding_display>> {
 public:
     static constexpr const char* form_name = "siding";
     siding_calculator();
 
 protected:
-    void calculate() override { present(siding_calculate(typed(), siding_program_records())); }
-    void add_to() override { present(siding_add_to(typed(), siding_program_records())); }
+    void calculate() override { show(siding_calculate(typed(), siding_program_records())); }
+    void add_to() override { show(siding_add_to(typed(), siding_program_records())); }
     void on_clear() override { siding_clear(siding_program_records()); }
 
 private:

@@ -35,7 +35,8 @@ stucco_calculator::stucco_calculator() {
                        {"text7", QStringLiteral("Stucco cost"), outputs.row(2), &Display::stucco_cost},
                        {"Text11", QStringLiteral("Wire mesh cost"), outputs.row(3), &Display::mesh_cost},
                        {"Text8", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost}},
-           .enter_links = {{"text6", "Command1"}, {"text7", "Text8"}, {"Text8", "text1"}}});
+           .enter_links = {{"text6", "Command1"}, {"text7", "Text8"}, {"Text8", "text1"}},
+           .focus = &Display::focus});
 }
 
 } // namespace estimator

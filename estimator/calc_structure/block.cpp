@@ -66,8 +66,14 @@ block_wall_calculator::block_wall_calculator() {
                         false,
                         true,
                         [this](bool) { grout_chosen(false); }}},
+           .labels = {{"label_rebar",
+                       QStringLiteral("Rebar"),
+                       {90, inputs.row_top(5) + 15, 1500, 330},
+                       nullptr,
+                       QColor(192, 0, 0),
+                       12,
+                       false}},
            .refusal = &Display::refused});
-    add_title("label_rebar", QStringLiteral("Rebar"), {90, inputs.row_top(5) + 15, 1500, 330}, QColor(192, 0, 0));
 }
 
 void block_wall_calculator::add_to() {

@@ -1,10 +1,8 @@
 #include "estimator/calc_structure/ceiling.h"
 
-#include "common/ui/geometry.h"
 #include "estimator/calc_structure/part_title.h"
 #include "estimator/core/estimate_module.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace estimator {
@@ -54,6 +52,9 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
                            {"text7", "Text8"},
                            {"Text8", "text9"},
                            {"text9", "text1"}},
+           .tab_order = {"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
+                         "Option2", "Text10", "Option4",  "Text11",  "Text12",   "Option5",  "Option6", "text14",
+                         "Text13",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"},
            .groups = {{"Picture1", {90, 2100, 3045, 570}}, {"Picture2", {3300, part_top, 2820, 540}, false}},
            .choices = {{"Option1", QStringLiteral("Yes"), {2250, 1560, 800, 255}, nullptr, true},
                        {"Option2", QStringLiteral("No"), {2250, 1830, 800, 255}},
@@ -85,19 +86,12 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
                         false,
                         true,
                         [this](bool) { part_chosen(); }}},
+           .labels = {{"label_Option1", QStringLiteral("Are joists parallel to the length?"), {90, 1560, 2100, 480}},
+                      {"Label4", QStringLiteral(" Insulation"), {30, 30, 1200, 255}, "Picture1", QColor(255, 0, 0)}},
+           // The custom insulation's name: Calculate stores it where the user edited it.
+           .texts = {part_title("Text10", QStringLiteral("Ceiling joist one"), 90, 60, 3000),
+                     {.name = "Text11", .place = {1850, 240, 700, 285}, .within = "Picture1", .tab_stop = false}},
            .refusal = &Display::refused});
-
-    make_part_title(this, "Text10", QStringLiteral("Ceiling joist one"), 90, 60, 3000);
-    common::ui::make_label(this, "label_Option1", QStringLiteral("Are joists parallel to the length?"), 90, 1560, 2100,
-                           480);
-    QLabel* insulation =
-        common::ui::make_label(control("Picture1"), "Label4", QStringLiteral(" Insulation"), 30, 30, 1200, 255);
-    common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
-    common::ui::no_tab_stop(common::ui::make_text_box(control("Picture1"), "Text11", 1850, 240, 700, 285));
-    // Set once the part title and the name box exist.
-    set_tab_order({"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
-                   "Option2", "Text10", "Option4",  "Text11",  "Text12",   "Option5",  "Option6", "text14",
-                   "Text13",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"});
 }
 
 void ceiling_joist_calculator::calculate() {

@@ -1,9 +1,7 @@
 #include "estimator/calc_structure/flojoist.h"
 
-#include "common/ui/geometry.h"
 #include "estimator/calc_structure/part_title.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace estimator {
@@ -51,6 +49,9 @@ floor_joist_calculator::floor_joist_calculator() {
                            {"text7", "Text8"},
                            {"Text8", "text9"},
                            {"text9", "text1"}},
+           .tab_order = {"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
+                         "Option2", "Text10", "Option4",  "Text11",  "Option5",  "Option6",  "Option7", "Text13",
+                         "Text12",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"},
            .groups = {{"Picture1", {90, 2100, 3045, 570}}, {"Picture2", {3300, part_top, 2820, 540}, false}},
            .choices = {{"Option1", QStringLiteral("Yes"), {2250, 1560, 800, 255}, nullptr, true},
                        {"Option2", QStringLiteral("No"), {2250, 1830, 800, 255}, nullptr, false, false},
@@ -91,18 +92,10 @@ floor_joist_calculator::floor_joist_calculator() {
                         false,
                         true,
                         [this](bool) { part_chosen(); }}},
+           .labels = {{"label_Option1", QStringLiteral("Are joists parallel  to the length?"), {90, 1560, 2100, 480}},
+                      {"Label4", QStringLiteral("Insulation"), {60, 30, 960, 255}, "Picture1", QColor(255, 0, 0)}},
+           .texts = {part_title("Text10", QStringLiteral("Floor joist one"), 90, 60, 3000)},
            .refusal = &Display::refused});
-
-    make_part_title(this, "Text10", QStringLiteral("Floor joist one"), 90, 60, 3000);
-    common::ui::make_label(this, "label_Option1", QStringLiteral("Are joists parallel  to the length?"), 90, 1560, 2100,
-                           480);
-    QLabel* insulation =
-        common::ui::make_label(control("Picture1"), "Label4", QStringLiteral("Insulation"), 60, 30, 960, 255);
-    common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
-    // Set once the part title exists.
-    set_tab_order({"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
-                   "Option2", "Text10", "Option4",  "Text11",  "Option5",  "Option6",  "Option7", "Text13",
-                   "Text12",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"});
 }
 
 void floor_joist_calculator::calculate() {

@@ -41,10 +41,16 @@ void foundation_window::build_for(const foundation_trade& trade, const QString& 
                             {"Text12", QStringLiteral("Vertical rebar"), bars_line, &Display::vertical},
                             {"Text13", QStringLiteral("Concrete cost"), outputs.row(4), &Display::concrete_cost},
                             {"text14", QStringLiteral("Rebar cost"), outputs.row(5), &Display::rebar_cost},
-                            {"Text15", QStringLiteral("Labor cost"), outputs.row(6), &Display::labor_cost}}};
+                            {"Text15", QStringLiteral("Labor cost"), outputs.row(6), &Display::labor_cost}},
+                .labels = {{"label_rebar",
+                            QStringLiteral("Rebar"),
+                            {90, inputs.row_top(3) + 15, 1500, 330},
+                            nullptr,
+                            QColor(192, 0, 0),
+                            12,
+                            false}}};
     if (enter_on_calculate_moves_to_exit) boxes.enter_links.push_back({"Command1", "Command3"});
     build(house_design(layout), std::move(boxes));
-    add_title("label_rebar", QStringLiteral("Rebar"), {90, inputs.row_top(3) + 15, 1500, 330}, QColor(192, 0, 0));
 }
 
 void foundation_window::add_to() {

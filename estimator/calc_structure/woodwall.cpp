@@ -1,7 +1,5 @@
 #include "estimator/calc_structure/woodwall.h"
 
-#include "common/ui/geometry.h"
-
 #include <QLabel>
 
 namespace estimator {
@@ -27,6 +25,7 @@ wood_wall_calculator::wood_wall_calculator() {
         return house_price([this, field] { return field(size()); });
     };
     const auto size_handler = [this](bool) { size_chosen(); };
+    const QColor red(255, 0, 0);
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
@@ -57,19 +56,21 @@ wood_wall_calculator::wood_wall_calculator() {
                        {"Option2", QStringLiteral("No"), {2150, insulation_top, 700, 255}},
                        {"Option3", QStringLiteral("2x4"), {0, 90, 900, 255}, "Picture1", true, true, size_handler},
                        {"Option4", QStringLiteral("2x6"), {1000, 90, 900, 255}, "Picture1", false, true, size_handler}},
+           .labels = {{"Label20", QStringLiteral(" Insulation"), {90, insulation_top, 1200, 255}, nullptr, red},
+                      {"Label23", QStringLiteral("Wood size"), {90, 4110, 1500, 330}, nullptr, red, 12, false},
+                      {"Label21",
+                       QStringLiteral("2x4 Walls"),
+                       {layout.panel_left, 900 + layout.panel_height + 90, 2000, 330},
+                       nullptr,
+                       red,
+                       12,
+                       false}},
            .refusal = &Display::refused});
-    QLabel* insulation =
-        common::ui::make_label(this, "Label20", QStringLiteral(" Insulation"), 90, insulation_top, 1200, 255);
-    common::ui::set_colored_title(insulation, QColor(255, 0, 0), 8.25);
-    add_title("Label23", QStringLiteral("Wood size"), {90, 4110, 1500, 330}, QColor(255, 0, 0));
-    add_title("Label21", QStringLiteral("2x4 Walls"), {layout.panel_left, 900 + layout.panel_height + 90, 2000, 330},
-              QColor(255, 0, 0));
 }
 
 void wood_wall_calculator::size_chosen() {
     const bool six = size() == wall_size::two_by_six;
-    findChild<QLabel*>(QStringLiteral("Label21"))
-        ->setText(six ? QStringLiteral("2x6 Walls") : QStringLiteral("2x4 Walls"));
+    label("Label21")->setText(six ? QStringLiteral("2x6 Walls") : QStringLiteral("2x4 Walls"));
     set_texts({"text1", "text2", "text3", "Text4", "Text5", "text6", "text9", "Text10", "Text11", "Text12", "Text13",
                "text14"},
               QStringLiteral(" "));
