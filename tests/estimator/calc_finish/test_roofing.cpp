@@ -1,5 +1,6 @@
 #include "estimator/calc_finish/roofing_calc.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -66,7 +67,7 @@ private slots:
         click_all(w, clicks);
         type_boxes(w, roof);
         type(w, "Text4", pitch);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().roofing_included, int16_t(1));
         check_priced(squares);
         QCOMPARE(outputs(w), shown);
@@ -83,9 +84,9 @@ private slots:
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        click(w, "Command2");
+        click(w, calculate_button);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        click(w, add_to_button);
         const float both = single(double(single(11.2)) + single(10.88));
         check_priced(both);
         QCOMPARE(sums().squares, both);
@@ -96,9 +97,9 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
+        click(w, calculate_button);
         for (int k = 2; k <= 6; ++k) {
-            click(w, "Command2");
+            click(w, add_to_button);
             QCOMPARE(text(w, "Text12"), QString::number(k));
         }
         const float six = record().roofing_squares;
@@ -106,7 +107,7 @@ private slots:
         type(w, "Text5", "99");
         for (float count : {7.0f, 8.0f}) {
             fx.doubles.messages.expect(Answer::ok);
-            click(w, "Command2");
+            click(w, add_to_button);
             const test_support::ShownMessage& m = fx.doubles.messages.shown.back();
             QCOMPARE(m.text, QStringLiteral("No more than six roofs."));
             QCOMPARE(m.title, QStringLiteral("Roofing"));
@@ -125,13 +126,13 @@ private slots:
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().roofing_tar_paper_cost, 56.0f);
         table().cost_roofing_paper_per_sqft = 0.1;
         QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().roofing_tar_paper_cost, 112.0f);
         table().cost_roofing_paper_per_sqft = 0.2;
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().roofing_tar_paper_cost, 224.0f);
         QCOMPARE(text(w, "Text10"), QStringLiteral("$224"));
     }
@@ -139,9 +140,9 @@ private slots:
     void choosing_yes_moves_to_the_roofing_price() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
-        QCOMPARE(w.focusWidget(), w.control("Text5"));
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
+        QCOMPARE(w.focusWidget(), control(w, "Text5"));
     }
 
     // Clear and Exit end the result; the title bar's close keeps it, so the count goes on in a window showing 0.
@@ -149,26 +150,26 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
-        click(w, "Command2");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, add_to_button);
+        click(w, clear_button);
         QCOMPARE(sums().roof_count, 0.0f);
         QCOMPARE(sums().squares, 0.0f);
         QCOMPARE(record().roofing_squares, 22.4f);
         QCOMPARE(outputs(w), (QStringList{" ", " ", "  ", " ", "  ", " "}));
 
         type_boxes(w, roof);
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().roofing_squares, single(11.2));
         w.close();
         test_support::flush_deleted_windows();
         CalculatorFrame& again = open(QStringLiteral("roofing"));
         QCOMPARE(text(again, "Text12"), QStringLiteral("0"));
         type_boxes(again, roof);
-        click(again, "Command2");
+        click(again, add_to_button);
         QCOMPARE(text(again, "Text12"), QStringLiteral("2"));
         QCOMPARE(record().roofing_squares, 22.4f);
-        click(again, "Command3");
+        click(again, exit_button);
         QCOMPARE(sums().roof_count, 0.0f);
         QCOMPARE(sums().squares, 0.0f);
         QCOMPARE(record().roofing_squares, 22.4f);
@@ -179,8 +180,8 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
-        click(w, "Command2");
+        click(w, calculate_button);
+        click(w, add_to_button);
         record().roofing_included = 0;
         type_all(w, {{"text1", "1e38"}, {"Text5", "60"}});
         for (const char* button : {"Command1", "Command2"}) {

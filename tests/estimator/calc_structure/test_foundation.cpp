@@ -73,7 +73,7 @@ private slots:
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.*t.included, int16_t(1));
         QCOMPARE(e.*t.horizontal_feet, 200.0f);
         QCOMPARE(e.*t.vertical_bars, 50.0f);
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(outputs(w), first);
 
         type(w, "text1", "50");
-        click(w, "Command2");
+        click(w, add_to_button);
         const float two = single(yards + 50.0 / 27);
         QCOMPARE(e.*t.concrete_yards, two);
         QCOMPARE(sums().*t.added_yards, two);
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(outputs(w), second);
 
         type(w, "text1", "25");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.*t.concrete_yards, single(two + 25.0 / 27));
         QCOMPARE(e.*t.horizontal_feet, 350.0f);
         QCOMPARE(e.*t.vertical_bars, 87.5f);
@@ -114,7 +114,7 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         type_all(w, {{"text1", "100"}, {"text2", "12"}, {"text3", "12"}, {"Text8", "100.1"}, {"text9", "30.3"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().cost_concrete_footings_per_yard, 100.1f);
         const float yards = record().footing_concrete_yards;
         QVERIFY(record().footing_concrete_cost == single(double(yards) * double(100.1f)));
@@ -132,7 +132,7 @@ private slots:
         type_all(
             w,
             {{"text1", "299.1"}, {"text3", "39"}, {"Text4", "1"}, {"Text5", "28"}, {"text6", "5"}, {"text7", ".78"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(record().*t.rebar_cost == 599.90918f);
         QVERIFY(estimate_module::recompute_estimate());
         QVERIFY(record().*t.rebar_cost == 599.909119f);
@@ -146,9 +146,9 @@ private slots:
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         type_all(w, {{"text1", "27"}, {"Text4", "0"}, {"text7", "9"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.*t.horizontal_feet, 200.0f);
         QCOMPARE(e.*t.vertical_bars, 50.0f);
         QCOMPARE(e.*t.rebar_cost, 130.0f);
@@ -167,11 +167,11 @@ private slots:
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, clear_button);
         type_example(w);
         type(w, "Text5", "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.*t.vertical_bars, 0.0f);
         QCOMPARE(e.*t.vertical_bar_length, 30.0f);
         QCOMPARE(e.*t.rebar_cost, 80.0f); // only the 200 horizontal feet
@@ -186,15 +186,15 @@ private slots:
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command2");
+        click(w, add_to_button);
         for (const char* hidden : {"Command1", "Text4", "Text5", "text6"})
-            QVERIFY2(!w.control(hidden)->isVisible(), hidden);
-        QVERIFY(w.button("Command2")->isVisible());
+            QVERIFY2(!control(w, hidden)->isVisible(), hidden);
+        QVERIFY(button(w, add_to_button)->isVisible());
         QCOMPARE(text(w, "Text4"), QStringLiteral("2")); // hidden, still pricing the next runs
 
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* shown : {"Command1", "Text4", "Text5", "text6"})
-            QVERIFY2(w.control(shown)->isVisible(), shown);
+            QVERIFY2(control(w, shown)->isVisible(), shown);
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "text6", "Text10", "Text11", "Text12",
                                 "Text13", "text14", "Text15"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(e.*t.rebar_cost, 130.0f);
         QVERIFY(e.*t.concrete_yards > 3.7f);
         QCOMPARE(e.*t.included, int16_t(1));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
 
     // The footing prices added runs with the typed rebar price but stores only the concrete and labour prices.
@@ -225,7 +225,7 @@ private slots:
         CalculatorFrame& w = open(window);
         type_example(w);
         type_all(w, {{"text7", "0.5"}, {"Text8", "120"}, {"text9", "45"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(unit_cost_value(table(), t.rebar_price), stored_rebar_price);
         QCOMPARE(unit_cost_value(table(), t.concrete_price), 120.0);
         QCOMPARE(unit_cost_value(table(), t.labor_price), 45.0);
@@ -247,13 +247,14 @@ private slots:
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command2");
+        click(w, add_to_button);
         type_all(w, {{"text7", "0.77"}, {"Text8", "111"}, {"text9", "22"}});
         // Neither window refreshes the main window's marks on its way out.
-        QAction* marks[] = {main.trade_items["checkfoot"], main.trade_items["checkstem"]};
+        QAction* marks[] = {test_support::find_control<QAction>(main, "checkfoot"),
+                            test_support::find_control<QAction>(main, "checkstem")};
         for (QAction* mark : marks)
             mark->setChecked(false);
-        click(w, "Command3");
+        click(w, exit_button);
         QVERIFY(!loaded(window));
         for (QAction* mark : marks)
             QVERIFY(!mark->isChecked());
@@ -279,7 +280,7 @@ private slots:
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "Text8", "555");
         w.close();
         QVERIFY(!loaded(window));
@@ -301,13 +302,13 @@ private slots:
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& first = open(window);
         type_example(first);
-        click(first, "Command1");
-        click(first, "Command3");
+        click(first, calculate_button);
+        click(first, exit_button);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(window);
         type_example(second);
         type(second, "text1", "50");
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().*t.horizontal_feet, horizontal_feet);
     }
 
@@ -315,10 +316,10 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         type_example(w);
-        click(w, "Command2");
+        click(w, add_to_button);
         type_all(w, {{"text7", "0.9"}, {"Text8", "1e39"}});
         fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command3");
+        click(w, exit_button);
         QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
         QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
@@ -373,7 +374,7 @@ private slots:
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         const QStringList shown = outputs(w);
         const house_estimate before = record();
         record().*t.included = 0;
@@ -395,7 +396,7 @@ private slots:
         QCOMPARE(record().*t.concrete_cost, before.*t.concrete_cost);
         QCOMPARE(sums().*t.added_horizontal_feet, sum_of_feet);
         QCOMPARE(outputs(w), shown);
-        QCOMPARE(w.button("Command1")->isVisible(), !summing);
+        QCOMPARE(calc_test::button(w, calculate_button)->isVisible(), !summing);
     }
 
     void enter_on_calculate_data() {
@@ -410,10 +411,10 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         type_example(w);
-        QWidget* calculate = w.button("Command1");
+        QWidget* calculate = button(w, calculate_button);
         calculate->setFocus();
         press_enter(calculate);
-        QCOMPARE(w.focusWidget(), w.control(focus.toLatin1().constData()));
+        QCOMPARE(w.focusWidget(), control(w, focus.toLatin1().constData()));
         QCOMPARE(text(w, "Text13"), QStringLiteral("$370")); // Enter presses the focused button
     }
 };

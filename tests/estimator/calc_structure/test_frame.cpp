@@ -1,6 +1,6 @@
-#include "estimator/core/unit_cost.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -8,6 +8,10 @@
 
 using namespace estimator;
 using namespace calc_test;
+using test_support::house_number;
+using test_support::house_numbers;
+using test_support::house_price;
+using test_support::house_prices;
 using Costs = house_unit_costs;
 using Estimate = house_estimate;
 
@@ -54,7 +58,7 @@ window_extras extras(const QString& window) {
 
 } // namespace
 
-class TestCalculatorFrame : public QObject {
+class TestCalculatorFrame : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void opens_from_the_main_window_data() {
@@ -119,135 +123,137 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        check_opens_from_the_main_window(window, button, item, caption, size);
+        check_opens_from_the_main_window(*fx, window, button, item, caption, size);
     }
 
     void reopening_loads_afresh_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("price_box");
-        QTest::addColumn<unit_cost>("price");
+        QTest::addColumn<table_price>("price");
         QTest::newRow("footing") << "footing"
-                                 << "Text8" << unit_cost(&Costs::cost_concrete_footings_per_yard);
+                                 << "Text8" << house_price(&Costs::cost_concrete_footings_per_yard);
         QTest::newRow("stemwall") << "stemwall"
-                                  << "text9" << unit_cost(&Costs::cost_concrete_stemwall_labor_per_yard);
+                                  << "text9" << house_price(&Costs::cost_concrete_stemwall_labor_per_yard);
         QTest::newRow("rebar") << "rebar"
-                               << "text7" << unit_cost(&Costs::cost_rebar_other_labor_per_foot);
+                               << "text7" << house_price(&Costs::cost_rebar_other_labor_per_foot);
         QTest::newRow("slab") << "slab"
-                              << "text9" << unit_cost(&Costs::cost_wire_mesh_slab_per_sqft);
+                              << "text9" << house_price(&Costs::cost_wire_mesh_slab_per_sqft);
         QTest::newRow("flosheet") << "flosheet"
-                                  << "Text5" << unit_cost(&Costs::cost_floor_sheeting_labor_per_sqft);
+                                  << "Text5" << house_price(&Costs::cost_floor_sheeting_labor_per_sqft);
         QTest::newRow("block") << "block"
-                               << "Text10" << unit_cost(&Costs::cost_block_labor_each);
+                               << "Text10" << house_price(&Costs::cost_block_labor_each);
         QTest::newRow("grout") << "grout"
-                               << "Text5" << unit_cost(&Costs::cost_grout_per_yard);
+                               << "Text5" << house_price(&Costs::cost_grout_per_yard);
         QTest::newRow("trench") << "trench"
-                                << "text7" << unit_cost(&Costs::cost_trench_tractor_per_hour);
+                                << "text7" << house_price(&Costs::cost_trench_tractor_per_hour);
         QTest::newRow("basement") << "basement"
-                                  << "Text8" << unit_cost(&Costs::cost_basement_labor_per_hour);
+                                  << "Text8" << house_price(&Costs::cost_basement_labor_per_hour);
         QTest::newRow("flojoist") << "flojoist"
-                                  << "Text5" << unit_cost(&Costs::cost_wood_floor_joist_labor_per_foot);
+                                  << "Text5" << house_price(&Costs::cost_wood_floor_joist_labor_per_foot);
         QTest::newRow("ceiling") << "ceiling"
-                                 << "Text4" << unit_cost(&Costs::cost_wood_ceiling_joist_per_foot);
+                                 << "Text4" << house_price(&Costs::cost_wood_ceiling_joist_per_foot);
         QTest::newRow("woodwall") << "woodwall"
-                                  << "Text15" << unit_cost(&Costs::insulat_cost_r11_per_sqft);
+                                  << "Text15" << house_price(&Costs::insulat_cost_r11_per_sqft);
     }
     void reopening_loads_afresh() {
         QFETCH(QString, window);
         QFETCH(QString, price_box);
-        QFETCH(unit_cost, price);
-        check_reopening_loads_afresh(window, price_box, price, extras(window));
+        QFETCH(table_price, price);
+        check_reopening_loads_afresh(*fx, window, price_box, price, extras(window));
     }
 
     // A price shown with a grouping comma reads back whole when the window stores it.
     void price_boxes_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
-        QTest::addColumn<unit_cost>("price");
+        QTest::addColumn<table_price>("price");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
         QTest::newRow("zero") << "rebar"
-                              << "text6" << unit_cost(&Costs::cost_rebar_other_per_foot) << 0.0 << ".00";
+                              << "text6" << house_price(&Costs::cost_rebar_other_per_foot) << 0.0 << ".00";
         QTest::newRow("below one") << "slab"
-                                   << "text9" << unit_cost(&Costs::cost_wire_mesh_slab_per_sqft) << 0.5 << ".50";
+                                   << "text9" << house_price(&Costs::cost_wire_mesh_slab_per_sqft) << 0.5 << ".50";
         QTest::newRow("thousands, single")
             << "footing"
-            << "Text8" << unit_cost(&Costs::cost_concrete_footings_per_yard) << 1234.5 << "1,234.50";
+            << "Text8" << house_price(&Costs::cost_concrete_footings_per_yard) << 1234.5 << "1,234.50";
         QTest::newRow("thousands, double")
             << "stemwall"
-            << "text7" << unit_cost(&Costs::cost_rebar_stemwall_per_foot) << 1250.0 << "1,250.00";
+            << "text7" << house_price(&Costs::cost_rebar_stemwall_per_foot) << 1250.0 << "1,250.00";
         QTest::newRow("millions") << "slab"
-                                  << "Text4" << unit_cost(&Costs::cost_concrete_slab_per_yard) << 1234567.25
+                                  << "Text4" << house_price(&Costs::cost_concrete_slab_per_yard) << 1234567.25
                                   << "1,234,567.25";
         QTest::newRow("floor sheets") << "flosheet"
-                                      << "Text4" << unit_cost(&Costs::cost_floor_sheeting_per_sheet) << 1250.0
+                                      << "Text4" << house_price(&Costs::cost_floor_sheeting_per_sheet) << 1250.0
                                       << "1,250.00";
         QTest::newRow("blocks") << "block"
-                                << "Text8" << unit_cost(&Costs::cost_block_each) << 1250.0 << "1,250.00";
+                                << "Text8" << house_price(&Costs::cost_block_each) << 1250.0 << "1,250.00";
         QTest::newRow("grout") << "grout"
-                               << "text6" << unit_cost(&Costs::cost_grout_labor_per_yard) << 2345.5 << "2,345.50";
+                               << "text6" << house_price(&Costs::cost_grout_labor_per_yard) << 2345.5 << "2,345.50";
         QTest::newRow("trench") << "trench"
-                                << "text7" << unit_cost(&Costs::cost_trench_tractor_per_hour) << 1250.0 << "1,250.00";
+                                << "text7" << house_price(&Costs::cost_trench_tractor_per_hour) << 1250.0 << "1,250.00";
         QTest::newRow("basement") << "basement"
-                                  << "Text8" << unit_cost(&Costs::cost_basement_labor_per_hour) << 12345.75
+                                  << "Text8" << house_price(&Costs::cost_basement_labor_per_hour) << 12345.75
                                   << "12,345.75";
         QTest::newRow("floor joists") << "flojoist"
-                                      << "Text4" << unit_cost(&Costs::cost_wood_floor_joist_per_foot) << 1250.0
+                                      << "Text4" << house_price(&Costs::cost_wood_floor_joist_per_foot) << 1250.0
                                       << "1,250.00";
         QTest::newRow("ceiling insulation, single")
             << "ceiling"
-            << "Text12" << unit_cost(&Costs::insulat_cost_r19_per_sqft) << 1234.5 << "1,234.50";
+            << "Text12" << house_price(&Costs::insulat_cost_r19_per_sqft) << 1234.5 << "1,234.50";
         QTest::newRow("walls") << "woodwall"
-                               << "Text8" << unit_cost(&Costs::cost_wood_2x4_wall_labor_per_foot) << 3250.25
+                               << "Text8" << house_price(&Costs::cost_wood_2x4_wall_labor_per_foot) << 3250.25
                                << "3,250.25";
     }
     void price_boxes() {
         QFETCH(QString, window);
         QFETCH(QString, box);
-        QFETCH(unit_cost, price);
+        QFETCH(table_price, price);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        check_price_box(window, box, price, value, shown, extras(window));
+        check_price_box(*fx, window, box, price, value, shown, extras(window));
     }
 
     // A blank box reads as 0: the window computes, or refuses where a 0 there is not allowed (and then puts the
     // focus into that box), but sets its include flag either way.
     void calculate_on_an_empty_window_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int16_t Estimate::*>("flag");
+        QTest::addColumn<record_number>("flag");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("footing") << "footing" << &Estimate::footing_included << QString() << QString();
-        QTest::newRow("stemwall") << "stemwall" << &Estimate::stemwall_included << QString() << QString();
-        QTest::newRow("rebar") << "rebar" << &Estimate::rebar_included << QString() << QString();
-        QTest::newRow("slab") << "slab" << &Estimate::slab_included << QString() << QString();
-        QTest::newRow("flosheet") << "flosheet" << &Estimate::flosheet_included << QString() << QString();
-        QTest::newRow("block") << "block" << &Estimate::block_included
+        QTest::newRow("footing") << "footing" << house_number(&Estimate::footing_included) << QString() << QString();
+        QTest::newRow("stemwall") << "stemwall" << house_number(&Estimate::stemwall_included) << QString() << QString();
+        QTest::newRow("rebar") << "rebar" << house_number(&Estimate::rebar_included) << QString() << QString();
+        QTest::newRow("slab") << "slab" << house_number(&Estimate::slab_included) << QString() << QString();
+        QTest::newRow("flosheet") << "flosheet" << house_number(&Estimate::flosheet_included) << QString() << QString();
+        QTest::newRow("block") << "block" << house_number(&Estimate::block_included)
                                << "Block width incorrect or empty. Use 4, 6, 8 or 12."
                                << "text1";
-        QTest::newRow("grout") << "grout" << &Estimate::grout_included << "Block width incorrect. Use 4, 6, 8, or 12."
+        QTest::newRow("grout") << "grout" << house_number(&Estimate::grout_included)
+                               << "Block width incorrect. Use 4, 6, 8, or 12."
                                << "text1";
-        QTest::newRow("trench") << "trench" << &Estimate::trench_included << "Must input a value for the bucket size."
+        QTest::newRow("trench") << "trench" << house_number(&Estimate::trench_included)
+                                << "Must input a value for the bucket size."
                                 << "Text5";
-        QTest::newRow("basement") << "basement" << &Estimate::basement_included
+        QTest::newRow("basement") << "basement" << house_number(&Estimate::basement_included)
                                   << "Must input a valve for the bucket size."
                                   << "Text5";
         // The joist calculators leave the focus where it was.
-        QTest::newRow("flojoist") << "flojoist" << &Estimate::flojoist_included
+        QTest::newRow("flojoist") << "flojoist" << house_number(&Estimate::flojoist_included)
                                   << "Joist spacing is incorrect. Use 12, 16 or 24."
                                   << "Command1";
-        QTest::newRow("ceiling") << "ceiling" << &Estimate::ceiling_included
+        QTest::newRow("ceiling") << "ceiling" << house_number(&Estimate::ceiling_included)
                                  << "Joist spacing is incorrect. Use 12, 16 or 24."
                                  << "Command1";
-        QTest::newRow("woodwall") << "woodwall" << &Estimate::woodwall_included
+        QTest::newRow("woodwall") << "woodwall" << house_number(&Estimate::woodwall_included)
                                   << "Stud spacing is incorrect. Use 16 or 24."
                                   << "text3";
     }
     void calculate_on_an_empty_window() {
         QFETCH(QString, window);
-        QFETCH(int16_t Estimate::*, flag);
+        QFETCH(record_number, flag);
         QFETCH(QString, refusal);
         QFETCH(QString, focus);
-        check_calculate_on_an_empty_window(window, flag, {.empty_message = refusal, .empty_focus = focus});
+        check_calculate_on_an_empty_window(*fx, window, flag, {.empty_message = refusal, .empty_focus = focus});
     }
 
     void enter_chain_data() {
@@ -317,7 +323,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        check_enter_link(window, from, to);
+        check_enter_link(*fx, window, from, to);
     }
 
     // Enter on "&Calculate" presses it, as Space does; some windows then pass the focus on to "&Exit".
@@ -348,7 +354,7 @@ private slots:
     void enter_on_calculate() {
         QFETCH(QString, window);
         QFETCH(QString, to);
-        check_enter_on_calculate(window, to, extras(window));
+        check_enter_on_calculate(*fx, window, to, extras(window));
     }
 
     void tab_order_data() {
@@ -390,24 +396,23 @@ private slots:
     void tab_order() {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        check_tab_order(window, order);
+        check_tab_order(*fx, window, order);
     }
 
     void captions_and_titles() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         const QList<QPair<QString, QString>> buttons = {
             {"Command1", "&Calculate"}, {"Command2", "&Add to"}, {"Command3", "&Exit"}, {"Command4", "Clea&r"}};
         for (const auto& [name, caption] : buttons)
-            QCOMPARE(w.button(name.toLatin1())->text(), caption);
-        QCOMPARE(w.button("Command3")->parentWidget(), static_cast<QWidget*>(w.panel()));
+            QCOMPARE(button(w, name.toLatin1())->text(), caption);
+        QCOMPARE(button(w, exit_button)->parentWidget(), static_cast<QWidget*>(w.panel()));
         QCOMPARE(w.panel()->objectName(), QStringLiteral("Picture1"));
-        QCOMPARE(w.findChild<QLabel*>("Label5")->text(), QStringLiteral("Output"));
-        QCOMPARE(w.findChild<QLabel*>("Label13")->text(), QStringLiteral("Cost"));
-        QCOMPARE(w.findChild<QLabel*>("Label13")->font().pointSizeF(), 12.0);
-        QVERIFY(w.findChild<QLabel*>("Label13")->font().bold());
-        QCOMPARE(w.findChild<QLabel*>("label_Text4")->text(), QStringLiteral("Number of horizontal bars"));
-        QVERIFY(!open(QStringLiteral("rebar")).button("Command2"));
+        QCOMPARE(label_named(w, "Label5")->text(), QStringLiteral("Output"));
+        QCOMPARE(label_named(w, "Label13")->text(), QStringLiteral("Cost"));
+        QCOMPARE(label_named(w, "Label13")->font().pointSizeF(), 12.0);
+        QVERIFY(label_named(w, "Label13")->font().bold());
+        QCOMPARE(label_named(w, "label_Text4")->text(), QStringLiteral("Number of horizontal bars"));
+        QVERIFY(!has_button(open(QStringLiteral("rebar")), add_to_button));
     }
 
     // What the frame does alike in every calculator: no button clicks on Enter by itself, Clear blanks the boxes,
@@ -415,90 +420,89 @@ private slots:
     // where one does not fit, none).
     void frame_rules_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QList<unit_cost>>("stored_on_exit");
-        QTest::addColumn<QList<unit_cost>>("kept_on_exit");
+        QTest::addColumn<Prices>("stored_on_exit");
+        QTest::addColumn<Prices>("kept_on_exit");
         QTest::addColumn<QStringList>("price_boxes");
         QTest::newRow("footing") << "footing"
-                                 << QList<unit_cost>{&Costs::cost_rebar_footing_per_foot,
-                                                     &Costs::cost_concrete_footings_per_yard,
-                                                     &Costs::cost_concrete_footings_labor_per_yard}
-                                 << QList<unit_cost>{} << QStringList{"text7", "Text8", "text9"};
-        QTest::newRow("stemwall") << "stemwall" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&Costs::cost_rebar_stemwall_per_foot,
-                                                      &Costs::cost_concrete_stemwall_per_yard,
-                                                      &Costs::cost_concrete_stemwall_labor_per_yard}
+                                 << house_prices(&Costs::cost_rebar_footing_per_foot,
+                                                 &Costs::cost_concrete_footings_per_yard,
+                                                 &Costs::cost_concrete_footings_labor_per_yard)
+                                 << Prices{} << QStringList{"text7", "Text8", "text9"};
+        QTest::newRow("stemwall") << "stemwall" << Prices{}
+                                  << house_prices(&Costs::cost_rebar_stemwall_per_foot,
+                                                  &Costs::cost_concrete_stemwall_per_yard,
+                                                  &Costs::cost_concrete_stemwall_labor_per_yard)
                                   << QStringList{"text7", "Text8", "text9"};
         QTest::newRow("rebar") << "rebar"
-                               << QList<unit_cost>{&Costs::cost_rebar_other_per_foot,
-                                                   &Costs::cost_rebar_other_labor_per_foot}
-                               << QList<unit_cost>{} << QStringList{"text6", "text7"};
+                               << house_prices(&Costs::cost_rebar_other_per_foot,
+                                               &Costs::cost_rebar_other_labor_per_foot)
+                               << Prices{} << QStringList{"text6", "text7"};
         QTest::newRow("slab") << "slab"
-                              << QList<unit_cost>{&Costs::cost_concrete_slab_per_yard,
-                                                  &Costs::cost_concrete_slab_labor_per_yard,
-                                                  &Costs::cost_wire_mesh_slab_per_sqft}
-                              << QList<unit_cost>{} << QStringList{"Text4", "Text5", "text9"};
-        QTest::newRow("flosheet") << "flosheet" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&Costs::cost_floor_sheeting_per_sheet,
-                                                      &Costs::cost_floor_sheeting_labor_per_sqft}
+                              << house_prices(&Costs::cost_concrete_slab_per_yard,
+                                              &Costs::cost_concrete_slab_labor_per_yard,
+                                              &Costs::cost_wire_mesh_slab_per_sqft)
+                              << Prices{} << QStringList{"Text4", "Text5", "text9"};
+        QTest::newRow("flosheet") << "flosheet" << Prices{}
+                                  << house_prices(&Costs::cost_floor_sheeting_per_sheet,
+                                                  &Costs::cost_floor_sheeting_labor_per_sqft)
                                   << QStringList{"Text4", "Text5"};
         QTest::newRow("block") << "block"
-                               << QList<unit_cost>{&Costs::cost_rebar_blockwall_per_foot, &Costs::cost_block_each,
-                                                   &Costs::cost_grout_block_per_yard, &Costs::cost_block_labor_each}
-                               << QList<unit_cost>{} << QStringList{"text7", "Text8", "text9", "Text10"};
+                               << house_prices(&Costs::cost_rebar_blockwall_per_foot, &Costs::cost_block_each,
+                                               &Costs::cost_grout_block_per_yard, &Costs::cost_block_labor_each)
+                               << Prices{} << QStringList{"text7", "Text8", "text9", "Text10"};
         QTest::newRow("grout") << "grout"
-                               << QList<unit_cost>{&Costs::cost_grout_per_yard, &Costs::cost_grout_labor_per_yard}
-                               << QList<unit_cost>{} << QStringList{"Text5", "text6"};
-        QTest::newRow("trench") << "trench" << QList<unit_cost>{}
-                                << QList<unit_cost>{&Costs::cost_trench_tractor_per_hour,
-                                                    &Costs::cost_trench_labor_per_hour}
+                               << house_prices(&Costs::cost_grout_per_yard, &Costs::cost_grout_labor_per_yard)
+                               << Prices{} << QStringList{"Text5", "text6"};
+        QTest::newRow("trench") << "trench" << Prices{}
+                                << house_prices(&Costs::cost_trench_tractor_per_hour,
+                                                &Costs::cost_trench_labor_per_hour)
                                 << QStringList{"text7", "Text8"};
-        QTest::newRow("basement") << "basement" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&Costs::cost_basement_tractor_per_hour,
-                                                      &Costs::cost_basement_labor_per_hour}
+        QTest::newRow("basement") << "basement" << Prices{}
+                                  << house_prices(&Costs::cost_basement_tractor_per_hour,
+                                                  &Costs::cost_basement_labor_per_hour)
                                   << QStringList{"text7", "Text8"};
-        QTest::newRow("flojoist") << "flojoist" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&Costs::cost_wood_floor_joist_per_foot,
-                                                      &Costs::cost_wood_floor_joist_labor_per_foot,
-                                                      &Costs::insulat_cost_r11_per_sqft}
+        QTest::newRow("flojoist") << "flojoist" << Prices{}
+                                  << house_prices(&Costs::cost_wood_floor_joist_per_foot,
+                                                  &Costs::cost_wood_floor_joist_labor_per_foot,
+                                                  &Costs::insulat_cost_r11_per_sqft)
                                   << QStringList{"Text4", "Text5", "Text11"};
-        QTest::newRow("ceiling") << "ceiling" << QList<unit_cost>{}
-                                 << QList<unit_cost>{&Costs::cost_wood_ceiling_joist_per_foot,
-                                                     &Costs::cost_wood_ceiling_joist_labor_per_foot,
-                                                     &Costs::insulat_cost_r19_per_sqft}
+        QTest::newRow("ceiling") << "ceiling" << Prices{}
+                                 << house_prices(&Costs::cost_wood_ceiling_joist_per_foot,
+                                                 &Costs::cost_wood_ceiling_joist_labor_per_foot,
+                                                 &Costs::insulat_cost_r19_per_sqft)
                                  << QStringList{"Text4", "Text5", "Text12"};
-        QTest::newRow("woodwall") << "woodwall" << QList<unit_cost>{}
-                                  << QList<unit_cost>{&Costs::cost_wood_2x4_wall_per_foot,
-                                                      &Costs::cost_wood_2x4_wall_labor_per_foot,
-                                                      &Costs::insulat_cost_r11_per_sqft}
+        QTest::newRow("woodwall") << "woodwall" << Prices{}
+                                  << house_prices(&Costs::cost_wood_2x4_wall_per_foot,
+                                                  &Costs::cost_wood_2x4_wall_labor_per_foot,
+                                                  &Costs::insulat_cost_r11_per_sqft)
                                   << QStringList{"text7", "Text8", "Text15"};
     }
     void frame_rules() {
         QFETCH(QString, window);
-        QFETCH(QList<unit_cost>, stored_on_exit);
-        QFETCH(QList<unit_cost>, kept_on_exit);
+        QFETCH(Prices, stored_on_exit);
+        QFETCH(Prices, kept_on_exit);
         QFETCH(QStringList, price_boxes);
-        check_frame_rules(window, stored_on_exit, kept_on_exit, price_boxes, extras(window));
+        check_frame_rules(*fx, window, stored_on_exit, kept_on_exit, price_boxes, extras(window));
     }
 
     // No window's buttons touch another calculator's running sums.
     void each_calculator_keeps_its_own_sums() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& foot = open(QStringLiteral("footing"));
         type_all(foot, {{"text1", "100"}, {"text2", "12"}, {"text3", "12"}, {"Text4", "2"}});
-        click(foot, "Command2");
+        click(foot, add_to_button);
         const structure_sums kept = sums();
         for (const char* window : {"stemwall", "slab", "rebar"}) {
             CalculatorFrame& w = open(window);
             type(w, "text1", "10");
-            click(w, "Command1");
-            if (w.button("Command2")) click(w, "Command2");
-            click(w, "Command4");
-            click(w, "Command3");
+            click(w, calculate_button);
+            if (has_button(w, add_to_button)) click(w, add_to_button);
+            click(w, clear_button);
+            click(w, exit_button);
         }
         QCOMPARE(sums().footing_added_yards, kept.footing_added_yards);
         QCOMPARE(sums().footing_added_horizontal_feet, kept.footing_added_horizontal_feet);
         type(foot, "text1", "50");
-        click(foot, "Command2");
+        click(foot, add_to_button);
         QCOMPARE(record().footing_horizontal_feet, 300.0f);
     }
 
@@ -538,7 +542,6 @@ private slots:
         QFETCH(QString, window);
         QFETCH(SumFields, own);
         QFETCH(QStringList, options);
-        test_support::EstimatorFixture fx;
         // Every sum holds something, so that a zeroing shows.
         float value = 1;
         for (float structure_sums::*field : every_sum())
@@ -548,12 +551,12 @@ private slots:
         type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "8"}});
         type_boxes(w, calculable(window));
         if (window == QLatin1String("block")) type(w, "Text4", "10");
-        click(w, "Command1");
+        click(w, calculate_button);
         for (const QString& option : options)
-            QTest::mouseClick(w.control(option.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
-        if (w.button("Command2")) click(w, "Command2");
-        click(w, "Command4");
-        click(w, "Command3");
+            QTest::mouseClick(control(w, option.toLatin1()), Qt::LeftButton, {}, QPoint(4, 4));
+        if (has_button(w, add_to_button)) click(w, add_to_button);
+        click(w, clear_button);
+        click(w, exit_button);
         for (float structure_sums::*field : own)
             expected.*field = sums().*field;
         QVERIFY(sums() == expected);
@@ -561,7 +564,7 @@ private slots:
 };
 
 // A calculator and the recomputation give the same costs for the same quantities and prices.
-class TestPricingAgreement : public QObject {
+class TestPricingAgreement : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void calculator_and_recomputation_agree_data() {
@@ -572,10 +575,10 @@ private slots:
         QTest::addColumn<CostFields>("costs");
         const Boxes none;
         const Boxes longer = {{"text1", "7.9"}};
-        const CostFields footing = {&Estimate::footing_rebar_cost, &Estimate::footing_concrete_cost,
-                                    &Estimate::footing_labor_cost};
-        const CostFields stemwall = {&Estimate::stemwall_rebar_cost, &Estimate::stemwall_concrete_cost,
-                                     &Estimate::stemwall_labor_cost};
+        const CostFields footing = house_numbers(&Estimate::footing_rebar_cost, &Estimate::footing_concrete_cost,
+                                                 &Estimate::footing_labor_cost);
+        const CostFields stemwall = house_numbers(&Estimate::stemwall_rebar_cost, &Estimate::stemwall_concrete_cost,
+                                                  &Estimate::stemwall_labor_cost);
         const Boxes uneven_run = {{"text1", "10.3"}, {"text2", "14"},    {"text3", "9.7"},
                                   {"Text4", "3"},    {"Text5", "7"},     {"text6", "5.1"},
                                   {"text7", ".37"},  {"Text8", "101.3"}, {"text9", "33.7"}};
@@ -592,18 +595,20 @@ private slots:
         QTest::newRow("rebar") << "rebar" << QString()
                                << Boxes{{"text1", "17.3"}, {"text2", "93"},  {"text3", "3"},  {"Text4", "7"},
                                         {"Text5", "13.3"}, {"text6", ".43"}, {"text7", ".29"}}
-                               << none << CostFields{&Estimate::rebar_rebar_cost, &Estimate::rebar_labor_cost};
+                               << none << house_numbers(&Estimate::rebar_rebar_cost, &Estimate::rebar_labor_cost);
         const Boxes slab = {{"text1", "31.7"},  {"text2", "19.3"}, {"text3", "4.3"},
                             {"Text4", "117.3"}, {"Text5", "31.9"}, {"text9", ".17"}};
-        const CostFields slab_costs = {&Estimate::slab_mesh_cost, &Estimate::slab_concrete_cost,
-                                       &Estimate::slab_labor_cost};
+        const CostFields slab_costs =
+            house_numbers(&Estimate::slab_mesh_cost, &Estimate::slab_concrete_cost, &Estimate::slab_labor_cost);
         QTest::newRow("slab") << "slab" << QString() << slab << none << slab_costs;
         QTest::newRow("slab, added rectangles") << "slab" << QString() << slab << longer << slab_costs;
 
         const Boxes floor = {
             {"text1", "31.7"}, {"text2", "19.3"}, {"text3", "5.5"}, {"Text4", "13.7"}, {"Text5", ".57"}};
-        const CostFields sheets = {&Estimate::flosheet_sheet_wood_cost, &Estimate::flosheet_sheet_labor_cost};
-        const CostFields boards = {&Estimate::flosheet_other_wood_cost, &Estimate::flosheet_other_labor_cost};
+        const CostFields sheets =
+            house_numbers(&Estimate::flosheet_sheet_wood_cost, &Estimate::flosheet_sheet_labor_cost);
+        const CostFields boards =
+            house_numbers(&Estimate::flosheet_other_wood_cost, &Estimate::flosheet_other_labor_cost);
         QTest::newRow("flosheet, 4X8") << "flosheet" << QString() << floor << none << sheets;
         QTest::newRow("flosheet, 4X8 added") << "flosheet" << QString() << floor << longer << sheets;
         QTest::newRow("flosheet, boards") << "flosheet"
@@ -617,8 +622,8 @@ private slots:
         const Boxes uneven_wall = {{"text1", "8"},    {"text2", "8"},    {"Text19", "15.7"}, {"text3", "7.3"},
                                    {"Text4", "19.1"}, {"Text5", "2"},    {"text6", "47"},    {"text7", ".47"},
                                    {"Text8", "1.37"}, {"text9", "93.1"}, {"Text10", "1.13"}};
-        const CostFields block = {&Estimate::block_block_cost, &Estimate::block_labor_cost, &Estimate::block_grout_cost,
-                                  &Estimate::block_rebar_cost};
+        const CostFields block = house_numbers(&Estimate::block_block_cost, &Estimate::block_labor_cost,
+                                               &Estimate::block_grout_cost, &Estimate::block_rebar_cost);
         // As in the footing, the block wall holds its bar feet in the single cost field before pricing them, so
         // uneven bar feet may differ in the last place; its blocks and grout agree.
         QTest::newRow("block, worked example") << "block" << QString() << wall << none << block;
@@ -628,51 +633,51 @@ private slots:
 
         const Boxes grout = {{"text1", "8"},    {"text2", "6"},    {"text3", "7.3"},
                              {"Text4", "19.1"}, {"Text5", "93.7"}, {"text6", "41.3"}};
-        const CostFields grout_costs = {&Estimate::grout_grout_cost, &Estimate::grout_labor_cost};
+        const CostFields grout_costs = house_numbers(&Estimate::grout_grout_cost, &Estimate::grout_labor_cost);
         QTest::newRow("grout") << "grout" << QString() << grout << none << grout_costs;
         QTest::newRow("grout, added pieces") << "grout" << QString() << grout << Boxes{{"Text4", "7.9"}} << grout_costs;
 
         const Boxes trench = {{"text1", "103.7"}, {"text2", "14"},   {"text3", "27.5"}, {"Text5", "3.3"},
                               {"text6", "31"},    {"text7", "87.5"}, {"Text8", "33.3"}};
-        const CostFields trench_costs = {&Estimate::trench_excavation_cost, &Estimate::trench_labor_cost};
+        const CostFields trench_costs = house_numbers(&Estimate::trench_excavation_cost, &Estimate::trench_labor_cost);
         QTest::newRow("trench") << "trench" << QString() << trench << none << trench_costs;
         QTest::newRow("trench, added runs") << "trench" << QString() << trench << longer << trench_costs;
         const Boxes pit = {{"text1", "41.3"}, {"text2", "29.7"}, {"text3", "8.3"},  {"Text4", "7.5"},
                            {"Text5", "9.7"},  {"text6", "57"},   {"text7", "93.3"}, {"Text8", "31.7"}};
-        const CostFields pit_costs = {&Estimate::basement_excavation_cost, &Estimate::basement_labor_cost};
+        const CostFields pit_costs = house_numbers(&Estimate::basement_excavation_cost, &Estimate::basement_labor_cost);
         QTest::newRow("basement") << "basement" << QString() << pit << none << pit_costs;
         QTest::newRow("basement, added pits") << "basement" << QString() << pit << longer << pit_costs;
 
         const Boxes area = {{"text1", "17.3"}, {"text2", "13.7"}, {"text3", "16"}, {"Text4", "1.37"}, {"Text5", ".83"}};
         QTest::newRow("flojoist, area one, R11")
             << "flojoist" << QString() << area + Boxes{{"Text11", ".57"}} << none
-            << CostFields{&Estimate::flojoist_one_wood_cost, &Estimate::flojoist_one_labor_cost,
-                          &Estimate::flojoist_one_r11_cost};
+            << house_numbers(&Estimate::flojoist_one_wood_cost, &Estimate::flojoist_one_labor_cost,
+                             &Estimate::flojoist_one_r11_cost);
         QTest::newRow("flojoist, area two, R19")
             << "flojoist"
             << "Option7 Option4" << area + Boxes{{"Text11", ".67"}} << none
-            << CostFields{&Estimate::flojoist_two_wood_cost, &Estimate::flojoist_two_labor_cost,
-                          &Estimate::flojoist_two_r19_cost};
+            << house_numbers(&Estimate::flojoist_two_wood_cost, &Estimate::flojoist_two_labor_cost,
+                             &Estimate::flojoist_two_r19_cost);
         QTest::newRow("ceiling, area one, R19")
             << "ceiling" << QString() << area + Boxes{{"Text12", ".67"}} << none
-            << CostFields{&Estimate::ceiling_one_wood_cost, &Estimate::ceiling_one_labor_cost,
-                          &Estimate::ceiling_one_r19_cost};
+            << house_numbers(&Estimate::ceiling_one_wood_cost, &Estimate::ceiling_one_labor_cost,
+                             &Estimate::ceiling_one_r19_cost);
         QTest::newRow("ceiling, area two, other")
             << "ceiling"
             << "Option6 Option4" << area + Boxes{{"Text12", ".73"}} << none
-            << CostFields{&Estimate::ceiling_two_wood_cost, &Estimate::ceiling_two_labor_cost,
-                          &Estimate::ceiling_two_other_insulation_cost};
+            << house_numbers(&Estimate::ceiling_two_wood_cost, &Estimate::ceiling_two_labor_cost,
+                             &Estimate::ceiling_two_other_insulation_cost);
         const Boxes walls = {{"text1", "23.7"}, {"text2", "8.5"}, {"text3", "16"},  {"Text4", "3"},   {"Text5", "2"},
                              {"text6", "1"},    {"text7", ".83"}, {"Text8", ".61"}, {"Text15", ".47"}};
         QTest::newRow("woodwall, 2x4") << "woodwall" << QString() << walls << none
-                                       << CostFields{&Estimate::woodwall_2x4_wood_cost,
-                                                     &Estimate::woodwall_2x4_labor_cost,
-                                                     &Estimate::woodwall_2x4_insulation_cost};
+                                       << house_numbers(&Estimate::woodwall_2x4_wood_cost,
+                                                        &Estimate::woodwall_2x4_labor_cost,
+                                                        &Estimate::woodwall_2x4_insulation_cost);
         QTest::newRow("woodwall, 2x6") << "woodwall"
                                        << "Option4" << walls << none
-                                       << CostFields{&Estimate::woodwall_2x6_wood_cost,
-                                                     &Estimate::woodwall_2x6_labor_cost,
-                                                     &Estimate::woodwall_2x6_insulation_cost};
+                                       << house_numbers(&Estimate::woodwall_2x6_wood_cost,
+                                                        &Estimate::woodwall_2x6_labor_cost,
+                                                        &Estimate::woodwall_2x6_insulation_cost);
     }
     void calculator_and_recomputation_agree() {
         QFETCH(QString, window);
@@ -680,7 +685,7 @@ private slots:
         QFETCH(Boxes, boxes);
         QFETCH(Boxes, added);
         QFETCH(CostFields, costs);
-        check_agreement(window, boxes, !added.isEmpty(), costs,
+        check_agreement(*fx, window, boxes, !added.isEmpty(), costs,
                         {.chosen = option.split(' ', Qt::SkipEmptyParts), .added = added});
     }
 };

@@ -32,7 +32,7 @@ void click_all(CalculatorFrame& w, const QString& options) {
 void calculate_answering(test_support::EstimatorFixture& fx, CalculatorFrame& w, Question q, const QString& text,
                          const QString& title) {
     if (q != not_asked) fx.doubles.messages.expect(q == answered_yes ? Answer::yes : Answer::no);
-    click(w, "Command1");
+    click(w, calculate_button);
     if (q == not_asked) {
         QVERIFY(fx.doubles.messages.shown.empty());
         return;
@@ -67,7 +67,7 @@ void set_joist_prices() {
 
 void expect_spacing_refusal(test_support::EstimatorFixture& fx, CalculatorFrame& w, const QString& message) {
     fx.doubles.messages.expect(Answer::ok);
-    click(w, "Command1");
+    click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(fx.doubles.messages.shown[0].text, message);
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
@@ -264,9 +264,9 @@ private slots:
         QCOMPARE(table().cost_wood_floor_joist_per_foot, 2.25);
         expect_area(floor_one, 5);
         QCOMPARE(floor_outputs(w), (QStringList{"", "", "", "", "", ""}));
-        main.trade_items["checkflrjoist"]->setChecked(false);
-        click(w, "Command3");
-        QVERIFY(main.trade_items["checkflrjoist"]->isChecked());
+        test_support::find_control<QAction>(main, "checkflrjoist")->setChecked(false);
+        click(w, exit_button);
+        QVERIFY(test_support::find_control<QAction>(main, "checkflrjoist")->isChecked());
     }
 
     // The rate box follows the insulation chosen, and a rate typed there is the one used and kept.
@@ -278,7 +278,7 @@ private slots:
         choose(w, "Option4");
         QCOMPARE(text(w, "Text11"), QStringLiteral(".80"));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}, {"Text11", ".9"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_r19_per_sqft, 0.9f);
         QCOMPARE(table().insulat_cost_r11_per_sqft, 0.5f);
         QCOMPARE(record().flojoist_one_r19_cost, single(120 * double(0.9f)));
@@ -292,7 +292,7 @@ private slots:
         // A rate of 0 costs nothing, and the cost box keeps what it showed.
         type(w, "Text13", "kept");
         type(w, "Text11", "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().flojoist_one_r11_cost, 0.0f);
         QCOMPARE(record().flojoist_one_r19_cost, 0.0f);
         QCOMPARE(text(w, "Text13"), QStringLiteral("kept"));
@@ -305,18 +305,18 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist one"));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option7");
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist two"));
         for (const char* box : {"text1", "text2", "text3", "text6", "text7", "Text8", "text9", "Text12", "Text13"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         QCOMPARE(record().flojoist_one_joists, 6.0f);
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "16"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().flojoist_two_joists, 8.5f);
         QCOMPARE(record().flojoist_one_joists, 6.0f);
-        click(w, "Command4");
+        click(w, clear_button);
         QVERIFY(w.chosen("Option7"));
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist two"));
         choose(w, "Option6");
@@ -327,11 +327,11 @@ private slots:
     void enter_on_the_options() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
-        w.control("Option1")->setFocus();
-        press_enter(w.control("Option1"));
-        QCOMPARE(w.focusWidget(), w.control("Option3"));
-        press_enter(w.control("Option3"));
-        QCOMPARE(w.focusWidget(), w.control("Text4"));
+        control(w, "Option1")->setFocus();
+        press_enter(control(w, "Option1"));
+        QCOMPARE(w.focusWidget(), control(w, "Option3"));
+        press_enter(control(w, "Option3"));
+        QCOMPARE(w.focusWidget(), control(w, "Text4"));
         QVERIFY(w.chosen("Option1"));
         QVERIFY(w.chosen("Option3"));
     }
@@ -343,9 +343,9 @@ private slots:
         CalculatorFrame& first = open(QStringLiteral("flojoist"));
         click_all(first, "Option7 Option2 Option4");
         type_all(first, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(first, "Command1");
+        click(first, calculate_button);
         type(first, "Text5", "3");
-        click(first, "Command3");
+        click(first, exit_button);
         QCOMPARE(table().cost_wood_floor_joist_labor_per_foot, 0.75);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("flojoist"));
@@ -427,16 +427,16 @@ private slots:
         test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
-        QVERIFY(w.box("Text11")->isVisible());
+        QVERIFY(box(w, "Text11")->isVisible());
         QCOMPARE(text(w, "Text12"), QStringLiteral(".80"));
-        w.control("text1")->setFocus();
+        control(w, "text1")->setFocus();
         choose(w, "Option4");
-        QVERIFY(w.box("Text11")->isVisible());
+        QVERIFY(box(w, "Text11")->isVisible());
         QCOMPARE(text(w, "Text11"), QStringLiteral("R30   "));
         QCOMPARE(text(w, "Text12"), QStringLiteral(".60"));
-        QCOMPARE(w.focusWidget(), w.control("Text4"));
+        QCOMPARE(w.focusWidget(), control(w, "Text4"));
         choose(w, "Option3");
-        QVERIFY(!w.box("Text11")->isVisible());
+        QVERIFY(!box(w, "Text11")->isVisible());
         QCOMPARE(text(w, "Text12"), QStringLiteral(".80"));
     }
 
@@ -448,13 +448,13 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         choose(w, "Option6");
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}, {"Text12", ".85"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_r19_per_sqft, 0.85f);
         QCOMPARE(record().ceiling_two_r19_cost, single(120 * double(0.85f)));
 
         choose(w, "Option4");
         type_all(w, {{"Text11", "R38"}, {"Text12", ".65"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_custom_per_sqft, 0.65f);
         QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R38   "));
         QCOMPARE(record().ceiling_two_other_insulation_cost, 78.0f);
@@ -464,7 +464,7 @@ private slots:
         choose(w, "Option6");
         QCOMPARE(text(w, "Text11"), QStringLiteral(" "));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R38   "));
     }
 
@@ -475,24 +475,24 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         choose(w, "Option4");
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option6");
         QCOMPARE(text(w, "Text10"), QStringLiteral("Ceiling joist two"));
         for (const char* box :
              {"text1", "text2", "text3", "text6", "text7", "Text8", "text9", "Text11", "Text13", "text14"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}, {"Text11", "R49"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option5");
         QCOMPARE(text(w, "Text10"), QStringLiteral("Ceiling joist one"));
         for (const char* box : {"text1", "text2", "text3", "text6", "text7", "Text8", "text9"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"Text11", "Text13", "text14"}), (QStringList{"R49", "120", "$72"}));
-        click(w, "Command4");
+        click(w, clear_button);
         QCOMPARE(texts(w, {"Text11", "Text13", "text14"}), (QStringList{"R49", " ", " "}));
         QVERIFY(w.chosen("Option4"));
         QVERIFY(w.chosen("Option5"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
 
     void enter_on_the_options_data() {
@@ -512,8 +512,8 @@ private slots:
         QFETCH(QString, to);
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
-        w.control(from.toLatin1())->setFocus();
-        press_enter(w.control(from.toLatin1()));
+        control(w, from.toLatin1())->setFocus();
+        press_enter(control(w, from.toLatin1()));
         QCOMPARE(w.focusWidget()->objectName(), to);
     }
 };
@@ -568,7 +568,7 @@ private slots:
         for (int k = 0; k < 6; ++k)
             type(w, inputs[k], typed[k]);
         type_all(w, {{"text7", ".5"}, {"Text8", ".35"}, {"Text15", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.woodwall_included, int16_t(1));
         QCOMPARE(e.shared_height_feet, float(typed[1].toDouble()));
@@ -603,10 +603,10 @@ private slots:
         QCOMPARE(findChild_label21(w), QStringLiteral("2x6 Walls"));
         QCOMPARE(texts(w, {"text7", "Text8", "Text15"}), (QStringList{".70", ".45", ".75"}));
         QCOMPARE(text(w, "text1"), QStringLiteral(" "));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text4", "3"}, {"Text5", "2"}, {"text6", "1"}});
         type(w, "text7", ".8");
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.woodwall_2x6_studs, 25.0f);
         QCOMPARE(e.woodwall_2x6_stud_length, 8.0f);
@@ -625,19 +625,19 @@ private slots:
         test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text15", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option4");
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "text6", "text9", "Text10", "Text11",
                                 "Text12", "Text13", "text14", "Text17", "Text18"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text15", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option3");
         QCOMPARE(findChild_label21(w), QStringLiteral("2x4 Walls"));
         QCOMPARE(texts(w, {"text1", "text9", "Text17", "Text18"}), (QStringList{" ", " ", "160", "$80"}));
         QCOMPARE(text(w, "Text15"), QStringLiteral(".50"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
-        click(w, "Command4");
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
+        click(w, clear_button);
         QCOMPARE(texts(w, {"Text17", "Text18"}), (QStringList{" ", " "}));
         QVERIFY(w.chosen("Option3"));
     }
@@ -656,9 +656,9 @@ private slots:
         type_all(
             w,
             {{"text1", "20"}, {"text2", "9"}, {"text3", spacing}, {"text7", ".6"}, {"Text8", ".3"}, {"Text15", ".45"}});
-        w.control("text1")->setFocus();
+        control(w, "text1")->setFocus();
         expect_spacing_refusal(fx, w, QStringLiteral("Stud spacing is incorrect. Use 16 or 24."));
-        QCOMPARE(w.focusWidget(), w.control("text3"));
+        QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(record().woodwall_included, int16_t(1));
         QCOMPARE(record().shared_height_feet, 9.0f);
         QCOMPARE(table().cost_wood_2x4_wall_per_foot, 0.6);
@@ -671,12 +671,12 @@ private slots:
     void enter_on_yes_and_reopen() {
         test_support::EstimatorFixture fx;
         CalculatorFrame& first = open(QStringLiteral("woodwall"));
-        first.control("Option1")->setFocus();
-        press_enter(first.control("Option1"));
-        QCOMPARE(first.focusWidget(), first.control("text7"));
+        control(first, "Option1")->setFocus();
+        press_enter(control(first, "Option1"));
+        QCOMPARE(first.focusWidget(), control(first, "text7"));
         click_all(first, "Option4 Option2");
         type(first, "text7", "9");
-        click(first, "Command3");
+        click(first, exit_button);
         QCOMPARE(table().cost_wood_2x6_wall_per_foot, 0.0);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("woodwall"));
@@ -686,7 +686,7 @@ private slots:
     }
 
 private:
-    static QString findChild_label21(CalculatorFrame& w) { return w.findChild<QLabel*>("Label21")->text(); }
+    static QString findChild_label21(CalculatorFrame& w) { return label_named(w, "Label21")->text(); }
 };
 
 REGISTER_TEST(TestFlojoist)

@@ -2,6 +2,7 @@
 #include "estimator/costs/unit_costs_window.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "tests/estimator/printing/print_helpers.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -259,7 +260,7 @@ private slots:
     void cost_print_opens_the_window_and_its_load_restores_the_pointer() {
         test_support::EstimatorFixture fx;
         unit_costs_window& prices = unit_costs_window::show_it();
-        prices.findChild<QPushButton*>(QStringLiteral("print"))->click();
+        test_support::find_control<QPushButton>(prices, QStringLiteral("print"))->click();
         QVERIFY(cost_print_dialog::loaded());
         cost_print_dialog& w = cost_print_dialog::get();
         QVERIFY(w.isVisible());
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(w.Command2->text(), QStringLiteral("&Exit"));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
         // Shown again while open: no load, so the pointer stays as the opener left it.
-        prices.findChild<QPushButton*>(QStringLiteral("print"))->click();
+        test_support::find_control<QPushButton>(prices, QStringLiteral("print"))->click();
         QVERIFY(fx.doubles.busy.busy());
     }
 

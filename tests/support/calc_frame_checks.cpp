@@ -1,27 +1,31 @@
-#include "tests/estimator/calc_common/frame_checks.h"
-
-#include "estimator/core/main_window.h"
-#include "estimator/core/trades.h"
-#include "tests/support/estimator_fixture.h"
+#include "tests/support/calc_frame_checks.h"
 
 #include <QAction>
+#include <QMainWindow>
 
 namespace calc_test {
 
-using namespace estimator;
 using test_support::Answer;
 using test_support::Icon;
 
 namespace {
-int included_trades() {
+int included_trades(const ProgramFixture& fx) {
+    const test_support::records_copy now = fx.program.live_records();
     int n = 0;
-    for (const trade_info& t : trades())
-        n += record().*t.flag;
+    for (const test_support::trade_entry& t : fx.program.trades)
+        n += int(t.included.of(now));
     return n;
 }
 
-double value_of(const house_estimate& e, const cost_field& field) {
-    return std::visit([&e](auto member) { return double(e.*member); }, field);
+double now(const ProgramFixture& fx, const record_number& number) {
+    return number.of(fx.program.live_records());
+}
+
+QList<double> values_of(const Prices& prices) {
+    QList<double> out;
+    for (const table_price& p : prices)
+        out << p.value();
+    return out;
 }
 
 QStringList visible_boxes(CalculatorFrame& w) {
@@ -29,6 +33,12 @@ QStringList visible_boxes(CalculatorFrame& w) {
     for (QLineEdit* b : w.findChildren<QLineEdit*>())
         if (b->isVisible()) names << b->objectName();
     return names;
+}
+
+QWidget* main_window_of(const ProgramFixture& fx) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == fx.program.main_window) return w;
+    return nullptr;
 }
 } // namespace
 
@@ -39,7 +49,7 @@ void type_boxes(CalculatorFrame& w, const Boxes& boxes) {
 
 void click_all(CalculatorFrame& w, const QStringList& controls) {
     for (const QString& name : controls)
-        QTest::mouseClick(w.control(name.toLatin1().constData()), Qt::LeftButton);
+        QTest::mouseClick(control(w, name.toLatin1().constData()), Qt::LeftButton);
 }
 
 void choose_all(CalculatorFrame& w, const QStringList& options) {
@@ -49,7 +59,7 @@ void choose_all(CalculatorFrame& w, const QStringList& options) {
 
 QStringList tab_sequence(CalculatorFrame& w) {
     QStringList names;
-    QWidget* start = w.control("text1");
+    QWidget* start = control(w, "text1");
     QWidget* c = start;
     do {
         if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) names << c->objectName();
@@ -58,12 +68,13 @@ QStringList tab_sequence(CalculatorFrame& w) {
     return names;
 }
 
-void check_opens_from_the_main_window(const QString& window, const QString& button, const QString& item,
-                                      const QString& caption, QSize size, bool sizable) {
-    test_support::EstimatorFixture fx;
+void check_opens_from_the_main_window(ProgramFixture& fx, const QString& window, const QString& button,
+                                      const QString& item, const QString& caption, QSize size, bool sizable) {
     fx.use_sample_cost_file();
-    main_window& main = main_window::show_it();
-    QTest::mouseClick(main.trade_buttons[button], Qt::LeftButton);
+    fx.program.show_main_window();
+    QWidget* main = main_window_of(fx);
+    QVERIFY(main);
+    QTest::mouseClick(test_support::find_control<QPushButton>(main, button), Qt::LeftButton);
     CalculatorFrame* w = loaded(window);
     QVERIFY(w);
     QVERIFY(w->isVisible());
@@ -76,26 +87,25 @@ void check_opens_from_the_main_window(const QString& window, const QString& butt
         QCOMPARE(w->maximumSize(), size);
     }
     type(*w, "text1", "12");
-    main.trade_items[item]->trigger();
+    test_support::find_control<QAction>(main, item)->trigger();
     QCOMPARE(loaded(window), w);
     QCOMPARE(text(*w, "text1"), QStringLiteral("12"));
 }
 
-void check_reopening_loads_afresh(const QString& window, const QString& price_box, unit_cost price,
-                                  const window_extras& x) {
-    test_support::EstimatorFixture fx;
-    CalculatorFrame& first = open(window);
+void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, const QString& price_box,
+                                  const table_price& price, const window_extras& x) {
+    CalculatorFrame& first = open_calculator(fx.program, window);
     const QStringList shown_at_load = visible_boxes(first);
     click_all(first, x.clicks);
     // The calm boxes come last, so that a calm text1 stands.
     type(first, "text1", "40");
     type_boxes(first, x.calm);
     click(first, x.calculate.toLatin1());
-    if (first.button("Command2")) click(first, "Command2");
+    if (has_button(first, add_to_button)) click(first, add_to_button);
     first.close();
     test_support::flush_deleted_windows();
-    store_unit_cost(table(), price, 1234.5);
-    CalculatorFrame& second = open(window);
+    price.store(1234.5);
+    CalculatorFrame& second = open_calculator(fx.program, window);
     QCOMPARE(text(second, "text1"), QString());
     if (!price_box.isEmpty()) QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
     if (x.as_first_opened)
@@ -103,30 +113,29 @@ void check_reopening_loads_afresh(const QString& window, const QString& price_bo
     else
         for (QLineEdit* b : second.findChildren<QLineEdit*>())
             QVERIFY2(b->isVisible() != x.hidden_at_load.contains(b->objectName()), qPrintable(b->objectName()));
-    QVERIFY(second.button("Command1")->isVisible());
-    if (x.as_first_opened) QVERIFY(second.button("Command1")->isEnabled());
+    QVERIFY(button(second, calculate_button)->isVisible());
+    if (x.as_first_opened) QVERIFY(button(second, calculate_button)->isEnabled());
 }
 
-void check_price_box(const QString& window, const QString& box, unit_cost price, double value, const QString& shown,
-                     const window_extras& x) {
-    test_support::EstimatorFixture fx;
-    store_unit_cost(table(), price, value);
-    CalculatorFrame& w = open(window);
-    QCOMPARE(text(w, box.toLatin1()), shown);
-    QVERIFY(!(w.box(box.toLatin1())->focusPolicy() & Qt::TabFocus));
-    store_unit_cost(table(), price, 7);
+void check_price_box(ProgramFixture& fx, const QString& window, const QString& box_name, const table_price& price,
+                     double value, const QString& shown, const window_extras& x) {
+    price.store(value);
+    CalculatorFrame& w = open_calculator(fx.program, window);
+    QCOMPARE(text(w, box_name.toLatin1()), shown);
+    QVERIFY(!(box(w, box_name.toLatin1())->focusPolicy() & Qt::TabFocus));
+    price.store(7);
     type_boxes(w, x.calm);
-    click(w, "Command1");
-    QCOMPARE(unit_cost_value(table(), price), value);
+    click(w, calculate_button);
+    QCOMPARE(price.value(), value);
 }
 
-void check_calculate_on_an_empty_window(const QString& window, int16_t house_estimate::*flag, const window_extras& x) {
-    test_support::EstimatorFixture fx;
-    CalculatorFrame& w = open(window);
-    if (!x.empty_focus.isEmpty()) w.button("Command1")->setFocus();
+void check_calculate_on_an_empty_window(ProgramFixture& fx, const QString& window, const record_number& flag,
+                                        const window_extras& x) {
+    CalculatorFrame& w = open_calculator(fx.program, window);
+    if (!x.empty_focus.isEmpty()) button(w, calculate_button)->setFocus();
     if (!x.empty_message.isEmpty()) fx.doubles.messages.expect(Answer::ok);
-    click(w, "Command1");
-    QCOMPARE(record().*flag, int16_t(1));
+    click(w, calculate_button);
+    QCOMPARE(now(fx, flag), 1.0);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(x.empty_message.isEmpty() ? 0 : 1));
     if (!x.empty_message.isEmpty()) QCOMPARE(fx.doubles.messages.shown[0].text, x.empty_message);
     if (x.empty_focus.isEmpty()) return;
@@ -136,47 +145,43 @@ void check_calculate_on_an_empty_window(const QString& window, int16_t house_est
     QCOMPARE(w.focusWidget()->objectName(), x.empty_focus);
 }
 
-void check_enter_link(const QString& window, const QString& from, const QString& to) {
-    test_support::EstimatorFixture fx;
-    CalculatorFrame& w = open(window);
-    QWidget* c = w.control(from.toLatin1());
+void check_enter_link(ProgramFixture& fx, const QString& window, const QString& from, const QString& to) {
+    CalculatorFrame& w = open_calculator(fx.program, window);
+    QWidget* c = control(w, from.toLatin1());
     c->setFocus();
     auto* box = qobject_cast<QLineEdit*>(c);
     if (box) QTest::keyClicks(box, "12");
     press_enter(c);
     QCOMPARE(w.focusWidget()->objectName(), to);
     if (box) QCOMPARE(box->text().right(2), QStringLiteral("12"));
-    QCOMPARE(included_trades(), 0);
+    QCOMPARE(included_trades(fx), 0);
 }
 
-void check_enter_on_calculate(const QString& window, const QString& to, const window_extras& x) {
-    test_support::EstimatorFixture fx;
-    CalculatorFrame& w = open(window);
+void check_enter_on_calculate(ProgramFixture& fx, const QString& window, const QString& to, const window_extras& x) {
+    CalculatorFrame& w = open_calculator(fx.program, window);
     click_all(w, x.clicks);
     choose_all(w, x.chosen);
     type_boxes(w, x.calm);
-    w.button("Command1")->setFocus();
-    press_enter(w.button("Command1"));
+    button(w, calculate_button)->setFocus();
+    press_enter(button(w, calculate_button));
     QCOMPARE(w.focusWidget()->objectName(), to);
-    QCOMPARE(included_trades(), 1);
+    QCOMPARE(included_trades(fx), 1);
 }
 
-void check_tab_order(const QString& window, const QStringList& order) {
-    test_support::EstimatorFixture fx;
-    QCOMPARE(tab_sequence(open(window)), order);
+void check_tab_order(ProgramFixture& fx, const QString& window, const QStringList& order) {
+    QCOMPARE(tab_sequence(open_calculator(fx.program, window)), order);
 }
 
-void check_frame_rules(const QString& window, const QList<unit_cost>& stored_on_exit,
-                       const QList<unit_cost>& kept_on_exit, const QStringList& price_boxes, const window_extras& x) {
-    test_support::EstimatorFixture fx;
-    CalculatorFrame& w = open(window);
+void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& stored_on_exit,
+                       const Prices& kept_on_exit, const QStringList& price_boxes, const window_extras& x) {
+    CalculatorFrame& w = open_calculator(fx.program, window);
     for (QPushButton* b : w.findChildren<QPushButton*>())
         QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
 
     type_boxes(w, x.calm);
     type(w, "text1", "12");
-    click(w, "Command1");
-    click(w, "Command4");
+    click(w, calculate_button);
+    click(w, clear_button);
     QHash<QString, QString> cleared;
     for (const auto& [box, left] : x.cleared)
         cleared[box] = left;
@@ -187,45 +192,43 @@ void check_frame_rules(const QString& window, const QList<unit_cost>& stored_on_
 
     type(w, "text1", "1e400");
     fx.doubles.messages.expect(Answer::ok);
-    click(w, "Command1");
+    click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Some important fields are blank, cannot calculate."));
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
 
     // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose
     // Exit stores no price closes without a word.
-    const house_unit_costs before = table();
+    const QList<double> stored_before = values_of(stored_on_exit), kept_before = values_of(kept_on_exit);
     for (int k = 0; k < price_boxes.size(); ++k)
         type(w, price_boxes[k].toLatin1(), QString::number(k + 2) + QStringLiteral(".25"));
     if (!stored_on_exit.isEmpty()) {
         type(w, price_boxes.last().toLatin1(), QStringLiteral("1e400"));
         fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command3");
+        click(w, exit_button);
         QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("Overflow"));
         QVERIFY(loaded(window));
-        for (const unit_cost& field : stored_on_exit + kept_on_exit)
-            QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
+        QCOMPARE(values_of(stored_on_exit), stored_before);
+        QCOMPARE(values_of(kept_on_exit), kept_before);
     }
 
     if (!price_boxes.isEmpty())
         type(w, price_boxes.last().toLatin1(), QString::number(price_boxes.size() + 1) + QStringLiteral(".25"));
     const size_t messages = fx.doubles.messages.shown.size();
-    click(w, "Command3");
+    click(w, exit_button);
     test_support::flush_deleted_windows();
     QVERIFY(!loaded(window));
     QCOMPARE(fx.doubles.messages.shown.size(), messages);
     for (int k = 0; k < stored_on_exit.size(); ++k)
-        QCOMPARE(unit_cost_value(table(), stored_on_exit[k]), k + 2.25);
-    for (const unit_cost& field : kept_on_exit)
-        QCOMPARE(unit_cost_value(table(), field), unit_cost_value(before, field));
+        QCOMPARE(stored_on_exit[k].value(), k + 2.25);
+    QCOMPARE(values_of(kept_on_exit), kept_before);
 }
 
-void check_agreement(const QString& window, const Boxes& boxes, bool add_to, const CostFields& costs,
-                     const window_extras& x) {
-    test_support::EstimatorFixture fx;
+void check_agreement(ProgramFixture& fx, const QString& window, const Boxes& boxes, bool add_to,
+                     const CostFields& costs, const window_extras& x) {
     for (const auto& [field, value] : x.unit_costs)
-        store_unit_cost(table(), field, value);
-    CalculatorFrame& w = open(window);
+        field.store(value);
+    CalculatorFrame& w = open_calculator(fx.program, window);
     click_all(w, x.clicks);
     choose_all(w, x.chosen);
     type_boxes(w, boxes);
@@ -235,13 +238,13 @@ void check_agreement(const QString& window, const Boxes& boxes, bool add_to, con
             type(w, "text1", "7.9");
         else
             type_boxes(w, x.added);
-        click(w, "Command2");
+        click(w, add_to_button);
     }
-    const house_estimate calculated = record();
-    QVERIFY(estimate_module::recompute_estimate());
-    for (const cost_field& field : costs) {
-        const double mine = value_of(calculated, field);
-        const double again = value_of(record(), field);
+    const test_support::records_copy calculated = fx.program.copy_records();
+    QVERIFY(fx.program.recompute());
+    for (const record_number& field : costs) {
+        const double mine = field.of(calculated);
+        const double again = now(fx, field);
         QVERIFY(mine > 0);
         QVERIFY2(again == mine, qPrintable(QString::number(again, 'g', 17) + " != " + QString::number(mine, 'g', 17)));
     }
