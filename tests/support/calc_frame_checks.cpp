@@ -250,4 +250,112 @@ void check_agreement(ProgramFixture& fx, const QString& window, const Boxes& box
     }
 }
 
+Links chain(const QStringList& controls) {
+    Links links;
+    for (qsizetype k = 0; k + 1 < controls.size(); ++k)
+        links.emplace_back(controls[k], controls[k + 1]);
+    return links;
+}
+
+const calculator_window& CalculatorFrameChecks::window(const QString& name) const {
+    for (const calculator_window& w : windows_)
+        if (w.name == name) return w;
+    qFatal("no window %s in the table", qPrintable(name));
+}
+
+void CalculatorFrameChecks::opens_from_the_main_window_data() {
+    QTest::addColumn<QString>("window");
+    for (const calculator_window& w : windows_)
+        QTest::newRow(qPrintable(w.name)) << w.name;
+}
+void CalculatorFrameChecks::opens_from_the_main_window() {
+    QFETCH(QString, window);
+    const calculator_window& w = this->window(window);
+    check_opens_from_the_main_window(*fx, w.name, w.button, w.item, w.caption, w.size, w.sizable);
+}
+
+void CalculatorFrameChecks::reopening_loads_afresh_data() {
+    opens_from_the_main_window_data();
+}
+void CalculatorFrameChecks::reopening_loads_afresh() {
+    QFETCH(QString, window);
+    const calculator_window& w = this->window(window);
+    check_reopening_loads_afresh(*fx, w.name, w.reopened_price_box, w.reopened_price, w.reopening.value_or(w.extras));
+}
+
+void CalculatorFrameChecks::price_boxes_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("example");
+    for (const calculator_window& w : windows_)
+        for (size_t k = 0; k < w.price_examples.size(); ++k)
+            QTest::newRow(qPrintable(w.price_examples[k].row)) << w.name << int(k);
+}
+void CalculatorFrameChecks::price_boxes() {
+    QFETCH(QString, window);
+    QFETCH(int, example);
+    const calculator_window& w = this->window(window);
+    const price_example& e = w.price_examples[size_t(example)];
+    check_price_box(*fx, w.name, e.box, e.price, e.value, e.shown, w.extras);
+}
+
+void CalculatorFrameChecks::calculate_on_an_empty_window_data() {
+    opens_from_the_main_window_data();
+}
+void CalculatorFrameChecks::calculate_on_an_empty_window() {
+    QFETCH(QString, window);
+    const calculator_window& w = this->window(window);
+    check_calculate_on_an_empty_window(*fx, w.name, w.included, w.extras);
+}
+
+void CalculatorFrameChecks::enter_chain_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const calculator_window& w : windows_)
+        for (const auto& [from, to] : w.enter_chain)
+            QTest::addRow("%s %s", qPrintable(w.name), qPrintable(from)) << w.name << from << to;
+}
+void CalculatorFrameChecks::enter_chain() {
+    QFETCH(QString, window);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    check_enter_link(*fx, window, from, to);
+}
+
+void CalculatorFrameChecks::tab_order_data() {
+    opens_from_the_main_window_data();
+}
+void CalculatorFrameChecks::tab_order() {
+    QFETCH(QString, window);
+    check_tab_order(*fx, window, this->window(window).tab_order);
+}
+
+void CalculatorFrameChecks::frame_rules_data() {
+    opens_from_the_main_window_data();
+}
+void CalculatorFrameChecks::frame_rules() {
+    QFETCH(QString, window);
+    const calculator_window& w = this->window(window);
+    check_frame_rules(*fx, w.name, w.stored_on_exit, w.kept_on_exit, w.price_boxes, w.extras);
+}
+
+void CalculatorFrameChecks::calculator_and_recomputation_agree_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("worked");
+    for (const calculator_window& w : windows_)
+        for (size_t k = 0; k < w.agreements.size(); ++k)
+            QTest::newRow(qPrintable(w.agreements[k].row)) << w.name << int(k);
+}
+void CalculatorFrameChecks::calculator_and_recomputation_agree() {
+    QFETCH(QString, window);
+    QFETCH(int, worked);
+    const calculator_window& w = this->window(window);
+    const agreement_case& a = w.agreements[size_t(worked)];
+    window_extras x = w.extras;
+    x.clicks = a.clicks;
+    x.chosen = a.chosen;
+    x.added = a.added;
+    check_agreement(*fx, w.name, a.boxes, a.add_to, a.costs, x);
+}
+
 } // namespace calc_test

@@ -8,7 +8,9 @@
 #include <QSize>
 #include <QStringList>
 #include <QTest>
-#include <variant>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // The rules every calculator window of either program shares, as checks that each folder's table of windows runs
 // row by row. Each check runs on the case's fresh program and reaches it through its description.
@@ -42,11 +44,103 @@ struct window_extras {
     QList<QPair<table_price, double>> unit_costs = {};
 };
 
-// Rows of an Enter-chain table (window, from, to), one per link, named "<window> <from>".
-template <typename Links> void add_enter_links(const char* window, const Links& links) {
-    for (const auto& link : links)
-        QTest::addRow("%s %s", window, link[0]) << window << link[0] << link[1];
+using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next
+
+// A price shown in its box: the price stored, what the box shows.
+struct price_example {
+    QString row = {}; // the example's name
+    QString box = {};
+    table_price price = {};
+    double value = 0;
+    QString shown = {};
+};
+
+// A worked case of the agreement between a calculator and the recomputation.
+struct agreement_case {
+    QString row = {};
+    Boxes boxes = {};
+    bool add_to = false;
+    CostFields costs = {};
+    QStringList clicks = {};
+    QStringList chosen = {};
+    Boxes added = {}; // typed before "&Add to" in place of a longer text1
+};
+
+// One calculator window as the shared checks know it: every frame check's rows are made from these.
+struct calculator_window {
+    QString name = {};
+    // The trade button and menu item that open it, and what it then is.
+    QString button = {};
+    QString item = {};
+    QString caption = {};
+    QSize size = {};
+    bool sizable = false;
+    // A price box the reopened window fills from its unit cost (none: the window has no price box, the unit cost
+    // is still changed).
+    QString reopened_price_box = {};
+    table_price reopened_price = {};
+    record_number included = {}; // its include flag, which Calculate sets
+    Links enter_chain = {};
+    QString after_enter_on_calculate = {}; // where the focus goes after Enter on "&Calculate"; empty: not checked
+    QStringList tab_order = {};
+    QStringList price_boxes = {};
+    Prices stored_on_exit = {}; // the unit costs Exit stores from the price boxes
+    Prices kept_on_exit = {};   // those it leaves (stored by Calculate, or not at all)
+    window_extras extras = {};
+    // Where reopening needs other than `extras` (a mode to leave, boxes hidden at load).
+    std::optional<window_extras> reopening = {};
+    std::vector<price_example> price_examples = {};
+    std::vector<agreement_case> agreements = {};
+};
+
+// The links of a chain of controls each Enter leads to the next.
+Links chain(const QStringList& controls);
+inline Links operator+(Links a, const Links& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
+
+// The frame checks over a table of windows; a folder's test class derives it and adds what is its own.
+class CalculatorFrameChecks : public test_support::ProgramTestCase {
+    Q_OBJECT
+public:
+    CalculatorFrameChecks(const test_support::program_description& program,
+                          const std::vector<calculator_window>& windows)
+        : ProgramTestCase(program), windows_(windows) {}
+
+protected:
+    const calculator_window& window(const QString& name) const;
+    const std::vector<calculator_window>& windows() const { return windows_; }
+
+private slots:
+    // A second opening brings the same window forward and runs no load.
+    void opens_from_the_main_window_data();
+    void opens_from_the_main_window();
+    void reopening_loads_afresh_data();
+    void reopening_loads_afresh();
+    // A price shown with a grouping comma reads back whole when the window stores it.
+    void price_boxes_data();
+    void price_boxes();
+    // A blank box reads as 0: the window computes, or refuses where a 0 there is not allowed (and then puts the
+    // focus into that box), but sets its include flag either way.
+    void calculate_on_an_empty_window_data();
+    void calculate_on_an_empty_window();
+    void enter_chain_data();
+    void enter_chain();
+    void tab_order_data();
+    void tab_order();
+    // What the frame does alike in every calculator: no button clicks on Enter by itself, Clear blanks the boxes,
+    // the error trap answers an unreadable number, and Exit stores the price boxes it stands for (all of them or,
+    // where one does not fit, none).
+    void frame_rules_data();
+    void frame_rules();
+    // The calculator and the recomputation give the same costs for the same quantities and prices.
+    void calculator_and_recomputation_agree_data();
+    void calculator_and_recomputation_agree();
+
+private:
+    const std::vector<calculator_window>& windows_;
+};
 
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);
 void click_all(CalculatorFrame& w, const QStringList& controls);
