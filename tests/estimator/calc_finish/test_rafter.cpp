@@ -48,7 +48,7 @@ const Section untouched = {0, 0, 0, 0, 0};
 
 Q_DECLARE_METATYPE(Section)
 
-class TestRafter : public QObject {
+class TestRafter : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -89,7 +89,6 @@ private slots:
         QFETCH(Section, stored);
         QFETCH(QStringList, shown);
         QFETCH(double, labor_price);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         click_all(w, clicks);
         type_boxes(w, boxes);
@@ -100,7 +99,7 @@ private slots:
         QCOMPARE(outputs(w), shown);
         QCOMPARE(table().cost_wood_rafter_per_foot, 1.0);
         QCOMPARE(table().cost_wood_rafter_labor_per_foot, labor_price);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // Any spacing but 12, 16 or 24 is refused after the prices were stored; nothing else changes.
@@ -113,17 +112,16 @@ private slots:
     }
     void spacing_refused() {
         QFETCH(QString, spacing);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         type_boxes(w, example);
         click(w, calculate_button);
         record().rafter_included = 0;
         type_boxes(w, with(with(with(example, "text1", "90"), "text6", "2.5"), "Text5", spacing));
         type(w, "text7", ".75");
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const test_support::ShownMessage& m = fx.doubles.messages.shown[0];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& m = fx->doubles.messages.shown[0];
         QCOMPARE(m.text, QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."));
         QCOMPARE(m.icon, Icon::critical);
         QCOMPARE(m.buttons, test_support::Buttons::ok);
@@ -138,7 +136,6 @@ private slots:
 
     // Each section keeps its own figures; choosing one empties the boxes and names it.
     void two_sections() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         QVERIFY(chosen(w, "Option3"));
         QCOMPARE(text(w, "Text13"), QStringLiteral("Rafter section one"));
@@ -183,7 +180,6 @@ private slots:
     }
 
     void choosing_yes_moves_to_the_wood_price() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
@@ -192,17 +188,16 @@ private slots:
 
     // A calculation that fails part-way leaves the section as it was; the flag and the prices are stored.
     void failure_stores_no_result() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         type_boxes(w, example);
         click(w, calculate_button);
         record().rafter_included = 0;
         // 1.5e38 rafters still fit a single; their wood feet do not.
         type_all(w, {{"text1", "1e38"}, {"text6", "2"}});
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(record().rafter_included, int16_t(1));
         QCOMPARE(table().cost_wood_rafter_per_foot, 2.0);

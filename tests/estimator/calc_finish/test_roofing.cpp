@@ -38,7 +38,7 @@ void check_priced(float squares) {
 
 } // namespace
 
-class TestRoofing : public QObject {
+class TestRoofing : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -61,7 +61,6 @@ private slots:
         QFETCH(QString, pitch);
         QFETCH(float, squares);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         click_all(w, clicks);
@@ -75,12 +74,11 @@ private slots:
         QCOMPARE(table().cost_roofing_labor_per_square, 40.0);
         QCOMPARE(sums().squares, squares);
         QCOMPARE(sums().roof_count, 1.0f);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // The first roof along its length, the same roof across: 22.08 squares priced together.
     void add_to_sums_the_squares() {
-        test_support::EstimatorFixture fx;
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
@@ -94,7 +92,6 @@ private slots:
     }
 
     void no_more_than_six_roofs() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
         click(w, calculate_button);
@@ -106,9 +103,9 @@ private slots:
         QCOMPARE(six, 67.2f);
         type(w, "Text5", "99");
         for (float count : {7.0f, 8.0f}) {
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, add_to_button);
-            const test_support::ShownMessage& m = fx.doubles.messages.shown.back();
+            const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
             QCOMPARE(m.text, QStringLiteral("No more than six roofs."));
             QCOMPARE(m.title, QStringLiteral("Roofing"));
             QCOMPARE(m.icon, Icon::exclamation);
@@ -122,7 +119,6 @@ private slots:
 
     // The tar paper price has no box: each calculation and the recomputation take the table's price of the moment.
     void tar_paper_price_from_the_table() {
-        test_support::EstimatorFixture fx;
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
@@ -138,7 +134,6 @@ private slots:
     }
 
     void choosing_yes_moves_to_the_roofing_price() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
@@ -147,7 +142,6 @@ private slots:
 
     // Clear and Exit end the result; the title bar's close keeps it, so the count goes on in a window showing 0.
     void clear_exit_and_close() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
         click(w, calculate_button);
@@ -177,7 +171,6 @@ private slots:
 
     // A calculation that fails part-way stores none of its results: the squares, the sum and the count stay.
     void failure_stores_no_result() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
         click(w, calculate_button);
@@ -185,9 +178,9 @@ private slots:
         record().roofing_included = 0;
         type_all(w, {{"text1", "1e38"}, {"Text5", "60"}});
         for (const char* button : {"Command1", "Command2"}) {
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, button);
-            QCOMPARE(fx.doubles.messages.shown.back().text,
+            QCOMPARE(fx->doubles.messages.shown.back().text,
                      QStringLiteral("Some important fields are blank, cannot calculate."));
             QCOMPARE(record().roofing_included, int16_t(1));
             QCOMPARE(table().cost_roofing_per_square, 60.0);

@@ -35,7 +35,7 @@ bool shown(CalculatorFrame& w, const char* name) {
 
 } // namespace
 
-class TestRoofsheet : public QObject {
+class TestRoofsheet : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -60,7 +60,6 @@ private slots:
         QFETCH(float, sheets);
         QFETCH(float, board_feet);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         // Only a board computation since the window was opened raises the boards flag.
         record().roofsheet_other_used = 1;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
@@ -88,12 +87,11 @@ private slots:
         QCOMPARE(c.cost_roof_sheeting_labor_per_sqft, sheets > 0 ? 0.25 : 0.0);
         QCOMPARE(c.cost_roof_sheeting_other_per_foot, board_feet > 0 ? 0.5 : 0.0);
         QCOMPARE(c.cost_roof_sheeting_other_labor_per_foot, board_feet > 0 ? 0.25 : 0.0);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // Each added roof brings its own sheets, gable overhangs included, whatever the roofs before it were.
     void added_roofs_bring_their_own_quantities() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
         click(w, calculate_button);
@@ -116,12 +114,11 @@ private slots:
         QCOMPARE(record().roofsheet_other_linear_feet, 4416.0f);
         QCOMPARE(record().roofsheet_sheets, 70.75f);
         QCOMPARE(sums().roof_count, 4.0f);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // Across the length, 6-inch boards, added to a result that holds nothing yet.
     void boards_added_from_nothing() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
@@ -132,7 +129,6 @@ private slots:
     }
 
     void no_more_than_six_roofs() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
         click(w, calculate_button);
@@ -143,14 +139,14 @@ private slots:
         QCOMPARE(record().roofsheet_sheets, 220.5f);
         type(w, "text6", "99");
         for (const char* count : {"6", "7"}) {
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, add_to_button);
-            QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("No more than six roofs."));
-            QCOMPARE(fx.doubles.messages.shown.back().title, QStringLiteral("Roof sheet"));
-            QCOMPARE(fx.doubles.messages.shown.back().icon, Icon::exclamation);
+            QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral("No more than six roofs."));
+            QCOMPARE(fx->doubles.messages.shown.back().title, QStringLiteral("Roof sheet"));
+            QCOMPARE(fx->doubles.messages.shown.back().icon, Icon::exclamation);
             QCOMPARE(text(w, "Text11"), QString::fromLatin1(count));
         }
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         QCOMPARE(record().roofsheet_sheets, 220.5f);
         QCOMPARE(table().cost_roof_sheeting_per_sheet, 10.0);
         QCOMPARE(text(w, "Text8"), QStringLiteral("221"));
@@ -174,16 +170,15 @@ private slots:
         QFETCH(QString, pitch);
         QFETCH(bool, warned);
         QFETCH(float, sheets);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
         type(w, "Text4", pitch);
         box(w, "text1")->setFocus();
-        if (warned) fx.doubles.messages.expect(Answer::ok);
+        if (warned) fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(warned ? 1 : 0));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(warned ? 1 : 0));
         if (warned) {
-            const test_support::ShownMessage& m = fx.doubles.messages.shown[0];
+            const test_support::ShownMessage& m = fx->doubles.messages.shown[0];
             QCOMPARE(m.text, QStringLiteral("Pitch of roof incorrect! Enter 1-12."));
             QCOMPARE(m.title, QStringLiteral("Roof pitch error!"));
             QCOMPARE(m.icon, Icon::exclamation);
@@ -192,12 +187,11 @@ private slots:
         QCOMPARE(record().roofsheet_sheets, sheets);
         QCOMPARE(text(w, "Text11"), QStringLiteral("1"));
         click(w, add_to_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(warned ? 1 : 0));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(warned ? 1 : 0));
     }
 
     // Boards need a width: the message, and the board figures stay; what came before the check is kept.
     void wood_width_refused() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         type_boxes(w, roof + board_prices + Boxes{{"Text5", "6"}});
@@ -206,9 +200,9 @@ private slots:
         type_all(w, {{"Text5", " "}, {"text6", ".75"}});
         for (const char* button : {"Command1", "Command2"}) {
             box(w, "text1")->setFocus();
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, button);
-            const test_support::ShownMessage& m = fx.doubles.messages.shown.back();
+            const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
             QCOMPARE(m.text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
             QCOMPARE(m.icon, Icon::critical);
             QCOMPARE(m.title, QString());
@@ -226,7 +220,6 @@ private slots:
 
     // The material decides which boxes and labels show and which prices the price boxes hold.
     void choosing_the_material() {
-        test_support::EstimatorFixture fx;
         table().cost_roof_sheeting_per_sheet = 12.5;
         table().cost_roof_sheeting_labor_per_sqft = 0.3;
         table().cost_roof_sheeting_other_per_foot = 0.45;
@@ -278,7 +271,6 @@ private slots:
     // Clear ends the result and takes the sheet cost out of the estimate; Exit stores the mode's prices and ends
     // the result; the title bar's close keeps it, so the count goes on in a window that shows 0.
     void clear_exit_and_close() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
         click(w, calculate_button);
@@ -319,16 +311,15 @@ private slots:
 
     // A calculation that fails part-way stores none of its results and counts no roof.
     void failure_stores_no_result() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
         click(w, calculate_button);
         record().roofsheet_included = 0;
         type_all(w, {{"text1", "1e38"}, {"text6", "11"}});
         for (const char* button : {"Command1", "Command2"}) {
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, button);
-            QCOMPARE(fx.doubles.messages.shown.back().text,
+            QCOMPARE(fx->doubles.messages.shown.back().text,
                      QStringLiteral("Some important fields are blank, cannot calculate."));
             QCOMPARE(record().roofsheet_included, int16_t(1));
             QCOMPARE(table().cost_roof_sheeting_per_sheet, 11.0);

@@ -43,11 +43,10 @@ void type_pit(CalculatorFrame& w, const QString& slope) {
 
 } // namespace
 
-class TestTrench : public QObject {
+class TestTrench : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_runs_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("trench"));
         const Estimate& e = record();
         type_trench(w, "100");
@@ -91,7 +90,6 @@ private slots:
 
     // A cycle time of 0 takes no time and costs nothing.
     void no_cycle_time() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("trench"));
         type_trench(w, "100");
         type(w, "text6", "");
@@ -103,8 +101,7 @@ private slots:
 
     // Exit stores no price and keeps the sum: after reopening, "&Add to" goes on with the runs of before.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         CalculatorFrame& first = open(QStringLiteral("trench"));
         type_trench(first, "100");
@@ -123,7 +120,7 @@ private slots:
     }
 };
 
-class TestBasement : public QObject {
+class TestBasement : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void one_pit_data() {
@@ -148,7 +145,6 @@ private slots:
         QFETCH(float, yards);
         QFETCH(float, hours);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, slope);
         click(w, calculate_button);
@@ -165,7 +161,6 @@ private slots:
     }
 
     void add_to_over_three_pits_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
         const Estimate& e = record();
         type_pit(w, "0");
@@ -193,7 +188,6 @@ private slots:
 
     // A negative slope digs nothing new: the last pit's yards count again, as the pit and as the piece added.
     void negative_slope_uses_the_last_yards() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, "10");
         click(w, calculate_button);
@@ -208,8 +202,7 @@ private slots:
 
     // Exit stores no price, keeps the sum and refreshes the main window's marks.
     void exit() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, "10");
@@ -225,7 +218,7 @@ private slots:
 };
 
 // The bucket size divides: a blank one is refused after the include flag and the prices were stored.
-class TestExcavationBucket : public QObject {
+class TestExcavationBucket : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void blank_bucket_data() {
@@ -257,15 +250,14 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int16_t Estimate::*, flag);
         QFETCH(float Estimate::*, yards);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         type_all(w, {{"text1", "10"}, {"text2", "10"}, {"text3", "10"}, {"text7", "50"}, {"Text8", "25.5"}});
         control(w, "text1")->setFocus();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, message);
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, message);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(w.focusWidget(), control(w, "Text5"));
         QCOMPARE(record().*flag, int16_t(1));
         QCOMPARE(record().*yards, 0.0f);

@@ -37,7 +37,7 @@ const mode_fields boards = {&Estimate::flosheet_other_linear_feet, &Estimate::fl
 
 } // namespace
 
-class TestFlosheet : public QObject {
+class TestFlosheet : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -81,7 +81,6 @@ private slots:
         QFETCH(float, wood_cost);
         QFETCH(float, labor_cost);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         set_prices();
         const mode_fields& own = in_boards ? boards : sheets;
         const mode_fields& other = in_boards ? sheets : boards;
@@ -107,7 +106,6 @@ private slots:
     }
 
     void add_to_over_three_floors_then_clear() {
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         type_all(w, {{"text1", "20"}, {"text2", "24"}, {"Text4", "12"}, {"Text5", ".50"}});
@@ -142,7 +140,6 @@ private slots:
 
     // In boards "&Add to" sums the feet and leaves the stored width as the last Calculate typed it.
     void boards_add_to_keeps_the_width() {
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         choose(w, "Option2");
@@ -168,7 +165,6 @@ private slots:
     void board_width_refusal() {
         QFETCH(QString, button);
         QFETCH(float, stored_width);
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         choose(w, "Option2");
@@ -179,11 +175,11 @@ private slots:
         record().flosheet_included = 0;
         type_all(w, {{"text1", "40"}, {"text3", ""}, {"Text4", "1.5"}, {"Text5", ".4"}});
         control(w, calculate_button)->setFocus();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(record().flosheet_included, int16_t(1));
         QCOMPARE(table().cost_floor_sheeting_other_per_foot, 1.5);
@@ -198,7 +194,6 @@ private slots:
     // A mode's choice shows its own prices from the table (a price typed and not yet used is lost), its own
     // captions and the board width only for boards, and blanks the results of the other mode.
     void switching_modes() {
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         QVERIFY(w.chosen("Option1"));
@@ -243,8 +238,7 @@ private slots:
 
     // Exit stores no price and keeps the sums; it refreshes the main window's marks. The window opens again in 4X8.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         set_prices();
         CalculatorFrame& first = open(QStringLiteral("flosheet"));

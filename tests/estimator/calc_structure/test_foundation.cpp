@@ -44,7 +44,7 @@ void add_window_rows() {
 
 } // namespace
 
-class TestFoundation : public QObject {
+class TestFoundation : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_runs_data() {
@@ -68,7 +68,6 @@ private slots:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         QFETCH(QStringList, third);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
@@ -111,7 +110,6 @@ private slots:
 
     // The stored single price is what prices the concrete, so the calculator and the totals agree.
     void footing_prices_with_the_stored_single() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         type_all(w, {{"text1", "100"}, {"text2", "12"}, {"text3", "12"}, {"Text8", "100.1"}, {"text9", "30.3"}});
         click(w, calculate_button);
@@ -126,7 +124,6 @@ private slots:
     void calculate_rounds_the_bar_feet_before_pricing_data() { add_window_rows(); }
     void calculate_rounds_the_bar_feet_before_pricing() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_all(
@@ -141,7 +138,6 @@ private slots:
     void no_horizontal_bars_keeps_the_rebar_data() { add_window_rows(); }
     void no_horizontal_bars_keeps_the_rebar() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
@@ -162,7 +158,6 @@ private slots:
     void no_spacing_keeps_the_bar_count_data() { add_window_rows(); }
     void no_spacing_keeps_the_bar_count() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
@@ -181,7 +176,6 @@ private slots:
     void add_to_locks_summing_until_clear_data() { add_window_rows(); }
     void add_to_locks_summing_until_clear() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
@@ -219,7 +213,6 @@ private slots:
     void add_to_stores_prices() {
         QFETCH(QString, window);
         QFETCH(double, stored_rebar_price);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         store_unit_cost(table(), t.rebar_price, 0.25);
         CalculatorFrame& w = open(window);
@@ -241,8 +234,7 @@ private slots:
     void exit() {
         QFETCH(QString, window);
         QFETCH(bool, stores_and_restarts);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
@@ -276,7 +268,6 @@ private slots:
     void close_box_keeps_sums_and_prices_data() { add_window_rows(); }
     void close_box_keeps_sums_and_prices() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
@@ -298,7 +289,6 @@ private slots:
     void add_to_after_reopening() {
         QFETCH(QString, window);
         QFETCH(float, horizontal_feet);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& first = open(window);
         type_example(first);
@@ -313,16 +303,15 @@ private slots:
     }
 
     void exit_with_a_price_too_large_stays_open() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         type_example(w);
         click(w, add_to_button);
         type_all(w, {{"text7", "0.9"}, {"Text8", "1e39"}});
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, exit_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QVERIFY(loaded(QStringLiteral("footing")));
         QCOMPARE(table().cost_rebar_footing_per_foot, 0.0); // nothing stored, the fitting price included
         QVERIFY(sums().footing_added_yards > 0);
@@ -370,7 +359,6 @@ private slots:
         QFETCH(double, concrete_price);
         QFETCH(float, sum_of_feet);
         QFETCH(bool, summing);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
@@ -381,13 +369,13 @@ private slots:
         store_unit_cost(table(), t.concrete_price, 0);
         store_unit_cost(table(), t.rebar_price, 0);
         type(w, box.toLatin1().constData(), typed);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown[0].title, QString());
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[0].title, QString());
         QCOMPARE(record().*t.included, int16_t(1));
         QCOMPARE(unit_cost_value(table(), t.rebar_price), rebar_price);
         QCOMPARE(unit_cost_value(table(), t.concrete_price), concrete_price);
@@ -408,7 +396,6 @@ private slots:
     void enter_on_calculate() {
         QFETCH(QString, window);
         QFETCH(QString, focus);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         type_example(w);
         QWidget* calculate = button(w, calculate_button);

@@ -29,7 +29,7 @@ void click_all(CalculatorFrame& w, const QString& options) {
 }
 
 // Scripts the midspan question's answer, presses Calculate and checks the question as it was put.
-void calculate_answering(test_support::EstimatorFixture& fx, CalculatorFrame& w, Question q, const QString& text,
+void calculate_answering(test_support::ProgramFixture& fx, CalculatorFrame& w, Question q, const QString& text,
                          const QString& title) {
     if (q != not_asked) fx.doubles.messages.expect(q == answered_yes ? Answer::yes : Answer::no);
     click(w, calculate_button);
@@ -65,7 +65,7 @@ void set_joist_prices() {
     c.insulat_cost_custom_name = QStringLiteral("R30");
 }
 
-void expect_spacing_refusal(test_support::EstimatorFixture& fx, CalculatorFrame& w, const QString& message) {
+void expect_spacing_refusal(test_support::ProgramFixture& fx, CalculatorFrame& w, const QString& message) {
     fx.doubles.messages.expect(Answer::ok);
     click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
@@ -147,7 +147,7 @@ struct joist_window {
 };
 
 // One row of add_joist_columns() through the window; the other area's figures stay as they were.
-void check_joist_example(const joist_window& j) {
+void check_joist_example(test_support::ProgramFixture& fx, const joist_window& j) {
     QFETCH(QString, options);
     QFETCH(QString, length);
     QFETCH(QString, width);
@@ -160,7 +160,6 @@ void check_joist_example(const joist_window& j) {
     QFETCH(float, first_insulation);
     QFETCH(float, second_insulation);
     QFETCH(QStringList, shown);
-    test_support::EstimatorFixture fx;
     set_joist_prices();
     const area_fields& a = area_two ? j.two : j.one;
     fill_area(area_two ? j.one : j.two, 5);
@@ -184,7 +183,7 @@ void check_joist_example(const joist_window& j) {
 
 } // namespace
 
-class TestFlojoist : public QObject {
+class TestFlojoist : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -238,8 +237,8 @@ private slots:
                                   << QStringList{"9", "122", "120", "$183", "$92", "$60"};
     }
     void worked_examples() {
-        check_joist_example({"flojoist", floor_one, floor_two, &Estimate::flojoist_included, floor_question,
-                             QStringLiteral("Floor joist"), floor_outputs});
+        check_joist_example(*fx, {"flojoist", floor_one, floor_two, &Estimate::flojoist_included, floor_question,
+                                  QStringLiteral("Floor joist"), floor_outputs});
     }
 
     void spacing_refusal_data() {
@@ -252,14 +251,13 @@ private slots:
     // Functions item is marked all the same.
     void spacing_refusal() {
         QFETCH(QString, spacing);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         set_joist_prices();
         fill_area(floor_one, 5);
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         type_all(w, {{"text1", "30"}, {"text2", "14"}, {"text3", spacing}, {"Text4", "2.25"}});
-        expect_spacing_refusal(fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
+        expect_spacing_refusal(*fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
         QCOMPARE(record().flojoist_included, int16_t(1));
         QCOMPARE(table().cost_wood_floor_joist_per_foot, 2.25);
         expect_area(floor_one, 5);
@@ -271,7 +269,6 @@ private slots:
 
     // The rate box follows the insulation chosen, and a rate typed there is the one used and kept.
     void insulation_rate_box() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         QCOMPARE(text(w, "Text11"), QStringLiteral(".50"));
@@ -300,7 +297,6 @@ private slots:
 
     // A part's choice blanks the inputs and results and names the part; the record keeps both parts.
     void switching_parts() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist one"));
@@ -325,7 +321,6 @@ private slots:
     }
 
     void enter_on_the_options() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         control(w, "Option1")->setFocus();
         press_enter(control(w, "Option1"));
@@ -338,7 +333,6 @@ private slots:
 
     // Exit stores no price; the window opens again on part one, "Yes" and "R11", whatever was stored.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& first = open(QStringLiteral("flojoist"));
         click_all(first, "Option7 Option2 Option4");
@@ -357,7 +351,7 @@ private slots:
     }
 };
 
-class TestCeiling : public QObject {
+class TestCeiling : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -404,18 +398,17 @@ private slots:
                                   << QStringList{"6", "24", "", "$36", "$18", ""};
     }
     void worked_examples() {
-        check_joist_example({"ceiling", ceiling_one, ceiling_two, &Estimate::ceiling_included, ceiling_question,
-                             QStringLiteral("Ceiling joist"), ceiling_outputs});
+        check_joist_example(*fx, {"ceiling", ceiling_one, ceiling_two, &Estimate::ceiling_included, ceiling_question,
+                                  QStringLiteral("Ceiling joist"), ceiling_outputs});
     }
 
     // The wood and labour prices typed are stored before the spacing is checked.
     void spacing_refusal() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         fill_area(ceiling_one, 5);
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         type_all(w, {{"text1", "30"}, {"text2", "12"}, {"text3", "20"}, {"Text4", "1.95"}, {"Text5", ".85"}});
-        expect_spacing_refusal(fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
+        expect_spacing_refusal(*fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
         QCOMPARE(record().ceiling_included, int16_t(1));
         QCOMPARE(table().cost_wood_ceiling_joist_per_foot, 1.95);
         QCOMPARE(table().cost_wood_ceiling_joist_labor_per_foot, 0.85);
@@ -424,7 +417,6 @@ private slots:
 
     // "Other" shows the custom insulation's name (all six characters) and rate; "R19" hides the name.
     void insulation_choices() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         QVERIFY(box(w, "Text11")->isVisible());
@@ -443,7 +435,6 @@ private slots:
     // A rate typed in either area goes to the insulation chosen; a name typed for the custom insulation is kept,
     // one the window blanked is not.
     void typed_rates_and_name() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         choose(w, "Option6");
@@ -470,7 +461,6 @@ private slots:
 
     // Area one keeps the name and the insulation results; area two blanks them. Clear keeps the name and options.
     void switching_parts_and_clear() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         choose(w, "Option4");
@@ -510,7 +500,6 @@ private slots:
     void enter_on_the_options() {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         control(w, from.toLatin1())->setFocus();
         press_enter(control(w, from.toLatin1()));
@@ -518,7 +507,7 @@ private slots:
     }
 };
 
-class TestWoodwall : public QObject {
+class TestWoodwall : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -559,7 +548,6 @@ private slots:
         QFETCH(float, sqft);
         QFETCH(float, insulation_cost);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         record().woodwall_2x6_studs = 5;
         record().woodwall_2x6_stud_length = 5;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
@@ -589,7 +577,6 @@ private slots:
 
     // 2x6 walls keep their own figures and prices; the 2x4 stud length, which the totals list, stays.
     void two_by_six() {
-        test_support::EstimatorFixture fx;
         record().shared_height_feet = 9;
         record().woodwall_2x4_studs = 5;
         table().cost_wood_2x4_wall_per_foot = 0.4;
@@ -622,7 +609,6 @@ private slots:
 
     // 2x6 blanks every input and result; 2x4 leaves the insulation results as they were.
     void switching_sizes() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text15", ".5"}});
         click(w, calculate_button);
@@ -650,14 +636,13 @@ private slots:
     // The height and the three prices are stored before the spacing is checked; nothing else.
     void spacing_refusal() {
         QFETCH(QString, spacing);
-        test_support::EstimatorFixture fx;
         record().woodwall_2x4_studs = 5;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
         type_all(
             w,
             {{"text1", "20"}, {"text2", "9"}, {"text3", spacing}, {"text7", ".6"}, {"Text8", ".3"}, {"Text15", ".45"}});
         control(w, "text1")->setFocus();
-        expect_spacing_refusal(fx, w, QStringLiteral("Stud spacing is incorrect. Use 16 or 24."));
+        expect_spacing_refusal(*fx, w, QStringLiteral("Stud spacing is incorrect. Use 16 or 24."));
         QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(record().woodwall_included, int16_t(1));
         QCOMPARE(record().shared_height_feet, 9.0f);
@@ -669,7 +654,6 @@ private slots:
     }
 
     void enter_on_yes_and_reopen() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& first = open(QStringLiteral("woodwall"));
         control(first, "Option1")->setFocus();
         press_enter(control(first, "Option1"));

@@ -30,7 +30,7 @@ float yards_of_8_inch_wall(double length) {
     return single(8 * (3.5 * length / 12) / 27);
 }
 
-void expect_refusal(test_support::EstimatorFixture& fx, CalculatorFrame& w, const char* button, const QString& text,
+void expect_refusal(test_support::ProgramFixture& fx, CalculatorFrame& w, const char* button, const QString& text,
                     const char* focus) {
     control(w, exit_button)->setFocus();
     fx.doubles.messages.expect(Answer::ok);
@@ -42,7 +42,7 @@ void expect_refusal(test_support::EstimatorFixture& fx, CalculatorFrame& w, cons
     QCOMPARE(w.focusWidget(), control(w, focus));
 }
 
-void expect_trap(test_support::EstimatorFixture& fx, CalculatorFrame& w, const char* button) {
+void expect_trap(test_support::ProgramFixture& fx, CalculatorFrame& w, const char* button) {
     fx.doubles.messages.expect(Answer::ok);
     click(w, button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
@@ -52,11 +52,10 @@ void expect_trap(test_support::EstimatorFixture& fx, CalculatorFrame& w, const c
 
 } // namespace
 
-class TestBlock : public QObject {
+class TestBlock : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_pieces_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         const Estimate& e = record();
         type_all(w, wall);
@@ -178,7 +177,6 @@ private slots:
         QFETCH(float, bar_length);
         QFETCH(float, rebar_cost);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         for (const QString& typed : case_boxes.split(' ', Qt::SkipEmptyParts)) {
@@ -202,7 +200,6 @@ private slots:
     // Without a spacing the window prices one bar's length; the recomputation always prices the bars it holds
     // (none here), so the totals show the horizontal feet alone.
     void no_spacing_prices_apart_from_the_recomputation() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         type(w, "text6", "0");
@@ -214,7 +211,6 @@ private slots:
 
     // With no bars the rebar figures stand; the vertical and cost boxes show them again, the feet box keeps its text.
     void no_bars_keeps_the_rebar() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         click(w, calculate_button);
@@ -261,7 +257,6 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         click(w, calculate_button);
@@ -271,7 +266,7 @@ private slots:
         record().block_included = 0;
         type_all(w, {{"Text8", "2"}, {"Text4", "50"}});
         type(w, box.toLatin1().constData(), typed);
-        expect_refusal(fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
+        expect_refusal(*fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
         QCOMPARE(record().block_included, int16_t(1));
         QCOMPARE(table().cost_block_each, 2.0);
         QCOMPARE(record().block_count, before.block_count);
@@ -290,7 +285,6 @@ private slots:
     // A block length of 0 divides by zero: the error is trapped before any figure of the piece is stored.
     void zero_block_length_stores_nothing_of_the_piece() {
         QFETCH(QString, button);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         click(w, calculate_button);
@@ -299,7 +293,7 @@ private slots:
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
         type_all(w, {{"Text19", ""}, {"Text4", "30"}, {"text3", "10"}, {"Text8", "1.5"}});
-        expect_trap(fx, w, button.toLatin1().constData());
+        expect_trap(*fx, w, button.toLatin1().constData());
         QCOMPARE(record().block_included, int16_t(1));
         QCOMPARE(table().cost_block_each, 1.5);
         for (float Estimate::*field :
@@ -314,7 +308,6 @@ private slots:
     // "No grout" prices no grout: its click clears the grout figures, and a piece added without grout adds none
     // to the grout sum, so only pieces added with "Grout" chosen are priced.
     void no_grout_adds_no_grout() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         click(w, calculate_button);
@@ -348,8 +341,7 @@ private slots:
     // Exit stores the four prices and restarts only the block count: after reopening, "&Add to" counts blocks
     // afresh but goes on with the bar feet and grout of before. The footing's sums are not this window's.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         sums().footing_added_horizontal_feet = 200;
@@ -384,12 +376,11 @@ private slots:
     }
 };
 
-class TestGrout : public QObject {
+class TestGrout : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     // Calculate shows one decimal of the yards, "&Add to" two.
     void worked_example_over_three_pieces_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("grout"));
         const Estimate& e = record();
         type_all(w,
@@ -429,7 +420,6 @@ private slots:
 
     // "&Add to" prices with the typed prices but leaves the table's until Calculate or Exit.
     void add_to_prices_without_storing() {
-        test_support::EstimatorFixture fx;
         table().cost_grout_per_yard = 80;
         table().cost_grout_labor_per_yard = 30;
         CalculatorFrame& w = open(QStringLiteral("grout"));
@@ -446,7 +436,6 @@ private slots:
 
     // The block wall keeps a grout sum of its own: grout added here starts from this window's sum alone.
     void block_wall_grout_is_not_added_here() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& walls = open(QStringLiteral("block"));
         type_all(walls, wall);
         click(walls, calculate_button);
@@ -486,7 +475,6 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("grout"));
         type_all(w,
                  {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}, {"Text5", "90"}, {"text6", "40"}});
@@ -495,7 +483,7 @@ private slots:
         record().grout_included = 0;
         type_all(w, {{"Text4", "50"}, {"Text5", "95"}});
         type(w, box.toLatin1().constData(), typed);
-        expect_refusal(fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
+        expect_refusal(*fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
         QCOMPARE(record().grout_included, int16_t(1));
         // Only Calculate stores its prices.
         QCOMPARE(table().cost_grout_per_yard, button == QLatin1String("Command1") ? 95.0 : 90.0);
@@ -506,8 +494,7 @@ private slots:
 
     // Exit stores both prices and keeps the sum, so "&Add to" goes on after reopening; the footing's sums stay.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         CalculatorFrame& first = open(QStringLiteral("grout"));

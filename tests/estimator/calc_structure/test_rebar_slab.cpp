@@ -38,11 +38,10 @@ void type_slab(CalculatorFrame& w, const QString& length, const QString& width, 
 
 } // namespace
 
-class TestRebar : public QObject {
+class TestRebar : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
         click(w, calculate_button);
@@ -59,7 +58,6 @@ private slots:
     }
 
     void no_horizontal_bars_changes_nothing() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
         click(w, calculate_button);
@@ -75,7 +73,6 @@ private slots:
     }
 
     void clear_then_no_spacing() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
         click(w, calculate_button);
@@ -100,8 +97,7 @@ private slots:
 
     // Exit stores both prices and refreshes the main window's marks; the footing's sums are none of its business.
     void exit() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         sums().footing_added_horizontal_feet = 200;
@@ -119,16 +115,15 @@ private slots:
     }
 
     void error_trap() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
         click(w, calculate_button);
         const QStringList shown = rebar_outputs(w);
         type_all(w, {{"text1", "1e38"}, {"text6", ".75"}});
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         // The feet and the bars still fit a single; the bar feet that price them do not.
         QCOMPARE(table().cost_rebar_other_per_foot, 0.75);
@@ -155,16 +150,15 @@ private slots:
         QFETCH(QString, labor_price);
         QFETCH(float, rebar_cost);
         QFETCH(float, labor_cost);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
         click(w, calculate_button);
         QCOMPARE(record().rebar_rebar_cost, 210.0f);
         type_all(w, {{"text1", "80"}, {"text6", rebar_price}, {"text7", labor_price}});
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(record().rebar_horizontal_feet, 240.0f);
         QCOMPARE(record().rebar_rebar_cost, rebar_cost);
@@ -172,11 +166,10 @@ private slots:
     }
 };
 
-class TestSlab : public QObject {
+class TestSlab : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_rectangles() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "30", "20", "4");
         type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".15"}});
@@ -212,7 +205,6 @@ private slots:
 
     // "&Add to" prices the concrete with the table's prices and stores only the mesh price.
     void add_to_uses_the_tables_concrete_price() {
-        test_support::EstimatorFixture fx;
         table().cost_concrete_slab_per_yard = 100;
         table().cost_concrete_slab_labor_per_yard = 30;
         CalculatorFrame& w = open(QStringLiteral("slab"));
@@ -227,7 +219,6 @@ private slots:
     }
 
     void depth_zero_prices_the_mesh_alone() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "30", "20", "0");
         type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".5"}});
@@ -240,8 +231,7 @@ private slots:
 
     // Exit stores the three prices and leaves the sums, so a later "&Add to" goes on; Clear restarts them.
     void exit_reopen_and_clear() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         CalculatorFrame& first = open(QStringLiteral("slab"));
         type_slab(first, "27", "12", "12");
@@ -268,14 +258,13 @@ private slots:
     }
 
     void error_trap() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "1e20", "1e20", "4");
         type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".15"}});
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(record().slab_included, int16_t(1));
         QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.15f);
         QCOMPARE(record().slab_mesh_sqft, 0.0f);
