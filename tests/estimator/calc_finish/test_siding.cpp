@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(record().siding_wood_width, kind == 2 ? single(leading_number(boxes[2].second)) : 0.0f);
         QCOMPARE(sum_list(), (QList<float>{kind_fields(0)[0], kind_fields(1)[0], kind_fields(2)[0]}));
         const auto [material, labor] = siding_price_fields(siding_kind(kind));
-        QCOMPARE(unit_cost_value(table(), material), material_price);
-        QCOMPARE(unit_cost_value(table(), labor), labor_price);
+        QCOMPARE(price_value(material), material_price);
+        QCOMPARE(price_value(labor), labor_price);
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 

@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(e.*t.labor_cost, single(yards * 30.0));
         QCOMPARE(sums().*t.added_yards, yards);
         QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
-        QCOMPARE(unit_cost_value(table(), t.rebar_price), 0.40);
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), 100.0);
+        QCOMPARE(price_value(t.rebar_price), 0.40);
+        QCOMPARE(price_value(t.concrete_price), 100.0);
         QCOMPARE(outputs(w), first);
 
         type(w, "text1", "50");
@@ -214,14 +214,14 @@ private slots:
         QFETCH(QString, window);
         QFETCH(double, stored_rebar_price);
         const foundation_trade& t = trade_of(window);
-        store_unit_cost(table(), t.rebar_price, 0.25);
+        store_price(t.rebar_price, 0.25);
         CalculatorFrame& w = open(window);
         type_example(w);
         type_all(w, {{"text7", "0.5"}, {"Text8", "120"}, {"text9", "45"}});
         click(w, add_to_button);
-        QCOMPARE(unit_cost_value(table(), t.rebar_price), stored_rebar_price);
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), 120.0);
-        QCOMPARE(unit_cost_value(table(), t.labor_price), 45.0);
+        QCOMPARE(price_value(t.rebar_price), stored_rebar_price);
+        QCOMPARE(price_value(t.concrete_price), 120.0);
+        QCOMPARE(price_value(t.labor_price), 45.0);
         QCOMPARE(record().*t.rebar_cost, 162.5f); // 325 feet at the typed 0.5
     }
 
@@ -251,15 +251,15 @@ private slots:
         for (QAction* mark : marks)
             QVERIFY(!mark->isChecked());
         if (stores_and_restarts) {
-            QCOMPARE(unit_cost_value(table(), t.rebar_price), 0.77);
-            QCOMPARE(unit_cost_value(table(), t.concrete_price), double(111.0f));
-            QCOMPARE(unit_cost_value(table(), t.labor_price), 22.0);
+            QCOMPARE(price_value(t.rebar_price), 0.77);
+            QCOMPARE(price_value(t.concrete_price), double(111.0f));
+            QCOMPARE(price_value(t.labor_price), 22.0);
             QCOMPARE(sums().*t.added_yards, 0.0f);
             QCOMPARE(sums().*t.added_horizontal_feet, 0.0f);
         } else {
             // What "&Add to" stored stays; what was typed afterwards is lost.
-            QCOMPARE(unit_cost_value(table(), t.rebar_price), 0.4);
-            QCOMPARE(unit_cost_value(table(), t.concrete_price), 100.0);
+            QCOMPARE(price_value(t.rebar_price), 0.4);
+            QCOMPARE(price_value(t.concrete_price), 100.0);
             QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
         }
     }
@@ -275,7 +275,7 @@ private slots:
         type(w, "Text8", "555");
         w.close();
         QVERIFY(!loaded(window));
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), 100.0);
+        QCOMPARE(price_value(t.concrete_price), 100.0);
         QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
     }
 
@@ -366,8 +366,8 @@ private slots:
         const QStringList shown = outputs(w);
         const house_estimate before = record();
         record().*t.included = 0;
-        store_unit_cost(table(), t.concrete_price, 0);
-        store_unit_cost(table(), t.rebar_price, 0);
+        store_price(t.concrete_price, 0);
+        store_price(t.rebar_price, 0);
         type(w, box.toLatin1().constData(), typed);
         fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
@@ -377,8 +377,8 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(fx->doubles.messages.shown[0].title, QString());
         QCOMPARE(record().*t.included, int16_t(1));
-        QCOMPARE(unit_cost_value(table(), t.rebar_price), rebar_price);
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), concrete_price);
+        QCOMPARE(price_value(t.rebar_price), rebar_price);
+        QCOMPARE(price_value(t.concrete_price), concrete_price);
         QCOMPARE(record().*t.horizontal_feet, before.*t.horizontal_feet);
         QCOMPARE(record().*t.concrete_yards, before.*t.concrete_yards);
         QCOMPARE(record().*t.concrete_cost, before.*t.concrete_cost);
