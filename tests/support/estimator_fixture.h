@@ -5,12 +5,6 @@
 
 namespace test_support {
 
-// A fresh house program for one test case.
-class EstimatorFixture : public ProgramFixture {
-public:
-    EstimatorFixture() : ProgramFixture(house_program()) {}
-};
-
 // A test class whose every case runs on a fresh house program (`fx`).
 class EstimatorTestCase : public ProgramTestCase {
 public:

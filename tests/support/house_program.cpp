@@ -86,6 +86,7 @@ program_description describe_house() {
     p.main_window = QString::fromLatin1(estimator::main_window::form_name);
     p.cost_file_name = QStringLiteral("default.cst");
     p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.cst");
+    p.full_estimate_file = QStringLiteral(FUZZ_CORPUS_DIR "/estimate_file/full.est");
     p.start_fresh = [](const QString& folder) {
         estimate_module::estimate() = house_estimate{};
         estimate_module::costs() = house_unit_costs{};

@@ -52,6 +52,8 @@ struct program_description {
     // The cost file a program started in a folder reads, and the sample one the data folder holds.
     QString cost_file_name;
     QString sample_cost_file;
+    // An estimate file with a value of its own in every field.
+    QString full_estimate_file;
 
     // A fresh program for one case: zeroed records and running sums, started in `folder`, every window installed.
     std::function<void(const QString& folder)> start_fresh;

@@ -25,7 +25,7 @@ using test_support::records_copy;
 
 namespace {
 
-// The program whose File commands are tried, with a good estimate file of its own.
+// The program whose File commands are tried.
 const program_description& program() {
     return test_support::house_program();
 }
@@ -45,7 +45,7 @@ const QByteArray& good_cost_file() {
     return bytes;
 }
 const QByteArray& good_estimate_file() {
-    static const QByteArray bytes = read_bytes(QStringLiteral(SOURCE_DIR "/fuzz/corpus/estimate_file/full.est"));
+    static const QByteArray bytes = read_bytes(program().full_estimate_file);
     return bytes;
 }
 
