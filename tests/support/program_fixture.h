@@ -39,6 +39,7 @@ public:
     explicit ProgramTestCase(const program_description& program) : program_(program) {}
 
 protected:
+    const program_description& program() const { return program_; }
     std::unique_ptr<ProgramFixture> fx;
 
 private slots:

@@ -25,11 +25,6 @@ using test_support::records_copy;
 
 namespace {
 
-// The program whose File commands are tried.
-const program_description& program() {
-    return test_support::house_program();
-}
-
 QByteArray read_bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -38,15 +33,6 @@ QByteArray read_bytes(const QString& path) {
 bool write_bytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-const QByteArray& good_cost_file() {
-    static const QByteArray bytes = read_bytes(program().sample_cost_file);
-    return bytes;
-}
-const QByteArray& good_estimate_file() {
-    static const QByteArray bytes = read_bytes(program().full_estimate_file);
-    return bytes;
 }
 
 // The same file with every bare number changed (a 7 appended) and every text too: what the program holds
@@ -67,18 +53,11 @@ QByteArray other_values(const QByteArray& file) {
     return out;
 }
 
-// What the program holds before each save or open: other values than the files'.
-const records_copy& held_records() {
-    static const records_copy held =
-        program().read_records(other_values(good_estimate_file()), other_values(good_cost_file()));
-    return held;
-}
-
 // The program's main window, shown.
-QWidget* shown_main_window() {
-    program().show_main_window();
+QWidget* shown_main_window(const program_description& program) {
+    program.show_main_window();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == program().main_window) return w;
+        if (w->objectName() == program.main_window) return w;
     return nullptr;
 }
 
@@ -120,18 +99,24 @@ const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLit
                                  QStringLiteral("Device I/O error"), QStringLiteral("Disk full"),
                                  QStringLiteral("Path not found")};
 
-int accepted_count[2], refused_unchanged[2], refused_changed[2];
-
 } // namespace
 
 Q_DECLARE_METATYPE(fault)
 
+// Over the program it is given; a program is tried by registering one more.
 class TestFileFaults : public test_support::ProgramTestCase {
     Q_OBJECT
 public:
-    TestFileFaults() : ProgramTestCase(program()) {}
+    explicit TestFileFaults(const program_description& program) : ProgramTestCase(program) {}
 
 private slots:
+    // A good file of each kind, and what the program holds before each save or open: other values than theirs.
+    void initTestCase() {
+        good_cost_file_ = read_bytes(program().sample_cost_file);
+        good_estimate_file_ = read_bytes(program().full_estimate_file);
+        held_records_ = program().read_records(other_values(good_estimate_file_), other_values(good_cost_file_));
+    }
+
     void failed_saves_keep_the_old_file_and_the_records_data() {
         QTest::addColumn<bool>("cost_file");
         QTest::addColumn<fault>("how");
@@ -149,11 +134,11 @@ private slots:
         QFETCH(fault, how);
         QFETCH(bool, through_exit);
         fx->use_sample_cost_file();
-        QWidget* window = shown_main_window();
-        program().put_back_records(held_records());
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(held_records_);
         const test_support::file_commands& files = program().files;
         const QString name = QStringLiteral("job") + (cost_file ? files.cost_extension : files.estimate_extension);
-        const QByteArray old_bytes = cost_file ? good_cost_file() : good_estimate_file();
+        const QByteArray old_bytes = cost_file ? good_cost_file_ : good_estimate_file_;
         const QString folder = fx->path(QStringLiteral("target"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(name);
@@ -236,10 +221,10 @@ private slots:
         QFETCH(bool, cost_file);
         const int kind = cost_file ? 0 : 1;
         fx->use_sample_cost_file();
-        QWidget* window = shown_main_window();
+        QWidget* window = shown_main_window(program());
         const test_support::file_commands& files = program().files;
         fx->doubles.messages.answer_every_box();
-        const QByteArray good = cost_file ? good_cost_file() : good_estimate_file();
+        const QByteArray good = cost_file ? good_cost_file_ : good_estimate_file_;
         QVERIFY(!good.isEmpty());
         const QString loaded = cost_file ? QStringLiteral("The cost file has been loaded!")
                                          : QStringLiteral(" The estimate file has been loaded!");
@@ -275,7 +260,7 @@ private slots:
             const QString damage = QStringLiteral("%1 at %2 (case %3)").arg(QLatin1String(kinds[how])).arg(at).arg(n);
             QVERIFY(write_bytes(path, bytes));
 
-            program().put_back_records(held_records());
+            program().put_back_records(held_records_);
             const records_copy before = program().copy_records();
             // Also as bytes: a copy of the record may share its lists with the record itself.
             const QByteArray before_bytes = program().estimate_file_bytes(before);
@@ -285,7 +270,7 @@ private slots:
             const auto& shown = fx->doubles.messages.shown;
             QVERIFY2(!shown.empty(), qPrintable(damage));
             if (shown.front().text == loaded) {
-                ++accepted_count[kind];
+                ++accepted_count_[kind];
                 continue;
             }
             const records_copy after = program().copy_records();
@@ -294,19 +279,26 @@ private slots:
             if (estimate_changed.isEmpty() && program().estimate_file_bytes(after) != before_bytes)
                 estimate_changed = QStringLiteral("the lists as the estimate file holds them");
             if (prices_changed.isEmpty() && estimate_changed.isEmpty()) {
-                ++refused_unchanged[kind];
+                ++refused_unchanged_[kind];
                 continue;
             }
-            ++refused_changed[kind];
+            ++refused_changed_[kind];
             QFAIL(qPrintable(damage + QStringLiteral(": refused, yet ") + prices_changed + estimate_changed));
         }
         std::printf("[counts] damaged %s opened: %d accepted, %d refused unchanged, %d refused changed\n",
-                    cost_file ? "cost files" : "estimate files", accepted_count[kind], refused_unchanged[kind],
-                    refused_changed[kind]);
+                    cost_file ? "cost files" : "estimate files", accepted_count_[kind], refused_unchanged_[kind],
+                    refused_changed_[kind]);
         std::fflush(stdout);
-        QVERIFY(refused_unchanged[kind] > 0);
+        QVERIFY(refused_unchanged_[kind] > 0);
     }
+
+private:
+    QByteArray good_cost_file_, good_estimate_file_;
+    records_copy held_records_;
+    int accepted_count_[2] = {}, refused_unchanged_[2] = {}, refused_changed_[2] = {};
 };
 
-REGISTER_TEST(TestFileFaults)
+static test_support::test_registrar house_file_faults([]() -> QObject* {
+    return new TestFileFaults(test_support::house_program());
+});
 #include "test_file_faults.moc"
