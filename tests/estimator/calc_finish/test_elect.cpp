@@ -18,6 +18,8 @@ using Floats = QList<float>;
 
 namespace {
 
+constexpr const char* cost_button = "Command2"; // "Co&st", which opens the unit-cost window
+
 // Outlets 1.50, switches 2.00, boxes .50 each; wire a foot (material, labour): #14 .125/.25, #12 .25/.375,
 // #10 .50/.625, #8 .75/.875, #6 1.25/1.50, panel wire 4.00/2.00; panels 300, 350, 400, 500, 900 and 650 for the
 // user's; circuits: water heater 80, stove 120, dryer 100. All of them sums of halves, so the figures are exact.
@@ -336,7 +338,7 @@ private slots:
     // "Input error" and stay open; what they store reaches the next Calculate.
     void cost_opens_the_electrical_prices() {
         CalculatorFrame& w = open(QStringLiteral("elect"));
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "electcost" && top->isVisible()) prices = top;

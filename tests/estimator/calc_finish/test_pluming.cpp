@@ -15,6 +15,8 @@ using Estimate = house_estimate;
 
 namespace {
 
+constexpr const char* cost_button = "Command2"; // "Co&st", which opens the unit-cost window
+
 float stored_vent_length() {
     return program_records_with<pluming_sums>().sums.pluming_avg_vent_length_feet;
 }
@@ -224,7 +226,7 @@ private slots:
         QTest::mouseClick(control(w, "Option8"), Qt::LeftButton);
         type(w, "Text11", "40");
         box(w, "Text11")->setFocus();
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = open_window_named("plumcost");
         QVERIFY(prices);
         prices->activateWindow();
@@ -243,7 +245,7 @@ private slots:
     // Exit closes the plumbing prices too, which store what was typed there; alone, it closes only itself.
     void exit_closes_the_prices() {
         CalculatorFrame& w = open(QStringLiteral("pluming"));
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = open_window_named("plumcost");
         QVERIFY(prices);
         QLineEdit* toilet = test_support::find_control<QLineEdit>(prices, "Text5");
@@ -265,7 +267,7 @@ private slots:
     // closes all the same and the program goes on.
     void exit_with_a_wrong_price() {
         CalculatorFrame& w = open(QStringLiteral("pluming"));
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = open_window_named("plumcost");
         test_support::find_control<QLineEdit>(prices, "Text5")->setText(QStringLiteral("abc"));
         fx->doubles.messages.expect(Answer::ok);

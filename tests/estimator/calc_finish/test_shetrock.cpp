@@ -14,6 +14,8 @@ using test_support::Answer;
 
 namespace {
 
+constexpr const char* ceiling_calculate_button = "Command2"; // the ceiling's "&Calculate"
+
 shetrock_sums& state() {
     return program_records_with<shetrock_sums>().sums;
 }
@@ -190,7 +192,7 @@ private slots:
         QCOMPARE(table().rockcost_half_labor_per_sqft, 0.3);
         QTest::mouseClick(control(w, "Option7"), Qt::LeftButton);
         type_boxes(w, piece("12", "16") + Boxes{{"text3", "12.50"}, {"Text4", ".35"}});
-        click(w, "Command2");
+        click(w, ceiling_calculate_button);
         QCOMPARE(table().rockcost_half_4x8_per_sheet, 12.5);
         QCOMPARE(table().rockcost_half_labor_per_sqft, 0.35);
         QCOMPARE(table().rockcost_five_eighths_4x8_per_sheet, 9.5);
@@ -215,7 +217,7 @@ private slots:
         QVERIFY(test_support::find_control<QRadioButton>(w, "Option4")->isChecked());
         QCOMPARE(state().shetrock_mode, 4.0f);
         type_boxes(w, piece("20", "8"));
-        click(w, "Command2");
+        click(w, ceiling_calculate_button);
         QCOMPARE(table().rockcost_five_eighths_4x10_per_sheet, 11.5);
         QCOMPARE(table().rockcost_half_4x10_per_sheet, 10.25);
         QCOMPARE(group(10), (group_fields{4, 46, single(4 * 40 * 0.35)}));
@@ -229,8 +231,8 @@ private slots:
     void choosing_the_surface() {
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
         QVERIFY(button(w, calculate_button)->isVisible());
-        QVERIFY(!button(w, "Command2")->isVisible());
-        QCOMPARE(button(w, "Command2")->geometry(), button(w, calculate_button)->geometry());
+        QVERIFY(!button(w, ceiling_calculate_button)->isVisible());
+        QCOMPARE(button(w, ceiling_calculate_button)->geometry(), button(w, calculate_button)->geometry());
         type_boxes(w, piece("40", "8"));
         click(w, calculate_button);
         QTest::mouseClick(control(w, "Option7"), Qt::LeftButton);
@@ -238,16 +240,16 @@ private slots:
         QCOMPARE(text(w, "text1"), QStringLiteral(" "));
         QCOMPARE(text(w, "text2"), QStringLiteral(" "));
         QVERIFY(!button(w, calculate_button)->isVisible());
-        QVERIFY(button(w, "Command2")->isVisible());
+        QVERIFY(button(w, ceiling_calculate_button)->isVisible());
         QCOMPARE(label_text(w, "Label2"), QStringLiteral("Ceiling"));
         QCOMPARE(label_text(w, "Label3"), QStringLiteral("Width in feet"));
         QCOMPARE(state().shetrock_surface, 2.0f);
         QCOMPARE(w.focusWidget(), control(w, "text1"));
         press_enter(control(w, "text2"));
-        QCOMPARE(w.focusWidget(), control(w, "Command2"));
+        QCOMPARE(w.focusWidget(), control(w, ceiling_calculate_button));
         QTest::mouseClick(control(w, "Option6"), Qt::LeftButton);
         QVERIFY(button(w, calculate_button)->isVisible());
-        QVERIFY(!button(w, "Command2")->isVisible());
+        QVERIFY(!button(w, ceiling_calculate_button)->isVisible());
         QCOMPARE(label_text(w, "Label2"), QStringLiteral("Walls"));
         QCOMPARE(label_text(w, "Label3"), QStringLiteral("Height in feet"));
         QCOMPARE(state().shetrock_surface, 1.0f);
@@ -291,7 +293,7 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"10", "$85", "$96"}));
         // The next plain Calculate adds nothing.
         type_boxes(w, piece("8", "8"));
-        click(w, index >= 6 ? "Command2" : "Command1");
+        click(w, index >= 6 ? ceiling_calculate_button : calculate_button);
         QCOMPARE(group(index).sheets, 2.0f);
     }
 
