@@ -1,9 +1,7 @@
-// Estimate and cost files written and read through the program's writer and loaders, against writing and reading
-// the same bytes with QFile.
+// A program's files written and read through its writer and loaders, against writing and reading the same bytes
+// with QFile.
+#include "bench/bench_program.h"
 #include "bench/bench_support.h"
-#include "bench/full_estimate.h"
-#include "common/record_layout.h"
-#include "estimator/core/estimate_layout.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,32 +46,12 @@ void measure(const QString& name, const std::function<void()>& write, const std:
 } // namespace
 
 int main() {
-    using namespace estimator;
     QTemporaryDir dir;
-    const house_estimate full = bench::full_estimate();
-    const house_unit_costs prices = bench::sample_prices();
-    const QString est = dir.filePath(QStringLiteral("job.est")), cst = dir.filePath(QStringLiteral("job.cst"));
-    measure(
-        QStringLiteral("estimate"), [&] { common::save_file(est, estimate_file_bytes(full)); },
-        [&] {
-            static house_estimate copy;
-            copy = full;
-            common::RecordReader reader = common::RecordReader::from_file(est);
-            read_estimate_file(reader, copy);
-        },
-        est, dir.filePath(QStringLiteral("raw.est")));
-    measure(
-        QStringLiteral("cost"),
-        [&] {
-            common::RecordWriter w;
-            common::write_records(w, cost_file_layout(), prices);
-            w.save(cst);
-        },
-        [&] {
-            house_unit_costs table = prices;
-            common::RecordReader reader = common::RecordReader::from_file(cst);
-            common::read_records(reader, cost_file_layout(), table);
-        },
-        cst, dir.filePath(QStringLiteral("raw.cst")));
+    for (const bench::bench_file& file : bench::house_records().files) {
+        const QString path = dir.filePath(QStringLiteral("job") + file.extension);
+        measure(
+            file.name, [&] { file.write(path); }, [&] { file.read(path); }, path,
+            dir.filePath(QStringLiteral("raw") + file.extension));
+    }
     return 0;
 }

@@ -4,7 +4,7 @@
 // nothing left to do (with the processor time used so far), and ends at once.
 #include "common/ui/geometry.h"
 #ifndef ANCHOR
-#include "estimator/start.h"
+#include "bench/bench_program.h"
 #endif
 
 #include <QApplication>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         window->show();
     }
 #else
-    estimator::start_program();
+    bench::house_windows().start();
 #endif
     return app.exec();
 }

@@ -1,11 +1,10 @@
-// Opening each window of the house program until it has painted, in milliseconds: cold (the first opening in a
+// Opening each window of a program until it has painted, in milliseconds: cold (the first opening in a
 // program just started, as a process of its own), again (the second opening in that program) and warm (after the window
 // was opened and closed before). The windows are the opener registry's and the general-item dialog, found at run time.
+#include "bench/bench_program.h"
 #include "bench/bench_support.h"
 #include "common/platform/system.h"
 #include "common/ui/form.h"
-#include "estimator/core/openers.h"
-#include "estimator/start.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,28 +40,16 @@ bool wait_for_paint(const QString& name) {
     return true;
 }
 
-const QString general_item_dialog = QStringLiteral("form1");
-
-std::vector<QString> window_names() {
-    std::vector<QString> names;
-    for (const auto& [name, opener] : estimator::openers().show)
-        names.push_back(name);
-    if (estimator::general_item_dialog_openers().show_item) names.push_back(general_item_dialog);
-    return names;
-}
-
-void open(const QString& name) {
-    if (name == general_item_dialog)
-        estimator::general_item_dialog_openers().show_item(3); // the first item of the "Materials" list
-    else
-        estimator::show_window(name);
+// The program measured.
+const bench::program_windows& program() {
+    return bench::house_windows();
 }
 
 // Closes every window but the main one without their close handlers, as ending the program does.
 void close_others() {
     common::platform::end_program_quietly_for_tests();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<common::ui::FormBase*>(w); form && w->objectName() != QLatin1String("menu1"))
+        if (auto* form = dynamic_cast<common::ui::FormBase*>(w); form && w->objectName() != program().main_window)
             form->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     common::platform::reset_program_ending();
@@ -74,7 +61,7 @@ double open_once(const QString& name) {
     watch->painted.erase(name);
     QElapsedTimer timer;
     timer.start();
-    open(name);
+    program().open(name);
     if (!wait_for_paint(name)) {
         std::fprintf(stderr, "%s never painted\n", qPrintable(name));
         std::exit(1);
@@ -87,12 +74,12 @@ int child(int argc, char** argv) {
     paint_watch w;
     watch = &w;
     app.installEventFilter(&w);
-    estimator::start_program();
-    wait_for_paint(QStringLiteral("menu1"));
+    program().start();
+    wait_for_paint(program().main_window);
     QCoreApplication::processEvents();
     const QString mode = QString::fromLocal8Bit(argv[1]);
     if (mode == QLatin1String("--list")) {
-        for (const QString& name : window_names())
+        for (const QString& name : program().window_names())
             std::printf("%s\n", qPrintable(name));
     } else if (mode == QLatin1String("--cold")) {
         const QString name = QString::fromLocal8Bit(argv[2]);
@@ -100,7 +87,7 @@ int child(int argc, char** argv) {
         close_others();
         std::printf("%.3f %.3f\n", first, open_once(name));
     } else {
-        for (const QString& name : window_names()) {
+        for (const QString& name : program().window_names()) {
             for (int k = 0; k < 2; ++k) {
                 open_once(name);
                 close_others();
@@ -137,7 +124,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir folder;
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
-    QFile::copy(QStringLiteral(SOURCE_DIR "/data/default.cst"), folder.filePath(QStringLiteral("default.cst")));
+    QFile::copy(program().sample_cost_file, folder.filePath(program().cost_file_name));
     const QStringList names = run_child({QStringLiteral("--list")}, folder.path()).split('\n', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         std::vector<double> cold, again;

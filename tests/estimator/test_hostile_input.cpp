@@ -1,20 +1,19 @@
-// Every box of every window the house program can open takes whatever is typed into it: each hostile text is
+// Every box of every window a program can open takes whatever is typed into it: each hostile text is
 // typed into each box and each button of the window pressed (option buttons and check boxes too). No press may
 // crash, hang, trip a sanitizer, store an infinity or a not-a-number in the estimate or the unit-cost table, or
 // show one in a window or a message. The windows are found at run time: the entries of the opener registry, what
 // the main window's buttons, list and menus open, and what the buttons of those windows open in turn.
 #include "common/platform/system.h"
-#include "common/record_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
-#include "estimator/core/openers.h"
-#include "tests/support/estimator_fixture.h"
+#include "common/ui/form.h"
+#include "tests/support/house_program.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,10 +24,16 @@
 #include <map>
 #include <set>
 
-using namespace estimator;
 using common::ui::FormBase;
+using test_support::program_description;
 
 namespace {
+
+// The programs walked; a program is added here with its description.
+const std::vector<const program_description*>& programs() {
+    static const std::vector<const program_description*> list = {&test_support::house_program()};
+    return list;
+}
 
 // What a builder in a hurry types or pastes.
 QStringList hostile_texts() {
@@ -57,7 +62,8 @@ struct action_step {
 
 // How to get a window open: its registry entry or the main window, then actions in other windows.
 struct route {
-    QString opener; // a registry name, or "menu1"
+    const program_description* program = nullptr;
+    QString opener; // a registry name, or the main window's
     std::vector<action_step> steps;
     QString describe() const {
         QString out = opener;
@@ -130,9 +136,9 @@ bool act(const action_step& s) {
 }
 
 bool open(const route& r) {
-    if (r.opener == QLatin1String("menu1"))
-        main_window::show_it();
-    else if (!show_window(r.opener))
+    if (r.opener == r.program->main_window)
+        r.program->show_main_window();
+    else if (!r.program->show_window(r.opener))
         return false;
     for (const action_step& s : r.steps)
         if (!act(s)) return false;
@@ -174,40 +180,48 @@ QStringList button_names(QWidget* window) {
     return names;
 }
 
-// The sample cost file, as the fixture copies it into its folder.
-const house_unit_costs& sample_prices(const test_support::EstimatorFixture& fx) {
-    static const house_unit_costs table = [&] {
-        house_unit_costs t;
-        common::RecordReader reader = common::RecordReader::from_file(fx.path(QStringLiteral("default.cst")));
-        common::read_records(reader, cost_file_layout(), t);
-        return t;
-    }();
-    return table;
+// The option buttons and check boxes: the modes a window can be put in.
+QStringList choice_names(QWidget* window) {
+    QStringList names;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (ours(b) && b->isCheckable()) names << b->objectName();
+    return names;
+}
+
+bool can_press(QWidget* window, const QString& name) {
+    auto* b = window ? window->findChild<QAbstractButton*>(name) : nullptr;
+    return b && b->isVisible() && b->isEnabled();
+}
+
+// A program as it starts with the sample cost file: a zeroed estimate and the sample prices.
+test_support::records_copy started_records(const program_description& program) {
+    QFile f(program.sample_cost_file);
+    return program.read_records(QByteArray(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
 }
 
 // A program as it starts with the sample cost file; every box answered with its least committing button.
 struct fresh_program {
-    fresh_program() {
+    explicit fresh_program(const program_description& p) : fx(p), started(started_records(p)) {
         QCoreApplication::sendPostedEvents();
         fx.use_sample_cost_file();
         fx.doubles.messages.answer_every_box();
         fx.doubles.dialogs.cancel_every_dialog();
-        estimate_module::costs() = sample_prices(fx);
+        fx.program.put_back_records(started);
     }
     // Back to the start, without building a new fixture.
     void restart() {
         test_support::close_all_windows();
         // Without an event loop the posted events pile up, and every widget destroyed searches them all.
         QCoreApplication::sendPostedEvents();
-        estimate_module::estimate() = house_estimate{};
-        estimate_module::costs() = sample_prices(fx);
+        fx.program.put_back_records(started);
         fx.doubles.messages.shown.clear();
     }
-    test_support::EstimatorFixture fx;
+    test_support::ProgramFixture fx;
+    const test_support::records_copy started;
 };
 
 // Every window the program can open, each with the first route found to it.
-std::map<QString, route> find_windows() {
+std::map<QString, route> find_windows(const program_description& program) {
     std::map<QString, route> found;
     std::vector<QString> to_walk;
     auto note = [&](const QString& window, const route& r) {
@@ -215,11 +229,11 @@ std::map<QString, route> find_windows() {
         found[window] = r;
         to_walk.push_back(window);
     };
-    fresh_program p;
-    note(QStringLiteral("menu1"), {QStringLiteral("menu1"), {}});
-    for (const auto& [name, opener] : openers().show) {
+    fresh_program p(program);
+    note(program.main_window, {&program, program.main_window, {}});
+    for (const QString& name : program.registered_windows()) {
         p.restart();
-        if (show_window(name) && loaded_form(name)) note(name, {name, {}});
+        if (program.show_window(name) && loaded_form(name)) note(name, {&program, name, {}});
     }
     for (size_t next = 0; next < to_walk.size(); ++next) {
         const route base = found[to_walk[next]];
@@ -248,9 +262,10 @@ std::map<QString, route> find_windows() {
     return found;
 }
 
-const std::map<QString, route>& windows() {
-    static const std::map<QString, route> found = find_windows();
-    return found;
+const std::map<QString, route>& windows(const program_description& program) {
+    static std::map<const program_description*, std::map<QString, route>> found;
+    if (!found.count(&program)) found[&program] = find_windows(program);
+    return found[&program];
 }
 
 int cases_run = 0;
@@ -266,27 +281,36 @@ class TestHostileInput : public QObject {
 private slots:
     // The test command runs the rows in a few shards side by side ("k/n" in ESTIMATE_TEST_SHARD).
     void every_box_of_every_window_data() {
+        QTest::addColumn<int>("program");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         const QStringList shard = qEnvironmentVariable("ESTIMATE_TEST_SHARD", QStringLiteral("0/1")).split('/');
         const int shard_index = shard.value(0).toInt(), shards = std::max(1, shard.value(1).toInt());
         if (shards > 1) shard_label = QStringLiteral(" (shard %1 of %2)").arg(shard_index + 1).arg(shards);
         int row = 0;
-        const std::map<QString, route>& found = windows(); // before a program of its own: it makes its own
-        fresh_program p;
-        for (const auto& [name, r] : found) {
-            p.restart();
-            QVERIFY2(open(r), qPrintable(r.describe()));
-            for (const QString& box : boxes_of(loaded_form(name)))
-                if (row++ % shards == shard_index)
-                    QTest::addRow("%s %s", qPrintable(name), qPrintable(box)) << name << box;
+        for (size_t k = 0; k < programs().size(); ++k) {
+            const program_description& program = *programs()[k];
+            // The program's name leads the row where there are several.
+            const QString prefix = programs().size() > 1 ? program.name + QLatin1Char(' ') : QString();
+            const std::map<QString, route>& found = windows(program); // before a program of its own
+            fresh_program p(program);
+            for (const auto& [name, r] : found) {
+                p.restart();
+                QVERIFY2(open(r), qPrintable(r.describe()));
+                for (const QString& box : boxes_of(loaded_form(name)))
+                    if (row++ % shards == shard_index)
+                        QTest::addRow("%s%s %s", qPrintable(prefix), qPrintable(name), qPrintable(box))
+                            << int(k) << name << box;
+            }
         }
     }
     void every_box_of_every_window() {
+        QFETCH(int, program);
         QFETCH(QString, window);
         QFETCH(QString, box);
-        const route& r = windows().at(window);
-        fresh_program p;
+        const program_description& tested = *programs()[size_t(program)];
+        const route& r = windows(tested).at(window);
+        fresh_program p(tested);
         for (const QString& typed : hostile_texts()) {
             const QString what = QStringLiteral("%1.%2 <- \"%3\"").arg(window, box, typed.left(20));
             p.restart();
@@ -308,12 +332,22 @@ private slots:
             for (const QString& button : buttons) {
                 if (!w || static_cast<FormBase*>(w.data())->unloaded()) type();
                 if (QTest::currentTestFailed()) return;
-                const size_t messages_before = shown.size();
-                if (!act({window, button})) continue;
+                size_t messages_before = shown.size();
+                if (!act({window, button})) {
+                    // An earlier press hid or disabled it (summing, another mode), or only a mode shows it: it is
+                    // pressed on the window opened and typed afresh, in the first mode that shows it, so that no
+                    // button goes unpressed for the order the window made its controls in.
+                    p.restart();
+                    type();
+                    if (QTest::currentTestFailed()) return;
+                    for (const QString& choice : choice_names(w))
+                        if (!can_press(w, button)) act({window, choice});
+                    messages_before = shown.size();
+                    if (!act({window, button})) continue;
+                }
                 ++presses_run;
                 const QString press = what + QStringLiteral(", ") + button;
-                const QStringList bad =
-                    test_support::non_finite_numbers(estimate_module::estimate(), estimate_module::costs());
+                const QStringList bad = test_support::non_finite_numbers(tested, tested.live_records());
                 QVERIFY2(bad.isEmpty(),
                          qPrintable(press + QStringLiteral(": stored ") + bad.join(QStringLiteral("; "))));
                 for (size_t m = messages_before; m < shown.size(); ++m) {
@@ -346,8 +380,9 @@ private slots:
 
     void cleanupTestCase() {
         QStringList names;
-        for (const auto& [name, r] : windows())
-            names << name;
+        for (const program_description* program : programs())
+            for (const auto& [name, r] : windows(*program))
+                names << name;
         // Read by the test command, which prints every line that starts so.
         std::printf("[counts] hostile input%s: %d window x box x input cases, %d presses, 0 crashes, over %d windows "
                     "(%s)\n",

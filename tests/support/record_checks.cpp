@@ -1,48 +1,12 @@
 #include "tests/support/record_checks.h"
 
-#include "common/record_layout.h"
-#include "estimator/core/estimate_layout.h"
-
 #include <QRegularExpression>
 #include <cmath>
 #include <utility>
 
 namespace test_support {
 
-using estimator::house_estimate;
-using estimator::house_unit_costs;
-
 namespace {
-
-// The numbers of the estimate that its file does not carry, so the file walk cannot see them.
-const std::pair<const char*, float house_estimate::*> uncarried_singles[] = {
-    {"estimate1_materials_total", &house_estimate::estimate1_materials_total},
-    {"estimate1_labor_total", &house_estimate::estimate1_labor_total},
-    {"estimate1_grand_total", &house_estimate::estimate1_grand_total},
-    {"estimate1_general_materials_total", &house_estimate::estimate1_general_materials_total},
-    {"estimate1_general_labor_total", &house_estimate::estimate1_general_labor_total},
-    {"materails_total", &house_estimate::materails_total},
-    {"labor_mat_total", &house_estimate::labor_mat_total},
-    {"stucco_stucco_cost", &house_estimate::stucco_stucco_cost},
-    {"stucco_mesh_cost", &house_estimate::stucco_mesh_cost},
-    {"stucco_labor_cost", &house_estimate::stucco_labor_cost},
-    {"paint_exterior_paint_cost", &house_estimate::paint_exterior_paint_cost},
-    {"paint_interior_paint_cost", &house_estimate::paint_interior_paint_cost},
-    {"pluming_abs_4_labor", &house_estimate::pluming_abs_4_labor},
-    {"elect_panel_wire_material", &house_estimate::elect_panel_wire_material},
-    {"elect_labor", &house_estimate::elect_labor},
-    {"elect_other_amps", &house_estimate::elect_other_amps},
-    {"flosheet_other_wood_width", &house_estimate::flosheet_other_wood_width},
-    {"roofsheet_wood_width", &house_estimate::roofsheet_wood_width},
-    {"roofsheet_rafter_feet_sum", &house_estimate::roofsheet_rafter_feet_sum},
-    {"form1_molding_qty", &house_estimate::form1_molding_qty},
-    {"shared_grid_row", &house_estimate::shared_grid_row},
-};
-const std::pair<const char*, double house_estimate::*> uncarried_doubles[] = {
-    {"paint_exterior_labor_cost", &house_estimate::paint_exterior_labor_cost},
-    {"paint_interior_labor_cost", &house_estimate::paint_interior_labor_cost},
-    {"menu1_material_item_code", &house_estimate::menu1_material_item_code},
-};
 
 // The unquoted fields of a text-record file, by line: what the writer put numbers into.
 void bare_fields_that(const QByteArray& file, const QString& file_name, QStringList& out,
@@ -86,12 +50,6 @@ bool non_finite_token(const QByteArray& token) {
     return t.contains("nan") || t.contains("inf");
 }
 
-QByteArray cost_file_bytes(const house_unit_costs& c) {
-    common::RecordWriter w;
-    common::write_records(w, estimator::cost_file_layout(), c);
-    return w.bytes();
-}
-
 QString first_line_difference(const QByteArray& a, const QByteArray& b, const QString& file_name) {
     const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
     for (qsizetype i = 0; i < std::max(la.size(), lb.size()); ++i) {
@@ -107,32 +65,29 @@ QString first_line_difference(const QByteArray& a, const QByteArray& b, const QS
 
 } // namespace
 
-QStringList non_finite_numbers(const house_estimate& e, const house_unit_costs& c) {
+QStringList non_finite_numbers(const program_description& program, const records_copy& records) {
     QStringList out;
-    bare_fields_that(estimator::estimate_file_bytes(e), QStringLiteral("estimate file"), out, non_finite_token);
-    bare_fields_that(cost_file_bytes(c), QStringLiteral("cost file"), out, non_finite_token);
-    for (const auto& [name, member] : uncarried_singles)
-        if (!std::isfinite(e.*member)) out << QString::fromLatin1(name);
-    for (const auto& [name, member] : uncarried_doubles)
-        if (!std::isfinite(e.*member)) out << QString::fromLatin1(name);
+    bare_fields_that(program.estimate_file_bytes(records), QStringLiteral("estimate file"), out, non_finite_token);
+    bare_fields_that(program.cost_file_bytes(records), QStringLiteral("cost file"), out, non_finite_token);
+    for (const record_number& n : program.uncarried_numbers)
+        if (!std::isfinite(n.of(records))) out << n.name;
     return out;
 }
 
-QString first_difference(const house_estimate& a, const house_estimate& b) {
-    if (a == b) return {};
-    const QString in_file = first_line_difference(estimator::estimate_file_bytes(a), estimator::estimate_file_bytes(b),
+QString first_estimate_difference(const program_description& program, const records_copy& a, const records_copy& b) {
+    if (program.same_estimate(a, b)) return {};
+    const QString in_file = first_line_difference(program.estimate_file_bytes(a), program.estimate_file_bytes(b),
                                                   QStringLiteral("estimate file"));
     if (!in_file.isEmpty()) return in_file;
-    for (const auto& [name, member] : uncarried_singles)
-        if (!(a.*member == b.*member)) return QString::fromLatin1(name);
-    for (const auto& [name, member] : uncarried_doubles)
-        if (!(a.*member == b.*member)) return QString::fromLatin1(name);
+    for (const record_number& n : program.uncarried_numbers)
+        if (!(n.of(a) == n.of(b))) return n.name;
     return QStringLiteral("a field the estimate file does not carry");
 }
 
-QString first_difference(const house_unit_costs& a, const house_unit_costs& b) {
-    if (a == b) return {};
-    const QString in_file = first_line_difference(cost_file_bytes(a), cost_file_bytes(b), QStringLiteral("cost file"));
+QString first_cost_difference(const program_description& program, const records_copy& a, const records_copy& b) {
+    if (program.same_costs(a, b)) return {};
+    const QString in_file =
+        first_line_difference(program.cost_file_bytes(a), program.cost_file_bytes(b), QStringLiteral("cost file"));
     return in_file.isEmpty() ? QStringLiteral("a value the cost file does not show apart") : in_file;
 }
 

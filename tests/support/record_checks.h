@@ -1,21 +1,19 @@
 #pragma once
 
-#include "estimator/core/house_estimate.h"
-#include "estimator/core/house_unit_costs.h"
+#include "tests/support/program_description.h"
 
 #include <QStringList>
 
 namespace test_support {
 
-// Where the estimate or the table holds an infinity or a not-a-number: every number the files carry, walked
-// through the file layouts, and the numbers the estimate file leaves out (the totals and the amounts the
-// recomputation rebuilds). Empty when every number is finite.
-QStringList non_finite_numbers(const estimator::house_estimate& e, const estimator::house_unit_costs& c);
+// Where a program's records hold an infinity or a not-a-number: every number the files carry, walked through
+// the file layouts, and the numbers the estimate file leaves out. Empty when every number is finite.
+QStringList non_finite_numbers(const program_description& program, const records_copy& records);
 
-// The first difference between two records, named by file line or field; empty when they are equal field for
-// field.
-QString first_difference(const estimator::house_estimate& a, const estimator::house_estimate& b);
-QString first_difference(const estimator::house_unit_costs& a, const estimator::house_unit_costs& b);
+// The first difference between the estimates, or the cost tables, of two copies, named by file line or field;
+// empty when they are equal field for field.
+QString first_estimate_difference(const program_description& program, const records_copy& a, const records_copy& b);
+QString first_cost_difference(const program_description& program, const records_copy& a, const records_copy& b);
 
 // True when a text shows an infinity or a not-a-number the way the program's number texts would.
 bool shows_non_finite(const QString& text);

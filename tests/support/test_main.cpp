@@ -1,3 +1,4 @@
+#include "tests/support/controls.h"
 #include "tests/support/test_registry.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     for (auto factory : test_support::test_registry()) {
         std::unique_ptr<QObject> test(factory());
         failures += QTest::qExec(test.get(), argc, argv);
+        test_support::delete_stand_ins();
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "estimator/core/estimate_file.h"
 #include "estimator/totals/total_lines.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -15,6 +17,8 @@ using Estimate = house_estimate;
 using Floats = QList<float>;
 
 namespace {
+
+constexpr const char* cost_button = "Command2"; // "Co&st", which opens the unit-cost window
 
 // Outlets 1.50, switches 2.00, boxes .50 each; wire a foot (material, labour): #14 .125/.25, #12 .25/.375,
 // #10 .50/.625, #8 .75/.875, #6 1.25/1.50, panel wire 4.00/2.00; panels 300, 350, 400, 500, 900 and 650 for the
@@ -81,7 +85,7 @@ Floats circuits() {
 const Boxes ten_and_five = {{"text1", "10"}, {"text2", "5"}};
 
 bool chosen(CalculatorFrame& w, const char* option) {
-    return w.findChild<QRadioButton*>(option)->isChecked();
+    return test_support::find_control<QRadioButton>(w, option)->isChecked();
 }
 
 } // namespace
@@ -135,7 +139,7 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("elect"));
         click_all(w, clicks);
         type_boxes(w, boxes);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().elect_included, int16_t(1));
         QCOMPARE(wiring(), wired_up);
         QCOMPARE(panels(), panel);
@@ -147,9 +151,9 @@ private slots:
     // The boxes read into the estimate as typed; the feet of each box and of the circuits are kept nowhere.
     void read_into_the_estimate() {
         CalculatorFrame& w = open(QStringLiteral("elect"));
-        QTest::mouseClick(w.control("Option19"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option19"), Qt::LeftButton);
         type_boxes(w, ten_and_five + Boxes{{"Text18", " 4/0 "}, {"Text19", "35"}, {"Text17", "75"}, {"Text4", "90"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.elect_outlets, 10.0f);
         QCOMPARE(e.elect_switches, 5.0f);
@@ -177,8 +181,8 @@ private slots:
         QCOMPARE(text(w, "text3"), QStringLiteral("20"));
         for (const char* option : {"Option2", "Option3", "Option15", "Option20", "Option21", "Option22"})
             QVERIFY2(chosen(w, option), option);
-        QVERIFY(!w.control("Text4")->isVisible());
-        QVERIFY(!w.control("Label16")->isVisible());
+        QVERIFY(!control(w, "Text4")->isVisible());
+        QVERIFY(!control(w, "Label16")->isVisible());
         QCOMPARE(text(w, "text1"), QString());
         QCOMPARE(wiring(), (Floats{0, 200, 0, 0, 0, 15, 0, 70, 423}));
         QCOMPARE(e.elect_outlets, before.elect_outlets);
@@ -199,13 +203,13 @@ private slots:
         QFETCH(QString, per_box);
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("elect"));
-        QTest::mouseClick(w.control("Option6"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option6"), Qt::LeftButton);
         type_boxes(w, ten_and_five + Boxes{{"Text5", "30"}, {"Text19", "50"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         record().elect_included = 0;
         type_all(w, {{"text3", per_box}, {"text1", "12"}});
         fx->doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(!fx->doubles.messages.shown.empty());
         const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
         QCOMPARE(m.text, QStringLiteral("Feet wire per box is 0. Must have a whole number."));
@@ -229,24 +233,24 @@ private slots:
     void none_takes_a_circuit_out() {
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("elect"));
-        QTest::mouseClick(w.control("Option5"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option5"), Qt::LeftButton);
         type_boxes(w, ten_and_five + Boxes{{"Text5", "30"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         // 445 + 30 feet of #12 at .25 + the heater.
         QCOMPARE(record().elect_cost, 532.5f);
-        QTest::mouseClick(w.control("Option20"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option20"), Qt::LeftButton);
         QCOMPARE(record().elect_cost, 452.5f);
         QCOMPARE(circuits(), (Floats{0, 0, 0, 0, 0, 0}));
         QCOMPARE(text(w, "Text12"), QStringLiteral("$533"));
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().elect_cost, 445.0f);
         QCOMPARE(record().elect_feet_12, 200.0f);
         QCOMPARE(circuits(), (Floats{0, 0, 0, 0, 0, 0}));
         // Its price is in no total.
         QVERIFY(estimate_module::recompute_estimate());
         const float without = record().estimate1_materials_total;
-        QTest::mouseClick(w.control("Option5"), Qt::LeftButton);
-        click(w, "Command1");
+        QTest::mouseClick(control(w, "Option5"), Qt::LeftButton);
+        click(w, calculate_button);
         QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().estimate1_materials_total, without + 80 + 7.5f);
     }
@@ -256,15 +260,15 @@ private slots:
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("elect"));
         type_boxes(w, ten_and_five);
-        QTest::mouseClick(w.control("Option17"), Qt::LeftButton);
-        click(w, "Command1");
+        QTest::mouseClick(control(w, "Option17"), Qt::LeftButton);
+        click(w, calculate_button);
         QCOMPARE(panels(), (Floats{0, 0, 0, 500, 0, 0, 0, 0, 0, 1, 0, 0}));
-        QTest::mouseClick(w.control("Option14"), Qt::LeftButton);
-        click(w, "Command1");
+        QTest::mouseClick(control(w, "Option14"), Qt::LeftButton);
+        click(w, calculate_button);
         QCOMPARE(panels(), (Floats{300, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}));
         QCOMPARE(record().elect_cost, 395.0f);
-        QTest::mouseClick(w.control("Option23"), Qt::LeftButton);
-        click(w, "Command1");
+        QTest::mouseClick(control(w, "Option23"), Qt::LeftButton);
+        click(w, calculate_button);
         QCOMPARE(panels(), Floats(12, 0));
         QCOMPARE(record().elect_cost, 95.0f);
     }
@@ -277,7 +281,7 @@ private slots:
         e.elect_stove_cost = 120;
         CalculatorFrame& w = open(QStringLiteral("elect"));
         type_boxes(w, ten_and_five);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(circuits(), (Floats{0, 0, 0, 0, 0, 0}));
         QCOMPARE(e.elect_cost, 445.0f);
     }
@@ -290,8 +294,8 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("elect"));
         click_all(w, {"Option17", "Option7"});
         type_boxes(w, ten_and_five + Boxes{{"Text5", "30"}, {"Text19", "50"}, {"Text17", "150"}, {"Text18", "2/0"}});
-        click(w, "Command1");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, clear_button);
         const Estimate& e = record();
         QCOMPARE(wiring(), (Floats{0, 0, 0, 0, 0, 0, 0, 376.25f, 0}));
         QCOMPARE(panels(), (Floats{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
@@ -308,24 +312,24 @@ private slots:
         QCOMPARE(outputs(w), QStringList(11, QStringLiteral(" ")));
         QVERIFY(chosen(w, "Option17"));
         QVERIFY(chosen(w, "Option7"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
 
     // "Other" shows its amps box and takes the amps typed there; another panel hides it again.
     void other_panel() {
         CalculatorFrame& w = open(QStringLiteral("elect"));
-        QTest::mouseClick(w.control("Option19"), Qt::LeftButton);
-        QVERIFY(w.control("Text4")->isVisible());
-        QCOMPARE(w.findChild<QLabel*>("Label16")->text(), QStringLiteral("amps"));
-        QVERIFY(w.control("Label16")->isVisible());
-        QCOMPARE(w.focusWidget(), w.control("Text4"));
+        QTest::mouseClick(control(w, "Option19"), Qt::LeftButton);
+        QVERIFY(control(w, "Text4")->isVisible());
+        QCOMPARE(label_named(w, "Label16")->text(), QStringLiteral("amps"));
+        QVERIFY(control(w, "Label16")->isVisible());
+        QCOMPARE(w.focusWidget(), control(w, "Text4"));
         type(w, "Text4", "60");
-        press_enter(w.control("Text4"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
-        QTest::mouseClick(w.control("Option18"), Qt::LeftButton);
-        QVERIFY(!w.control("Text4")->isVisible());
+        press_enter(control(w, "Text4"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
+        QTest::mouseClick(control(w, "Option18"), Qt::LeftButton);
+        QVERIFY(!control(w, "Text4")->isVisible());
         QCOMPARE(record().elect_other_amps, 0.0f);
-        QTest::mouseClick(w.control("Option19"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option19"), Qt::LeftButton);
         QCOMPARE(record().elect_other_amps, 60.0f);
         QCOMPARE(record().elect_included, int16_t(0));
     }
@@ -334,26 +338,26 @@ private slots:
     // "Input error" and stay open; what they store reaches the next Calculate.
     void cost_opens_the_electrical_prices() {
         CalculatorFrame& w = open(QStringLiteral("elect"));
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "electcost" && top->isVisible()) prices = top;
         QVERIFY(prices);
         QCOMPARE(prices->windowTitle(), QStringLiteral("Electrical cost"));
         QVERIFY(loaded(QStringLiteral("elect")));
-        QLineEdit* outlet = prices->findChild<QLineEdit*>("text1");
+        QLineEdit* outlet = test_support::find_control<QLineEdit>(prices, "text1");
         outlet->setText(QStringLiteral("two"));
         fx->doubles.messages.expect(Answer::ok);
-        QTest::mouseClick(prices->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(test_support::find_control<QPushButton>(prices, "Command1"), Qt::LeftButton);
         QVERIFY(!fx->doubles.messages.shown.empty());
         QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral("Input error"));
         QCOMPARE(fx->doubles.messages.shown.back().icon, Icon::critical);
         QVERIFY(prices->isVisible());
         outlet->setText(QStringLiteral("2.50"));
-        QTest::mouseClick(prices->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(test_support::find_control<QPushButton>(prices, "Command1"), Qt::LeftButton);
         test_support::flush_deleted_windows();
         type_boxes(w, ten_and_five);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().elect_devices_cost, 25.0f);
     }
 
@@ -364,7 +368,7 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("elect"));
         click_all(w, {"Option17", "Option6", "Option9"});
         type_boxes(w, ten_and_five + Boxes{{"Text5", "30"}, {"text6", "40"}, {"Text19", "50"}, {"Text18", "2/0"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(estimate_module::recompute_estimate());
         const float materials = record().estimate1_materials_total;
         const float labor = record().estimate1_labor_total;

@@ -1,4 +1,5 @@
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -86,9 +87,9 @@ private slots:
         // The height stays the paint window's own: the wood wall's stud length is not touched.
         record().shared_height_feet = 9;
         CalculatorFrame& w = open(QStringLiteral("Paint"));
-        if (inside_mode) QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        if (inside_mode) QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         type_boxes(w, boxes);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().paint_included, int16_t(1));
         QCOMPARE(inside_mode ? interior() : exterior(), stored);
         QCOMPARE(inside_mode ? exterior() : interior(), mode_fields{});
@@ -106,12 +107,12 @@ private slots:
     void zero_coverage_is_trapped() {
         CalculatorFrame& w = open(QStringLiteral("Paint"));
         type_boxes(w, outside);
-        click(w, "Command1");
+        click(w, calculate_button);
         const mode_fields before = exterior();
         record().paint_included = 0;
         type_all(w, {{"text3", ""}, {"text1", "50"}, {"Text12", "30"}});
         fx->doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(!fx->doubles.messages.shown.empty());
         const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
         QCOMPARE(m.text, QStringLiteral("Some important fields are blank, cannot calculate."));
@@ -128,17 +129,17 @@ private slots:
     void clear_keeps_the_prices() {
         CalculatorFrame& w = open(QStringLiteral("Paint"));
         type_boxes(w, outside);
-        click(w, "Command1");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, clear_button);
         QCOMPARE(text(w, "Text12"), QStringLiteral("25"));
         QCOMPARE(text(w, "Text8"), QStringLiteral(".50"));
         QCOMPARE(text(w, "text7"), QStringLiteral("2"));
         QCOMPARE(exterior_block(w), (QStringList{" ", " ", " "}));
         QCOMPARE(interior_block(w), (QStringList{" ", " ", " "}));
         QCOMPARE(text(w, "text1"), QStringLiteral(" "));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "350"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().cost_paint_outside_per_gallon, 25.0);
         QCOMPARE(record().paint_exterior_paint_cost, 25.0f);
     }
@@ -152,12 +153,12 @@ private slots:
         QCOMPARE(label_text(w, "Label9"), QStringLiteral("Gable end height in feet"));
         QCOMPARE(label_text(w, "Label18"), QStringLiteral("Width of gable end"));
         type_boxes(w, outside);
-        click(w, "Command1");
+        click(w, calculate_button);
         const mode_fields outside_fields = exterior();
 
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        QVERIFY(!w.control("text7")->isVisible());
-        QVERIFY(!w.control("Label2")->isVisible());
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        QVERIFY(!control(w, "text7")->isVisible());
+        QVERIFY(!control(w, "Label2")->isVisible());
         QCOMPARE(label_text(w, "Label9"), QStringLiteral("Ceiling length"));
         QCOMPARE(label_text(w, "Label18"), QStringLiteral("Ceiling width"));
         QCOMPARE(text(w, "Text12"), QStringLiteral("19.50"));
@@ -166,13 +167,13 @@ private slots:
             QCOMPARE(text(w, name), QStringLiteral(" "));
         QCOMPARE(exterior_block(w), (QStringList{"1", "$31", "$216"}));
         QCOMPARE(exterior(), outside_fields);
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         // Enter in the ceiling width goes to "&Calculate", never to the hidden gables.
-        press_enter(w.control("text6"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        press_enter(control(w, "text6"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
 
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
-        QVERIFY(w.control("text7")->isVisible());
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
+        QVERIFY(control(w, "text7")->isVisible());
         QCOMPARE(text(w, "text7"), QStringLiteral(" "));
         QCOMPARE(label_text(w, "Label9"), QStringLiteral("Gabel end height in feet"));
         QCOMPARE(label_text(w, "Label18"), QStringLiteral("Width of gabel end"));

@@ -1,5 +1,7 @@
 #include "estimator/calc_finish/pluming_calc.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -12,6 +14,8 @@ using test_support::Icon;
 using Estimate = house_estimate;
 
 namespace {
+
+constexpr const char* cost_button = "Command2"; // "Co&st", which opens the unit-cost window
 
 float stored_vent_length() {
     return program_records_with<pluming_sums>().sums.pluming_avg_vent_length_feet;
@@ -73,7 +77,7 @@ QWidget* open_window_named(const char* name) {
 }
 
 bool chosen(CalculatorFrame& w, const char* option) {
-    return w.findChild<QRadioButton*>(option)->isChecked();
+    return test_support::find_control<QRadioButton>(w, option)->isChecked();
 }
 
 } // namespace
@@ -106,7 +110,7 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("pluming"));
         click_all(w, clicks);
         type_boxes(w, boxes);
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.pluming_included, int16_t(1));
         QCOMPARE((QList<float>{e.pluming_kitchen_sinks, e.pluming_bathroom_sinks, e.pluming_showers, e.pluming_bathtubs,
@@ -134,9 +138,9 @@ private slots:
         QCOMPARE(text(w, "Text10"), QStringLiteral("10"));
         QCOMPARE(stored_vent_length(), 10.0f);
         QVERIFY(chosen(w, "Option7"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text3", "2"}, {"Text23", "drain"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(fx->doubles.messages.shown.empty());
         QCOMPARE(record().pluming_included, int16_t(1));
         QCOMPARE(record().pluming_showers, 2.0f);
@@ -165,13 +169,13 @@ private slots:
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("pluming"));
         type_boxes(w, house);
-        click(w, "Command1");
+        click(w, calculate_button);
         const QStringList before = outputs(w);
         const QList<float> feet = pipe_feet();
         record().pluming_included = 0;
         type_all(w, {{"text1", "3"}, {"Text10", typed}});
         fx->doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(!fx->doubles.messages.shown.empty());
         const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
         QCOMPARE(m.text, message);
@@ -191,9 +195,9 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("pluming"));
         click_all(w, {"Option1", "Option8", "Option11"});
         type_boxes(w, house);
-        click(w, "Command1");
+        click(w, calculate_button);
         const QList<float> feet = pipe_feet();
-        click(w, "Command4");
+        click(w, clear_button);
         for (QLineEdit* b : w.findChildren<QLineEdit*>())
             QCOMPARE(b->text(), QStringLiteral(" "));
         QCOMPARE(w.findChildren<QLineEdit*>().size(), 26);
@@ -201,15 +205,15 @@ private slots:
             QVERIFY2(chosen(w, option), option);
         QCOMPARE(pipe_feet(), feet);
         QCOMPARE(stored_vent_length(), 10.0f);
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         fx->doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(!fx->doubles.messages.shown.empty());
         QCOMPARE(fx->doubles.messages.shown.back().text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         type(w, "Text10", "0");
         fx->doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(!fx->doubles.messages.shown.empty());
         QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral("Incomplete information."));
     }
@@ -219,10 +223,10 @@ private slots:
     void toilet_size_stays_chosen() {
         CalculatorFrame& w = open(QStringLiteral("pluming"));
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::mouseClick(w.control("Option8"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option8"), Qt::LeftButton);
         type(w, "Text11", "40");
-        w.box("Text11")->setFocus();
-        click(w, "Command2");
+        box(w, "Text11")->setFocus();
+        click(w, cost_button);
         QWidget* prices = open_window_named("plumcost");
         QVERIFY(prices);
         prices->activateWindow();
@@ -231,7 +235,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(chosen(w, "Option8"));
         QVERIFY(!chosen(w, "Option7"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         w.close();
         test_support::flush_deleted_windows();
         CalculatorFrame& again = open(QStringLiteral("pluming"));
@@ -241,19 +245,19 @@ private slots:
     // Exit closes the plumbing prices too, which store what was typed there; alone, it closes only itself.
     void exit_closes_the_prices() {
         CalculatorFrame& w = open(QStringLiteral("pluming"));
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = open_window_named("plumcost");
         QVERIFY(prices);
-        QLineEdit* toilet = prices->findChild<QLineEdit*>("Text5");
+        QLineEdit* toilet = test_support::find_control<QLineEdit>(prices, "Text5");
         toilet->setText(QStringLiteral("185.50"));
-        click(w, "Command3");
+        click(w, exit_button);
         test_support::flush_deleted_windows();
         QVERIFY(!loaded(QStringLiteral("pluming")));
         QVERIFY(!open_window_named("plumcost"));
         QCOMPARE(table().plumcost_toilet_each, 185.5f);
 
         CalculatorFrame& alone = open(QStringLiteral("pluming"));
-        click(alone, "Command3");
+        click(alone, exit_button);
         test_support::flush_deleted_windows();
         QVERIFY(!loaded(QStringLiteral("pluming")));
         QVERIFY(fx->doubles.messages.shown.empty());
@@ -263,11 +267,11 @@ private slots:
     // closes all the same and the program goes on.
     void exit_with_a_wrong_price() {
         CalculatorFrame& w = open(QStringLiteral("pluming"));
-        click(w, "Command2");
+        click(w, cost_button);
         QWidget* prices = open_window_named("plumcost");
-        prices->findChild<QLineEdit*>("Text5")->setText(QStringLiteral("abc"));
+        test_support::find_control<QLineEdit>(prices, "Text5")->setText(QStringLiteral("abc"));
         fx->doubles.messages.expect(Answer::ok);
-        click(w, "Command3");
+        click(w, exit_button);
         test_support::flush_deleted_windows();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral("Input error"));

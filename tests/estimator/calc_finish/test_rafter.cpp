@@ -1,4 +1,5 @@
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -38,7 +39,7 @@ Boxes with(Boxes boxes, const QString& box, const QString& typed) {
 }
 
 bool chosen(CalculatorFrame& w, const char* option) {
-    return w.findChild<QRadioButton*>(option)->isChecked();
+    return test_support::find_control<QRadioButton>(w, option)->isChecked();
 }
 
 const Section untouched = {0, 0, 0, 0, 0};
@@ -47,7 +48,7 @@ const Section untouched = {0, 0, 0, 0, 0};
 
 Q_DECLARE_METATYPE(Section)
 
-class TestRafter : public QObject {
+class TestRafter : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -88,18 +89,17 @@ private slots:
         QFETCH(Section, stored);
         QFETCH(QStringList, shown);
         QFETCH(double, labor_price);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         click_all(w, clicks);
         type_boxes(w, boxes);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().rafter_included, int16_t(1));
         QCOMPARE(section_fields(1), stored);
         QCOMPARE(section_fields(2), untouched);
         QCOMPARE(outputs(w), shown);
         QCOMPARE(table().cost_wood_rafter_per_foot, 1.0);
         QCOMPARE(table().cost_wood_rafter_labor_per_foot, labor_price);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // Any spacing but 12, 16 or 24 is refused after the prices were stored; nothing else changes.
@@ -112,22 +112,21 @@ private slots:
     }
     void spacing_refused() {
         QFETCH(QString, spacing);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         type_boxes(w, example);
-        click(w, "Command1");
+        click(w, calculate_button);
         record().rafter_included = 0;
         type_boxes(w, with(with(with(example, "text1", "90"), "text6", "2.5"), "Text5", spacing));
         type(w, "text7", ".75");
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const test_support::ShownMessage& m = fx.doubles.messages.shown[0];
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& m = fx->doubles.messages.shown[0];
         QCOMPARE(m.text, QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."));
         QCOMPARE(m.icon, Icon::critical);
         QCOMPARE(m.buttons, test_support::Buttons::ok);
         QCOMPARE(m.title, QString());
-        QCOMPARE(w.focusWidget(), w.control("Text5"));
+        QCOMPARE(w.focusWidget(), control(w, "Text5"));
         QCOMPARE(record().rafter_included, int16_t(1));
         QCOMPARE(table().cost_wood_rafter_per_foot, 2.5);
         QCOMPARE(table().cost_wood_rafter_labor_per_foot, 0.75);
@@ -137,43 +136,42 @@ private slots:
 
     // Each section keeps its own figures; choosing one empties the boxes and names it.
     void two_sections() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         QVERIFY(chosen(w, "Option3"));
         QCOMPARE(text(w, "Text13"), QStringLiteral("Rafter section one"));
         type_boxes(w, example);
-        click(w, "Command1");
+        click(w, calculate_button);
 
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         QCOMPARE(text(w, "Text13"), QStringLiteral("Rafter section two"));
         for (const char* box :
              {"text1", "text2", "text3", "Text4", "Text5", "Text8", "text9", "Text10", "Text11", "Text12"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(text(w, "text6"), QStringLiteral("1"));
         QVERIFY(chosen(w, "Option2"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         QCOMPARE(section_fields(2), untouched);
 
         type_boxes(w, example);
-        click(w, "Command1");
+        click(w, calculate_button);
         const float across = single(272.0 / 12);
         QCOMPARE(section_fields(2), (Section{36, across, single(across * 36.0), 816, 408}));
         QCOMPARE(section_fields(1), (Section{60, 14, 840, 840, 420}));
 
         // Clear keeps the section; choosing section one again blanks the boxes and changes no figure.
-        click(w, "Command4");
+        click(w, clear_button);
         QVERIFY(chosen(w, "Option4"));
         QCOMPARE(text(w, "Text13"), QStringLiteral("Rafter section two"));
-        QTest::mouseClick(w.control("Option3"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option3"), Qt::LeftButton);
         QCOMPARE(text(w, "Text13"), QStringLiteral("Rafter section one"));
         QCOMPARE(text(w, "text9"), QStringLiteral(" "));
         QCOMPARE(section_fields(1), (Section{60, 14, 840, 840, 420}));
         QCOMPARE(section_fields(2), (Section{36, across, single(across * 36.0), 816, 408}));
 
         // A window opened again starts on section one with the ridge along the length.
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
-        click(w, "Command3");
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
+        click(w, exit_button);
         test_support::flush_deleted_windows();
         CalculatorFrame& again = open(QStringLiteral("rafter"));
         QVERIFY(chosen(again, "Option3"));
@@ -182,26 +180,24 @@ private slots:
     }
 
     void choosing_yes_moves_to_the_wood_price() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
-        QCOMPARE(w.focusWidget(), w.control("text6"));
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
+        QCOMPARE(w.focusWidget(), control(w, "text6"));
     }
 
     // A calculation that fails part-way leaves the section as it was; the flag and the prices are stored.
     void failure_stores_no_result() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rafter"));
         type_boxes(w, example);
-        click(w, "Command1");
+        click(w, calculate_button);
         record().rafter_included = 0;
         // 1.5e38 rafters still fit a single; their wood feet do not.
         type_all(w, {{"text1", "1e38"}, {"text6", "2"}});
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(record().rafter_included, int16_t(1));
         QCOMPARE(table().cost_wood_rafter_per_foot, 2.0);

@@ -1,5 +1,6 @@
 #include "estimator/calc_finish/roofing_calc.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -37,7 +38,7 @@ void check_priced(float squares) {
 
 } // namespace
 
-class TestRoofing : public QObject {
+class TestRoofing : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -60,13 +61,12 @@ private slots:
         QFETCH(QString, pitch);
         QFETCH(float, squares);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         click_all(w, clicks);
         type_boxes(w, roof);
         type(w, "Text4", pitch);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().roofing_included, int16_t(1));
         check_priced(squares);
         QCOMPARE(outputs(w), shown);
@@ -74,18 +74,17 @@ private slots:
         QCOMPARE(table().cost_roofing_labor_per_square, 40.0);
         QCOMPARE(sums().squares, squares);
         QCOMPARE(sums().roof_count, 1.0f);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // The first roof along its length, the same roof across: 22.08 squares priced together.
     void add_to_sums_the_squares() {
-        test_support::EstimatorFixture fx;
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        click(w, "Command2");
+        click(w, calculate_button);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        click(w, add_to_button);
         const float both = single(double(single(11.2)) + single(10.88));
         check_priced(both);
         QCOMPARE(sums().squares, both);
@@ -93,21 +92,20 @@ private slots:
     }
 
     void no_more_than_six_roofs() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
+        click(w, calculate_button);
         for (int k = 2; k <= 6; ++k) {
-            click(w, "Command2");
+            click(w, add_to_button);
             QCOMPARE(text(w, "Text12"), QString::number(k));
         }
         const float six = record().roofing_squares;
         QCOMPARE(six, 67.2f);
         type(w, "Text5", "99");
         for (float count : {7.0f, 8.0f}) {
-            fx.doubles.messages.expect(Answer::ok);
-            click(w, "Command2");
-            const test_support::ShownMessage& m = fx.doubles.messages.shown.back();
+            fx->doubles.messages.expect(Answer::ok);
+            click(w, add_to_button);
+            const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
             QCOMPARE(m.text, QStringLiteral("No more than six roofs."));
             QCOMPARE(m.title, QStringLiteral("Roofing"));
             QCOMPARE(m.icon, Icon::exclamation);
@@ -121,54 +119,51 @@ private slots:
 
     // The tar paper price has no box: each calculation and the recomputation take the table's price of the moment.
     void tar_paper_price_from_the_table() {
-        test_support::EstimatorFixture fx;
         table().cost_roofing_paper_per_sqft = 0.05;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().roofing_tar_paper_cost, 56.0f);
         table().cost_roofing_paper_per_sqft = 0.1;
         QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().roofing_tar_paper_cost, 112.0f);
         table().cost_roofing_paper_per_sqft = 0.2;
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().roofing_tar_paper_cost, 224.0f);
         QCOMPARE(text(w, "Text10"), QStringLiteral("$224"));
     }
 
     void choosing_yes_moves_to_the_roofing_price() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
-        QCOMPARE(w.focusWidget(), w.control("Text5"));
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
+        QCOMPARE(w.focusWidget(), control(w, "Text5"));
     }
 
     // Clear and Exit end the result; the title bar's close keeps it, so the count goes on in a window showing 0.
     void clear_exit_and_close() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
-        click(w, "Command2");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, add_to_button);
+        click(w, clear_button);
         QCOMPARE(sums().roof_count, 0.0f);
         QCOMPARE(sums().squares, 0.0f);
         QCOMPARE(record().roofing_squares, 22.4f);
         QCOMPARE(outputs(w), (QStringList{" ", " ", "  ", " ", "  ", " "}));
 
         type_boxes(w, roof);
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().roofing_squares, single(11.2));
         w.close();
         test_support::flush_deleted_windows();
         CalculatorFrame& again = open(QStringLiteral("roofing"));
         QCOMPARE(text(again, "Text12"), QStringLiteral("0"));
         type_boxes(again, roof);
-        click(again, "Command2");
+        click(again, add_to_button);
         QCOMPARE(text(again, "Text12"), QStringLiteral("2"));
         QCOMPARE(record().roofing_squares, 22.4f);
-        click(again, "Command3");
+        click(again, exit_button);
         QCOMPARE(sums().roof_count, 0.0f);
         QCOMPARE(sums().squares, 0.0f);
         QCOMPARE(record().roofing_squares, 22.4f);
@@ -176,17 +171,16 @@ private slots:
 
     // A calculation that fails part-way stores none of its results: the squares, the sum and the count stay.
     void failure_stores_no_result() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofing"));
         type_boxes(w, roof);
-        click(w, "Command1");
-        click(w, "Command2");
+        click(w, calculate_button);
+        click(w, add_to_button);
         record().roofing_included = 0;
         type_all(w, {{"text1", "1e38"}, {"Text5", "60"}});
         for (const char* button : {"Command1", "Command2"}) {
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, button);
-            QCOMPARE(fx.doubles.messages.shown.back().text,
+            QCOMPARE(fx->doubles.messages.shown.back().text,
                      QStringLiteral("Some important fields are blank, cannot calculate."));
             QCOMPARE(record().roofing_included, int16_t(1));
             QCOMPARE(table().cost_roofing_per_square, 60.0);

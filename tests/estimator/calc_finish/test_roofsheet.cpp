@@ -1,5 +1,6 @@
 #include "estimator/calc_finish/roofsheet_calc.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -28,13 +29,13 @@ const Boxes roof = {{"text1", "40"}, {"text2", "24"}, {"text3", "12"}, {"Text4",
 const Boxes sheet_prices = {{"text6", "10"}, {"text7", ".25"}};
 const Boxes board_prices = {{"text6", ".50"}, {"text7", ".25"}};
 
-bool shown(CalculatorFrame& w, const char* control) {
-    return w.control(control)->isVisible();
+bool shown(CalculatorFrame& w, const char* name) {
+    return control(w, name)->isVisible();
 }
 
 } // namespace
 
-class TestRoofsheet : public QObject {
+class TestRoofsheet : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -59,14 +60,13 @@ private slots:
         QFETCH(float, sheets);
         QFETCH(float, board_feet);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         // Only a board computation since the window was opened raises the boards flag.
         record().roofsheet_other_used = 1;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         QCOMPARE(record().roofsheet_other_used, 0.0f);
         click_all(w, clicks);
         type_boxes(w, boxes);
-        click(w, "Command1");
+        click(w, calculate_button);
         const house_estimate& e = record();
         QCOMPARE(e.roofsheet_included, int16_t(1));
         QCOMPARE(e.roofsheet_sheets, sheets);
@@ -87,17 +87,16 @@ private slots:
         QCOMPARE(c.cost_roof_sheeting_labor_per_sqft, sheets > 0 ? 0.25 : 0.0);
         QCOMPARE(c.cost_roof_sheeting_other_per_foot, board_feet > 0 ? 0.5 : 0.0);
         QCOMPARE(c.cost_roof_sheeting_other_labor_per_foot, board_feet > 0 ? 0.25 : 0.0);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // Each added roof brings its own sheets, gable overhangs included, whatever the roofs before it were.
     void added_roofs_bring_their_own_quantities() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
-        click(w, "Command1");
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        click(w, "Command2");
+        click(w, calculate_button);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        click(w, add_to_button);
         // 36.75 + 34 sheets (taking the second roof's side over both rafters would give 55).
         QCOMPARE(record().roofsheet_sheets, 70.75f);
         QCOMPARE(record().roofsheet_sheet_cost, 707.5f);
@@ -105,51 +104,49 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"71", "$708", "$566", "2"}));
 
         // In board mode the count goes on and the boards start from their own sum: 2176 feet of the roof across.
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         type_boxes(w, board_prices + Boxes{{"Text5", "6"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().roofsheet_other_linear_feet, 2176.0f);
         QCOMPARE(outputs(w), (QStringList{"2,176", "$1,088", "$544", "3"}));
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
-        click(w, "Command2");
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
+        click(w, add_to_button);
         QCOMPARE(record().roofsheet_other_linear_feet, 4416.0f);
         QCOMPARE(record().roofsheet_sheets, 70.75f);
         QCOMPARE(sums().roof_count, 4.0f);
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     // Across the length, 6-inch boards, added to a result that holds nothing yet.
     void boards_added_from_nothing() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         type_boxes(w, roof + board_prices + Boxes{{"Text5", "6"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().roofsheet_other_linear_feet, 2176.0f);
         QCOMPARE(text(w, "Text11"), QStringLiteral("1"));
     }
 
     void no_more_than_six_roofs() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         for (int k = 2; k <= 6; ++k) {
-            click(w, "Command2");
+            click(w, add_to_button);
             QCOMPARE(text(w, "Text11"), QString::number(k));
         }
         QCOMPARE(record().roofsheet_sheets, 220.5f);
         type(w, "text6", "99");
         for (const char* count : {"6", "7"}) {
-            fx.doubles.messages.expect(Answer::ok);
-            click(w, "Command2");
-            QCOMPARE(fx.doubles.messages.shown.back().text, QStringLiteral("No more than six roofs."));
-            QCOMPARE(fx.doubles.messages.shown.back().title, QStringLiteral("Roof sheet"));
-            QCOMPARE(fx.doubles.messages.shown.back().icon, Icon::exclamation);
+            fx->doubles.messages.expect(Answer::ok);
+            click(w, add_to_button);
+            QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral("No more than six roofs."));
+            QCOMPARE(fx->doubles.messages.shown.back().title, QStringLiteral("Roof sheet"));
+            QCOMPARE(fx->doubles.messages.shown.back().icon, Icon::exclamation);
             QCOMPARE(text(w, "Text11"), QString::fromLatin1(count));
         }
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         QCOMPARE(record().roofsheet_sheets, 220.5f);
         QCOMPARE(table().cost_roof_sheeting_per_sheet, 10.0);
         QCOMPARE(text(w, "Text8"), QStringLiteral("221"));
@@ -173,45 +170,43 @@ private slots:
         QFETCH(QString, pitch);
         QFETCH(bool, warned);
         QFETCH(float, sheets);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
         type(w, "Text4", pitch);
-        w.box("text1")->setFocus();
-        if (warned) fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(warned ? 1 : 0));
+        box(w, "text1")->setFocus();
+        if (warned) fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(warned ? 1 : 0));
         if (warned) {
-            const test_support::ShownMessage& m = fx.doubles.messages.shown[0];
+            const test_support::ShownMessage& m = fx->doubles.messages.shown[0];
             QCOMPARE(m.text, QStringLiteral("Pitch of roof incorrect! Enter 1-12."));
             QCOMPARE(m.title, QStringLiteral("Roof pitch error!"));
             QCOMPARE(m.icon, Icon::exclamation);
-            QCOMPARE(w.focusWidget(), w.control("Text4"));
+            QCOMPARE(w.focusWidget(), control(w, "Text4"));
         }
         QCOMPARE(record().roofsheet_sheets, sheets);
         QCOMPARE(text(w, "Text11"), QStringLiteral("1"));
-        click(w, "Command2");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(warned ? 1 : 0));
+        click(w, add_to_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(warned ? 1 : 0));
     }
 
     // Boards need a width: the message, and the board figures stay; what came before the check is kept.
     void wood_width_refused() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         type_boxes(w, roof + board_prices + Boxes{{"Text5", "6"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         record().roofsheet_included = 0;
         type_all(w, {{"Text5", " "}, {"text6", ".75"}});
         for (const char* button : {"Command1", "Command2"}) {
-            w.box("text1")->setFocus();
-            fx.doubles.messages.expect(Answer::ok);
+            box(w, "text1")->setFocus();
+            fx->doubles.messages.expect(Answer::ok);
             click(w, button);
-            const test_support::ShownMessage& m = fx.doubles.messages.shown.back();
+            const test_support::ShownMessage& m = fx->doubles.messages.shown.back();
             QCOMPARE(m.text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
             QCOMPARE(m.icon, Icon::critical);
             QCOMPARE(m.title, QString());
-            QCOMPARE(w.focusWidget(), w.control("Text5"));
+            QCOMPARE(w.focusWidget(), control(w, "Text5"));
             QCOMPARE(record().roofsheet_included, int16_t(1));
             QCOMPARE(record().roofsheet_wood_width, 0.0f);
             QCOMPARE(table().cost_roof_sheeting_other_per_foot, 0.75);
@@ -225,7 +220,6 @@ private slots:
 
     // The material decides which boxes and labels show and which prices the price boxes hold.
     void choosing_the_material() {
-        test_support::EstimatorFixture fx;
         table().cost_roof_sheeting_per_sheet = 12.5;
         table().cost_roof_sheeting_labor_per_sqft = 0.3;
         table().cost_roof_sheeting_other_per_foot = 0.45;
@@ -250,39 +244,38 @@ private slots:
         QCOMPARE(text(w, "text6"), QStringLiteral("12.50"));
         QCOMPARE(text(w, "Text11"), QStringLiteral("0"));
         type_boxes(w, roof + sheet_prices);
-        click(w, "Command1");
+        click(w, calculate_button);
 
         type(w, "text6", "77");
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         check_mode(true);
         QCOMPARE(text(w, "text6"), QStringLiteral(".45"));
         QCOMPARE(text(w, "text7"), QStringLiteral("1,250.00"));
-        QCOMPARE(w.focusWidget(), w.control("Text5"));
+        QCOMPARE(w.focusWidget(), control(w, "Text5"));
         // The sheets' results stay on show and in the estimate.
         QCOMPARE(outputs(w), (QStringList{"37", "$368", "$294", "1"}));
         QCOMPARE(record().roofsheet_sheets, 36.75f);
-        press_enter(w.box("Text5"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        press_enter(box(w, "Text5"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
 
-        QTest::mouseClick(w.control("Option3"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option3"), Qt::LeftButton);
         check_mode(false);
         QCOMPARE(text(w, "text6"), QStringLiteral("10.00"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
         QCOMPARE(table().cost_roof_sheeting_per_sheet, 10.0);
         // The material and the ridge are two choices: one does not take the other's turn.
-        QVERIFY(w.findChild<QRadioButton*>("Option1")->isChecked());
-        QVERIFY(!w.findChild<QRadioButton*>("Option4")->isChecked());
+        QVERIFY(test_support::find_control<QRadioButton>(w, "Option1")->isChecked());
+        QVERIFY(!test_support::find_control<QRadioButton>(w, "Option4")->isChecked());
     }
 
     // Clear ends the result and takes the sheet cost out of the estimate; Exit stores the mode's prices and ends
     // the result; the title bar's close keeps it, so the count goes on in a window that shows 0.
     void clear_exit_and_close() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
-        click(w, "Command1");
-        click(w, "Command2");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, add_to_button);
+        click(w, clear_button);
         QCOMPARE(sums().roof_count, 0.0f);
         QCOMPARE(sums().sheets, 0.0f);
         QCOMPARE(record().roofsheet_sheet_cost, 0.0f);
@@ -291,22 +284,22 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{" ", "   ", " ", " "}));
 
         type_boxes(w, roof);
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().roofsheet_sheets, 36.75f);
-        click(w, "Command2");
+        click(w, add_to_button);
         w.close();
         test_support::flush_deleted_windows();
         CalculatorFrame& again = open(QStringLiteral("roofsheet"));
         QCOMPARE(text(again, "Text11"), QStringLiteral("0"));
         type_boxes(again, roof);
-        click(again, "Command2");
+        click(again, add_to_button);
         QCOMPARE(text(again, "Text11"), QStringLiteral("3"));
         QCOMPARE(record().roofsheet_sheets, 110.25f);
 
-        QTest::mouseClick(again.control("Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(again, "Option4"), Qt::LeftButton);
         type_all(again, {{"Text5", "6"}, {"text6", "1,234.50"}, {"text7", ".4"}});
-        click(again, "Command2");
-        click(again, "Command3");
+        click(again, add_to_button);
+        click(again, exit_button);
         QVERIFY(!loaded(QStringLiteral("roofsheet")));
         QCOMPARE(table().cost_roof_sheeting_other_per_foot, 1234.5);
         QCOMPARE(table().cost_roof_sheeting_other_labor_per_foot, 0.4);
@@ -318,16 +311,15 @@ private slots:
 
     // A calculation that fails part-way stores none of its results and counts no roof.
     void failure_stores_no_result() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("roofsheet"));
         type_boxes(w, roof + sheet_prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         record().roofsheet_included = 0;
         type_all(w, {{"text1", "1e38"}, {"text6", "11"}});
         for (const char* button : {"Command1", "Command2"}) {
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             click(w, button);
-            QCOMPARE(fx.doubles.messages.shown.back().text,
+            QCOMPARE(fx->doubles.messages.shown.back().text,
                      QStringLiteral("Some important fields are blank, cannot calculate."));
             QCOMPARE(record().roofsheet_included, int16_t(1));
             QCOMPARE(table().cost_roof_sheeting_per_sheet, 11.0);

@@ -1,6 +1,7 @@
 #include "estimator/calc_finish/shetrock_calc.h"
 #include "estimator/core/pricing.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -12,6 +13,8 @@ using namespace calc_test;
 using test_support::Answer;
 
 namespace {
+
+constexpr const char* ceiling_calculate_button = "Command2"; // the ceiling's "&Calculate"
 
 shetrock_sums& state() {
     return program_records_with<shetrock_sums>().sums;
@@ -133,15 +136,15 @@ private slots:
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
         type_boxes(w, piece("40", "8"));
         click(w, "Command5");
-        QTest::mouseClick(w.control("Option5"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option5"), Qt::LeftButton);
         type_boxes(w, piece("48", "8"));
         click(w, "Command5");
         QCOMPARE(group(2).sheets, 8.0f);
-        QTest::mouseClick(w.control("Option3"), Qt::LeftButton);
-        QVERIFY(!w.findChild<QRadioButton*>("Option5")->isChecked());
-        QVERIFY(w.findChild<QRadioButton*>("Option1")->isChecked());
-        QVERIFY(w.findChild<QRadioButton*>("Option6")->isChecked());
-        QTest::mouseClick(w.control("Option7"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option3"), Qt::LeftButton);
+        QVERIFY(!test_support::find_control<QRadioButton>(w, "Option5")->isChecked());
+        QVERIFY(test_support::find_control<QRadioButton>(w, "Option1")->isChecked());
+        QVERIFY(test_support::find_control<QRadioButton>(w, "Option6")->isChecked());
+        QTest::mouseClick(control(w, "Option7"), Qt::LeftButton);
         type_boxes(w, piece("12", "16"));
         click(w, "Command5");
         QCOMPARE(group(0).sheets, 10.0f);
@@ -166,7 +169,7 @@ private slots:
         click(again, "Command5");
         QCOMPARE(group(0).sheets, 15.0f);
         type_all(again, {{"Text4", ".40"}});
-        click(again, "Command4");
+        click(again, clear_button);
         QCOMPARE(state().shetrock_walls_half_4x8_sheets_sum, 0.0f);
         QCOMPARE(group(0).sheets, 15.0f);
         QCOMPARE(outputs(again), (QStringList{" ", " ", " "}));
@@ -184,12 +187,12 @@ private slots:
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
         type_boxes(w, piece("40", "8") + Boxes{{"text3", "13.00"}, {"Text4", ".40"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().rockcost_half_4x8_per_sheet, 8.5);
         QCOMPARE(table().rockcost_half_labor_per_sqft, 0.3);
-        QTest::mouseClick(w.control("Option7"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option7"), Qt::LeftButton);
         type_boxes(w, piece("12", "16") + Boxes{{"text3", "12.50"}, {"Text4", ".35"}});
-        click(w, "Command2");
+        click(w, ceiling_calculate_button);
         QCOMPARE(table().rockcost_half_4x8_per_sheet, 12.5);
         QCOMPARE(table().rockcost_half_labor_per_sqft, 0.35);
         QCOMPARE(table().rockcost_five_eighths_4x8_per_sheet, 9.5);
@@ -203,22 +206,22 @@ private slots:
     void thickness_shows_its_own_price() {
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
-        QTest::mouseClick(w.control("Option4"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
         QCOMPARE(text(w, "text3"), QStringLiteral("10.25"));
         QCOMPARE(text(w, "Text4"), QStringLiteral(".30"));
-        QTest::mouseClick(w.control("Option7"), Qt::LeftButton);
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option7"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         QCOMPARE(text(w, "text3"), QStringLiteral("11.50"));
         QCOMPARE(text(w, "Text4"), QStringLiteral("0.35"));
-        QCOMPARE(w.focusWidget(), w.control("Option5"));
-        QVERIFY(w.findChild<QRadioButton*>("Option4")->isChecked());
+        QCOMPARE(w.focusWidget(), control(w, "Option5"));
+        QVERIFY(test_support::find_control<QRadioButton>(w, "Option4")->isChecked());
         QCOMPARE(state().shetrock_mode, 4.0f);
         type_boxes(w, piece("20", "8"));
-        click(w, "Command2");
+        click(w, ceiling_calculate_button);
         QCOMPARE(table().rockcost_five_eighths_4x10_per_sheet, 11.5);
         QCOMPARE(table().rockcost_half_4x10_per_sheet, 10.25);
         QCOMPARE(group(10), (group_fields{4, 46, single(4 * 40 * 0.35)}));
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
         QCOMPARE(text(w, "text3"), QStringLiteral("10.25"));
         QCOMPARE(text(w, "Text4"), QStringLiteral("0.3"));
         QCOMPARE(state().shetrock_mode, 3.0f);
@@ -227,31 +230,31 @@ private slots:
     // Ceiling blanks the boxes and swaps the "&Calculate" buttons, and Enter follows; Walls swaps them back.
     void choosing_the_surface() {
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
-        QVERIFY(w.button("Command1")->isVisible());
-        QVERIFY(!w.button("Command2")->isVisible());
-        QCOMPARE(w.button("Command2")->geometry(), w.button("Command1")->geometry());
+        QVERIFY(button(w, calculate_button)->isVisible());
+        QVERIFY(!button(w, ceiling_calculate_button)->isVisible());
+        QCOMPARE(button(w, ceiling_calculate_button)->geometry(), button(w, calculate_button)->geometry());
         type_boxes(w, piece("40", "8"));
-        click(w, "Command1");
-        QTest::mouseClick(w.control("Option7"), Qt::LeftButton);
+        click(w, calculate_button);
+        QTest::mouseClick(control(w, "Option7"), Qt::LeftButton);
         QCOMPARE(outputs(w), (QStringList{" ", " ", " "}));
         QCOMPARE(text(w, "text1"), QStringLiteral(" "));
         QCOMPARE(text(w, "text2"), QStringLiteral(" "));
-        QVERIFY(!w.button("Command1")->isVisible());
-        QVERIFY(w.button("Command2")->isVisible());
+        QVERIFY(!button(w, calculate_button)->isVisible());
+        QVERIFY(button(w, ceiling_calculate_button)->isVisible());
         QCOMPARE(label_text(w, "Label2"), QStringLiteral("Ceiling"));
         QCOMPARE(label_text(w, "Label3"), QStringLiteral("Width in feet"));
         QCOMPARE(state().shetrock_surface, 2.0f);
-        QCOMPARE(w.focusWidget(), w.control("text1"));
-        press_enter(w.control("text2"));
-        QCOMPARE(w.focusWidget(), w.control("Command2"));
-        QTest::mouseClick(w.control("Option6"), Qt::LeftButton);
-        QVERIFY(w.button("Command1")->isVisible());
-        QVERIFY(!w.button("Command2")->isVisible());
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
+        press_enter(control(w, "text2"));
+        QCOMPARE(w.focusWidget(), control(w, ceiling_calculate_button));
+        QTest::mouseClick(control(w, "Option6"), Qt::LeftButton);
+        QVERIFY(button(w, calculate_button)->isVisible());
+        QVERIFY(!button(w, ceiling_calculate_button)->isVisible());
         QCOMPARE(label_text(w, "Label2"), QStringLiteral("Walls"));
         QCOMPARE(label_text(w, "Label3"), QStringLiteral("Height in feet"));
         QCOMPARE(state().shetrock_surface, 1.0f);
-        press_enter(w.control("text2"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        press_enter(control(w, "text2"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
     }
 
     // A calculation that fails part-way stores none of its results and ends the sum's turn; the flag stays.
@@ -272,7 +275,7 @@ private slots:
         QFETCH(int, index);
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
-        QTest::mouseClick(w.control(surface.toLatin1()), Qt::LeftButton);
+        QTest::mouseClick(control(w, surface.toLatin1()), Qt::LeftButton);
         type_boxes(w, piece("40", "8"));
         click(w, "Command5");
         const group_fields before = group(index);
@@ -290,7 +293,7 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"10", "$85", "$96"}));
         // The next plain Calculate adds nothing.
         type_boxes(w, piece("8", "8"));
-        click(w, index >= 6 ? "Command2" : "Command1");
+        click(w, index >= 6 ? ceiling_calculate_button : calculate_button);
         QCOMPARE(group(index).sheets, 2.0f);
     }
 

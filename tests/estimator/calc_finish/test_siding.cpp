@@ -1,5 +1,6 @@
 #include "estimator/calc_finish/siding_calc.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -76,9 +77,9 @@ private slots:
         QFETCH(double, material_price);
         QFETCH(double, labor_price);
         CalculatorFrame& w = open(QStringLiteral("siding"));
-        QTest::mouseClick(w.control(kind_buttons[kind]), Qt::LeftButton);
+        QTest::mouseClick(control(w, kind_buttons[kind]), Qt::LeftButton);
         type_boxes(w, boxes);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().siding_included, int16_t(1));
         const QList<float> none = {0, 0, 0};
         for (int k = 0; k < 3; ++k)
@@ -87,8 +88,8 @@ private slots:
         QCOMPARE(record().siding_wood_width, kind == 2 ? single(leading_number(boxes[2].second)) : 0.0f);
         QCOMPARE(sum_list(), (QList<float>{kind_fields(0)[0], kind_fields(1)[0], kind_fields(2)[0]}));
         const auto [material, labor] = siding_price_fields(siding_kind(kind));
-        QCOMPARE(unit_cost_value(table(), material), material_price);
-        QCOMPARE(unit_cost_value(table(), labor), labor_price);
+        QCOMPARE(price_value(material), material_price);
+        QCOMPARE(price_value(labor), labor_price);
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -96,9 +97,9 @@ private slots:
     void add_to_sums_the_walls() {
         CalculatorFrame& w = open(QStringLiteral("siding"));
         type_boxes(w, sheets_wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         type_all(w, {{"text1", "20"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(kind_fields(0), (QList<float>{15, 180, 240}));
         QCOMPARE(outputs(w), (QStringList{"15", "$180", "$240"}));
         QCOMPARE(sums().siding_4x8_sheets_sum, 15.0f);
@@ -108,22 +109,22 @@ private slots:
     // "&Add to" in boards keeps the width of the last Calculate in the estimate.
     void calculate_restarts_every_sum() {
         CalculatorFrame& w = open(QStringLiteral("siding"));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         type_boxes(w, boards_wall);
-        click(w, "Command1");
-        click(w, "Command2");
+        click(w, calculate_button);
+        click(w, add_to_button);
         QCOMPARE(record().siding_other_linear_feet, 320.0f);
         // Clear ends the sums; the feet stay in the estimate, and a Calculate in sheets starts their sum again.
-        click(w, "Command4");
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
+        click(w, clear_button);
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
         type_boxes(w, sheets_wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(sum_list(), (QList<float>{10, 0, 320}));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         type_boxes(w, boards_wall);
         type_all(w, {{"text1", "40"}, {"text3", "4"}});
         // 12 x 320 / 4 = 960 feet more.
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(kind_fields(2), (QList<float>{1280, 960, 320}));
         QCOMPARE(record().siding_wood_width, 6.0f);
         QCOMPARE(kind_fields(0), (QList<float>{10, 120, 160}));
@@ -141,9 +142,9 @@ private slots:
         QFETCH(QString, button);
         QFETCH(float, width_after);
         CalculatorFrame& w = open(QStringLiteral("siding"));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         type_boxes(w, boards_wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         record().siding_included = 0;
         type_all(w, {{"text3", ""}, {"Text4", ".80"}, {"text1", "20"}});
         fx->doubles.messages.expect(Answer::ok);
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(m.icon, Icon::critical);
         QCOMPARE(m.buttons, test_support::Buttons::ok);
         QCOMPARE(m.title, QString());
-        QCOMPARE(w.focusWidget(), w.control("text3"));
+        QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(record().siding_included, int16_t(1));
         QCOMPARE(table().cost_siding_other_per_foot, 0.8);
         QCOMPARE(kind_fields(2), (QList<float>{160, 120, 40}));
@@ -173,36 +174,36 @@ private slots:
         QCOMPARE(label_text(w, "Label4"), QStringLiteral("4X8 sheet cost "));
         QCOMPARE(label_text(w, "Label9"), QStringLiteral("Labor per sq. ft. "));
         QCOMPARE(label_text(w, "Label14"), QStringLiteral("Number of sheets"));
-        QVERIFY(!w.control("text3")->isVisible());
-        QVERIFY(!w.control("Label3")->isVisible());
+        QVERIFY(!control(w, "text3")->isVisible());
+        QVERIFY(!control(w, "Label3")->isVisible());
         type_boxes(w, sheets_wall);
-        click(w, "Command1");
+        click(w, calculate_button);
 
-        QTest::mouseClick(w.control("Option3"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option3"), Qt::LeftButton);
         QCOMPARE(outputs(w), (QStringList{" ", " ", " "}));
         QCOMPARE(text(w, "Text4"), QStringLiteral("15.00"));
         QCOMPARE(text(w, "Text5"), QStringLiteral(".55"));
         QCOMPARE(label_text(w, "Label4"), QStringLiteral("4X9 sheet cost"));
         QCOMPARE(label_text(w, "Label9"), QStringLiteral("Labor per sq. ft. "));
         QCOMPARE(label_text(w, "Label14"), QStringLiteral("Number of sheets"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
         QCOMPARE(text(w, "text1"), QStringLiteral("40"));
 
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
-        QVERIFY(w.control("text3")->isVisible());
-        QVERIFY(w.control("Label3")->isVisible());
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
+        QVERIFY(control(w, "text3")->isVisible());
+        QVERIFY(control(w, "Label3")->isVisible());
         QCOMPARE(text(w, "Text4"), QStringLiteral("1,234.50"));
         QCOMPARE(text(w, "Text5"), QStringLiteral(".25"));
         QCOMPARE(label_text(w, "Label4"), QStringLiteral("Per foot cost"));
         QCOMPARE(label_text(w, "Label9"), QStringLiteral("Labor per foot"));
         QCOMPARE(label_text(w, "Label14"), QStringLiteral("linear feet"));
-        QCOMPARE(w.focusWidget(), w.control("text3"));
+        QCOMPARE(w.focusWidget(), control(w, "text3"));
         // Enter in the width goes to "&Calculate".
-        press_enter(w.control("text3"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        press_enter(control(w, "text3"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
 
-        QTest::mouseClick(w.control("Option1"), Qt::LeftButton);
-        QVERIFY(!w.control("text3")->isVisible());
+        QTest::mouseClick(control(w, "Option1"), Qt::LeftButton);
+        QVERIFY(!control(w, "text3")->isVisible());
         QCOMPARE(text(w, "Text4"), QStringLiteral("12.00"));
         QCOMPARE(kind_fields(0), (QList<float>{10, 120, 160}));
         QCOMPARE(sum_list(), (QList<float>{10, 0, 0}));
@@ -211,18 +212,18 @@ private slots:
     // Clear ends the sums; the kind, the price boxes and the estimate stay, and the next wall starts a new sum.
     void clear_ends_the_sums() {
         CalculatorFrame& w = open(QStringLiteral("siding"));
-        QTest::mouseClick(w.control("Option2"), Qt::LeftButton);
+        QTest::mouseClick(control(w, "Option2"), Qt::LeftButton);
         type_boxes(w, boards_wall);
-        click(w, "Command1");
-        click(w, "Command2");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, add_to_button);
+        click(w, clear_button);
         QCOMPARE(sum_list(), (QList<float>{0, 0, 0}));
         QCOMPARE(kind_fields(2), (QList<float>{320, 240, 80}));
         QCOMPARE(text(w, "Text4"), QStringLiteral(".75"));
-        QVERIFY(w.control("text3")->isVisible());
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QVERIFY(control(w, "text3")->isVisible());
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "6"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(kind_fields(2), (QList<float>{160, 120, 40}));
     }
 
@@ -230,14 +231,14 @@ private slots:
     void sums_outlive_the_window_and_a_new_project() {
         CalculatorFrame& w = open(QStringLiteral("siding"));
         type_boxes(w, sheets_wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         w.close();
         test_support::flush_deleted_windows();
         estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("siding"));
         type_boxes(again, sheets_wall);
         type_all(again, {{"text1", "20"}});
-        click(again, "Command2");
+        click(again, add_to_button);
         QCOMPARE(record().siding_4x8_sheets, 15.0f);
     }
 
@@ -251,7 +252,7 @@ private slots:
         QFETCH(QString, button);
         CalculatorFrame& w = open(QStringLiteral("siding"));
         type_boxes(w, sheets_wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         record().siding_included = 0;
         type_all(w, {{"text1", "1e38"}, {"text2", "1e10"}, {"Text4", "20"}});
         fx->doubles.messages.expect(Answer::ok);

@@ -1,5 +1,6 @@
 #include "estimator/calc_finish/stucco_calc.h"
-#include "tests/estimator/calc_common/frame_checks.h"
+#include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -62,7 +63,7 @@ private slots:
         QFETCH(QStringList, shown);
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, boxes + prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().stucco_included, int16_t(1));
         check_priced(yards, mesh);
         QCOMPARE(outputs(w), shown);
@@ -77,7 +78,7 @@ private slots:
     void no_prices_show_a_dollar_sign() {
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, wall("20", "9", "1"));
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(outputs(w), (QStringList{"1", "180", "$", "$", "$"}));
     }
 
@@ -85,9 +86,9 @@ private slots:
     void add_to_sums_the_walls() {
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, wall("36", "9", "1") + prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         type_boxes(w, wall("18", "9", "1"));
-        click(w, "Command2");
+        click(w, add_to_button);
         check_priced(1.5f, 486.0);
         QCOMPARE(outputs(w), (QStringList{"2", "486", "$135", "$122", "$90"}));
         QCOMPARE(sums().stucco_yards_sum, 1.5f);
@@ -98,9 +99,9 @@ private slots:
     void add_to_takes_only_the_mesh_price() {
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, wall("36", "9", "1") + prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         type_boxes(w, wall("18", "9", "1") + Boxes{{"Text4", "100"}, {"Text5", "70"}, {"text9", ".50"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(table().cost_stucco_per_yard, 90.0);
         QCOMPARE(table().cost_stucco_labor_per_yard, 60.0);
         QCOMPARE(table().cost_wire_mesh_stucco_per_sqft, 0.5f);
@@ -113,20 +114,20 @@ private slots:
     void sums_end_at_clear_only() {
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, wall("36", "9", "1") + prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         w.close();
         test_support::flush_deleted_windows();
         estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("Stucco"));
         type_boxes(again, wall("18", "9", "1"));
-        click(again, "Command2");
+        click(again, add_to_button);
         QCOMPARE(record().stucco_yards, 1.5f);
-        click(again, "Command4");
+        click(again, clear_button);
         QCOMPARE(sums().stucco_yards_sum, 0.0f);
         QCOMPARE(sums().stucco_mesh_sqft_sum, 0.0);
         QCOMPARE(record().stucco_yards, 1.5f);
         type_boxes(again, wall("18", "9", "1"));
-        click(again, "Command2");
+        click(again, add_to_button);
         QCOMPARE(record().stucco_yards, 0.5f);
         QCOMPARE(record().stucco_mesh_sqft, 162.0);
     }
@@ -141,7 +142,7 @@ private slots:
         QFETCH(QString, button);
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, wall("36", "9", "1") + prices);
-        click(w, "Command1");
+        click(w, calculate_button);
         record().stucco_included = 0;
         type_boxes(w, wall("1e38", "1e10", "1") + Boxes{{"text9", ".30"}});
         fx->doubles.messages.expect(Answer::ok);

@@ -43,15 +43,14 @@ void type_pit(CalculatorFrame& w, const QString& slope) {
 
 } // namespace
 
-class TestTrench : public QObject {
+class TestTrench : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_runs_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("trench"));
         const Estimate& e = record();
         type_trench(w, "100");
-        click(w, "Command1");
+        click(w, calculate_button);
         // 200 cubic feet: 200/3 bucket loads of 30 seconds, 5/9 of an hour.
         QCOMPARE(e.trench_included, int16_t(1));
         QCOMPARE(e.trench_soil_yards, single(200.0 / 27));
@@ -64,7 +63,7 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"7", ".56 hrs.", "$47", "$20"}));
 
         type(w, "text1", "50");
-        click(w, "Command2");
+        click(w, add_to_button);
         // 300 cubic feet in all: 5/6 of an hour.
         QCOMPARE(e.trench_soil_yards, single(300.0 / 27));
         QCOMPARE(e.trench_excavation_hours, single(5.0 / 6));
@@ -72,30 +71,29 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"11", ".83 hrs.", "$71", "$30"}));
 
         type(w, "text1", "27");
-        click(w, "Command2");
+        click(w, add_to_button);
         // 2 yards more: 354 cubic feet, 118 loads.
         QCOMPARE(e.trench_soil_yards, single(354.0 / 27));
         QCOMPARE(sums().trench_added_yards, single(354.0 / 27));
         QCOMPARE(e.trench_excavation_hours, single(118 * 30 / 3600.0));
         QCOMPARE(outputs(w), (QStringList{"13", ".98 hrs.", "$84", "$35"}));
 
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "Text5", "text6", "Text10", "Text12"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"text9", "Text11"}), (QStringList{"  ", "  "}));
         QCOMPARE(texts(w, {"text7", "Text8"}), (QStringList{"85", "36"}));
         QCOMPARE(sums().trench_added_yards, 0.0f);
         QCOMPARE(e.trench_soil_yards, single(354.0 / 27));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
 
     // A cycle time of 0 takes no time and costs nothing.
     void no_cycle_time() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("trench"));
         type_trench(w, "100");
         type(w, "text6", "");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().trench_soil_yards, single(200.0 / 27));
         QCOMPARE(record().trench_excavation_hours, 0.0f);
         QCOMPARE(outputs(w), (QStringList{"7", ".00 hrs.", "$", "$"}));
@@ -103,27 +101,26 @@ private slots:
 
     // Exit stores no price and keeps the sum: after reopening, "&Add to" goes on with the runs of before.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         CalculatorFrame& first = open(QStringLiteral("trench"));
         type_trench(first, "100");
-        click(first, "Command1");
+        click(first, calculate_button);
         type(first, "text7", "99");
-        main.trade_items["checktrench"]->setChecked(false);
-        click(first, "Command3");
-        QVERIFY(main.trade_items["checktrench"]->isChecked());
+        test_support::find_control<QAction>(main, "checktrench")->setChecked(false);
+        click(first, exit_button);
+        QVERIFY(test_support::find_control<QAction>(main, "checktrench")->isChecked());
         QCOMPARE(table().cost_trench_tractor_per_hour, 85.0);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("trench"));
         QCOMPARE(text(second, "text7"), QStringLiteral("85.00"));
         type_trench(second, "50");
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().trench_soil_yards, single(300.0 / 27));
     }
 };
 
-class TestBasement : public QObject {
+class TestBasement : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void one_pit_data() {
@@ -148,10 +145,9 @@ private slots:
         QFETCH(float, yards);
         QFETCH(float, hours);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, slope);
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.basement_included, int16_t(1));
         QCOMPARE(e.basement_soil_yards, yards);
@@ -165,17 +161,16 @@ private slots:
     }
 
     void add_to_over_three_pits_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
         const Estimate& e = record();
         type_pit(w, "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "Text4", "10");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.basement_soil_yards, single(double(single(9600.0 / 27)) + 320));
         // 27 by 10 feet, 4 deep: 40 yards more.
         type_all(w, {{"text1", "27"}, {"text2", "10"}, {"text3", "4"}, {"Text4", ""}});
-        click(w, "Command2");
+        click(w, add_to_button);
         const float all = single(double(single(double(single(9600.0 / 27)) + 320)) + 40);
         QCOMPARE(e.basement_soil_yards, all);
         QCOMPARE(sums().basement_added_yards, all);
@@ -183,7 +178,7 @@ private slots:
         QCOMPARE(e.basement_excavation_hours, 32.2f);
         QCOMPARE(outputs(w), (QStringList{"716", "32.20 hrs.", "$2,995", "$998"}));
 
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "text6", "Text10", "Text12"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"text9", "Text11"}), (QStringList{"  ", "  "}));
@@ -193,14 +188,13 @@ private slots:
 
     // A negative slope digs nothing new: the last pit's yards count again, as the pit and as the piece added.
     void negative_slope_uses_the_last_yards() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, "10");
-        click(w, "Command1");
+        click(w, calculate_button);
         type_all(w, {{"text1", "5"}, {"Text4", "-5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().basement_soil_yards, 320.0f);
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().basement_soil_yards, 640.0f);
         QCOMPARE(sums().basement_added_yards, 640.0f);
         QCOMPARE(record().basement_excavation_hours, 28.8f);
@@ -208,24 +202,23 @@ private slots:
 
     // Exit stores no price, keeps the sum and refreshes the main window's marks.
     void exit() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         CalculatorFrame& w = open(QStringLiteral("basement"));
         type_pit(w, "10");
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "Text8", "45");
-        main.trade_items["checkbasement"]->setChecked(false);
-        click(w, "Command3");
+        test_support::find_control<QAction>(main, "checkbasement")->setChecked(false);
+        click(w, exit_button);
         QVERIFY(!loaded(QStringLiteral("basement")));
-        QVERIFY(main.trade_items["checkbasement"]->isChecked());
+        QVERIFY(test_support::find_control<QAction>(main, "checkbasement")->isChecked());
         QCOMPARE(table().cost_basement_labor_per_hour, 31.0);
         QCOMPARE(sums().basement_added_yards, 320.0f);
     }
 };
 
 // The bucket size divides: a blank one is refused after the include flag and the prices were stored.
-class TestExcavationBucket : public QObject {
+class TestExcavationBucket : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void blank_bucket_data() {
@@ -257,16 +250,15 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int16_t Estimate::*, flag);
         QFETCH(float Estimate::*, yards);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         type_all(w, {{"text1", "10"}, {"text2", "10"}, {"text3", "10"}, {"text7", "50"}, {"Text8", "25.5"}});
-        w.control("text1")->setFocus();
-        fx.doubles.messages.expect(Answer::ok);
+        control(w, "text1")->setFocus();
+        fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, message);
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(w.focusWidget(), w.control("Text5"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, message);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(w.focusWidget(), control(w, "Text5"));
         QCOMPARE(record().*flag, int16_t(1));
         QCOMPARE(record().*yards, 0.0f);
         QCOMPARE(text(w, "text9"), QString());

@@ -37,7 +37,7 @@ const mode_fields boards = {&Estimate::flosheet_other_linear_feet, &Estimate::fl
 
 } // namespace
 
-class TestFlosheet : public QObject {
+class TestFlosheet : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -81,7 +81,6 @@ private slots:
         QFETCH(float, wood_cost);
         QFETCH(float, labor_cost);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         set_prices();
         const mode_fields& own = in_boards ? boards : sheets;
         const mode_fields& other = in_boards ? sheets : boards;
@@ -93,7 +92,7 @@ private slots:
         if (in_boards) choose(w, "Option2");
         type_all(w, {{"text1", length}, {"text2", width}});
         if (in_boards) type(w, "text3", board_width);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.flosheet_included, int16_t(1));
         QCOMPARE(e.*own.quantity, quantity);
         QCOMPARE(e.*own.wood_cost, wood_cost);
@@ -107,19 +106,18 @@ private slots:
     }
 
     void add_to_over_three_floors_then_clear() {
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         type_all(w, {{"text1", "20"}, {"text2", "24"}, {"Text4", "12"}, {"Text5", ".50"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "text2", "25");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().flosheet_sheets, 30.625f);
         QCOMPARE(record().flosheet_sheet_wood_cost, 367.5f);
         QCOMPARE(record().flosheet_sheet_labor_cost, 490.0f);
         QCOMPARE(outputs(w), (QStringList{"31", "$368", "$490"}));
         type_all(w, {{"text1", "10"}, {"text2", "16"}, {"Text4", "10"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(sums().flosheet_added_sheets, 35.625f);
         QCOMPARE(record().flosheet_sheets, 35.625f);
         QCOMPARE(record().flosheet_sheet_wood_cost, 356.25f); // the sum at the newly typed price
@@ -128,28 +126,27 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"36", "$356", "$570"}));
         QCOMPARE(sums().flosheet_added_linear_feet, 0.0f);
 
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "text6", "text7", "Text8"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(text(w, "Text4"), QStringLiteral("10"));
         QCOMPARE(sums().flosheet_added_sheets, 0.0f);
         QCOMPARE(record().flosheet_sheets, 35.625f);
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "20"}, {"text2", "24"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().flosheet_sheets, 15.0f);
     }
 
     // In boards "&Add to" sums the feet and leaves the stored width as the last Calculate typed it.
     void boards_add_to_keeps_the_width() {
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         choose(w, "Option2");
         type_all(w, {{"text1", "20"}, {"text2", "24"}, {"text3", "6"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         type_all(w, {{"text1", "10"}, {"text3", "8"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().flosheet_other_linear_feet, 1320.0f);
         QCOMPARE(record().flosheet_other_wood_cost, 1056.0f);
         QCOMPARE(record().flosheet_other_labor_cost, 330.0f);
@@ -168,23 +165,22 @@ private slots:
     void board_width_refusal() {
         QFETCH(QString, button);
         QFETCH(float, stored_width);
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         choose(w, "Option2");
         type_all(w, {{"text1", "20"}, {"text2", "24"}, {"text3", "6"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate before = record();
         const QStringList shown = outputs(w);
         record().flosheet_included = 0;
         type_all(w, {{"text1", "40"}, {"text3", ""}, {"Text4", "1.5"}, {"Text5", ".4"}});
-        w.control("Command1")->setFocus();
-        fx.doubles.messages.expect(Answer::ok);
+        control(w, calculate_button)->setFocus();
+        fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(w.focusWidget(), w.control("text3"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(record().flosheet_included, int16_t(1));
         QCOMPARE(table().cost_floor_sheeting_other_per_foot, 1.5);
         QCOMPARE(table().cost_floor_sheeting_other_labor_per_foot, 0.4);
@@ -198,74 +194,72 @@ private slots:
     // A mode's choice shows its own prices from the table (a price typed and not yet used is lost), its own
     // captions and the board width only for boards, and blanks the results of the other mode.
     void switching_modes() {
-        test_support::EstimatorFixture fx;
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("flosheet"));
         QVERIFY(w.chosen("Option1"));
-        QVERIFY(!w.box("text3")->isVisible());
-        QVERIFY(!w.findChild<QLabel*>("label_text3")->isVisible());
+        QVERIFY(!box(w, "text3")->isVisible());
+        QVERIFY(!label_named(w, "label_text3")->isVisible());
         QCOMPARE(label(w, "Text4"), QStringLiteral("4X8 sheet cost "));
         QCOMPARE(label(w, "Text5"), QStringLiteral("Labor per sq. ft. "));
         QCOMPARE(label(w, "text6"), QStringLiteral("Number of sheets"));
         QCOMPARE(texts(w, {"Text4", "Text5"}), (QStringList{"12.00", ".50"}));
         type_all(w, {{"text1", "20"}, {"text2", "24"}, {"Text4", "99"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "Text4", "77");
 
         choose(w, "Option2");
         QVERIFY(w.chosen("Option2"));
-        QVERIFY(w.box("text3")->isVisible());
+        QVERIFY(box(w, "text3")->isVisible());
         QCOMPARE(label(w, "text3"), QStringLiteral("Wood width in inches"));
         QCOMPARE(label(w, "Text4"), QStringLiteral("Wood per foot"));
         QCOMPARE(label(w, "Text5"), QStringLiteral("Labor per foot "));
         QCOMPARE(label(w, "text6"), QStringLiteral("linear feet"));
         QCOMPARE(texts(w, {"Text4", "Text5"}), (QStringList{".80", ".25"}));
         QCOMPARE(outputs(w), (QStringList{" ", " ", " "}));
-        QCOMPARE(w.focusWidget(), w.control("text3"));
+        QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(texts(w, {"text1", "text2"}), (QStringList{"20", "24"}));
-        press_enter(w.box("text3"));
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        press_enter(box(w, "text3"));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
 
         choose(w, "Option1");
         QCOMPARE(texts(w, {"Text4", "Text5"}), (QStringList{"99.00", ".50"}));
         QCOMPARE(table().cost_floor_sheeting_per_sheet, 99.0);
         QCOMPARE(label(w, "text6"), QStringLiteral("Number of sheets"));
-        QVERIFY(!w.box("text3")->isVisible());
-        QCOMPARE(w.focusWidget(), w.control("Command1"));
+        QVERIFY(!box(w, "text3")->isVisible());
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
 
         // Clear keeps the mode.
         choose(w, "Option2");
-        click(w, "Command4");
+        click(w, clear_button);
         QVERIFY(w.chosen("Option2"));
-        QVERIFY(w.box("text3")->isVisible());
+        QVERIFY(box(w, "text3")->isVisible());
         QCOMPARE(text(w, "text3"), QStringLiteral(" "));
     }
 
     // Exit stores no price and keeps the sums; it refreshes the main window's marks. The window opens again in 4X8.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         set_prices();
         CalculatorFrame& first = open(QStringLiteral("flosheet"));
         choose(first, "Option2");
         type_all(first, {{"text1", "20"}, {"text2", "24"}, {"text3", "6"}});
-        click(first, "Command1");
+        click(first, calculate_button);
         type(first, "Text4", "5");
-        main.trade_items["checkflrsheet"]->setChecked(false);
-        click(first, "Command3");
+        test_support::find_control<QAction>(main, "checkflrsheet")->setChecked(false);
+        click(first, exit_button);
         QVERIFY(!loaded(QStringLiteral("flosheet")));
-        QVERIFY(main.trade_items["checkflrsheet"]->isChecked());
+        QVERIFY(test_support::find_control<QAction>(main, "checkflrsheet")->isChecked());
         QCOMPARE(table().cost_floor_sheeting_other_per_foot, 0.8);
         QCOMPARE(sums().flosheet_added_linear_feet, 960.0f);
         test_support::flush_deleted_windows();
 
         CalculatorFrame& second = open(QStringLiteral("flosheet"));
         QVERIFY(second.chosen("Option1"));
-        QVERIFY(!second.box("text3")->isVisible());
+        QVERIFY(!box(second, "text3")->isVisible());
         choose(second, "Option2");
         type_all(second, {{"text1", "10"}, {"text2", "24"}, {"text3", "6"}});
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().flosheet_other_linear_feet, 1440.0f);
     }
 };

@@ -44,7 +44,7 @@ void add_window_rows() {
 
 } // namespace
 
-class TestFoundation : public QObject {
+class TestFoundation : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_runs_data() {
@@ -68,12 +68,11 @@ private slots:
         QFETCH(QStringList, first);
         QFETCH(QStringList, second);
         QFETCH(QStringList, third);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.*t.included, int16_t(1));
         QCOMPARE(e.*t.horizontal_feet, 200.0f);
         QCOMPARE(e.*t.vertical_bars, 50.0f);
@@ -85,12 +84,12 @@ private slots:
         QCOMPARE(e.*t.labor_cost, single(yards * 30.0));
         QCOMPARE(sums().*t.added_yards, yards);
         QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
-        QCOMPARE(unit_cost_value(table(), t.rebar_price), 0.40);
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), 100.0);
+        QCOMPARE(price_value(t.rebar_price), 0.40);
+        QCOMPARE(price_value(t.concrete_price), 100.0);
         QCOMPARE(outputs(w), first);
 
         type(w, "text1", "50");
-        click(w, "Command2");
+        click(w, add_to_button);
         const float two = single(yards + 50.0 / 27);
         QCOMPARE(e.*t.concrete_yards, two);
         QCOMPARE(sums().*t.added_yards, two);
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(outputs(w), second);
 
         type(w, "text1", "25");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.*t.concrete_yards, single(two + 25.0 / 27));
         QCOMPARE(e.*t.horizontal_feet, 350.0f);
         QCOMPARE(e.*t.vertical_bars, 87.5f);
@@ -111,10 +110,9 @@ private slots:
 
     // The stored single price is what prices the concrete, so the calculator and the totals agree.
     void footing_prices_with_the_stored_single() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         type_all(w, {{"text1", "100"}, {"text2", "12"}, {"text3", "12"}, {"Text8", "100.1"}, {"text9", "30.3"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().cost_concrete_footings_per_yard, 100.1f);
         const float yards = record().footing_concrete_yards;
         QVERIFY(record().footing_concrete_cost == single(double(yards) * double(100.1f)));
@@ -126,13 +124,12 @@ private slots:
     void calculate_rounds_the_bar_feet_before_pricing_data() { add_window_rows(); }
     void calculate_rounds_the_bar_feet_before_pricing() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_all(
             w,
             {{"text1", "299.1"}, {"text3", "39"}, {"Text4", "1"}, {"Text5", "28"}, {"text6", "5"}, {"text7", ".78"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QVERIFY(record().*t.rebar_cost == 599.90918f);
         QVERIFY(estimate_module::recompute_estimate());
         QVERIFY(record().*t.rebar_cost == 599.909119f);
@@ -141,14 +138,13 @@ private slots:
     void no_horizontal_bars_keeps_the_rebar_data() { add_window_rows(); }
     void no_horizontal_bars_keeps_the_rebar() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         type_all(w, {{"text1", "27"}, {"Text4", "0"}, {"text7", "9"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.*t.horizontal_feet, 200.0f);
         QCOMPARE(e.*t.vertical_bars, 50.0f);
         QCOMPARE(e.*t.rebar_cost, 130.0f);
@@ -162,16 +158,15 @@ private slots:
     void no_spacing_keeps_the_bar_count_data() { add_window_rows(); }
     void no_spacing_keeps_the_bar_count() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, clear_button);
         type_example(w);
         type(w, "Text5", "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.*t.vertical_bars, 0.0f);
         QCOMPARE(e.*t.vertical_bar_length, 30.0f);
         QCOMPARE(e.*t.rebar_cost, 80.0f); // only the 200 horizontal feet
@@ -181,20 +176,19 @@ private slots:
     void add_to_locks_summing_until_clear_data() { add_window_rows(); }
     void add_to_locks_summing_until_clear() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         house_estimate& e = record();
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command2");
+        click(w, add_to_button);
         for (const char* hidden : {"Command1", "Text4", "Text5", "text6"})
-            QVERIFY2(!w.control(hidden)->isVisible(), hidden);
-        QVERIFY(w.button("Command2")->isVisible());
+            QVERIFY2(!control(w, hidden)->isVisible(), hidden);
+        QVERIFY(button(w, add_to_button)->isVisible());
         QCOMPARE(text(w, "Text4"), QStringLiteral("2")); // hidden, still pricing the next runs
 
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* shown : {"Command1", "Text4", "Text5", "text6"})
-            QVERIFY2(w.control(shown)->isVisible(), shown);
+            QVERIFY2(control(w, shown)->isVisible(), shown);
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "text6", "Text10", "Text11", "Text12",
                                 "Text13", "text14", "Text15"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
@@ -206,7 +200,7 @@ private slots:
         QCOMPARE(e.*t.rebar_cost, 130.0f);
         QVERIFY(e.*t.concrete_yards > 3.7f);
         QCOMPARE(e.*t.included, int16_t(1));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
 
     // The footing prices added runs with the typed rebar price but stores only the concrete and labour prices.
@@ -219,16 +213,15 @@ private slots:
     void add_to_stores_prices() {
         QFETCH(QString, window);
         QFETCH(double, stored_rebar_price);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
-        store_unit_cost(table(), t.rebar_price, 0.25);
+        store_price(t.rebar_price, 0.25);
         CalculatorFrame& w = open(window);
         type_example(w);
         type_all(w, {{"text7", "0.5"}, {"Text8", "120"}, {"text9", "45"}});
-        click(w, "Command2");
-        QCOMPARE(unit_cost_value(table(), t.rebar_price), stored_rebar_price);
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), 120.0);
-        QCOMPARE(unit_cost_value(table(), t.labor_price), 45.0);
+        click(w, add_to_button);
+        QCOMPARE(price_value(t.rebar_price), stored_rebar_price);
+        QCOMPARE(price_value(t.concrete_price), 120.0);
+        QCOMPARE(price_value(t.labor_price), 45.0);
         QCOMPARE(record().*t.rebar_cost, 162.5f); // 325 feet at the typed 0.5
     }
 
@@ -241,32 +234,32 @@ private slots:
     void exit() {
         QFETCH(QString, window);
         QFETCH(bool, stores_and_restarts);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command2");
+        click(w, add_to_button);
         type_all(w, {{"text7", "0.77"}, {"Text8", "111"}, {"text9", "22"}});
         // Neither window refreshes the main window's marks on its way out.
-        QAction* marks[] = {main.trade_items["checkfoot"], main.trade_items["checkstem"]};
+        QAction* marks[] = {test_support::find_control<QAction>(main, "checkfoot"),
+                            test_support::find_control<QAction>(main, "checkstem")};
         for (QAction* mark : marks)
             mark->setChecked(false);
-        click(w, "Command3");
+        click(w, exit_button);
         QVERIFY(!loaded(window));
         for (QAction* mark : marks)
             QVERIFY(!mark->isChecked());
         if (stores_and_restarts) {
-            QCOMPARE(unit_cost_value(table(), t.rebar_price), 0.77);
-            QCOMPARE(unit_cost_value(table(), t.concrete_price), double(111.0f));
-            QCOMPARE(unit_cost_value(table(), t.labor_price), 22.0);
+            QCOMPARE(price_value(t.rebar_price), 0.77);
+            QCOMPARE(price_value(t.concrete_price), double(111.0f));
+            QCOMPARE(price_value(t.labor_price), 22.0);
             QCOMPARE(sums().*t.added_yards, 0.0f);
             QCOMPARE(sums().*t.added_horizontal_feet, 0.0f);
         } else {
             // What "&Add to" stored stays; what was typed afterwards is lost.
-            QCOMPARE(unit_cost_value(table(), t.rebar_price), 0.4);
-            QCOMPARE(unit_cost_value(table(), t.concrete_price), 100.0);
+            QCOMPARE(price_value(t.rebar_price), 0.4);
+            QCOMPARE(price_value(t.concrete_price), 100.0);
             QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
         }
     }
@@ -275,15 +268,14 @@ private slots:
     void close_box_keeps_sums_and_prices_data() { add_window_rows(); }
     void close_box_keeps_sums_and_prices() {
         QFETCH(QString, window);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "Text8", "555");
         w.close();
         QVERIFY(!loaded(window));
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), 100.0);
+        QCOMPARE(price_value(t.concrete_price), 100.0);
         QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
     }
 
@@ -297,31 +289,29 @@ private slots:
     void add_to_after_reopening() {
         QFETCH(QString, window);
         QFETCH(float, horizontal_feet);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& first = open(window);
         type_example(first);
-        click(first, "Command1");
-        click(first, "Command3");
+        click(first, calculate_button);
+        click(first, exit_button);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(window);
         type_example(second);
         type(second, "text1", "50");
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().*t.horizontal_feet, horizontal_feet);
     }
 
     void exit_with_a_price_too_large_stays_open() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("footing"));
         type_example(w);
-        click(w, "Command2");
+        click(w, add_to_button);
         type_all(w, {{"text7", "0.9"}, {"Text8", "1e39"}});
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command3");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, exit_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QVERIFY(loaded(QStringLiteral("footing")));
         QCOMPARE(table().cost_rebar_footing_per_foot, 0.0); // nothing stored, the fitting price included
         QVERIFY(sums().footing_added_yards > 0);
@@ -369,33 +359,32 @@ private slots:
         QFETCH(double, concrete_price);
         QFETCH(float, sum_of_feet);
         QFETCH(bool, summing);
-        test_support::EstimatorFixture fx;
         const foundation_trade& t = trade_of(window);
         CalculatorFrame& w = open(window);
         type_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         const QStringList shown = outputs(w);
         const house_estimate before = record();
         record().*t.included = 0;
-        store_unit_cost(table(), t.concrete_price, 0);
-        store_unit_cost(table(), t.rebar_price, 0);
+        store_price(t.concrete_price, 0);
+        store_price(t.rebar_price, 0);
         type(w, box.toLatin1().constData(), typed);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(fx.doubles.messages.shown[0].title, QString());
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[0].title, QString());
         QCOMPARE(record().*t.included, int16_t(1));
-        QCOMPARE(unit_cost_value(table(), t.rebar_price), rebar_price);
-        QCOMPARE(unit_cost_value(table(), t.concrete_price), concrete_price);
+        QCOMPARE(price_value(t.rebar_price), rebar_price);
+        QCOMPARE(price_value(t.concrete_price), concrete_price);
         QCOMPARE(record().*t.horizontal_feet, before.*t.horizontal_feet);
         QCOMPARE(record().*t.concrete_yards, before.*t.concrete_yards);
         QCOMPARE(record().*t.concrete_cost, before.*t.concrete_cost);
         QCOMPARE(sums().*t.added_horizontal_feet, sum_of_feet);
         QCOMPARE(outputs(w), shown);
-        QCOMPARE(w.button("Command1")->isVisible(), !summing);
+        QCOMPARE(calc_test::button(w, calculate_button)->isVisible(), !summing);
     }
 
     void enter_on_calculate_data() {
@@ -407,13 +396,12 @@ private slots:
     void enter_on_calculate() {
         QFETCH(QString, window);
         QFETCH(QString, focus);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(window);
         type_example(w);
-        QWidget* calculate = w.button("Command1");
+        QWidget* calculate = button(w, calculate_button);
         calculate->setFocus();
         press_enter(calculate);
-        QCOMPARE(w.focusWidget(), w.control(focus.toLatin1().constData()));
+        QCOMPARE(w.focusWidget(), control(w, focus.toLatin1().constData()));
         QCOMPARE(text(w, "Text13"), QStringLiteral("$370")); // Enter presses the focused button
     }
 };

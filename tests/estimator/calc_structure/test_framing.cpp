@@ -29,10 +29,10 @@ void click_all(CalculatorFrame& w, const QString& options) {
 }
 
 // Scripts the midspan question's answer, presses Calculate and checks the question as it was put.
-void calculate_answering(test_support::EstimatorFixture& fx, CalculatorFrame& w, Question q, const QString& text,
+void calculate_answering(test_support::ProgramFixture& fx, CalculatorFrame& w, Question q, const QString& text,
                          const QString& title) {
     if (q != not_asked) fx.doubles.messages.expect(q == answered_yes ? Answer::yes : Answer::no);
-    click(w, "Command1");
+    click(w, calculate_button);
     if (q == not_asked) {
         QVERIFY(fx.doubles.messages.shown.empty());
         return;
@@ -65,9 +65,9 @@ void set_joist_prices() {
     c.insulat_cost_custom_name = QStringLiteral("R30");
 }
 
-void expect_spacing_refusal(test_support::EstimatorFixture& fx, CalculatorFrame& w, const QString& message) {
+void expect_spacing_refusal(test_support::ProgramFixture& fx, CalculatorFrame& w, const QString& message) {
     fx.doubles.messages.expect(Answer::ok);
-    click(w, "Command1");
+    click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(fx.doubles.messages.shown[0].text, message);
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
@@ -147,7 +147,7 @@ struct joist_window {
 };
 
 // One row of add_joist_columns() through the window; the other area's figures stay as they were.
-void check_joist_example(const joist_window& j) {
+void check_joist_example(test_support::ProgramFixture& fx, const joist_window& j) {
     QFETCH(QString, options);
     QFETCH(QString, length);
     QFETCH(QString, width);
@@ -160,7 +160,6 @@ void check_joist_example(const joist_window& j) {
     QFETCH(float, first_insulation);
     QFETCH(float, second_insulation);
     QFETCH(QStringList, shown);
-    test_support::EstimatorFixture fx;
     set_joist_prices();
     const area_fields& a = area_two ? j.two : j.one;
     fill_area(area_two ? j.one : j.two, 5);
@@ -184,7 +183,7 @@ void check_joist_example(const joist_window& j) {
 
 } // namespace
 
-class TestFlojoist : public QObject {
+class TestFlojoist : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -238,8 +237,8 @@ private slots:
                                   << QStringList{"9", "122", "120", "$183", "$92", "$60"};
     }
     void worked_examples() {
-        check_joist_example({"flojoist", floor_one, floor_two, &Estimate::flojoist_included, floor_question,
-                             QStringLiteral("Floor joist"), floor_outputs});
+        check_joist_example(*fx, {"flojoist", floor_one, floor_two, &Estimate::flojoist_included, floor_question,
+                                  QStringLiteral("Floor joist"), floor_outputs});
     }
 
     void spacing_refusal_data() {
@@ -252,33 +251,31 @@ private slots:
     // Functions item is marked all the same.
     void spacing_refusal() {
         QFETCH(QString, spacing);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         set_joist_prices();
         fill_area(floor_one, 5);
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         type_all(w, {{"text1", "30"}, {"text2", "14"}, {"text3", spacing}, {"Text4", "2.25"}});
-        expect_spacing_refusal(fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
+        expect_spacing_refusal(*fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
         QCOMPARE(record().flojoist_included, int16_t(1));
         QCOMPARE(table().cost_wood_floor_joist_per_foot, 2.25);
         expect_area(floor_one, 5);
         QCOMPARE(floor_outputs(w), (QStringList{"", "", "", "", "", ""}));
-        main.trade_items["checkflrjoist"]->setChecked(false);
-        click(w, "Command3");
-        QVERIFY(main.trade_items["checkflrjoist"]->isChecked());
+        test_support::find_control<QAction>(main, "checkflrjoist")->setChecked(false);
+        click(w, exit_button);
+        QVERIFY(test_support::find_control<QAction>(main, "checkflrjoist")->isChecked());
     }
 
     // The rate box follows the insulation chosen, and a rate typed there is the one used and kept.
     void insulation_rate_box() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         QCOMPARE(text(w, "Text11"), QStringLiteral(".50"));
         choose(w, "Option4");
         QCOMPARE(text(w, "Text11"), QStringLiteral(".80"));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}, {"Text11", ".9"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_r19_per_sqft, 0.9f);
         QCOMPARE(table().insulat_cost_r11_per_sqft, 0.5f);
         QCOMPARE(record().flojoist_one_r19_cost, single(120 * double(0.9f)));
@@ -292,7 +289,7 @@ private slots:
         // A rate of 0 costs nothing, and the cost box keeps what it showed.
         type(w, "Text13", "kept");
         type(w, "Text11", "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().flojoist_one_r11_cost, 0.0f);
         QCOMPARE(record().flojoist_one_r19_cost, 0.0f);
         QCOMPARE(text(w, "Text13"), QStringLiteral("kept"));
@@ -300,23 +297,22 @@ private slots:
 
     // A part's choice blanks the inputs and results and names the part; the record keeps both parts.
     void switching_parts() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist one"));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option7");
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist two"));
         for (const char* box : {"text1", "text2", "text3", "text6", "text7", "Text8", "text9", "Text12", "Text13"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         QCOMPARE(record().flojoist_one_joists, 6.0f);
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "16"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().flojoist_two_joists, 8.5f);
         QCOMPARE(record().flojoist_one_joists, 6.0f);
-        click(w, "Command4");
+        click(w, clear_button);
         QVERIFY(w.chosen("Option7"));
         QCOMPARE(text(w, "Text10"), QStringLiteral("Floor joist two"));
         choose(w, "Option6");
@@ -325,27 +321,25 @@ private slots:
     }
 
     void enter_on_the_options() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("flojoist"));
-        w.control("Option1")->setFocus();
-        press_enter(w.control("Option1"));
-        QCOMPARE(w.focusWidget(), w.control("Option3"));
-        press_enter(w.control("Option3"));
-        QCOMPARE(w.focusWidget(), w.control("Text4"));
+        control(w, "Option1")->setFocus();
+        press_enter(control(w, "Option1"));
+        QCOMPARE(w.focusWidget(), control(w, "Option3"));
+        press_enter(control(w, "Option3"));
+        QCOMPARE(w.focusWidget(), control(w, "Text4"));
         QVERIFY(w.chosen("Option1"));
         QVERIFY(w.chosen("Option3"));
     }
 
     // Exit stores no price; the window opens again on part one, "Yes" and "R11", whatever was stored.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& first = open(QStringLiteral("flojoist"));
         click_all(first, "Option7 Option2 Option4");
         type_all(first, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(first, "Command1");
+        click(first, calculate_button);
         type(first, "Text5", "3");
-        click(first, "Command3");
+        click(first, exit_button);
         QCOMPARE(table().cost_wood_floor_joist_labor_per_foot, 0.75);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("flojoist"));
@@ -357,7 +351,7 @@ private slots:
     }
 };
 
-class TestCeiling : public QObject {
+class TestCeiling : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -404,18 +398,17 @@ private slots:
                                   << QStringList{"6", "24", "", "$36", "$18", ""};
     }
     void worked_examples() {
-        check_joist_example({"ceiling", ceiling_one, ceiling_two, &Estimate::ceiling_included, ceiling_question,
-                             QStringLiteral("Ceiling joist"), ceiling_outputs});
+        check_joist_example(*fx, {"ceiling", ceiling_one, ceiling_two, &Estimate::ceiling_included, ceiling_question,
+                                  QStringLiteral("Ceiling joist"), ceiling_outputs});
     }
 
     // The wood and labour prices typed are stored before the spacing is checked.
     void spacing_refusal() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         fill_area(ceiling_one, 5);
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         type_all(w, {{"text1", "30"}, {"text2", "12"}, {"text3", "20"}, {"Text4", "1.95"}, {"Text5", ".85"}});
-        expect_spacing_refusal(fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
+        expect_spacing_refusal(*fx, w, QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."));
         QCOMPARE(record().ceiling_included, int16_t(1));
         QCOMPARE(table().cost_wood_ceiling_joist_per_foot, 1.95);
         QCOMPARE(table().cost_wood_ceiling_joist_labor_per_foot, 0.85);
@@ -424,37 +417,35 @@ private slots:
 
     // "Other" shows the custom insulation's name (all six characters) and rate; "R19" hides the name.
     void insulation_choices() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
-        QVERIFY(w.box("Text11")->isVisible());
+        QVERIFY(box(w, "Text11")->isVisible());
         QCOMPARE(text(w, "Text12"), QStringLiteral(".80"));
-        w.control("text1")->setFocus();
+        control(w, "text1")->setFocus();
         choose(w, "Option4");
-        QVERIFY(w.box("Text11")->isVisible());
+        QVERIFY(box(w, "Text11")->isVisible());
         QCOMPARE(text(w, "Text11"), QStringLiteral("R30   "));
         QCOMPARE(text(w, "Text12"), QStringLiteral(".60"));
-        QCOMPARE(w.focusWidget(), w.control("Text4"));
+        QCOMPARE(w.focusWidget(), control(w, "Text4"));
         choose(w, "Option3");
-        QVERIFY(!w.box("Text11")->isVisible());
+        QVERIFY(!box(w, "Text11")->isVisible());
         QCOMPARE(text(w, "Text12"), QStringLiteral(".80"));
     }
 
     // A rate typed in either area goes to the insulation chosen; a name typed for the custom insulation is kept,
     // one the window blanked is not.
     void typed_rates_and_name() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         choose(w, "Option6");
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}, {"Text12", ".85"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_r19_per_sqft, 0.85f);
         QCOMPARE(record().ceiling_two_r19_cost, single(120 * double(0.85f)));
 
         choose(w, "Option4");
         type_all(w, {{"Text11", "R38"}, {"Text12", ".65"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_custom_per_sqft, 0.65f);
         QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R38   "));
         QCOMPARE(record().ceiling_two_other_insulation_cost, 78.0f);
@@ -464,35 +455,34 @@ private slots:
         choose(w, "Option6");
         QCOMPARE(text(w, "Text11"), QStringLiteral(" "));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R38   "));
     }
 
     // Area one keeps the name and the insulation results; area two blanks them. Clear keeps the name and options.
     void switching_parts_and_clear() {
-        test_support::EstimatorFixture fx;
         set_joist_prices();
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
         choose(w, "Option4");
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option6");
         QCOMPARE(text(w, "Text10"), QStringLiteral("Ceiling joist two"));
         for (const char* box :
              {"text1", "text2", "text3", "text6", "text7", "Text8", "text9", "Text11", "Text13", "text14"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         type_all(w, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}, {"Text11", "R49"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option5");
         QCOMPARE(text(w, "Text10"), QStringLiteral("Ceiling joist one"));
         for (const char* box : {"text1", "text2", "text3", "text6", "text7", "Text8", "text9"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"Text11", "Text13", "text14"}), (QStringList{"R49", "120", "$72"}));
-        click(w, "Command4");
+        click(w, clear_button);
         QCOMPARE(texts(w, {"Text11", "Text13", "text14"}), (QStringList{"R49", " ", " "}));
         QVERIFY(w.chosen("Option4"));
         QVERIFY(w.chosen("Option5"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
 
     void enter_on_the_options_data() {
@@ -510,15 +500,14 @@ private slots:
     void enter_on_the_options() {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("ceiling"));
-        w.control(from.toLatin1())->setFocus();
-        press_enter(w.control(from.toLatin1()));
+        control(w, from.toLatin1())->setFocus();
+        press_enter(control(w, from.toLatin1()));
         QCOMPARE(w.focusWidget()->objectName(), to);
     }
 };
 
-class TestWoodwall : public QObject {
+class TestWoodwall : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_examples_data() {
@@ -559,7 +548,6 @@ private slots:
         QFETCH(float, sqft);
         QFETCH(float, insulation_cost);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         record().woodwall_2x6_studs = 5;
         record().woodwall_2x6_stud_length = 5;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
@@ -568,7 +556,7 @@ private slots:
         for (int k = 0; k < 6; ++k)
             type(w, inputs[k], typed[k]);
         type_all(w, {{"text7", ".5"}, {"Text8", ".35"}, {"Text15", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.woodwall_included, int16_t(1));
         QCOMPARE(e.shared_height_feet, float(typed[1].toDouble()));
@@ -589,7 +577,6 @@ private slots:
 
     // 2x6 walls keep their own figures and prices; the 2x4 stud length, which the totals list, stays.
     void two_by_six() {
-        test_support::EstimatorFixture fx;
         record().shared_height_feet = 9;
         record().woodwall_2x4_studs = 5;
         table().cost_wood_2x4_wall_per_foot = 0.4;
@@ -603,10 +590,10 @@ private slots:
         QCOMPARE(findChild_label21(w), QStringLiteral("2x6 Walls"));
         QCOMPARE(texts(w, {"text7", "Text8", "Text15"}), (QStringList{".70", ".45", ".75"}));
         QCOMPARE(text(w, "text1"), QStringLiteral(" "));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text4", "3"}, {"Text5", "2"}, {"text6", "1"}});
         type(w, "text7", ".8");
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.woodwall_2x6_studs, 25.0f);
         QCOMPARE(e.woodwall_2x6_stud_length, 8.0f);
@@ -622,22 +609,21 @@ private slots:
 
     // 2x6 blanks every input and result; 2x4 leaves the insulation results as they were.
     void switching_sizes() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text15", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option4");
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "text6", "text9", "Text10", "Text11",
                                 "Text12", "Text13", "text14", "Text17", "Text18"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         type_all(w, {{"text1", "20"}, {"text2", "8"}, {"text3", "16"}, {"Text15", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option3");
         QCOMPARE(findChild_label21(w), QStringLiteral("2x4 Walls"));
         QCOMPARE(texts(w, {"text1", "text9", "Text17", "Text18"}), (QStringList{" ", " ", "160", "$80"}));
         QCOMPARE(text(w, "Text15"), QStringLiteral(".50"));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
-        click(w, "Command4");
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
+        click(w, clear_button);
         QCOMPARE(texts(w, {"Text17", "Text18"}), (QStringList{" ", " "}));
         QVERIFY(w.chosen("Option3"));
     }
@@ -650,15 +636,14 @@ private slots:
     // The height and the three prices are stored before the spacing is checked; nothing else.
     void spacing_refusal() {
         QFETCH(QString, spacing);
-        test_support::EstimatorFixture fx;
         record().woodwall_2x4_studs = 5;
         CalculatorFrame& w = open(QStringLiteral("woodwall"));
         type_all(
             w,
             {{"text1", "20"}, {"text2", "9"}, {"text3", spacing}, {"text7", ".6"}, {"Text8", ".3"}, {"Text15", ".45"}});
-        w.control("text1")->setFocus();
-        expect_spacing_refusal(fx, w, QStringLiteral("Stud spacing is incorrect. Use 16 or 24."));
-        QCOMPARE(w.focusWidget(), w.control("text3"));
+        control(w, "text1")->setFocus();
+        expect_spacing_refusal(*fx, w, QStringLiteral("Stud spacing is incorrect. Use 16 or 24."));
+        QCOMPARE(w.focusWidget(), control(w, "text3"));
         QCOMPARE(record().woodwall_included, int16_t(1));
         QCOMPARE(record().shared_height_feet, 9.0f);
         QCOMPARE(table().cost_wood_2x4_wall_per_foot, 0.6);
@@ -669,14 +654,13 @@ private slots:
     }
 
     void enter_on_yes_and_reopen() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& first = open(QStringLiteral("woodwall"));
-        first.control("Option1")->setFocus();
-        press_enter(first.control("Option1"));
-        QCOMPARE(first.focusWidget(), first.control("text7"));
+        control(first, "Option1")->setFocus();
+        press_enter(control(first, "Option1"));
+        QCOMPARE(first.focusWidget(), control(first, "text7"));
         click_all(first, "Option4 Option2");
         type(first, "text7", "9");
-        click(first, "Command3");
+        click(first, exit_button);
         QCOMPARE(table().cost_wood_2x6_wall_per_foot, 0.0);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("woodwall"));
@@ -686,7 +670,7 @@ private slots:
     }
 
 private:
-    static QString findChild_label21(CalculatorFrame& w) { return w.findChild<QLabel*>("Label21")->text(); }
+    static QString findChild_label21(CalculatorFrame& w) { return label_named(w, "Label21")->text(); }
 };
 
 REGISTER_TEST(TestFlojoist)

@@ -30,19 +30,19 @@ float yards_of_8_inch_wall(double length) {
     return single(8 * (3.5 * length / 12) / 27);
 }
 
-void expect_refusal(test_support::EstimatorFixture& fx, CalculatorFrame& w, const char* button, const QString& text,
+void expect_refusal(test_support::ProgramFixture& fx, CalculatorFrame& w, const char* button, const QString& text,
                     const char* focus) {
-    w.control("Command3")->setFocus();
+    control(w, exit_button)->setFocus();
     fx.doubles.messages.expect(Answer::ok);
     click(w, button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(fx.doubles.messages.shown[0].text, text);
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
     QCOMPARE(fx.doubles.messages.shown[0].buttons, test_support::Buttons::ok);
-    QCOMPARE(w.focusWidget(), w.control(focus));
+    QCOMPARE(w.focusWidget(), control(w, focus));
 }
 
-void expect_trap(test_support::EstimatorFixture& fx, CalculatorFrame& w, const char* button) {
+void expect_trap(test_support::ProgramFixture& fx, CalculatorFrame& w, const char* button) {
     fx.doubles.messages.expect(Answer::ok);
     click(w, button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
@@ -52,15 +52,14 @@ void expect_trap(test_support::EstimatorFixture& fx, CalculatorFrame& w, const c
 
 } // namespace
 
-class TestBlock : public QObject {
+class TestBlock : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_pieces_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         const Estimate& e = record();
         type_all(w, wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         // 20 by 8 feet of wall over 16 by 8 inches of block face; 40 feet of bars, 5 bars 96 inches long.
         QCOMPARE(e.block_included, int16_t(1));
         QCOMPARE(e.block_count, 180.0f);
@@ -84,7 +83,7 @@ private slots:
 
         // 28 feet more: the bars stand along 48 feet of wall.
         type(w, "Text4", "28");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.block_count, 432.0f);
         QCOMPARE(e.block_grout_yards, yards_of_8_inch_wall(48));
         QCOMPARE(e.block_horizontal_feet, 96.0f);
@@ -94,16 +93,16 @@ private slots:
         QCOMPARE(e.block_labor_cost, 432.0f);
         QCOMPARE(block_outputs(w),
                  (QStringList{"432", "4.15", "96 feet", "12 bars 96 inches long", "$540", "$373", "96", "$432"}));
-        QVERIFY(w.button("Command1")->isVisible());
-        QVERIFY(!w.button("Command1")->isEnabled());
+        QVERIFY(button(w, calculate_button)->isVisible());
+        QVERIFY(!button(w, calculate_button)->isEnabled());
         for (const char* hidden : {"Text5", "text6"}) {
-            QVERIFY(!w.box(hidden)->isVisible());
-            QVERIFY(w.findChild<QLabel*>(QStringLiteral("label_") + hidden)->isVisible());
+            QVERIFY(!box(w, hidden)->isVisible());
+            QVERIFY(label_named(w, QStringLiteral("label_") + hidden)->isVisible());
         }
 
         // 10 feet more; the hidden bar count and spacing still count.
         type(w, "Text4", "10");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.block_count, 522.0f);
         QCOMPARE(sums().block_added_count, 522.0f);
         QCOMPARE(e.block_grout_yards, yards_of_8_inch_wall(58));
@@ -116,15 +115,15 @@ private slots:
                  (QStringList{"522", "5.01", "116 feet", "15 bars 96 inches long", "$653", "$451", "116", "$522"}));
 
         // Clear keeps the grout and rebar figures of the estimate but not the blocks.
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* box : {"text1", "text2", "Text19", "text3", "Text4", "Text5", "text6", "Text11", "Text12",
                                 "Text13", "text14", "Text15", "Text16", "Text17", "Text18"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"text7", "Text8", "text9", "Text10"}), (QStringList{".50", "1.25", "90", "1"}));
-        QVERIFY(w.button("Command1")->isEnabled());
-        QVERIFY(w.box("Text5")->isVisible());
-        QVERIFY(w.box("text6")->isVisible());
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QVERIFY(button(w, calculate_button)->isEnabled());
+        QVERIFY(box(w, "Text5")->isVisible());
+        QVERIFY(box(w, "text6")->isVisible());
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         QCOMPARE(sums().block_added_count, 0.0f);
         QCOMPARE(sums().block_added_horizontal_feet, 0.0f);
         QCOMPARE(sums().block_added_grout_yards, 0.0f);
@@ -178,7 +177,6 @@ private slots:
         QFETCH(float, bar_length);
         QFETCH(float, rebar_cost);
         QFETCH(QStringList, shown);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         for (const QString& typed : case_boxes.split(' ', Qt::SkipEmptyParts)) {
@@ -186,7 +184,7 @@ private slots:
             type(w, pair[0].toLatin1().constData(), pair[1]);
         }
         if (no_grout) choose(w, "Option2");
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate& e = record();
         QCOMPARE(e.block_count, blocks);
         QCOMPARE(e.block_grout_yards, grout_yards);
@@ -202,11 +200,10 @@ private slots:
     // Without a spacing the window prices one bar's length; the recomputation always prices the bars it holds
     // (none here), so the totals show the horizontal feet alone.
     void no_spacing_prices_apart_from_the_recomputation() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
         type(w, "text6", "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().block_rebar_cost, 24.0f);
         QVERIFY(estimate_module::recompute_estimate());
         QCOMPARE(record().block_rebar_cost, 20.0f);
@@ -214,13 +211,12 @@ private slots:
 
     // With no bars the rebar figures stand; the vertical and cost boxes show them again, the feet box keeps its text.
     void no_bars_keeps_the_rebar() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         type(w, "Text13", "typed");
         type_all(w, {{"Text4", "40"}, {"Text5", "0"}, {"text7", "3"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().block_horizontal_feet, 40.0f);
         QCOMPARE(record().block_vertical_bars, 5.0f);
         QCOMPARE(record().block_rebar_cost, 40.0f);
@@ -261,17 +257,16 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate before = record();
         const structure_sums sums_before = sums();
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
         type_all(w, {{"Text8", "2"}, {"Text4", "50"}});
         type(w, box.toLatin1().constData(), typed);
-        expect_refusal(fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
+        expect_refusal(*fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
         QCOMPARE(record().block_included, int16_t(1));
         QCOMPARE(table().cost_block_each, 2.0);
         QCOMPARE(record().block_count, before.block_count);
@@ -279,7 +274,7 @@ private slots:
         QCOMPARE(record().block_grout_yards, before.block_grout_yards);
         QVERIFY(sums() == sums_before);
         QCOMPARE(block_outputs(w), shown);
-        QCOMPARE(w.button("Command1")->isEnabled(), button == QLatin1String("Command1"));
+        QCOMPARE(calc_test::button(w, calculate_button)->isEnabled(), button == QLatin1String("Command1"));
     }
 
     void zero_block_length_stores_nothing_of_the_piece_data() {
@@ -290,16 +285,15 @@ private slots:
     // A block length of 0 divides by zero: the error is trapped before any figure of the piece is stored.
     void zero_block_length_stores_nothing_of_the_piece() {
         QFETCH(QString, button);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         const Estimate before = record();
         const structure_sums sums_before = sums();
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
         type_all(w, {{"Text19", ""}, {"Text4", "30"}, {"text3", "10"}, {"Text8", "1.5"}});
-        expect_trap(fx, w, button.toLatin1().constData());
+        expect_trap(*fx, w, button.toLatin1().constData());
         QCOMPARE(record().block_included, int16_t(1));
         QCOMPARE(table().cost_block_each, 1.5);
         for (float Estimate::*field :
@@ -314,30 +308,29 @@ private slots:
     // "No grout" prices no grout: its click clears the grout figures, and a piece added without grout adds none
     // to the grout sum, so only pieces added with "Grout" chosen are priced.
     void no_grout_adds_no_grout() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("block"));
         type_all(w, wall);
-        click(w, "Command1");
+        click(w, calculate_button);
         choose(w, "Option2");
         QCOMPARE(texts(w, {"Text12", "Text16"}), (QStringList{" ", " "}));
         QCOMPARE(record().block_grout_yards, 0.0f);
         QCOMPARE(record().block_grout_cost, 0.0f);
         QCOMPARE(sums().block_added_grout_yards, 0.0f);
         type(w, "Text4", "28");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().block_grout_yards, 0.0f);
         QCOMPARE(sums().block_added_grout_yards, 0.0f);
         QCOMPARE(record().block_count, 432.0f);
         QCOMPARE(texts(w, {"Text12", "Text16"}), (QStringList{".00", "$"}));
         type(w, "Text4", "20");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(sums().block_added_grout_yards, 0.0f);
 
-        w.control("Text4")->setFocus();
+        control(w, "Text4")->setFocus();
         choose(w, "Option1");
-        QCOMPARE(w.focusWidget(), w.control("text7"));
+        QCOMPARE(w.focusWidget(), control(w, "text7"));
         type(w, "Text4", "10");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().block_count, 702.0f);
         QCOMPARE(record().block_grout_yards, yards_of_8_inch_wall(10));
         QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(10));
@@ -348,19 +341,18 @@ private slots:
     // Exit stores the four prices and restarts only the block count: after reopening, "&Add to" counts blocks
     // afresh but goes on with the bar feet and grout of before. The footing's sums are not this window's.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         sums().footing_added_horizontal_feet = 200;
         CalculatorFrame& first = open(QStringLiteral("block"));
         type_all(first, wall);
-        click(first, "Command1");
+        click(first, calculate_button);
         type_all(first, {{"text7", "1,250.00"}, {"Text8", "1.5"}, {"text9", "95"}, {"Text10", "1.1"}});
-        main.trade_items["checkblock"]->setChecked(false);
-        click(first, "Command3");
+        test_support::find_control<QAction>(main, "checkblock")->setChecked(false);
+        click(first, exit_button);
         QVERIFY(!loaded(QStringLiteral("block")));
-        QVERIFY(main.trade_items["checkblock"]->isChecked());
+        QVERIFY(test_support::find_control<QAction>(main, "checkblock")->isChecked());
         QCOMPARE(table().cost_rebar_blockwall_per_foot, 1250.0);
         QCOMPARE(table().cost_block_each, 1.5);
         QCOMPARE(table().cost_grout_block_per_yard, 95.0);
@@ -377,24 +369,23 @@ private slots:
         QCOMPARE(text(second, "text7"), QStringLiteral("1,250.00"));
         type_all(second, wall);
         type(second, "Text4", "28");
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().block_count, 252.0f);
         QCOMPARE(record().block_horizontal_feet, 96.0f);
         QCOMPARE(record().block_grout_yards, yards_of_8_inch_wall(48));
     }
 };
 
-class TestGrout : public QObject {
+class TestGrout : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     // Calculate shows one decimal of the yards, "&Add to" two.
     void worked_example_over_three_pieces_then_clear() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("grout"));
         const Estimate& e = record();
         type_all(w,
                  {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}, {"Text5", "90"}, {"text6", "40"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(e.grout_included, int16_t(1));
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(20));
         QCOMPARE(e.grout_grout_cost, single(double(yards_of_8_inch_wall(20)) * 90));
@@ -405,38 +396,37 @@ private slots:
         QCOMPARE(texts(w, {"text7", "Text8", "text9"}), (QStringList{"1.7", "$156", "$69"}));
 
         type(w, "Text4", "28");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(48));
         QCOMPARE(texts(w, {"text7", "Text8", "text9"}), (QStringList{"4.15", "$373", "$166"}));
         type(w, "Text4", "10");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(58));
         QCOMPARE(sums().grout_added_yards, yards_of_8_inch_wall(58));
         QCOMPARE(texts(w, {"text7", "Text8", "text9"}), (QStringList{"5.01", "$451", "$200"}));
 
-        click(w, "Command4");
+        click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "Text4", "text7", "Text8", "text9"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"Text5", "text6"}), (QStringList{"90", "40"}));
         QCOMPARE(sums().grout_added_yards, 0.0f);
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(58));
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(20));
         QCOMPARE(text(w, "text7"), QStringLiteral("1.73"));
     }
 
     // "&Add to" prices with the typed prices but leaves the table's until Calculate or Exit.
     void add_to_prices_without_storing() {
-        test_support::EstimatorFixture fx;
         table().cost_grout_per_yard = 80;
         table().cost_grout_labor_per_yard = 30;
         CalculatorFrame& w = open(QStringLiteral("grout"));
         // 6-inch blocks hold 2.5 times the length: 27 feet of a 12-foot wall is 2.5 yards.
         type_all(w,
                  {{"text1", "6"}, {"text2", "4"}, {"text3", "12"}, {"Text4", "27"}, {"Text5", "100"}, {"text6", "50"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().grout_yards, 2.5f);
         QCOMPARE(record().grout_grout_cost, 250.0f);
         QCOMPARE(record().grout_labor_cost, 125.0f);
@@ -446,16 +436,15 @@ private slots:
 
     // The block wall keeps a grout sum of its own: grout added here starts from this window's sum alone.
     void block_wall_grout_is_not_added_here() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& walls = open(QStringLiteral("block"));
         type_all(walls, wall);
-        click(walls, "Command1");
+        click(walls, calculate_button);
         CalculatorFrame& w = open(QStringLiteral("grout"));
         type_all(w, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "28"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().grout_yards, yards_of_8_inch_wall(28));
         QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(20));
-        click(w, "Command4");
+        click(w, clear_button);
         QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(20));
     }
 
@@ -486,16 +475,15 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("grout"));
         type_all(w,
                  {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}, {"Text5", "90"}, {"text6", "40"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         const QStringList shown = texts(w, {"text7", "Text8", "text9"});
         record().grout_included = 0;
         type_all(w, {{"Text4", "50"}, {"Text5", "95"}});
         type(w, box.toLatin1().constData(), typed);
-        expect_refusal(fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
+        expect_refusal(*fx, w, button.toLatin1().constData(), message, box.toLatin1().constData());
         QCOMPARE(record().grout_included, int16_t(1));
         // Only Calculate stores its prices.
         QCOMPARE(table().cost_grout_per_yard, button == QLatin1String("Command1") ? 95.0 : 90.0);
@@ -506,24 +494,23 @@ private slots:
 
     // Exit stores both prices and keeps the sum, so "&Add to" goes on after reopening; the footing's sums stay.
     void exit_and_reopen() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         CalculatorFrame& first = open(QStringLiteral("grout"));
         type_all(first, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}});
-        click(first, "Command1");
+        click(first, calculate_button);
         type_all(first, {{"Text5", "1,250.00"}, {"text6", "45"}});
-        main.trade_items["checkgrout"]->setChecked(false);
-        click(first, "Command3");
-        QVERIFY(main.trade_items["checkgrout"]->isChecked());
+        test_support::find_control<QAction>(main, "checkgrout")->setChecked(false);
+        click(first, exit_button);
+        QVERIFY(test_support::find_control<QAction>(main, "checkgrout")->isChecked());
         QCOMPARE(table().cost_grout_per_yard, 1250.0);
         QCOMPARE(table().cost_grout_labor_per_yard, 45.0);
         QCOMPARE(sums().footing_added_yards, 4.0f);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("grout"));
         type_all(second, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "28"}});
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().grout_yards, yards_of_8_inch_wall(48));
         QCOMPARE(record().grout_grout_cost, single(double(yards_of_8_inch_wall(48)) * 1250));
     }

@@ -38,14 +38,13 @@ void type_slab(CalculatorFrame& w, const QString& length, const QString& width, 
 
 } // namespace
 
-class TestRebar : public QObject {
+class TestRebar : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         const house_estimate& e = record();
         QCOMPARE(e.rebar_included, int16_t(1));
         QCOMPARE(e.rebar_horizontal_feet, 120.0f);
@@ -59,14 +58,13 @@ private slots:
     }
 
     void no_horizontal_bars_changes_nothing() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         const QStringList shown = rebar_outputs(w);
         type_all(w, {{"text1", "90"}, {"text3", "0"}, {"text6", "2"}});
         for (int k = 0; k < 2; ++k) {
-            click(w, "Command1");
+            click(w, calculate_button);
             QCOMPARE(record().rebar_horizontal_feet, 120.0f);
             QCOMPARE(record().rebar_vertical_bars, 30.0f);
             QCOMPARE(record().rebar_rebar_cost, 210.0f);
@@ -75,11 +73,10 @@ private slots:
     }
 
     void clear_then_no_spacing() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
-        click(w, "Command1");
-        click(w, "Command4");
+        click(w, calculate_button);
+        click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "Text8", "text9", "Text11", "Text12"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(text(w, "text6"), QStringLiteral(".50"));
@@ -87,11 +84,11 @@ private slots:
         QCOMPARE(record().rebar_horizontal_feet, 0.0f);
         QCOMPARE(record().rebar_rebar_cost, 210.0f);
         QCOMPARE(record().rebar_labor_cost, 105.0f);
-        QCOMPARE(w.focusWidget(), w.control("text1"));
+        QCOMPARE(w.focusWidget(), control(w, "text1"));
 
         type_rebar_example(w);
         type(w, "Text4", "0");
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().rebar_vertical_bars, 0.0f);
         QCOMPARE(record().rebar_vertical_bar_length, 120.0f);
         QCOMPARE(record().rebar_rebar_cost, 60.0f); // the 120 horizontal feet alone
@@ -100,18 +97,17 @@ private slots:
 
     // Exit stores both prices and refreshes the main window's marks; the footing's sums are none of its business.
     void exit() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         sums().footing_added_yards = 4;
         sums().footing_added_horizontal_feet = 200;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         type_all(w, {{"text6", "1,250.00"}, {"text7", ".3"}});
-        click(w, "Command3");
+        click(w, exit_button);
         QVERIFY(!loaded(QStringLiteral("rebar")));
-        QVERIFY(main.trade_items["checkrebar"]->isChecked());
+        QVERIFY(test_support::find_control<QAction>(main, "checkrebar")->isChecked());
         QCOMPARE(table().cost_rebar_other_per_foot, 1250.0);
         QCOMPARE(table().cost_rebar_other_labor_per_foot, 0.3);
         QCOMPARE(sums().footing_added_yards, 4.0f);
@@ -119,16 +115,15 @@ private slots:
     }
 
     void error_trap() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         const QStringList shown = rebar_outputs(w);
         type_all(w, {{"text1", "1e38"}, {"text6", ".75"}});
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         // The feet and the bars still fit a single; the bar feet that price them do not.
         QCOMPARE(table().cost_rebar_other_per_foot, 0.75);
@@ -155,16 +150,15 @@ private slots:
         QFETCH(QString, labor_price);
         QFETCH(float, rebar_cost);
         QFETCH(float, labor_cost);
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().rebar_rebar_cost, 210.0f);
         type_all(w, {{"text1", "80"}, {"text6", rebar_price}, {"text7", labor_price}});
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].text,
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].text,
                  QStringLiteral("Some important fields are blank, cannot calculate."));
         QCOMPARE(record().rebar_horizontal_feet, 240.0f);
         QCOMPARE(record().rebar_rebar_cost, rebar_cost);
@@ -172,15 +166,14 @@ private slots:
     }
 };
 
-class TestSlab : public QObject {
+class TestSlab : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void worked_example_over_three_rectangles() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "30", "20", "4");
         type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".15"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         const house_estimate& e = record();
         const float yards = single(30.0 * 20 * 4 / 12 / 27);
         QCOMPARE(e.slab_included, int16_t(1));
@@ -195,7 +188,7 @@ private slots:
         QCOMPARE(slab_outputs(w), (QStringList{"7", "600", "$741", "$90", "$222"}));
 
         type_slab(w, "10", "10", "4");
-        click(w, "Command2");
+        click(w, add_to_button);
         const float two = single(yards + 400.0 / 12 / 27);
         QCOMPARE(e.slab_concrete_yards, two);
         QCOMPARE(e.slab_mesh_sqft, 700.0f);
@@ -204,7 +197,7 @@ private slots:
         QCOMPARE(slab_outputs(w), (QStringList{"9", "700", "$864", "$105", "$259"}));
 
         type_slab(w, "5", "5", "4");
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(e.slab_concrete_yards, single(two + 100.0 / 12 / 27));
         QCOMPARE(e.slab_mesh_sqft, 725.0f);
         QCOMPARE(slab_outputs(w), (QStringList{"9", "725", "$895", "$109", "$269"}));
@@ -212,13 +205,12 @@ private slots:
 
     // "&Add to" prices the concrete with the table's prices and stores only the mesh price.
     void add_to_uses_the_tables_concrete_price() {
-        test_support::EstimatorFixture fx;
         table().cost_concrete_slab_per_yard = 100;
         table().cost_concrete_slab_labor_per_yard = 30;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "27", "12", "12");
         type_all(w, {{"Text4", "999"}, {"Text5", "888"}, {"text9", ".2"}});
-        click(w, "Command2");
+        click(w, add_to_button);
         QCOMPARE(record().slab_concrete_yards, 12.0f);
         QCOMPARE(record().slab_concrete_cost, 1200.0f);
         QCOMPARE(record().slab_labor_cost, 360.0f);
@@ -227,11 +219,10 @@ private slots:
     }
 
     void depth_zero_prices_the_mesh_alone() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "30", "20", "0");
         type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".5"}});
-        click(w, "Command1");
+        click(w, calculate_button);
         QCOMPARE(record().slab_concrete_yards, 0.0f);
         QCOMPARE(record().slab_concrete_cost, 0.0f);
         QCOMPARE(record().slab_mesh_cost, 300.0f);
@@ -240,17 +231,16 @@ private slots:
 
     // Exit stores the three prices and leaves the sums, so a later "&Add to" goes on; Clear restarts them.
     void exit_reopen_and_clear() {
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         CalculatorFrame& first = open(QStringLiteral("slab"));
         type_slab(first, "27", "12", "12");
         type_all(first, {{"Text4", "1,234.50"}, {"Text5", "45"}, {"text9", ".25"}});
-        click(first, "Command1");
+        click(first, calculate_button);
         type(first, "Text5", "50");
-        main.trade_items["checkslab"]->setChecked(false);
-        click(first, "Command3");
-        QVERIFY(!main.trade_items["checkslab"]->isChecked());
+        test_support::find_control<QAction>(main, "checkslab")->setChecked(false);
+        click(first, exit_button);
+        QVERIFY(!test_support::find_control<QAction>(main, "checkslab")->isChecked());
         QCOMPARE(table().cost_concrete_slab_per_yard, 1234.5);
         QCOMPARE(table().cost_concrete_slab_labor_per_yard, 50.0);
         QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.25f);
@@ -258,9 +248,9 @@ private slots:
 
         CalculatorFrame& second = open(QStringLiteral("slab"));
         type_slab(second, "27", "12", "12");
-        click(second, "Command2");
+        click(second, add_to_button);
         QCOMPARE(record().slab_concrete_yards, 24.0f);
-        click(second, "Command4");
+        click(second, clear_button);
         QCOMPARE(sums().slab_added_yards, 0.0f);
         QCOMPARE(sums().slab_added_mesh_sqft, 0.0f);
         QCOMPARE(record().slab_concrete_yards, 24.0f);
@@ -268,14 +258,13 @@ private slots:
     }
 
     void error_trap() {
-        test_support::EstimatorFixture fx;
         CalculatorFrame& w = open(QStringLiteral("slab"));
         type_slab(w, "1e20", "1e20", "4");
         type_all(w, {{"Text4", "100"}, {"Text5", "30"}, {"text9", ".15"}});
-        fx.doubles.messages.expect(Answer::ok);
-        click(w, "Command1");
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(record().slab_included, int16_t(1));
         QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.15f);
         QCOMPARE(record().slab_mesh_sqft, 0.0f);

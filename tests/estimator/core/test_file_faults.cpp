@@ -1,15 +1,14 @@
 // Files that cannot be written and files that were damaged, through the main window's real File commands.
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were.
-#include "common/record_layout.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
-#include "tests/support/estimator_fixture.h"
+#include "tests/support/controls.h"
+#include "tests/support/house_program.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -18,10 +17,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
+using test_support::program_description;
+using test_support::records_copy;
 
 namespace {
 
@@ -33,15 +33,6 @@ QByteArray read_bytes(const QString& path) {
 bool write_bytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-const QByteArray& good_cost_file() {
-    static const QByteArray bytes = read_bytes(QStringLiteral(SOURCE_DIR "/data/default.cst"));
-    return bytes;
-}
-const QByteArray& good_estimate_file() {
-    static const QByteArray bytes = read_bytes(QStringLiteral(SOURCE_DIR "/fuzz/corpus/estimate_file/full.est"));
-    return bytes;
 }
 
 // The same file with every bare number changed (a 7 appended) and every text too: what the program holds
@@ -62,25 +53,16 @@ QByteArray other_values(const QByteArray& file) {
     return out;
 }
 
-template <class R> R read_as(const QByteArray& bytes, void (*read)(common::RecordReader&, R&)) {
-    R record{};
-    common::RecordReader reader(bytes);
-    read(reader, record);
-    return record;
+// The program's main window, shown.
+QWidget* shown_main_window(const program_description& program) {
+    program.show_main_window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == program.main_window) return w;
+    return nullptr;
 }
 
-const house_unit_costs& held_prices() {
-    static const house_unit_costs table =
-        read_as<house_unit_costs>(other_values(good_cost_file()), [](common::RecordReader& r, house_unit_costs& t) {
-            common::read_records(r, cost_file_layout(), t);
-        });
-    return table;
-}
-const house_estimate& held_estimate() {
-    static const house_estimate e =
-        read_as<house_estimate>(other_values(good_estimate_file()),
-                                [](common::RecordReader& r, house_estimate& rec) { read_estimate_file(r, rec); });
-    return e;
+void run_command(QWidget* main, const QString& item) {
+    test_support::find_control<QAction>(main, item)->trigger();
 }
 
 // A small memory disk of its own (needs root); unmounted when it goes.
@@ -117,15 +99,24 @@ const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLit
                                  QStringLiteral("Device I/O error"), QStringLiteral("Disk full"),
                                  QStringLiteral("Path not found")};
 
-int accepted_count[2], refused_unchanged[2], refused_changed[2];
-
 } // namespace
 
 Q_DECLARE_METATYPE(fault)
 
-class TestFileFaults : public QObject {
+// Over the program it is given; a program is tried by registering one more.
+class TestFileFaults : public test_support::ProgramTestCase {
     Q_OBJECT
+public:
+    explicit TestFileFaults(const program_description& program) : ProgramTestCase(program) {}
+
 private slots:
+    // A good file of each kind, and what the program holds before each save or open: other values than theirs.
+    void initTestCase() {
+        good_cost_file_ = read_bytes(program().sample_cost_file);
+        good_estimate_file_ = read_bytes(program().full_estimate_file);
+        held_records_ = program().read_records(other_values(good_estimate_file_), other_values(good_cost_file_));
+    }
+
     void failed_saves_keep_the_old_file_and_the_records_data() {
         QTest::addColumn<bool>("cost_file");
         QTest::addColumn<fault>("how");
@@ -142,14 +133,13 @@ private slots:
         QFETCH(bool, cost_file);
         QFETCH(fault, how);
         QFETCH(bool, through_exit);
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        main_window& window = main_window::show_it();
-        estimate_module::costs() = held_prices();
-        estimate_module::estimate() = held_estimate();
-        const QString name = cost_file ? QStringLiteral("job.cst") : QStringLiteral("job.est");
-        const QByteArray old_bytes = cost_file ? good_cost_file() : good_estimate_file();
-        const QString folder = fx.path(QStringLiteral("target"));
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(held_records_);
+        const test_support::file_commands& files = program().files;
+        const QString name = QStringLiteral("job") + (cost_file ? files.cost_extension : files.estimate_extension);
+        const QByteArray old_bytes = cost_file ? good_cost_file_ : good_estimate_file_;
+        const QString folder = fx->path(QStringLiteral("target"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(name);
         const bool root = ::geteuid() == 0;
@@ -185,18 +175,17 @@ private slots:
             break;
         }
 
-        const house_unit_costs prices = estimate_module::costs();
-        house_estimate before = estimate_module::estimate();
-        fx.doubles.dialogs.answer(chosen);
-        fx.doubles.messages.answer_every_box();
+        const records_copy before = program().copy_records();
+        fx->doubles.dialogs.answer(chosen);
+        fx->doubles.messages.answer_every_box();
         if (through_exit) {
-            fx.doubles.messages.expect(Answer::yes); // leave?
-            fx.doubles.messages.expect(Answer::yes); // save first?
-            window.quit_exit->trigger();
+            fx->doubles.messages.expect(Answer::yes); // leave?
+            fx->doubles.messages.expect(Answer::yes); // save first?
+            run_command(window, files.exit);
         } else {
-            (cost_file ? window.savecost : window.savestimate)->trigger();
+            run_command(window, cost_file ? files.save_costs : files.save_estimate);
         }
-        const auto& shown = fx.doubles.messages.shown;
+        const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         const test_support::ShownMessage& told = shown.back();
         const bool old_file_kept = how == fault::folder_name ? QFileInfo(path).isDir()
@@ -211,12 +200,12 @@ private slots:
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
-        QCOMPARE(fx.doubles.end.calls, 0);
-        QCOMPARE(test_support::first_difference(estimate_module::costs(), prices), QString());
+        QCOMPARE(fx->doubles.end.calls, 0);
+        const records_copy after = program().copy_records();
+        QCOMPARE(test_support::first_cost_difference(program(), after, before), QString());
         // The save remembers the name it was given; nothing else of the estimate changes.
-        before.shared_string_scratch = estimate_module::estimate().shared_string_scratch;
-        before.menu1_save_path = estimate_module::estimate().menu1_save_path;
-        QCOMPARE(test_support::first_difference(estimate_module::estimate(), before), QString());
+        QCOMPARE(test_support::first_estimate_difference(program(), after, program().as_saved(before, after)),
+                 QString());
         if (!root && how == fault::unwritable_folder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -231,15 +220,16 @@ private slots:
     void refused_opens_change_nothing() {
         QFETCH(bool, cost_file);
         const int kind = cost_file ? 0 : 1;
-        test_support::EstimatorFixture fx;
-        fx.use_sample_cost_file();
-        main_window& window = main_window::show_it();
-        fx.doubles.messages.answer_every_box();
-        const QByteArray good = cost_file ? good_cost_file() : good_estimate_file();
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        const test_support::file_commands& files = program().files;
+        fx->doubles.messages.answer_every_box();
+        const QByteArray good = cost_file ? good_cost_file_ : good_estimate_file_;
         QVERIFY(!good.isEmpty());
         const QString loaded = cost_file ? QStringLiteral("The cost file has been loaded!")
                                          : QStringLiteral(" The estimate file has been loaded!");
-        const QString path = fx.path(cost_file ? QStringLiteral("damaged.cst") : QStringLiteral("damaged.est"));
+        const QString path =
+            fx->path(QStringLiteral("damaged") + (cost_file ? files.cost_extension : files.estimate_extension));
         std::mt19937 random(cost_file ? 1102u : 1105u);
         auto below = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(random)); };
         const char* kinds[] = {"cut", "byte changed", "line deleted", "garbage line"};
@@ -270,39 +260,45 @@ private slots:
             const QString damage = QStringLiteral("%1 at %2 (case %3)").arg(QLatin1String(kinds[how])).arg(at).arg(n);
             QVERIFY(write_bytes(path, bytes));
 
-            estimate_module::costs() = held_prices();
-            estimate_module::estimate() = held_estimate();
-            const house_unit_costs prices = estimate_module::costs();
-            const house_estimate before = estimate_module::estimate();
+            program().put_back_records(held_records_);
+            const records_copy before = program().copy_records();
             // Also as bytes: a copy of the record may share its lists with the record itself.
-            const QByteArray before_bytes = estimate_file_bytes(before);
-            fx.doubles.messages.shown.clear();
-            fx.doubles.dialogs.answer(path);
-            (cost_file ? window.opencosts : window.openestimate)->trigger();
-            const auto& shown = fx.doubles.messages.shown;
+            const QByteArray before_bytes = program().estimate_file_bytes(before);
+            fx->doubles.messages.shown.clear();
+            fx->doubles.dialogs.answer(path);
+            run_command(window, cost_file ? files.open_costs : files.open_estimate);
+            const auto& shown = fx->doubles.messages.shown;
             QVERIFY2(!shown.empty(), qPrintable(damage));
             if (shown.front().text == loaded) {
-                ++accepted_count[kind];
+                ++accepted_count_[kind];
                 continue;
             }
-            const QString prices_changed = test_support::first_difference(estimate_module::costs(), prices);
-            QString estimate_changed = test_support::first_difference(estimate_module::estimate(), before);
-            if (estimate_changed.isEmpty() && estimate_file_bytes(estimate_module::estimate()) != before_bytes)
+            const records_copy after = program().copy_records();
+            const QString prices_changed = test_support::first_cost_difference(program(), after, before);
+            QString estimate_changed = test_support::first_estimate_difference(program(), after, before);
+            if (estimate_changed.isEmpty() && program().estimate_file_bytes(after) != before_bytes)
                 estimate_changed = QStringLiteral("the lists as the estimate file holds them");
             if (prices_changed.isEmpty() && estimate_changed.isEmpty()) {
-                ++refused_unchanged[kind];
+                ++refused_unchanged_[kind];
                 continue;
             }
-            ++refused_changed[kind];
+            ++refused_changed_[kind];
             QFAIL(qPrintable(damage + QStringLiteral(": refused, yet ") + prices_changed + estimate_changed));
         }
         std::printf("[counts] damaged %s opened: %d accepted, %d refused unchanged, %d refused changed\n",
-                    cost_file ? "cost files" : "estimate files", accepted_count[kind], refused_unchanged[kind],
-                    refused_changed[kind]);
+                    cost_file ? "cost files" : "estimate files", accepted_count_[kind], refused_unchanged_[kind],
+                    refused_changed_[kind]);
         std::fflush(stdout);
-        QVERIFY(refused_unchanged[kind] > 0);
+        QVERIFY(refused_unchanged_[kind] > 0);
     }
+
+private:
+    QByteArray good_cost_file_, good_estimate_file_;
+    records_copy held_records_;
+    int accepted_count_[2] = {}, refused_unchanged_[2] = {}, refused_changed_[2] = {};
 };
 
-REGISTER_TEST(TestFileFaults)
+static test_support::test_registrar house_file_faults([]() -> QObject* {
+    return new TestFileFaults(test_support::house_program());
+});
 #include "test_file_faults.moc"

@@ -3,6 +3,7 @@
 #include "estimator/core/openers.h"
 #include "estimator/costs/general_item_dialog.h"
 #include "tests/estimator/core/golden/golden_fields.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -100,10 +101,12 @@ private slots:
         fx->use_sample_cost_file();
         main_window& window = main_window::show_it();
         QCOMPARE(window.trade_buttons.size(), size_t(21));
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("button_floorjost"))->text(),
+        QCOMPARE(test_support::find_control<QPushButton>(window, QStringLiteral("button_floorjost"))->text(),
                  QStringLiteral("Floor Joist"));
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Command1"))->parentWidget(), window.Picture1);
-        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Materials"));
+        QCOMPARE(test_support::find_control<QPushButton>(window, QStringLiteral("Command1"))->parentWidget(),
+                 window.Picture1);
+        QCOMPARE(test_support::find_control<QLabel>(window, QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Materials"));
         QCOMPARE(window.new_project->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
         QCOMPARE(window.cost_view->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
         const QList<QAction*> items = window.functions->actions();
@@ -184,11 +187,11 @@ private slots:
         for (const QString& name : calculators)
             openers().show[name] = [&shown, name] { shown << name; };
 
-        QPushButton* b = main.findChild<QPushButton*>(button);
+        QPushButton* b = test_support::find_control<QPushButton>(main, button);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
         // Tab order: the trade buttons and the list from the first trade button on; the label at 21 takes no focus.
-        QWidget* w = main.findChild<QPushButton*>(QStringLiteral("button_trench"));
+        QWidget* w = test_support::find_control<QPushButton>(main, QStringLiteral("button_trench"));
         int index = 0;
         for (int step = 0; w != b && step < 200; ++step) {
             w = w->nextInFocusChain();

@@ -9,6 +9,7 @@
 #include "estimator/costs/plumbing_costs_window.h"
 #include "estimator/costs/sheetrock_costs_window.h"
 #include "estimator/costs/unit_costs_window.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -217,15 +218,13 @@ const window_case& opened(const QString& name) {
     return w;
 }
 template <class T = QLineEdit> T* named(QWidget* window, const char* name) {
-    auto* control = window->findChild<T*>(QString::fromLatin1(name));
-    if (!control) qFatal("no control %s", name);
-    return control;
+    return test_support::find_control<T>(window, QString::fromLatin1(name));
 }
 QLineEdit* box(const window_case& w, const char* name) {
     return named(w.window(), name);
 }
 void click_exit(const window_case& w) {
-    w.window()->findChild<QPushButton*>(QString::fromLatin1(w.exit))->click();
+    named<QPushButton>(w.window(), w.exit)->click();
 }
 
 void add_window_rows() {
@@ -234,7 +233,7 @@ void add_window_rows() {
         QTest::newRow(name.toLatin1().constData()) << name;
 }
 
-void verify_input_error(const test_support::EstimatorFixture& fx) {
+void verify_input_error(const test_support::ProgramFixture& fx) {
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
     const test_support::ShownMessage& m = fx.doubles.messages.shown[0];
     QCOMPARE(m.text, QStringLiteral("Input error"));
@@ -458,12 +457,12 @@ private slots:
         fx->doubles.messages.expect(Answer::ok); // the missing default cost file
         main_window::show_it();
         electrical_costs_window& window = electrical_costs_window::show_it();
-        QLineEdit* name = window.findChild<QLineEdit*>(QStringLiteral("Text25"));
+        QLineEdit* name = test_support::find_control<QLineEdit>(window, QStringLiteral("Text25"));
         QCOMPARE(name->text(), QString(20, QLatin1Char(' ')));
         name->setFocus();
         name->setCursorPosition(0);
         QTest::keyClicks(name, QStringLiteral("Main"));
-        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        test_support::find_control<QPushButton>(window, QStringLiteral("Command1"))->click();
         QCOMPARE(estimate_module::costs().electcost_panel_user_name.text(), QStringLiteral("Main                "));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("prices")));
         fx->doubles.messages.expect(Answer::ok);
@@ -709,7 +708,7 @@ private slots:
         const window_case& w = opened(window);
         QWidget* form = w.window();
         QVERIFY(QTest::qWaitForWindowActive(form));
-        auto* start = form->findChild<QWidget*>(from);
+        auto* start = test_support::find_control<QWidget>(form, from);
         start->setFocus();
         QTest::keyClick(start, Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);

@@ -2,6 +2,7 @@
 #include "estimator/costs/unit_costs_window.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "tests/estimator/printing/print_helpers.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -253,17 +254,16 @@ void click(QPushButton* button) {
 
 } // namespace
 
-class TestCostPrintDialog : public QObject {
+class TestCostPrintDialog : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void cost_print_opens_the_window_and_its_load_restores_the_pointer() {
-        test_support::EstimatorFixture fx;
         unit_costs_window& prices = unit_costs_window::show_it();
-        prices.findChild<QPushButton*>(QStringLiteral("print"))->click();
+        test_support::find_control<QPushButton>(prices, QStringLiteral("print"))->click();
         QVERIFY(cost_print_dialog::loaded());
         cost_print_dialog& w = cost_print_dialog::get();
         QVERIFY(w.isVisible());
-        QVERIFY(!fx.doubles.busy.busy());
+        QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(w.objectName(), QStringLiteral("print_cost"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Print cost"));
         QCOMPARE(w.size(), QSize(221, 150));
@@ -274,29 +274,28 @@ private slots:
         QCOMPARE(w.Command2->text(), QStringLiteral("&Exit"));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
         // Shown again while open: no load, so the pointer stays as the opener left it.
-        prices.findChild<QPushButton*>(QStringLiteral("print"))->click();
-        QVERIFY(fx.doubles.busy.busy());
+        test_support::find_control<QPushButton>(prices, QStringLiteral("print"))->click();
+        QVERIFY(fx->doubles.busy.busy());
     }
 
     void the_worksheet_with_costs() {
-        test_support::EstimatorFixture fx;
         fill_costs(estimate_module::costs());
         cost_print_dialog& w = cost_print_dialog::show_it();
-        fx.doubles.busy.set_busy(true);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.busy.set_busy(true);
+        fx->doubles.messages.expect(Answer::ok);
         click(w.Command1);
-        QVERIFY(!fx.doubles.busy.busy());
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const test_support::ShownMessage& asked = fx.doubles.messages.shown[0];
+        QVERIFY(!fx->doubles.busy.busy());
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& asked = fx->doubles.messages.shown[0];
         QCOMPARE(asked.text, QStringLiteral("Make sure printer is ready."));
         QCOMPARE(asked.buttons, Buttons::ok);
         QCOMPARE(asked.icon, Icon::question);
         QCOMPARE(asked.title, QStringLiteral("Printer Info"));
-        QCOMPARE(fx.doubles.printer.documents.size(), size_t(1));
-        const test_support::RecordedDocument& doc = fx.doubles.printer.documents[0];
+        QCOMPARE(fx->doubles.printer.documents.size(), size_t(1));
+        const test_support::RecordedDocument& doc = fx->doubles.printer.documents[0];
         QVERIFY(doc.begun && doc.ended && !doc.aborted);
         QCOMPARE(doc.request.name, QStringLiteral("Cost worksheet"));
-        QCOMPARE(doc.request.folder, fx.dir.path());
+        QCOMPARE(doc.request.folder, fx->dir.path());
         QCOMPARE(doc.pages.size(), size_t(1));
         const QStringList lines = shown_document(doc);
         for (qsizetype i = 0; i < std::min(lines.size(), worksheet_with_costs.size()); ++i)
@@ -307,70 +306,66 @@ private slots:
     }
 
     void the_blank_worksheet() {
-        test_support::EstimatorFixture fx;
         fill_costs(estimate_module::costs());
         cost_print_dialog& w = cost_print_dialog::show_it();
         QTest::mouseClick(w.Option3, Qt::LeftButton);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w.Command1);
-        const QStringList lines = shown_document(fx.doubles.printer.documents.at(0));
+        const QStringList lines = shown_document(fx->doubles.printer.documents.at(0));
         for (qsizetype i = 0; i < std::min(lines.size(), blank_worksheet.size()); ++i)
             QCOMPARE(lines[i], blank_worksheet[i]);
         QCOMPARE(lines.size(), blank_worksheet.size());
-        QVERIFY(fx.doubles.printer.documents[0].ended);
+        QVERIFY(fx->doubles.printer.documents[0].ended);
         QVERIFY(w.unloaded());
     }
 
     void it_prints_with_the_printer_settings_in_force() {
-        test_support::EstimatorFixture fx;
         common::platform::PrintDevice& p = common::platform::printer();
         p.set_font_name(QStringLiteral("Arial"));
         p.set_font_size(9);
         p.set_font_bold(true);
         p.set_scale_left(-220);
         cost_print_dialog& w = cost_print_dialog::show_it();
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w.Command1);
-        for (const test_support::RecordedLine& line : fx.doubles.printer.documents.at(0).pages[0]) {
+        for (const test_support::RecordedLine& line : fx->doubles.printer.documents.at(0).pages[0]) {
             QCOMPARE(line.font_name, QStringLiteral("Arial"));
             QCOMPARE(line.font_size, 9.0);
             QVERIFY(line.bold);
             QCOMPARE(line.scale_left, -220.0);
         }
         // Unset fixed texts print as their blanks; zero prices as 00.00.
-        const QStringList lines = shown_document(fx.doubles.printer.documents[0]);
+        const QStringList lines = shown_document(fx->doubles.printer.documents[0]);
         QCOMPARE(lines[25], QString(6, QLatin1Char(' ')) + QStringLiteral("[23]00.00"));
     }
 
     void neither_choice_is_told_and_prints_nothing() {
-        test_support::EstimatorFixture fx;
         cost_print_dialog& w = cost_print_dialog::show_it();
         w.Option4->setAutoExclusive(false);
         w.Option4->setChecked(false);
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w.Command1);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
-        const test_support::ShownMessage& told = fx.doubles.messages.shown[1];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        const test_support::ShownMessage& told = fx->doubles.messages.shown[1];
         QCOMPARE(told.text, QStringLiteral("Must choose blank worksheet or worksheet with cost."));
         QCOMPARE(told.icon, Icon::question);
         QCOMPARE(told.buttons, Buttons::ok);
         QCOMPARE(told.title, QStringLiteral("Printer info"));
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
     }
 
     void a_failing_printer_aborts_the_worksheet_then_tells() {
-        test_support::EstimatorFixture fx;
         cost_print_dialog& w = cost_print_dialog::show_it();
-        fx.doubles.printer.fail_on_line = 10;
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.printer.fail_on_line = 10;
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click(w.Command1);
-        const test_support::RecordedDocument& doc = fx.doubles.printer.documents.at(0);
+        const test_support::RecordedDocument& doc = fx->doubles.printer.documents.at(0);
         QVERIFY(doc.aborted && !doc.ended);
         QCOMPARE(shown_document(doc).size(), 9);
-        const test_support::ShownMessage& told = fx.doubles.messages.shown.at(1);
+        const test_support::ShownMessage& told = fx->doubles.messages.shown.at(1);
         QCOMPARE(told.text, QStringLiteral("Printer error"));
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.title, QString());
@@ -378,23 +373,21 @@ private slots:
     }
 
     void no_file_chosen_prints_nothing() {
-        test_support::EstimatorFixture fx;
         cost_print_dialog& w = cost_print_dialog::show_it();
-        fx.doubles.printer.refuse_documents = true;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.printer.refuse_documents = true;
+        fx->doubles.messages.expect(Answer::ok);
         click(w.Command1);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
     }
 
     void exit_prints_nothing() {
-        test_support::EstimatorFixture fx;
         cost_print_dialog& w = cost_print_dialog::show_it();
         click(w.Command2);
         QVERIFY(w.unloaded());
-        QVERIFY(fx.doubles.printer.documents.empty());
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.printer.documents.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 };
 

@@ -90,11 +90,10 @@ void click_print(print_dialog& w) {
 
 } // namespace
 
-class TestPrintDialog : public QObject {
+class TestPrintDialog : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void file_print_opens_the_dialog_with_the_project_data() {
-        test_support::EstimatorFixture fx;
         fill_project(estimate_module::estimate());
         main_window& main = main_window::show_it();
         main.printme->trigger();
@@ -136,14 +135,13 @@ private slots:
         QCOMPARE(w.Command3->text(), QStringLiteral("&Exit"));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
         // The load leaves the printer at Arial 9 point, bold from the heading's setting.
-        QCOMPARE(fx.doubles.printer.font_name(), QStringLiteral("Arial"));
-        QCOMPARE(fx.doubles.printer.font_size(), 9.0);
-        QVERIFY(fx.doubles.printer.font_bold());
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Arial"));
+        QCOMPARE(fx->doubles.printer.font_size(), 9.0);
+        QVERIFY(fx->doubles.printer.font_bold());
+        QVERIFY(fx->doubles.printer.documents.empty());
     }
 
     void the_three_choices_are_independent() {
-        test_support::EstimatorFixture fx;
         print_dialog& w = open_dialog();
         QTest::mouseClick(w.Option2, Qt::LeftButton);
         QVERIFY(w.Option2->isChecked());
@@ -155,25 +153,24 @@ private slots:
     }
 
     void print_prints_the_whole_estimate_and_closes() {
-        test_support::EstimatorFixture fx;
         fill_small_estimate();
         print_dialog& w = open_dialog();
         w.Text1->setText(QStringLiteral("2"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        const test_support::ShownMessage& asked = fx.doubles.messages.shown[0];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const test_support::ShownMessage& asked = fx->doubles.messages.shown[0];
         QCOMPARE(asked.text, QStringLiteral("Make sure printer is ready. Also make sure you have given your estimate "
                                             "a project name and saved your estimate file before printing. Press OK "
                                             "to print."));
         QCOMPARE(asked.buttons, Buttons::ok_cancel);
         QCOMPARE(asked.icon, Icon::none);
         QCOMPARE(asked.title, QStringLiteral("Print"));
-        QCOMPARE(fx.doubles.printer.documents.size(), size_t(1));
-        const test_support::RecordedDocument& doc = fx.doubles.printer.documents[0];
+        QCOMPARE(fx->doubles.printer.documents.size(), size_t(1));
+        const test_support::RecordedDocument& doc = fx->doubles.printer.documents[0];
         QVERIFY(doc.begun && doc.ended && !doc.aborted);
         QCOMPARE(doc.request.name, QStringLiteral("Miller residence"));
-        QCOMPARE(doc.request.folder, fx.dir.path());
+        QCOMPARE(doc.request.folder, fx->dir.path());
         QCOMPARE(doc.pages.size(), size_t(1));
         QCOMPARE(shown_document(doc), QStringList({"  ", "  "}) + small_estimate_lines);
         for (const test_support::RecordedLine& line : doc.pages[0]) {
@@ -192,14 +189,13 @@ private slots:
     }
 
     void cancel_at_the_question_prints_nothing() {
-        test_support::EstimatorFixture fx;
         fill_small_estimate();
         print_dialog& w = open_dialog();
         QTest::mouseClick(w.Option2, Qt::LeftButton);
         w.Text1->setText(QStringLiteral("4"));
-        fx.doubles.messages.expect(Answer::cancel);
+        fx->doubles.messages.expect(Answer::cancel);
         click_print(w);
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(print_dialog::loaded() && !w.unloaded());
         QVERIFY(w.Option2->isChecked());
         QCOMPARE(w.Text1->text(), QStringLiteral("4"));
@@ -207,49 +203,46 @@ private slots:
     }
 
     void no_file_chosen_prints_nothing_and_says_nothing() {
-        test_support::EstimatorFixture fx;
         fill_small_estimate();
         print_dialog& w = open_dialog();
-        fx.doubles.printer.refuse_documents = true;
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.printer.refuse_documents = true;
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-        QCOMPARE(fx.doubles.printer.refused.size(), size_t(1));
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.printer.refused.size(), size_t(1));
+        QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
     }
 
     void a_failed_recompute_prints_nothing() {
-        test_support::EstimatorFixture fx;
         fill_small_estimate();
         estimate_module::estimate().footing_concrete_yards = 1e30f;
         estimate_module::costs().cost_concrete_footings_per_yard = 1e30f;
         print_dialog& w = open_dialog();
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
-        QCOMPARE(fx.doubles.messages.shown[1].text, QStringLiteral("Overflow"));
-        QCOMPARE(fx.doubles.messages.shown[1].icon, Icon::critical);
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[1].text, QStringLiteral("Overflow"));
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
+        QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
     }
 
     void a_failing_printer_aborts_the_document_then_tells() {
-        test_support::EstimatorFixture fx;
         fill_small_estimate();
         print_dialog& w = open_dialog();
-        fx.doubles.printer.fail_on_line = 5;
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.printer.fail_on_line = 5;
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(fx.doubles.printer.documents.size(), size_t(1));
-        const test_support::RecordedDocument& doc = fx.doubles.printer.documents[0];
+        QCOMPARE(fx->doubles.printer.documents.size(), size_t(1));
+        const test_support::RecordedDocument& doc = fx->doubles.printer.documents[0];
         QVERIFY(doc.aborted);
         QVERIFY(!doc.ended);
         QCOMPARE(shown_document(doc), small_estimate_lines.mid(0, 4));
-        QCOMPARE(fx.doubles.messages.shown.size(), size_t(2));
-        const test_support::ShownMessage& told = fx.doubles.messages.shown[1];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        const test_support::ShownMessage& told = fx->doubles.messages.shown[1];
         QCOMPARE(told.text, QStringLiteral("Printer error"));
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
@@ -258,25 +251,23 @@ private slots:
     }
 
     void a_line_feed_count_beyond_a_double_is_an_overflow() {
-        test_support::EstimatorFixture fx;
         print_dialog& w = open_dialog();
         w.Text1->setText(QStringLiteral("1e400"));
-        fx.doubles.messages.expect(Answer::ok);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(fx.doubles.messages.shown[1].text, QStringLiteral("Overflow"));
-        QVERIFY(fx.doubles.printer.documents.empty());
+        QCOMPARE(fx->doubles.messages.shown[1].text, QStringLiteral("Overflow"));
+        QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
     }
 
     void a_page_of_line_feeds_pushes_the_heading_to_the_next_page() {
-        test_support::EstimatorFixture fx;
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
         w.Text1->setText(QStringLiteral("500"));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        const QList<QStringList> pages = test_support::shown_pages(fx.doubles.printer.documents.at(0));
+        const QList<QStringList> pages = test_support::shown_pages(fx->doubles.printer.documents.at(0));
         QCOMPARE(pages.size(), 2);
         // 64 line feeds and the blank line before the project name make the 65 lines.
         QCOMPARE(pages[0], QStringList(QList<QString>(65, QStringLiteral("  "))));
@@ -284,51 +275,47 @@ private slots:
     }
 
     void options_leave_out_the_heading_block() {
-        test_support::EstimatorFixture fx;
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
         QTest::mouseClick(w.Option2, Qt::LeftButton);
         QTest::mouseClick(w.Option6, Qt::LeftButton);
         QTest::mouseClick(w.Option8, Qt::LeftButton);
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(shown_document(fx.doubles.printer.documents.at(0)),
+        QCOMPARE(shown_document(fx->doubles.printer.documents.at(0)),
                  (QStringList{"  ", "  ", "[2]Project[40]Quantity[93]Labor[113] Cost",
                               "[2]-----------[40]-------------[93]-------[113]------", "  ", "  ",
                               "[60]Totals[93]$ [113]$ ", "  ", "[83]Grand total[113]$ ", "  "}));
     }
 
     void the_heading_reads_the_project_at_print_time_and_the_date_of_the_load() {
-        test_support::EstimatorFixture fx;
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
         QTest::mouseClick(w.Option6, Qt::LeftButton);
-        fx.doubles.clock.date = QDate(2027, 1, 5);
+        fx->doubles.clock.date = QDate(2027, 1, 5);
         estimate_module::estimate().project_name_project_name = QStringLiteral("Miller garage");
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
         click_print(w);
-        QCOMPARE(shown_document(fx.doubles.printer.documents.at(0)).mid(0, 3),
+        QCOMPARE(shown_document(fx->doubles.printer.documents.at(0)).mid(0, 3),
                  (QStringList{"  ", "[50]Miller garage", "[50]Monday, December 14, 2026"}));
         QCOMPARE(w.Label1->text(), QStringLiteral("Miller residence"));
     }
 
     void exit_closes_without_printing() {
-        test_support::EstimatorFixture fx;
         print_dialog& w = open_dialog();
         QTest::mouseClick(w.Command3, Qt::LeftButton);
         QVERIFY(w.unloaded());
-        QVERIFY(fx.doubles.printer.documents.empty());
-        QVERIFY(fx.doubles.messages.shown.empty());
+        QVERIFY(fx->doubles.printer.documents.empty());
+        QVERIFY(fx->doubles.messages.shown.empty());
     }
 
     void public_page_check_breaks_at_the_mark() {
-        test_support::EstimatorFixture fx;
         print_dialog& w = open_dialog();
-        fx.doubles.printer.begin_document({});
+        fx->doubles.printer.begin_document({});
         estimate_print_run().line_count = 65;
         w.Nextpage();
         QCOMPARE(estimate_print_run().line_count, int16_t(0));
-        QCOMPARE(fx.doubles.printer.documents[0].pages.size(), size_t(2));
+        QCOMPARE(fx->doubles.printer.documents[0].pages.size(), size_t(2));
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 // The sample cost file with every empty or zero price set to 1.5, so that every priced line of the full estimate
 // prints.
-void use_cost_file_without_zero_prices(const test_support::EstimatorFixture& fx) {
+void use_cost_file_without_zero_prices(const test_support::ProgramFixture& fx) {
     QFile sample(QStringLiteral(SAMPLE_DATA_DIR "/default.cst"));
     QVERIFY(sample.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromLatin1(sample.readAll()).split(QStringLiteral("\r\n"));
@@ -57,7 +57,7 @@ QList<QStringList> words_of(const test_support::RecordedDocument& doc) {
     return out;
 }
 
-void print_with_dialog(test_support::EstimatorFixture& fx) {
+void print_with_dialog(test_support::ProgramFixture& fx) {
     print_dialog& w = print_dialog::show_it();
     fx.doubles.messages.expect(Answer::ok);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -66,30 +66,29 @@ void print_with_dialog(test_support::EstimatorFixture& fx) {
 
 } // namespace
 
-class TestPrintPdf : public QObject {
+class TestPrintPdf : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
     void a_full_estimate_prints_to_a_pdf_on_six_pages() {
-        test_support::EstimatorFixture fx;
-        use_cost_file_without_zero_prices(fx);
+        use_cost_file_without_zero_prices(*fx);
         test_support::fill_full_estimate(estimate_module::estimate(), estimate_module::costs());
 
         // The same print on the recording device, for the page breaks the page control chose.
-        print_with_dialog(fx);
-        QCOMPARE(fx.doubles.printer.documents.size(), size_t(1));
-        const test_support::RecordedDocument recorded = fx.doubles.printer.documents[0];
+        print_with_dialog(*fx);
+        QCOMPARE(fx->doubles.printer.documents.size(), size_t(1));
+        const test_support::RecordedDocument recorded = fx->doubles.printer.documents[0];
 
         common::platform::QtPrintDevice pdf(common::platform::QtPrintDevice::Output::file);
         common::platform::set_printer(&pdf);
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("Miller")));
-        fx.doubles.messages.expect(Answer::ok); // told where the file went
-        print_with_dialog(fx);
-        common::platform::set_printer(&fx.doubles.printer);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("Miller")));
+        fx->doubles.messages.expect(Answer::ok); // told where the file went
+        print_with_dialog(*fx);
+        common::platform::set_printer(&fx->doubles.printer);
 
-        const QString path = fx.path(QStringLiteral("Miller.pdf"));
-        QCOMPARE(fx.doubles.dialogs.calls.size(), size_t(1));
-        QCOMPARE(fx.doubles.dialogs.calls[0].request.file_name, QStringLiteral("Miller residence.pdf"));
-        QCOMPARE(fx.doubles.messages.shown.back().text,
+        const QString path = fx->path(QStringLiteral("Miller.pdf"));
+        QCOMPARE(fx->doubles.dialogs.calls.size(), size_t(1));
+        QCOMPARE(fx->doubles.dialogs.calls[0].request.file_name, QStringLiteral("Miller residence.pdf"));
+        QCOMPARE(fx->doubles.messages.shown.back().text,
                  QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(path));
         if (!qEnvironmentVariableIsEmpty("PRINT_PDF_KEEP")) QFile::copy(path, qEnvironmentVariable("PRINT_PDF_KEEP"));
 
@@ -119,26 +118,25 @@ private slots:
     }
     void both_worksheets_print_to_a_pdf_page_each() {
         QFETCH(bool, blank);
-        test_support::EstimatorFixture fx;
-        use_cost_file_without_zero_prices(fx);
+        use_cost_file_without_zero_prices(*fx);
         auto print_worksheet = [&] {
             cost_print_dialog& w = cost_print_dialog::show_it();
             if (blank) QTest::mouseClick(w.Option3, Qt::LeftButton);
-            fx.doubles.messages.expect(Answer::ok);
+            fx->doubles.messages.expect(Answer::ok);
             QTest::mouseClick(w.Command1, Qt::LeftButton);
             test_support::flush_deleted_windows();
         };
         print_worksheet();
-        const test_support::RecordedDocument recorded = fx.doubles.printer.documents.at(0);
+        const test_support::RecordedDocument recorded = fx->doubles.printer.documents.at(0);
 
         common::platform::QtPrintDevice pdf(common::platform::QtPrintDevice::Output::file);
         common::platform::set_printer(&pdf);
-        fx.doubles.dialogs.answer(fx.path(QStringLiteral("worksheet.pdf")));
-        fx.doubles.messages.expect(Answer::ok);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("worksheet.pdf")));
+        fx->doubles.messages.expect(Answer::ok);
         print_worksheet();
-        common::platform::set_printer(&fx.doubles.printer);
-        const QString path = fx.path(QStringLiteral("worksheet.pdf"));
-        QCOMPARE(fx.doubles.dialogs.calls.at(0).request.file_name, QStringLiteral("Cost worksheet.pdf"));
+        common::platform::set_printer(&fx->doubles.printer);
+        const QString path = fx->path(QStringLiteral("worksheet.pdf"));
+        QCOMPARE(fx->doubles.dialogs.calls.at(0).request.file_name, QStringLiteral("Cost worksheet.pdf"));
         if (!qEnvironmentVariableIsEmpty("PRINT_PDF_KEEP"))
             QFile::copy(path, qEnvironmentVariable("PRINT_PDF_KEEP") + (blank ? "-blank.pdf" : "-costs.pdf"));
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// What the benchmarks need of a program, so that a second program is measured by one more description. The
+// house's are bench/house_records.cpp (its model: files and recomputation) and bench/house_windows.cpp (its
+// start and windows); they link different libraries, so they are two.
+namespace bench {
+
+// A file of the program, written from and read into the full estimate.
+struct bench_file {
+    QString name;      // as the table names it: "estimate"
+    QString extension; // ".est"
+    std::function<void(const QString& path)> write;
+    std::function<void(const QString& path)> read;
+};
+
+struct program_records {
+    QString estimate_name; // as the table names the record: "full estimate"
+    // Puts the full estimate (every trade priced, both user lists full) and the sample prices into the program.
+    std::function<void()> hold_full_estimate;
+    std::function<bool()> recompute;
+    std::function<void()> copy_full_estimate; // one copy of the record, as the program makes them
+    std::vector<bench_file> files;
+};
+
+struct program_windows {
+    QString main_window;      // its form name
+    QString sample_cost_file; // copied into the folder it starts in
+    QString cost_file_name;
+    std::function<void()> start; // as its main() starts it
+    // Every window it opens by name (its registry's and the dialogs opened otherwise), and opening one.
+    std::function<std::vector<QString>()> window_names;
+    std::function<void(const QString& window)> open;
+};
+
+const program_records& house_records();
+const program_windows& house_windows();
+
+} // namespace bench

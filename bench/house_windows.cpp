@@ -1,0 +1,43 @@
+// The house program's start and windows as the benchmarks take them.
+#include "bench/bench_program.h"
+#include "estimator/core/main_window.h"
+#include "estimator/core/openers.h"
+#include "estimator/start.h"
+
+namespace bench {
+
+namespace {
+
+// The general-item dialog opens from a list entry, not by name.
+const QString general_item_dialog = QStringLiteral("form1");
+
+program_windows describe() {
+    program_windows w;
+    w.main_window = QString::fromLatin1(estimator::main_window::form_name);
+    w.sample_cost_file = QStringLiteral(SOURCE_DIR "/data/default.cst");
+    w.cost_file_name = QStringLiteral("default.cst");
+    w.start = [] { estimator::start_program(); };
+    w.window_names = [] {
+        std::vector<QString> names;
+        for (const auto& [name, opener] : estimator::openers().show)
+            names.push_back(name);
+        if (estimator::general_item_dialog_openers().show_item) names.push_back(general_item_dialog);
+        return names;
+    };
+    w.open = [](const QString& name) {
+        if (name == general_item_dialog)
+            estimator::general_item_dialog_openers().show_item(3); // the first item of the "Materials" list
+        else
+            estimator::show_window(name);
+    };
+    return w;
+}
+
+} // namespace
+
+const program_windows& house_windows() {
+    static const program_windows windows = describe();
+    return windows;
+}
+
+} // namespace bench

@@ -1,0 +1,30 @@
+#include "tests/support/controls.h"
+
+#include <QPointer>
+#include <QTest>
+#include <vector>
+
+namespace test_support {
+
+namespace {
+std::vector<QPointer<QObject>>& kept() {
+    static std::vector<QPointer<QObject>> list;
+    return list;
+}
+} // namespace
+
+void fail_case(const QString& message, std::source_location where) {
+    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+}
+
+void keep_stand_in(QObject* stand_in) {
+    kept().push_back(stand_in);
+}
+
+void delete_stand_ins() {
+    for (QPointer<QObject>& o : kept())
+        delete o.data();
+    kept().clear();
+}
+
+} // namespace test_support

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <source_location>
+#include <type_traits>
+
+namespace test_support {
+
+// The names of the objects of that type inside `in` (all named objects where none is of that type), sorted.
+template <class T> QStringList names_of(const QObject* in) {
+    QStringList names;
+    if (!in) return names;
+    for (const QObject* o : in->findChildren<T*>())
+        if (!o->objectName().isEmpty()) names << o->objectName();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+// Fails the running case, naming where the failure was asked for.
+void fail_case(const QString& message, std::source_location where);
+
+// Where a lookup misses: what stands in for the missing object. It belongs to the window looked in (or, with no
+// window, to the test program until its end), so the case runs on to its end without touching null.
+void keep_stand_in(QObject* stand_in);
+
+template <class T> struct stand_in_of { using type = T; };
+template <> struct stand_in_of<QAbstractButton> { using type = QPushButton; };
+
+template <class T> T* make_stand_in(const QObject* in, const QString& name) {
+    using S = typename stand_in_of<T>::type;
+    auto* owner = const_cast<QObject*>(in);
+    T* made = nullptr;
+    if constexpr (std::is_base_of_v<QWidget, S>)
+        made = new S(qobject_cast<QWidget*>(owner));
+    else
+        made = new S(owner);
+    made->setObjectName(QStringLiteral("missing ") + name);
+    if (!made->parent()) keep_stand_in(made);
+    return made;
+}
+
+// The object of that name and type inside `in`. Where there is none the case fails with what was looked for and
+// what is there, and a hidden stand-in is given back, so that a misspelt name fails its case and the run goes on.
+template <class T>
+T* find_control(const QObject* in, const QString& name, std::source_location where = std::source_location::current()) {
+    if (T* found = in ? in->findChild<T*>(name) : nullptr) return found;
+    const char* type = T::staticMetaObject.className();
+    if (!in) {
+        fail_case(QStringLiteral("no %1 named \"%2\": no window to look in").arg(QLatin1String(type), name), where);
+    } else {
+        QStringList there = names_of<T>(in);
+        const bool of_type = !there.isEmpty();
+        if (!of_type) there = names_of<QObject>(in);
+        fail_case(
+            QStringLiteral("no %1 named \"%2\" in %3; %4: %5")
+                .arg(QLatin1String(type), name, in->objectName(),
+                     of_type ? QStringLiteral("its %1s are").arg(QLatin1String(type)) : QStringLiteral("it holds"),
+                     there.isEmpty() ? QStringLiteral("nothing named") : there.join(QStringLiteral(", "))),
+            where);
+    }
+    return make_stand_in<T>(in, name);
+}
+
+template <class T>
+T* find_control(const QObject& in, const QString& name, std::source_location where = std::source_location::current()) {
+    return find_control<T>(&in, name, where);
+}
+
+// Deletes the stand-ins no window took with it; the test program calls it before it ends.
+void delete_stand_ins();
+
+} // namespace test_support

@@ -1,0 +1,177 @@
+// The one place where the shared checks learn about the house program: its windows, trades, file commands and
+// records. The house's own tests may name its records directly; the shared checks reach them only through here.
+#include "tests/support/house_program.h"
+
+#include "common/record_layout.h"
+#include "estimator/calc_common/calc_records.h"
+#include "estimator/core/estimate_file.h"
+#include "estimator/core/estimate_layout.h"
+#include "estimator/core/estimate_module.h"
+#include "estimator/core/file_commands.h"
+#include "estimator/core/main_window.h"
+#include "estimator/core/openers.h"
+#include "estimator/core/trades.h"
+#include "estimator/core/unit_cost.h"
+#include "estimator/windows.h"
+
+#include <QDir>
+
+namespace test_support {
+
+namespace {
+
+namespace estimate_module = estimator::estimate_module;
+using estimator::house_estimate;
+using estimator::house_unit_costs;
+
+const house_estimate& estimate_of(const records_copy& r) {
+    return *static_cast<const house_estimate*>(r.estimate.get());
+}
+const house_unit_costs& costs_of(const records_copy& r) {
+    return *static_cast<const house_unit_costs*>(r.costs.get());
+}
+
+template <class M> record_number estimate_number(const char* name, M house_estimate::*member) {
+    return {QString::fromLatin1(name), [member](const records_copy& r) { return double(estimate_of(r).*member); }};
+}
+
+QByteArray cost_file_bytes(const house_unit_costs& c) {
+    common::RecordWriter w;
+    common::write_records(w, estimator::cost_file_layout(), c);
+    return w.bytes();
+}
+
+// The numbers of the estimate that its file does not carry, so the file walk cannot see them.
+std::vector<record_number> uncarried_numbers() {
+    return {estimate_number("estimate1_materials_total", &house_estimate::estimate1_materials_total),
+            estimate_number("estimate1_labor_total", &house_estimate::estimate1_labor_total),
+            estimate_number("estimate1_grand_total", &house_estimate::estimate1_grand_total),
+            estimate_number("estimate1_general_materials_total", &house_estimate::estimate1_general_materials_total),
+            estimate_number("estimate1_general_labor_total", &house_estimate::estimate1_general_labor_total),
+            estimate_number("materails_total", &house_estimate::materails_total),
+            estimate_number("labor_mat_total", &house_estimate::labor_mat_total),
+            estimate_number("stucco_stucco_cost", &house_estimate::stucco_stucco_cost),
+            estimate_number("stucco_mesh_cost", &house_estimate::stucco_mesh_cost),
+            estimate_number("stucco_labor_cost", &house_estimate::stucco_labor_cost),
+            estimate_number("paint_exterior_paint_cost", &house_estimate::paint_exterior_paint_cost),
+            estimate_number("paint_interior_paint_cost", &house_estimate::paint_interior_paint_cost),
+            estimate_number("pluming_abs_4_labor", &house_estimate::pluming_abs_4_labor),
+            estimate_number("elect_panel_wire_material", &house_estimate::elect_panel_wire_material),
+            estimate_number("elect_labor", &house_estimate::elect_labor),
+            estimate_number("elect_other_amps", &house_estimate::elect_other_amps),
+            estimate_number("flosheet_other_wood_width", &house_estimate::flosheet_other_wood_width),
+            estimate_number("roofsheet_wood_width", &house_estimate::roofsheet_wood_width),
+            estimate_number("roofsheet_rafter_feet_sum", &house_estimate::roofsheet_rafter_feet_sum),
+            estimate_number("form1_molding_qty", &house_estimate::form1_molding_qty),
+            estimate_number("shared_grid_row", &house_estimate::shared_grid_row),
+            estimate_number("paint_exterior_labor_cost", &house_estimate::paint_exterior_labor_cost),
+            estimate_number("paint_interior_labor_cost", &house_estimate::paint_interior_labor_cost),
+            estimate_number("menu1_material_item_code", &house_estimate::menu1_material_item_code)};
+}
+
+std::vector<trade_entry> house_trades() {
+    std::vector<trade_entry> out;
+    for (const estimator::trade_info& t : estimator::trades())
+        out.push_back({QString::fromLatin1(t.window), QString::fromLatin1(t.button), QString::fromLatin1(t.menu_item),
+                       estimate_number(t.window, t.flag)});
+    return out;
+}
+
+records_copy copy_of(const house_estimate& e, const house_unit_costs& c) {
+    return {std::make_shared<const house_estimate>(e), std::make_shared<const house_unit_costs>(c)};
+}
+
+program_description describe_house() {
+    program_description p;
+    p.name = QStringLiteral("house");
+    p.main_window = QString::fromLatin1(estimator::main_window::form_name);
+    p.cost_file_name = QStringLiteral("default.cst");
+    p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.cst");
+    p.full_estimate_file = QStringLiteral(FUZZ_CORPUS_DIR "/estimate_file/full.est");
+    p.start_fresh = [](const QString& folder) {
+        estimate_module::estimate() = house_estimate{};
+        estimate_module::costs() = house_unit_costs{};
+        estimator::zero_all_running_sums();
+        QDir::setCurrent(folder);
+        estimator::set_program_directory(folder);
+        estimator::install_windows();
+    };
+    p.show_main_window = [] { estimator::main_window::show_it(); };
+    p.registered_windows = [] {
+        QStringList names;
+        for (const auto& [name, opener] : estimator::openers().show)
+            names << name;
+        return names;
+    };
+    p.show_window = [](const QString& window) { return estimator::show_window(window); };
+    p.trades = house_trades();
+    p.files = {QStringLiteral("openestimate"), QStringLiteral("savestimate"), QStringLiteral("opencosts"),
+               QStringLiteral("savecost"),     QStringLiteral("quit_exit"),   QStringLiteral(".est"),
+               QStringLiteral(".cst")};
+    p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
+    p.live_records = [] {
+        return records_copy{std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::estimate()),
+                            std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::costs())};
+    };
+    p.put_back_records = [](const records_copy& r) {
+        estimate_module::estimate() = estimate_of(r);
+        estimate_module::costs() = costs_of(r);
+    };
+    p.read_records = [](const QByteArray& estimate_file, const QByteArray& cost_file) {
+        house_estimate e{};
+        house_unit_costs c{};
+        if (!estimate_file.isEmpty()) {
+            common::RecordReader reader(estimate_file);
+            estimator::read_estimate_file(reader, e);
+        }
+        if (!cost_file.isEmpty()) {
+            common::RecordReader reader(cost_file);
+            common::read_records(reader, estimator::cost_file_layout(), c);
+        }
+        return copy_of(e, c);
+    };
+    p.estimate_file_bytes = [](const records_copy& r) { return estimator::estimate_file_bytes(estimate_of(r)); };
+    p.cost_file_bytes = [](const records_copy& r) { return cost_file_bytes(costs_of(r)); };
+    p.recompute = [] { return estimate_module::recompute_estimate(); };
+    p.uncarried_numbers = uncarried_numbers();
+    p.same_estimate = [](const records_copy& a, const records_copy& b) { return estimate_of(a) == estimate_of(b); };
+    p.same_costs = [](const records_copy& a, const records_copy& b) { return costs_of(a) == costs_of(b); };
+    // The save remembers the name it was given.
+    p.as_saved = [](const records_copy& before, const records_copy& saved) {
+        house_estimate e = estimate_of(before);
+        e.shared_string_scratch = estimate_of(saved).shared_string_scratch;
+        e.menu1_save_path = estimate_of(saved).menu1_save_path;
+        return copy_of(e, costs_of(before));
+    };
+    return p;
+}
+
+template <class M> table_price price_of(M house_unit_costs::*field) {
+    return {QString(), [field] { return estimator::unit_cost_value(estimate_module::costs(), field); },
+            [field](double value) { estimator::store_unit_cost(estimate_module::costs(), field, value); }};
+}
+
+} // namespace
+
+table_price house_price(float house_unit_costs::*field) {
+    return price_of(field);
+}
+table_price house_price(double house_unit_costs::*field) {
+    return price_of(field);
+}
+record_number house_number(float house_estimate::*field) {
+    return estimate_number("", field);
+}
+record_number house_number(double house_estimate::*field) {
+    return estimate_number("", field);
+}
+record_number house_number(int16_t house_estimate::*field) {
+    return estimate_number("", field);
+}
+
+const program_description& house_program() {
+    static const program_description house = describe_house();
+    return house;
+}
+
+} // namespace test_support
