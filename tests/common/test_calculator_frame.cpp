@@ -22,8 +22,8 @@ struct probe_display {
     const char* focus = nullptr;
 };
 
-// A calculator with two pairs of options in one titled frame, a box that Clear leaves alone under a label of its
-// own name, and a step whose focus the test sets.
+// A calculator with two pairs of options in one titled frame, a check box, a box that Clear leaves alone under a
+// label of its own name, a title box nothing types in, and a step whose focus the test sets.
 class probe_calculator : public Form<probe_calculator, TableCalculator<probe_entry, probe_display>> {
 public:
     static constexpr const char* form_name = "probe_calculator";
@@ -73,12 +73,22 @@ public:
                                .caption = QStringLiteral("#14"),
                                .place = {1500, 660, 900, 285},
                                .group = "Frame1",
-                               .set = "second_pair"}},
+                               .set = "second_pair"},
+                              {.name = "Check1",
+                               .caption = QStringLiteral("Bevel"),
+                               .place = {90, 900, 1200, 285},
+                               .changed = [this](bool on) { check_changes.push_back(on); },
+                               .check_box = true}},
+                  .texts = {{.name = "Text9",
+                             .place = {2100, 120, 1200, 285},
+                             .text = QStringLiteral("Rebar"),
+                             .read_only = true}},
                   .focus = &probe_display::focus});
     }
     probe_display next;
     probe_entry last_entry;
     int first_option_clicks = 0;
+    std::vector<bool> check_changes;
     using TableCalculator::show_box;
 
 protected:
@@ -122,6 +132,30 @@ private slots:
         QCOMPARE(w.first_option_clicks, 2);
         QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
         QCOMPARE(w.first_option_clicks, 2);
+    }
+
+    void a_check_box_tells_both_ticking_and_clearing() {
+        test_support::Doubles doubles;
+        probe_calculator& w = probe_calculator::show_it();
+        QVERIFY(!w.chosen("Check1"));
+        QTest::mouseClick(w.choice("Check1"), Qt::LeftButton);
+        QVERIFY(w.chosen("Check1"));
+        QTest::mouseClick(w.choice("Check1"), Qt::LeftButton);
+        QVERIFY(!w.chosen("Check1"));
+        QCOMPARE(w.check_changes, (std::vector<bool>{true, false}));
+        QVERIFY(w.chosen("Option1") && w.chosen("Option3")); // the check box stands outside every option set
+    }
+
+    void a_read_only_text_takes_neither_typing_nor_focus() {
+        test_support::Doubles doubles;
+        probe_calculator& w = probe_calculator::show_it();
+        QLineEdit* title = w.box("Text9");
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Rebar"));
+        QVERIFY(title->isReadOnly());
+        QCOMPARE(title->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(w.button("Command4"), Qt::LeftButton);
+        QCOMPARE(title->text(), QStringLiteral("Rebar"));
     }
 
     void clear_leaves_a_kept_input_that_the_entry_still_reads() {

@@ -89,6 +89,11 @@ private slots:
         QCOMPARE(tiny_table().per_foot, 1e39);
         by_foot = false;
         QCOMPARE(either.value(), 0.100000001490116119384765625);
+        // ... and fits a price at the precision of the field it stands for now.
+        QCOMPARE(either.fit(0.1), 0.100000001490116119384765625);
+        QCOMPARE(overflow_of([&] { either.fit(1e39); }), QStringLiteral("Overflow"));
+        by_foot = true;
+        QCOMPARE(either.fit(0.1), 0.1);
     }
 
     void name_boxes_are_cut_or_padded_to_the_fields_length() {
