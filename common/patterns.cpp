@@ -1,6 +1,7 @@
 #include "common/patterns.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace common {
@@ -96,7 +97,8 @@ QString format_pattern(double value, const QString& pattern) {
         }
 
     std::string int_digits, frac_digits;
-    exact_decimal(value < 0 ? -value : value, int_digits, frac_digits);
+    // fabs, not negation, so that -0.0 loses its sign bit too: the expansion would show it as "-0".
+    exact_decimal(std::fabs(value), int_digits, frac_digits);
     round_half_away(int_digits, frac_digits, places);
 
     const auto nonzero = int_digits.find_first_not_of('0');

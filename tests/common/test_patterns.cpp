@@ -50,6 +50,39 @@ private slots:
                                              << "-$1,234.50";
         QTest::newRow("negative rounding to zero") << -0.001 << "#,###,###.00"
                                                    << ".00";
+        // A value that shows as zero shows without a minus; one that shows a digit keeps it.
+        QTest::newRow("negative zero") << -0.0 << "#,###,###.00"
+                                       << ".00";
+        QTest::newRow("negative zero whole") << -0.0 << "#,###,###"
+                                             << "";
+        QTest::newRow("negative zero dollars") << -0.0 << "$#,###,###"
+                                               << "$";
+        QTest::newRow("negative zero hours") << -0.0 << "#,###,###.00 hrs."
+                                             << ".00 hrs.";
+        QTest::newRow("tiny negative") << -1e-320 << "#,###,###.00"
+                                       << ".00";
+        QTest::newRow("tiny negative dollars") << -1e-320 << "$#,###,###"
+                                               << "$";
+        QTest::newRow("negative rounding to no digit") << -0.4 << "#,###,###"
+                                                       << "";
+        QTest::newRow("negative rounding to no dollar") << -0.4 << "$#,###,###"
+                                                        << "$";
+        QTest::newRow("negative rounding to zero hours") << -0.004 << "#,###,###.00 hrs."
+                                                         << ".00 hrs.";
+        QTest::newRow("negative with a required digit") << -0.4 << "$#,###,##0.00"
+                                                        << "-$0.40";
+        QTest::newRow("negative below required cents") << -0.004 << "$#,###,##0.00"
+                                                       << "$0.00";
+        QTest::newRow("negative rounding to zero inches") << -0.2 << "#,###,### inches long"
+                                                          << " inches long";
+        QTest::newRow("negative rounding up to a digit") << -0.5 << "#,###,###"
+                                                         << "-1";
+        QTest::newRow("negative dollar keeps its minus") << -0.6 << "$#,###,###"
+                                                         << "-$1";
+        QTest::newRow("negative cent keeps its minus") << -0.005 << "#,###,###.00"
+                                                       << "-.01";
+        QTest::newRow("negative hours keep their minus") << -0.28 << "#,###,###.00 hrs."
+                                                         << "-.28 hrs.";
         QTest::newRow("suffix after last digit") << 5.5 << "#,###,###.00 hrs."
                                                  << "5.50 hrs.";
         QTest::newRow("suffix feet") << 1200.0 << "#,###,### ft."

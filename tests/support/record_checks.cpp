@@ -97,4 +97,20 @@ bool shows_non_finite(const QString& text) {
     return pattern.match(text).hasMatch();
 }
 
+bool shows_negative_zero(const QString& text) {
+    // A minus not inside a word or a number ("1e-5", "12-05"), perhaps a dollar sign after it, then the digits,
+    // commas and point of a number text.
+    static const QRegularExpression signed_number(QStringLiteral("(?<![\\w.,])-(\\$ *)?([\\d,]*\\.?\\d*)"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]")), nonzero_digit(QStringLiteral("[1-9]"));
+    for (auto it = signed_number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString number = m.captured(2);
+        // A whole-dollar or a bare-point pattern shows a zero with no digit at all: "-$", "-.".
+        const bool shows_a_number = number.contains(digit) || number == QStringLiteral(".") ||
+                                    (!m.captured(1).isEmpty() && !number.startsWith(QLatin1Char(',')));
+        if (shows_a_number && !number.contains(nonzero_digit)) return true;
+    }
+    return false;
+}
+
 } // namespace test_support

@@ -18,4 +18,8 @@ QString first_cost_difference(const program_description& program, const records_
 // True when a text shows an infinity or a not-a-number the way the program's number texts would.
 bool shows_non_finite(const QString& text);
 
+// True when a text shows a zero with a minus before it ("-0", "$-0", "-$", "-.00", "-0.00 hrs.", "-0 inches long"):
+// a number whose digits, if any, are all zero.
+bool shows_negative_zero(const QString& text);
+
 } // namespace test_support

@@ -99,6 +99,14 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"7", ".00 hrs.", "$", "$"}));
     }
 
+    // A negative cycle time with no trench to dig takes a negative zero of time: it shows as zero, no minus.
+    void negative_cycle_time_over_no_trench() {
+        CalculatorFrame& w = open(QStringLiteral("trench"));
+        type_all(w, {{"Text5", "1"}, {"text6", "-5"}});
+        click(w, calculate_button);
+        QCOMPARE(outputs(w), (QStringList{"", ".00 hrs.", "$", "$"}));
+    }
+
     // Exit stores no price and keeps the sum: after reopening, "&Add to" goes on with the runs of before.
     void exit_and_reopen() {
         fx->use_sample_cost_file();
