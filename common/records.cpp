@@ -1,5 +1,6 @@
 #include "common/records.h"
 
+#include "common/file_reading.h"
 #include "common/run_time_error.h"
 
 #include <QDir>
@@ -92,12 +93,7 @@ void write_all(QIODevice& device, const QByteArray& bytes) {
 }
 
 RecordReader RecordReader::from_file(const QString& path) {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (info.fileName().trimmed().isEmpty()) raise(errors::bad_file_name);
-    if (!info.exists()) raise(info.dir().exists() ? errors::file_not_found : errors::path_not_found);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) raise(errors::file_access_error);
-    return RecordReader(file.readAll());
+    return RecordReader(read_regular_file(path));
 }
 
 RecordReader::RecordReader(const QByteArray& bytes) {

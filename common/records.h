@@ -43,7 +43,8 @@ void write_all(QIODevice& device, const QByteArray& bytes);
 // Hands out the fields of a text-record file as a stream: a comma or a line end ends a field.
 class RecordReader {
 public:
-    // Raises "File not found" (or the matching error) when the file cannot be read.
+    // Raises "File not found" (or the matching error) when the file cannot be read; reads only a regular file
+    // (see read_regular_file).
     static RecordReader from_file(const QString& path);
     explicit RecordReader(const QByteArray& bytes);
 

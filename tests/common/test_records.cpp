@@ -181,6 +181,35 @@ private slots:
                  QStringLiteral("Path not found"));
     }
 
+    // Up to 16 MB is read, a byte more is not; a link to a regular file is read like the file.
+    void reading_stops_at_16_mb_and_follows_links_data() {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("through_link");
+        QTest::addColumn<QString>("error");
+        const qint64 mb16 = qint64(16) * 1024 * 1024;
+        QTest::newRow("16 MB") << mb16 << false << QString();
+        QTest::newRow("16 MB and a byte") << mb16 + 1 << false << QStringLiteral("Path/File access error");
+        QTest::newRow("16 MB through a link") << mb16 << true << QString();
+        QTest::newRow("dangling link") << qint64(-1) << true << QStringLiteral("Path/File access error");
+    }
+    void reading_stops_at_16_mb_and_follows_links() {
+        QFETCH(qint64, length);
+        QFETCH(bool, through_link);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.cst"));
+        if (length >= 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("3.25\r\n") == 6);
+            QVERIFY(f.resize(length));
+        }
+        const QString link = dir.filePath(QStringLiteral("link.cst"));
+        if (through_link) QVERIFY(QFile::link(path, link));
+        const QString name = through_link ? link : path;
+        QCOMPARE(error_of([&] { QCOMPARE(RecordReader::from_file(name).dbl(), 3.25); }), error);
+    }
+
     void writing_to_a_device_that_refuses_data() {
         QTest::addColumn<qint64>("room");
         QTest::addColumn<QString>("error");

@@ -1,20 +1,24 @@
 // Files that cannot be written and files that were damaged, through the main window's real File commands.
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
-// is refused leaves the estimate and the prices field for field as they were.
+// is refused leaves the estimate and the prices field for field as they were. Names that are no regular file
+// (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog.
 #include "tests/support/controls.h"
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/watchdog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <cstdio>
 #include <random>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using test_support::Answer;
@@ -99,9 +103,59 @@ const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLit
                                  QStringLiteral("Device I/O error"), QStringLiteral("Disk full"),
                                  QStringLiteral("Path not found")};
 
+// What stands under a file's name instead of a file the program wrote.
+enum class special { fifo, link_to_dev_zero, folder, link_loop, sparse_file };
+const special special_kinds[] = {special::fifo, special::link_to_dev_zero, special::folder, special::link_loop,
+                                 special::sparse_file};
+
+const char* special_name(special kind) {
+    switch (kind) {
+    case special::fifo:
+        return "FIFO";
+    case special::link_to_dev_zero:
+        return "link to /dev/zero";
+    case special::folder:
+        return "folder";
+    case special::link_loop:
+        return "link loop";
+    case special::sparse_file:
+        return "64 MB sparse file";
+    }
+    return "";
+}
+
+// Puts the special kind under `path`; the sparse file begins with a good file, so only its length is wrong.
+bool make_special(special kind, const QString& path, const QByteArray& good) {
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case special::fifo:
+        return ::mkfifo(native.constData(), 0600) == 0;
+    case special::link_to_dev_zero:
+        return ::symlink("/dev/zero", native.constData()) == 0;
+    case special::folder:
+        return QDir().mkpath(path);
+    case special::link_loop: {
+        const QByteArray other = native + ".other";
+        return ::symlink(other.constData(), native.constData()) == 0 &&
+               ::symlink(native.constData(), other.constData()) == 0;
+    }
+    case special::sparse_file: {
+        if (!write_bytes(path, good)) return false;
+        QFile file(path);
+        return file.resize(qint64(64) * 1024 * 1024);
+    }
+    }
+    return false;
+}
+
+// A command must answer within this; one still blocked long after it stops the run.
+constexpr qint64 answer_limit_ms = 5000;
+constexpr std::chrono::seconds blocked_for_good{20};
+
 } // namespace
 
 Q_DECLARE_METATYPE(fault)
+Q_DECLARE_METATYPE(special)
 
 // Over the program it is given; a program is tried by registering one more.
 class TestFileFaults : public test_support::ProgramTestCase {
@@ -115,6 +169,7 @@ private slots:
         good_cost_file_ = read_bytes(program().sample_cost_file);
         good_estimate_file_ = read_bytes(program().full_estimate_file);
         held_records_ = program().read_records(other_values(good_estimate_file_), other_values(good_cost_file_));
+        take_the_reference_answers();
     }
 
     void failed_saves_keep_the_old_file_and_the_records_data() {
@@ -292,7 +347,152 @@ private slots:
         QVERIFY(refused_unchanged_[kind] > 0);
     }
 
+    // Through the real open commands over a program that holds other values: each kind must be answered as a
+    // folder is, with the message of a file that cannot be accessed, as quickly, and leave the estimate and the
+    // prices as they were.
+    void special_files_are_refused_at_once_data() {
+        QTest::addColumn<bool>("cost_file");
+        QTest::addColumn<special>("kind");
+        for (const bool cost_file : {true, false})
+            for (const special kind : special_kinds)
+                QTest::addRow("%s as %s", special_name(kind), cost_file ? "a cost file" : "an estimate")
+                    << cost_file << kind;
+    }
+    void special_files_are_refused_at_once() {
+        QFETCH(bool, cost_file);
+        QFETCH(special, kind);
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        const test_support::file_commands& files = program().files;
+        fx->doubles.messages.answer_every_box();
+        const QString step = QString::fromLatin1(QTest::currentDataTag());
+        const QString path =
+            fx->path(QStringLiteral("special") + (cost_file ? files.cost_extension : files.estimate_extension));
+        QVERIFY2(make_special(kind, path, cost_file ? good_cost_file_ : good_estimate_file_),
+                 qPrintable(step + QStringLiteral(": cannot be made here")));
+        ++special_tried_;
+
+        program().put_back_records(held_records_);
+        const records_copy before = program().copy_records();
+        // Also as bytes: a copy of the record may share its lists with the record itself.
+        const QByteArray before_bytes = program().estimate_file_bytes(before);
+        fx->doubles.dialogs.answer(path);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            const test_support::hang_watchdog watchdog(step, blocked_for_good);
+            run_command(window, cost_file ? files.open_costs : files.open_estimate);
+        }
+        const qint64 took = clock.elapsed();
+
+        const auto& shown = fx->doubles.messages.shown;
+        const test_support::ShownMessage& access_refused = access_refused_[cost_file ? 0 : 1];
+        const records_copy after = program().copy_records();
+        QString fault_found;
+        if (took > answer_limit_ms) {
+            ++special_hangs_;
+            fault_found = QStringLiteral("answered after %1 ms").arg(took);
+        } else if (shown.empty()) {
+            fault_found = QStringLiteral("said nothing");
+        } else if (shown.front().text != access_refused.text || shown.front().icon != access_refused.icon) {
+            fault_found = QStringLiteral("answered \"%1\" where a folder is answered \"%2\"")
+                              .arg(shown.front().text, access_refused.text);
+        } else {
+            fault_found = test_support::first_cost_difference(program(), after, before) +
+                          test_support::first_estimate_difference(program(), after, before);
+            if (fault_found.isEmpty() && program().estimate_file_bytes(after) != before_bytes)
+                fault_found = QStringLiteral("the lists as the estimate file holds them");
+            if (!fault_found.isEmpty()) fault_found.prepend(QStringLiteral("refused, yet changed "));
+        }
+        if (fault_found.isEmpty()) ++special_refused_unchanged_;
+        QVERIFY2(fault_found.isEmpty(), qPrintable(fault_found));
+    }
+
+    // The program's cost file at start-up as each special kind: the program must start as quickly, with the
+    // message it shows when the file is missing and a cost table as empty.
+    void starts_past_a_special_default_cost_file_data() {
+        QTest::addColumn<special>("kind");
+        for (const special kind : special_kinds)
+            QTest::newRow(special_name(kind)) << kind;
+    }
+    void starts_past_a_special_default_cost_file() {
+        QFETCH(special, kind);
+        const QString step = QStringLiteral("start with the cost file a ") + QLatin1String(QTest::currentDataTag());
+        QVERIFY2(make_special(kind, fx->path(program().cost_file_name), good_cost_file_),
+                 qPrintable(step + QStringLiteral(": cannot be made here")));
+        ++start_tried_;
+        const records_copy before = program().copy_records();
+        fx->doubles.messages.answer_every_box();
+        QElapsedTimer clock;
+        clock.start();
+        QWidget* window = nullptr;
+        {
+            const test_support::hang_watchdog watchdog(step, blocked_for_good);
+            window = shown_main_window(program());
+        }
+        const qint64 took = clock.elapsed();
+        const auto& shown = fx->doubles.messages.shown;
+        QString fault_found;
+        if (took > answer_limit_ms) {
+            ++start_hangs_;
+            fault_found = QStringLiteral("started after %1 ms").arg(took);
+        } else if (!window || !window->isVisible()) {
+            fault_found = QStringLiteral("no main window shown");
+        } else if (shown.size() != 1 || shown.front().text != missing_default_.text ||
+                   shown.front().icon != missing_default_.icon) {
+            fault_found = shown.empty()
+                              ? QStringLiteral("said nothing")
+                              : QStringLiteral("said \"%1\" (%2 messages)").arg(shown.front().text).arg(shown.size());
+        } else {
+            fault_found = test_support::first_cost_difference(program(), program().copy_records(), before);
+            if (!fault_found.isEmpty()) fault_found.prepend(QStringLiteral("the cost table changed: "));
+        }
+        if (fault_found.isEmpty()) ++start_refused_;
+        QVERIFY2(fault_found.isEmpty(), qPrintable(fault_found));
+    }
+
+    void cleanupTestCase() {
+        if (special_tried_ > 0)
+            std::printf("[counts] special files opened: %d kinds x 2 commands, %d refused unchanged, %d hangs\n",
+                        int(std::size(special_kinds)), special_refused_unchanged_, special_hangs_);
+        if (start_tried_ > 0)
+            std::printf("[counts] special default cost file at start: %d kinds, %d started with the missing-file "
+                        "message and an empty cost table, %d hangs\n",
+                        start_tried_, start_refused_, start_hangs_);
+        std::fflush(stdout);
+    }
+
 private:
+    // What the program answers today where it cannot read a file: a missing cost file at start, a folder's name
+    // given to each open command (cost file, estimate).
+    void take_the_reference_answers() {
+        {
+            test_support::ProgramFixture missing(program());
+            missing.doubles.messages.answer_every_box();
+            shown_main_window(program());
+            QCOMPARE(missing.doubles.messages.shown.size(), size_t(1));
+            missing_default_ = missing.doubles.messages.shown.front();
+        }
+        test_support::ProgramFixture folder(program());
+        folder.use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        folder.doubles.messages.answer_every_box();
+        const test_support::file_commands& files = program().files;
+        for (const bool cost_file : {true, false}) {
+            const QString path =
+                folder.path(QStringLiteral("folder") + (cost_file ? files.cost_extension : files.estimate_extension));
+            QVERIFY(QDir().mkpath(path));
+            folder.doubles.messages.shown.clear();
+            folder.doubles.dialogs.answer(path);
+            run_command(window, cost_file ? files.open_costs : files.open_estimate);
+            QVERIFY(!folder.doubles.messages.shown.empty());
+            access_refused_[cost_file ? 0 : 1] = folder.doubles.messages.shown.front();
+        }
+    }
+
+    test_support::ShownMessage missing_default_, access_refused_[2];
+    int special_tried_ = 0, special_refused_unchanged_ = 0, special_hangs_ = 0;
+    int start_tried_ = 0, start_refused_ = 0, start_hangs_ = 0;
     QByteArray good_cost_file_, good_estimate_file_;
     records_copy held_records_;
     int accepted_count_[2] = {}, refused_unchanged_[2] = {}, refused_changed_[2] = {};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace common {
+
+// Far above any file either program writes; a longer one is not one of theirs and is not read.
+inline constexpr qint64 largest_file_read = 16 * 1024 * 1024;
+
+// The whole of a regular file (a link to one is followed). A FIFO, device, socket or folder, a dangling link or a
+// link loop, or a file longer than `largest_file_read` is refused at once, before anything is read, with the error
+// of a file that cannot be accessed; a missing file or folder with its own.
+QByteArray read_regular_file(const QString& path);
+
+} // namespace common
