@@ -1,6 +1,9 @@
 #include "common/platform/file_commands.h"
 
+#include "common/platform/messages.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace common::platform {
 
@@ -18,8 +21,10 @@ void set_program_directory(const QString& dir) {
     directory() = dir;
 }
 
-FileDialogRequest file_request(const QString& filter) {
-    return {program_directory(), filter, QStringLiteral(" ")};
+FileDialogRequest file_request(const QString& filter, const QString& extension) {
+    QString suffix = extension;
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    return {program_directory(), filter, QStringLiteral(" "), suffix};
 }
 
 std::optional<QString> chosen_name(const std::optional<QString>& answer) {
@@ -30,6 +35,15 @@ std::optional<QString> chosen_name(const std::optional<QString>& answer) {
 QString with_extension(const QString& name, const QString& extension) {
     if (name.endsWith(extension, Qt::CaseInsensitive)) return name;
     return name + extension;
+}
+
+std::optional<QString> save_name(const QString& chosen, const QString& extension) {
+    const QString name = with_extension(chosen, extension);
+    if (name == chosen || !QFileInfo(name).exists()) return name;
+    if (message(QFileInfo(name).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                Buttons::yes_no, Icon::exclamation) != Answer::yes)
+        return std::nullopt;
+    return name;
 }
 
 } // namespace common::platform

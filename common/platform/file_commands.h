@@ -11,13 +11,18 @@ namespace common::platform {
 const QString& program_directory();
 void set_program_directory(const QString& dir);
 
-// The dialog request of a File command: the program's folder, the file name " " and the given filter.
-FileDialogRequest file_request(const QString& filter);
+// The dialog request of a File command: the program's folder, the file name " ", the given filter and the
+// extension its files take (".est").
+FileDialogRequest file_request(const QString& filter, const QString& extension);
 
 // A chosen name; a name of blanks only counts as a cancelled dialog.
 std::optional<QString> chosen_name(const std::optional<QString>& answer);
 
 // The name with the extension added unless it already ends in it (in any case).
 QString with_extension(const QString& name, const QString& extension);
+
+// The name a save writes: the chosen one with the extension added. Where adding it names a file that exists,
+// which the dialog did not ask about, the user is asked first whether to replace it; nothing comes back on No.
+std::optional<QString> save_name(const QString& chosen, const QString& extension);
 
 } // namespace common::platform

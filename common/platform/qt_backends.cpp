@@ -1,17 +1,24 @@
 #include "common/platform/qt_backends.h"
 
+#include "common/platform/file_commands.h"
 #include "common/run_time_error.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace common::platform {
 
@@ -79,7 +86,15 @@ std::optional<QString> QtFileDialogs::open_file(const FileDialogRequest& r) {
 }
 
 std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
-    return chosen(QFileDialog::getSaveFileName(nullptr, QString(), start_path(r), qt_filter(r.filter)));
+    // The dialog completes a typed name before its own overwrite question, so that the question covers the
+    // file actually written.
+    QFileDialog dialog(nullptr, QString(), QString(), qt_filter(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(r.default_suffix);
+    dialog.selectFile(start_path(r));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().constFirst());
 }
 
 QDate SystemClock::today() const {
@@ -118,8 +133,39 @@ QString offered_file_name(const QString& name) {
     return out.isEmpty() ? QString() : out + QStringLiteral(".pdf");
 }
 
-QString with_pdf_suffix(const QString& path) {
-    return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+// A fresh file beside `target` for the pages to go to until they are whole; empty when the folder takes none.
+QString reserve_file_beside(const QString& target) {
+    const QFileInfo info(target);
+    QTemporaryFile file(
+        info.dir().filePath(QStringLiteral(".") + info.completeBaseName() + QStringLiteral(".XXXXXX.pdf")));
+    file.setAutoRemove(false);
+    if (!file.open()) return QString();
+    return file.fileName();
+}
+
+// Whether the written PDF is on the disk and whole: a full disk cuts it short of its closing "%%EOF".
+bool whole_pdf_on_disk(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) return false;
+#endif
+    if (!file.seek(std::max<qint64>(0, file.size() - 64))) return false;
+    const QByteArray tail = file.readAll();
+    return file.error() == QFileDevice::NoError && tail.trimmed().endsWith("%%EOF");
+}
+
+// Puts the whole file in the place of the old one in one step, keeping the old one's permissions.
+bool replace_file(const QString& whole, const QString& target) {
+    const QFile::Permissions permissions = QFileInfo::exists(target)
+                                               ? QFile::permissions(target)
+                                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                     QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(whole, permissions);
+#ifdef Q_OS_WIN
+    QFile::remove(target);
+#endif
+    return std::rename(QFile::encodeName(whole).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 double twips_to_pixels(double twips, int resolution) {
@@ -131,9 +177,10 @@ double twips_to_pixels(double twips, int resolution) {
 struct QtPrintDevice::Document {
     std::unique_ptr<QPrinter> qprinter;
     QPainter painter;
-    QString pdf_path; // empty when the pages go to a printer
-    QSizeF page;      // the printable area in the painter's (scaled) units
-    double y = 0;     // top of the next line
+    QString pdf_path;   // the file the user named; empty when the pages go to a printer
+    QString pages_path; // where the pages go until they are whole
+    QSizeF page;        // the printable area in the painter's (scaled) units
+    double y = 0;       // top of the next line
 };
 
 QtPrintDevice::QtPrintDevice(Output output) : output_(output), font_(QStringLiteral("Arial"), 9) {}
@@ -149,13 +196,19 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
     if (target.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
         target = QPrinterInfo::availablePrinters().first();
     if (output_ == Output::file || target.isNull()) {
-        const std::optional<QString> chosen = file_dialogs().save_file(
-            {request.folder, QStringLiteral("PDF files|*.pdf"), offered_file_name(request.name)});
+        const std::optional<QString> chosen =
+            file_dialogs().save_file({request.folder, QStringLiteral("PDF files|*.pdf"),
+                                      offered_file_name(request.name), QStringLiteral("pdf")});
         if (!chosen || chosen->trimmed().isEmpty()) return false;
-        doc->pdf_path = with_pdf_suffix(*chosen);
+        const std::optional<QString> named = save_name(*chosen, QStringLiteral(".pdf"));
+        if (!named) return false;
+        doc->pdf_path = *named;
+        // An old file of that name stays as it was until the new one is whole.
+        doc->pages_path = reserve_file_beside(doc->pdf_path);
+        if (doc->pages_path.isEmpty()) raise(errors::file_access_error);
         doc->qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         doc->qprinter->setOutputFormat(QPrinter::PdfFormat);
-        doc->qprinter->setOutputFileName(doc->pdf_path);
+        doc->qprinter->setOutputFileName(doc->pages_path);
         doc->qprinter->setPageSize(QPageSize(QPageSize::Letter));
         // A quarter inch all round, as a desktop printer leaves unprinted.
         doc->qprinter->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
@@ -167,6 +220,7 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
     doc->qprinter->setDocName(request.name.trimmed());
     if (!doc->painter.begin(doc->qprinter.get())) {
         doc->qprinter.reset();
+        if (!doc->pages_path.isEmpty()) QFile::remove(doc->pages_path);
         raise(doc->pdf_path.isEmpty() ? errors::printer_error : errors::file_access_error);
     }
 
@@ -240,11 +294,13 @@ void QtPrintDevice::end_document() {
     if (!doc_) return;
     std::unique_ptr<Document> d = std::move(doc_);
     const bool ended = d->painter.end();
-    const QString path = d->pdf_path;
+    const QString path = d->pdf_path, pages = d->pages_path;
     d.reset();
-    if (!ended) {
-        if (!path.isEmpty()) QFile::remove(path);
-        raise(path.isEmpty() ? errors::printer_error : errors::file_access_error);
+    if (!ended && path.isEmpty()) raise(errors::printer_error);
+    if (!path.isEmpty() && (!ended || !whole_pdf_on_disk(pages) || !replace_file(pages, path))) {
+        // The old file stays as it was, and nothing half-written is left beside it.
+        QFile::remove(pages);
+        raise(errors::device_io_error);
     }
     if (!path.isEmpty())
         message(QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(path), Buttons::ok,
@@ -256,10 +312,10 @@ void QtPrintDevice::abort_document() {
     std::unique_ptr<Document> d = std::move(doc_);
     d->qprinter->abort();
     d->painter.end();
-    const QString path = d->pdf_path;
+    const QString pages = d->pages_path;
     d.reset();
-    // The user was never told of the file, so no half-written one is left behind.
-    if (!path.isEmpty()) QFile::remove(path);
+    // The user was never told of the file, so no half-written one is left behind; an old one stays.
+    if (!pages.isEmpty()) QFile::remove(pages);
 }
 
 void install_qt_backends() {

@@ -13,7 +13,8 @@ using common::platform::message;
 
 namespace {
 const QString cost_filter = QStringLiteral("Cost files|*.cst");
-}
+const QString cost_extension = QStringLiteral(".cst");
+} // namespace
 
 bool read_default_cost_file() {
     try {
@@ -29,7 +30,8 @@ bool read_default_cost_file() {
 }
 
 void open_cost_file() {
-    const auto name = chosen_name(common::platform::file_dialogs().open_file(file_request(cost_filter)));
+    const auto name =
+        chosen_name(common::platform::file_dialogs().open_file(file_request(cost_filter, cost_extension)));
     if (!name) return;
     try {
         // Read into a copy: a short or unreadable file leaves the table as it was.
@@ -48,10 +50,13 @@ void open_cost_file() {
 void save_cost_file() {
     house_estimate& e = estimate_module::estimate();
     try {
-        const auto name = chosen_name(common::platform::file_dialogs().save_file(file_request(cost_filter)));
+        const auto name =
+            chosen_name(common::platform::file_dialogs().save_file(file_request(cost_filter, cost_extension)));
         if (!name) common::raise(common::errors::dialog_cancelled);
+        const auto written = save_name(*name, cost_extension);
+        if (!written) common::raise(common::errors::dialog_cancelled);
         e.shared_string_scratch = *name;
-        e.menu1_save_path = with_extension(*name, QStringLiteral(".cst"));
+        e.menu1_save_path = *written;
         common::RecordWriter writer;
         common::write_records(writer, cost_file_layout(), estimate_module::costs());
         writer.save(e.menu1_save_path);

@@ -7,6 +7,7 @@ namespace estimator {
 using common::platform::chosen_name;
 using common::platform::file_request;
 using common::platform::program_directory;
+using common::platform::save_name;
 using common::platform::set_program_directory;
 using common::platform::with_extension;
 

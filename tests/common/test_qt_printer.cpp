@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace common::platform;
 using test_support::Answer;
@@ -60,6 +63,7 @@ private slots:
         QCOMPARE(call.request.filter, QStringLiteral("PDF files|*.pdf"));
         QCOMPARE(qt_filter(call.request.filter), QStringLiteral("PDF files (*.pdf)"));
         QCOMPARE(call.request.file_name, QStringLiteral("Job_ A_B_.pdf"));
+        QCOMPARE(call.request.default_suffix, QStringLiteral("pdf"));
         QCOMPARE(call.request.initial_dir, p.dir.path());
         p.device.print_line({{0, QStringLiteral("Hello")}});
         QVERIFY(p.doubles.messages.shown.empty()); // told only once the document has ended
@@ -113,6 +117,124 @@ private slots:
         } catch (const common::RunTimeError& error) {
             QCOMPARE(error.description(), QStringLiteral("Path/File access error"));
         }
+    }
+
+    // The new file takes the old one's place only once it is whole: read back, it holds what was printed, and
+    // nothing else is left in the folder.
+    void an_old_pdf_is_replaced_by_the_whole_new_one() {
+        pdf_print p;
+        const QString path = p.path(QStringLiteral("house.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older printout") > 0);
+        old.close();
+        QVERIFY(p.begin(QStringLiteral("house.pdf")));
+        p.device.print_line({{0, QStringLiteral("Replaced")}});
+        p.end();
+        QVERIFY(test_support::pdf_page_texts(path).value(0).contains(QStringLiteral("Replaced")));
+        QCOMPARE(QDir(p.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("house.pdf")});
+    }
+
+    // A full disk or a folder that takes no file: the error is raised, the old file stays byte for byte, and no
+    // half-written file is left beside it.
+    void a_pdf_that_cannot_be_written_keeps_the_old_one_data() {
+        QTest::addColumn<bool>("full_disk");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("read-only folder") << false;
+    }
+    void a_pdf_that_cannot_be_written_keeps_the_old_one() {
+        QFETCH(bool, full_disk);
+        pdf_print p;
+        const QString folder = p.path(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray disk_folder = QFile::encodeName(folder);
+        const bool root = ::geteuid() == 0;
+        if (full_disk && !root) QSKIP("a full disk is a small memory disk, which only root can mount");
+        bool mounted = false;
+        if (root) {
+            mounted = ::mount("tmpfs", disk_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+            if (!mounted) QSKIP("cannot mount a small disk here");
+        }
+        auto unmount = qScopeGuard([&] {
+            if (mounted) ::umount2(disk_folder.constData(), MNT_DETACH);
+            if (!root) QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const QString path = QDir(folder).filePath(QStringLiteral("house.pdf"));
+        const QByteArray old_bytes("%PDF-1.4 an older printout\n%%EOF\n");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(old_bytes) == old_bytes.size());
+        old.close();
+        if (full_disk) {
+            QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+        } else if (root) {
+            QVERIFY(::mount("tmpfs", disk_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0);
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        QString error;
+        try {
+            p.doubles.dialogs.answer(path);
+            if (p.device.begin_document({QStringLiteral("house"), folder, 0, 0})) {
+                for (int i = 1; i <= 200; ++i)
+                    p.device.print_line({{0, QStringLiteral("Line %1 of a printout that needs room").arg(i)}});
+                p.device.end_document();
+            }
+        } catch (const common::RunTimeError& e) {
+            error = e.description();
+            p.device.abort_document();
+        }
+        QCOMPARE(error, full_disk ? QStringLiteral("Device I/O error") : QStringLiteral("Path/File access error"));
+        QVERIFY(p.doubles.messages.shown.empty()); // never told it was saved
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old_bytes);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("filler"));
+        QCOMPARE(left, QStringList{QStringLiteral("house.pdf")});
+    }
+
+    // A name typed without ".pdf" where the completed name is a file: the user is asked first, and No prints
+    // nothing and leaves the file as it was.
+    void a_completed_name_asks_before_replacing_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("file present, No") << true << false;
+        QTest::newRow("file present, Yes") << true << true;
+        QTest::newRow("no such file") << false << true;
+    }
+    void a_completed_name_asks_before_replacing() {
+        QFETCH(bool, present);
+        QFETCH(bool, replace);
+        pdf_print p;
+        const QString path = p.path(QStringLiteral("house.pdf"));
+        const QByteArray old_bytes("an older printout");
+        if (present) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(old_bytes) == old_bytes.size());
+        }
+        if (present) p.doubles.messages.expect(replace ? Answer::yes : Answer::no);
+        const bool begun = p.begin(QStringLiteral("house"));
+        QCOMPARE(begun, replace);
+        QCOMPARE(p.doubles.messages.shown.size(), size_t(present ? 1 : 0));
+        if (present) {
+            QCOMPARE(p.doubles.messages.shown[0].text,
+                     QStringLiteral("house.pdf already exists.\nDo you want to replace it?"));
+            QCOMPARE(p.doubles.messages.shown[0].buttons, test_support::Buttons::yes_no);
+        }
+        if (begun) {
+            p.device.print_line({{0, QStringLiteral("New")}});
+            p.end();
+            QVERIFY(test_support::pdf_page_texts(path).value(0).contains(QStringLiteral("New")));
+        } else {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), old_bytes);
+        }
+        QVERIFY(!QFile::exists(p.path(QStringLiteral("house"))));
     }
 
     void tab_columns_count_average_widths_from_the_origin() {

@@ -12,9 +12,11 @@
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
 #include "estimator/core/unit_cost.h"
+#include "estimator/printing/print_dialog.h"
 #include "estimator/windows.h"
 
 #include <QDir>
+#include <QPushButton>
 
 namespace test_support {
 
@@ -108,6 +110,7 @@ program_description describe_house() {
     p.files = {QStringLiteral("openestimate"), QStringLiteral("savestimate"), QStringLiteral("opencosts"),
                QStringLiteral("savecost"),     QStringLiteral("quit_exit"),   QStringLiteral(".est"),
                QStringLiteral(".cst")};
+    p.print_estimate = [] { estimator::print_dialog::show_it().Command1->click(); };
     p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
     p.live_records = [] {
         return records_copy{std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::estimate()),

@@ -63,6 +63,9 @@ struct program_description {
     std::function<bool(const QString& window)> show_window;
     std::vector<trade_entry> trades;
     file_commands files;
+    // Prints the estimate with the button of its print window, as the user does; the window first asks once
+    // whether the printer is ready, which the caller answers.
+    std::function<void()> print_estimate;
 
     // Its records: copied, seen as they are (not copied: valid while they stay), put back, read from their
     // files, recomputed.

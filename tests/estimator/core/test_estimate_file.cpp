@@ -154,6 +154,8 @@ private slots:
                  cost_file ? QStringLiteral("Cost files|*.cst") : QStringLiteral("Estimate files|*.est"));
         QCOMPARE(call.request.file_name, QStringLiteral(" "));
         QCOMPARE(call.request.initial_dir, fx->dir.path());
+        // The dialog completes a typed name itself, so that its own overwrite question covers it.
+        QCOMPARE(call.request.default_suffix, cost_file ? QStringLiteral("cst") : QStringLiteral("est"));
     }
 
     void open_replaces_the_estimate_and_refreshes() {
@@ -205,6 +207,8 @@ private slots:
         house_estimate& e = estimate_module::estimate();
         e.block_count = 77;
         e.footing_included = 1;
+        e.form1_doors_inside_cost = 235; // the list still shows the cost it was filled with
+        const QString listed = window.box1->item(2)->text();
         fx->write_file(QStringLiteral("bad.est"), content);
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
         fx->doubles.messages.expect(Answer::ok);
@@ -214,7 +218,15 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown[0].title, title);
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(e.block_count, 77.0f);
-        if (title.isEmpty()) QVERIFY(window.trade_items["checkfoot"]->isChecked()); // error path refreshes the marks
+        if (title.isEmpty()) {
+            // The error path refreshes the marks and the list.
+            QVERIFY(window.trade_items["checkfoot"]->isChecked());
+            QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Doors (inside)\t\t$235"));
+        } else {
+            // A file refused for its stamp refreshes neither.
+            QVERIFY(!window.trade_items["checkfoot"]->isChecked());
+            QCOMPARE(window.box1->item(2)->text(), listed);
+        }
     }
 
     void cancelled_open_shows_the_cancel_and_refreshes() {

@@ -2,6 +2,7 @@
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were. Names that are no regular file
 // (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog.
+#include "common/platform/qt_backends.h"
 #include "tests/support/controls.h"
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
@@ -97,6 +98,7 @@ private:
 };
 
 enum class fault { unwritable_folder, full_disk, folder_name };
+enum class output { estimate, cost_file, pdf };
 
 // How a save fails: the description of a run-time error, never a success.
 const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLiteral("Path/File access error"),
@@ -156,6 +158,7 @@ constexpr std::chrono::seconds blocked_for_good{20};
 
 Q_DECLARE_METATYPE(fault)
 Q_DECLARE_METATYPE(special)
+Q_DECLARE_METATYPE(output)
 
 // Over the program it is given; a program is tried by registering one more.
 class TestFileFaults : public test_support::ProgramTestCase {
@@ -173,27 +176,37 @@ private slots:
     }
 
     void failed_saves_keep_the_old_file_and_the_records_data() {
-        QTest::addColumn<bool>("cost_file");
+        QTest::addColumn<output>("kind");
         QTest::addColumn<fault>("how");
         QTest::addColumn<bool>("through_exit");
-        for (const bool cost : {true, false})
-            for (const bool exit : cost ? std::vector<bool>{false} : std::vector<bool>{false, true}) {
-                const QString kind = QString::fromLatin1(cost ? "cost file" : exit ? "estimate on exit" : "estimate");
-                QTest::addRow("%s, unwritable folder", qPrintable(kind)) << cost << fault::unwritable_folder << exit;
-                QTest::addRow("%s, full disk", qPrintable(kind)) << cost << fault::full_disk << exit;
-                QTest::addRow("%s, name is a folder", qPrintable(kind)) << cost << fault::folder_name << exit;
+        for (const output kind : {output::cost_file, output::estimate, output::pdf})
+            for (const bool exit :
+                 kind == output::estimate ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+                const QString name = QString::fromLatin1(kind == output::cost_file ? "cost file"
+                                                         : kind == output::pdf     ? "printout to a PDF"
+                                                         : exit                    ? "estimate on exit"
+                                                                                   : "estimate");
+                QTest::addRow("%s, unwritable folder", qPrintable(name)) << kind << fault::unwritable_folder << exit;
+                QTest::addRow("%s, full disk", qPrintable(name)) << kind << fault::full_disk << exit;
+                QTest::addRow("%s, name is a folder", qPrintable(name)) << kind << fault::folder_name << exit;
             }
     }
     void failed_saves_keep_the_old_file_and_the_records() {
-        QFETCH(bool, cost_file);
+        QFETCH(output, kind);
         QFETCH(fault, how);
         QFETCH(bool, through_exit);
         fx->use_sample_cost_file();
         QWidget* window = shown_main_window(program());
-        program().put_back_records(held_records_);
+        // A print recomputes the totals first, so it is given an estimate that recomputes.
+        program().put_back_records(kind == output::pdf ? program().read_records(QByteArray(), good_cost_file_)
+                                                       : held_records_);
         const test_support::file_commands& files = program().files;
-        const QString name = QStringLiteral("job") + (cost_file ? files.cost_extension : files.estimate_extension);
-        const QByteArray old_bytes = cost_file ? good_cost_file_ : good_estimate_file_;
+        const QString name = QStringLiteral("job") + (kind == output::cost_file ? files.cost_extension
+                                                      : kind == output::pdf     ? QStringLiteral(".pdf")
+                                                                                : files.estimate_extension);
+        const QByteArray old_bytes = kind == output::cost_file ? good_cost_file_
+                                     : kind == output::pdf     ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n")
+                                                               : good_estimate_file_;
         const QString folder = fx->path(QStringLiteral("target"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(name);
@@ -230,15 +243,22 @@ private slots:
             break;
         }
 
+        if (kind == output::pdf) QVERIFY(program().recompute());
         const records_copy before = program().copy_records();
         fx->doubles.dialogs.answer(chosen);
         fx->doubles.messages.answer_every_box();
+        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
         if (through_exit) {
             fx->doubles.messages.expect(Answer::yes); // leave?
             fx->doubles.messages.expect(Answer::yes); // save first?
             run_command(window, files.exit);
+        } else if (kind == output::pdf) {
+            common::platform::set_printer(&pdf_printer);
+            fx->doubles.messages.expect(Answer::ok); // the printer is ready
+            program().print_estimate();
+            common::platform::set_printer(&fx->doubles.printer);
         } else {
-            run_command(window, cost_file ? files.save_costs : files.save_estimate);
+            run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
         }
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
@@ -246,6 +266,9 @@ private slots:
         const bool old_file_kept = how == fault::folder_name ? QFileInfo(path).isDir()
                                    : chosen == path          ? read_bytes(path) == old_bytes
                                                              : true;
+        // Nothing half-written is left beside it.
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral("filler"));
         std::printf("[counts] save failure: %s -> \"%s\", %s\n", QTest::currentDataTag(), qPrintable(told.text),
                     !old_file_kept              ? "OLD FILE CHANGED"
                     : how == fault::folder_name ? "the folder as it was"
@@ -255,6 +278,7 @@ private slots:
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
+        QCOMPARE(left, how == fault::folder_name || chosen != path ? QStringList() : QStringList{name});
         QCOMPARE(fx->doubles.end.calls, 0);
         const records_copy after = program().copy_records();
         QCOMPARE(test_support::first_cost_difference(program(), after, before), QString());
@@ -263,6 +287,49 @@ private slots:
                  QString());
         if (!root && how == fault::unwritable_folder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A name typed without its extension: where the name it is completed to is a file, the user is asked before
+    // it is replaced, and No writes nothing.
+    void a_completed_name_asks_before_replacing_data() {
+        QTest::addColumn<bool>("cost_file");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("replace");
+        for (const bool cost : {false, true}) {
+            const char* kind = cost ? "cost file" : "estimate";
+            QTest::addRow("%s, file present, No", kind) << cost << true << false;
+            QTest::addRow("%s, file present, Yes", kind) << cost << true << true;
+            QTest::addRow("%s, no such file", kind) << cost << false << true;
+        }
+    }
+    void a_completed_name_asks_before_replacing() {
+        QFETCH(bool, cost_file);
+        QFETCH(bool, present);
+        QFETCH(bool, replace);
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(held_records_);
+        const test_support::file_commands& files = program().files;
+        const QString name = QStringLiteral("house") + (cost_file ? files.cost_extension : files.estimate_extension);
+        const QString path = fx->path(name);
+        const QByteArray old_bytes("an older file\r\n");
+        if (present) QVERIFY(write_bytes(path, old_bytes));
+
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("house")));
+        if (present) fx->doubles.messages.expect(replace ? Answer::yes : Answer::no);
+        fx->doubles.messages.answer_every_box();
+        run_command(window, cost_file ? files.save_costs : files.save_estimate);
+
+        const auto& shown = fx->doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        const bool asked = shown.front().text == name + QStringLiteral(" already exists.\nDo you want to replace it?");
+        QCOMPARE(asked, present);
+        if (asked) QCOMPARE(shown.front().buttons, Buttons::yes_no);
+        const records_copy held = program().copy_records();
+        QCOMPARE(read_bytes(path), present && !replace ? old_bytes
+                                   : cost_file         ? program().cost_file_bytes(held)
+                                                       : program().estimate_file_bytes(held));
+        QVERIFY(!QFile::exists(fx->path(QStringLiteral("house"))));
     }
 
     // Damaged copies of a good file, each opened through the real command over a program that holds other

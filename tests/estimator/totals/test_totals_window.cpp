@@ -121,22 +121,27 @@ private slots:
     }
 
     void cost_per_square_foot_box_data() {
+        QTest::addColumn<float>("heating");
         QTest::addColumn<float>("square_feet");
+        QTest::addColumn<QString>("grand_total");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QString>("text");
-        QTest::newRow("900 over 9") << 9.0f << true << "$100.00 per sq. ft.";
-        QTest::newRow("900 over 7") << 7.0f << true << "$128.57 per sq. ft.";
-        QTest::newRow("no floor area") << 0.0f << false << "";
-        QTest::newRow("negative floor area") << -9.0f << false << "";
+        QTest::newRow("900 over 9") << 900.0f << 9.0f << "$900" << true << "$100.00 per sq. ft.";
+        QTest::newRow("900 over 7") << 900.0f << 7.0f << "$900" << true << "$128.57 per sq. ft.";
+        QTest::newRow("no floor area") << 900.0f << 0.0f << "$900" << false << "";
+        QTest::newRow("negative floor area") << 900.0f << -9.0f << "$900" << false << "";
+        QTest::newRow("nothing priced over 9") << 0.0f << 9.0f << "$" << false << "";
     }
     void cost_per_square_foot_box() {
+        QFETCH(float, heating);
         QFETCH(float, square_feet);
+        QFETCH(QString, grand_total);
         QFETCH(bool, shown);
         QFETCH(QString, text);
-        estimate_module::estimate().form1_heating_cost = 900;
+        estimate_module::estimate().form1_heating_cost = heating;
         estimate_module::estimate().project_name_square_feet = square_feet;
         totals_window& w = totals_window::show_it();
-        QCOMPARE(w.Text3->text(), QStringLiteral("$900"));
+        QCOMPARE(w.Text3->text(), grand_total);
         QCOMPARE(w.Text6->isVisible(), shown);
         if (shown) QCOMPARE(w.Text6->text(), text);
     }
