@@ -88,7 +88,7 @@ void CalculatorFrame::make_frame_button(const frame_control& control, const QStr
     const twips_rect& r = control.place;
     QPushButton* b = make_button(parent, control.name, caption, r.left, r.top, r.width, r.height);
     enter_clicks(b);
-    connect(b, &QPushButton::clicked, this, handler);
+    if (handler) connect(b, &QPushButton::clicked, this, handler);
 }
 
 QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, const box_place& place,
@@ -165,12 +165,9 @@ QLineEdit* CalculatorFrame::add_text(const frame_text& text) {
     return b;
 }
 
-QPushButton* CalculatorFrame::add_button(const frame_button& button) {
-    const twips_rect& r = button.place;
-    QPushButton* b = make_button(this, button.name, button.caption, r.left, r.top, r.width, r.height);
-    enter_clicks(b);
-    if (button.clicked) connect(b, &QPushButton::clicked, this, button.clicked);
-    return b;
+QPushButton* CalculatorFrame::add_button(const frame_button& own) {
+    make_frame_button({own.name, own.place}, own.caption, this, own.clicked);
+    return button(own.name);
 }
 
 void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
