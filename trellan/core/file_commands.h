@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/platform/file_commands.h"
+
+namespace trellan {
+
+using common::platform::chosen_name;
+using common::platform::file_request;
+using common::platform::program_directory;
+using common::platform::save_name;
+using common::platform::set_program_directory;
+using common::platform::with_extension;
+
+} // namespace trellan
