@@ -5,62 +5,20 @@
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 #include "tests/support/estimator_fixture.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_registry.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
-#include <sys/mount.h>
 
 using namespace estimator;
 using test_support::Answer;
 using test_support::Icon;
+using test_support::SmallDisk;
 
 namespace {
-
-// A 64 KiB memory disk mounted in a folder of the test, taken down again however the test ends.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder) : folder_(folder) {
-        QDir().mkpath(folder_);
-        if (::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=64k") == 0)
-            mounted_ = true;
-        else
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~SmallDisk() {
-        if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    const QString& error() const { return error_; }
-    QString path(const QString& name) const { return QDir(folder_).filePath(name); }
-
-    // Fills the disk, then gives back the given number of bytes.
-    bool fill_leaving(qint64 room) const {
-        QFile fill(path(QStringLiteral("fill")));
-        if (!fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-        const QByteArray block(4096, 'f');
-        while (fill.write(block) == block.size()) {
-        }
-        fill.close();
-        return room == 0 || fill.resize(fill.size() - room);
-    }
-
-    // The files on the disk other than the filling.
-    QStringList files() const {
-        QStringList names = QDir(folder_).entryList(QDir::Files | QDir::Hidden);
-        names.removeAll(QStringLiteral("fill"));
-        return names;
-    }
-
-private:
-    QString folder_;
-    QString error_;
-    bool mounted_ = false;
-};
 
 QByteArray read_all(const QString& path) {
     QFile f(path);
