@@ -2,9 +2,9 @@
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/model_hooks.h"
-#include "trellan/core/pricing.h"
 
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -345,9 +345,11 @@ private slots:
         hooks().estimate_replaced = [this] { ++replaced; };
     }
     void cleanup() {
-        QVERIFY(doubles->messages.all_answered());
+        // Taken down before the check, so that a failing case leaves nothing installed for the next.
+        const bool answered = doubles->messages.all_answered();
         hooks() = common::model_hooks{};
         doubles.reset();
+        QVERIFY2(answered, "an expected message was never shown");
     }
 
     // One trade at a time, priced from a few stored quantities and prices.
@@ -697,9 +699,6 @@ private slots:
         QVERIFY(estimate_module::estimate() == once);
     }
 
-    // The calculators and the recomputation share one stairs labour: every foot of lumber at the labour rate.
-    void stairs_labour_prices_feet() { QCOMPARE(stairs_labor(45, 36, 3), 243.0); }
-
     // A small estimate with several trades, general items, both user lists and user rows, totalled by hand.
     void totals_of_a_small_estimate() {
         deck_estimate& e = estimate_module::estimate();
@@ -743,9 +742,10 @@ private slots:
         fill_list(e.labor_mat_items, {{"8", "12.5"}});
 
         QVERIFY(estimate_module::recompute_estimate());
-        // slab 1000 + mesh 25 + decking 400 + stairs 30 + 60 + top rail 20 + piers 150 + column 48 + roofing 200
-        // + tar paper 50
-        // slab 400 + decking 200 + stairs 100 + top rail 24 + piers 60 + column 12 + roofing 120
+        // Trade materials 1983: slab 10 yd x 100 + mesh 25 + decking 200 ft x 2 + stairs (20 x 1.50 + 30 x 2)
+        // + 2x8 rail 16 x 1.25 + piers 1.5 yd x 100 + 4x4 columns 24 x 2 + roofing 4 x 50 + tar paper 400 x .125.
+        // Trade labour 916: slab 10 x 40 + decking 200 x 1 + stairs (30 + 20) x 2 + rail 16 x 1.50 + piers 6 x 10
+        // + columns 24 x .50 + roofing 4 x 30. The user rows count nowhere.
         QCOMPARE(e.estimate1_general_materials_total, 100.0); // 35.50 + 64.50
         QCOMPARE(e.estimate1_general_labor_total, 30.0);
         QCOMPARE(e.materails_total, 30.0f);             // 2 x 10 + 4 x 2.50, then a row without a price
