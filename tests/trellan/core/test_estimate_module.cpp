@@ -699,6 +699,25 @@ private slots:
         QVERIFY(estimate_module::estimate() == once);
     }
 
+    // A pier option or column size priced at 0 closes its own gate: raising the price again changes nothing until
+    // the calculator prices it anew.
+    void zero_price_closes_the_gate() {
+        deck_estimate& e = estimate_module::estimate();
+        deck_unit_costs& c = estimate_module::costs();
+        e.pier_form_half_sacks = 10;
+        e.pier_form_half_sack_cost = 40;
+        e.columns_column_feet_4x6 = 12;
+        e.columns_column_cost_4x6 = 30;
+        QVERIFY(estimate_module::recompute_estimate());
+        QCOMPARE(e.pier_form_half_sack_cost, 0.0f);
+        QCOMPARE(e.columns_column_cost_4x6, 0.0f);
+        c.cost2_half_sack_each = 5;
+        c.costform_framing_4x6_wood_per_foot = 2.5f;
+        QVERIFY(estimate_module::recompute_estimate());
+        QCOMPARE(e.pier_form_half_sack_cost, 0.0f);
+        QCOMPARE(e.columns_column_cost_4x6, 0.0f);
+    }
+
     // A small estimate with several trades, general items, both user lists and user rows, totalled by hand.
     void totals_of_a_small_estimate() {
         deck_estimate& e = estimate_module::estimate();
