@@ -32,6 +32,25 @@ QString user_text(const QString& text);
 // An amount kept as a variant: a number as it is, a text that reads as a number as that number, else 0.
 double amount_or_zero(const Variant& value);
 
+// The total of a user item list: quantity times unit cost, summed in double down rows 1 to 100 up to and including
+// the first row whose unit cost reads as 0. The total is stored as single after every row, so a sum beyond the single
+// range raises the overflow error. `cursor` ends at the stopping row, or at 101 after 100 priced rows.
+template <class Grid> float user_list_total(const Grid& grid, float& cursor) {
+    cursor = 1;
+    double sum = 0;
+    float total = 0;
+    for (int r = 1; r <= 100; ++r) {
+        cursor = float(r);
+        const double quantity = leading_number(grid[size_t(r)][2]);
+        const double unit_cost = leading_number(grid[size_t(r)][4]);
+        sum += quantity * unit_cost;
+        total = store_single(sum);
+        if (unit_cost == 0) return total;
+    }
+    cursor = 101;
+    return total;
+}
+
 // One filled row of a user item list (columns: 1 description, 2 quantity, 3 unit label, 4 unit cost).
 struct list_row {
     const QString& description;

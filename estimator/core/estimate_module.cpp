@@ -1,6 +1,6 @@
 #include "estimator/core/estimate_module.h"
 
-#include "common/patterns.h"
+#include "common/materials_list.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/model_hooks.h"
 
@@ -354,12 +354,7 @@ void reset_estimate() {
 }
 
 QStringList materials_list_lines(const house_estimate& e) {
-    QStringList lines{QStringLiteral("User Defined Materials"), QStringLiteral("User Defined Labor")};
-    for (const general_item& item : general_items())
-        lines << QString::fromUtf8(item.list_name) + QString(item.tabs, QLatin1Char('\t')) +
-                     common::format_pattern(e.*item.cost, QStringLiteral("$#,###"));
-    lines << QStringLiteral("Erase all materials");
-    return lines;
+    return common::materials_list_lines(e, general_items());
 }
 
 void fill_materials_list() {

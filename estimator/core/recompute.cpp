@@ -1,3 +1,4 @@
+#include "common/item_lines.h"
 #include "common/numbers.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
@@ -47,23 +48,6 @@ float general_items_sum(const house_estimate& e, float house_estimate::*general_
     for (const user_row& row : e.user_rows)
         sum += user_amount(row.*row_amount);
     return as_single(sum);
-}
-
-// Sums quantity times unit cost down a user list, stopping at the first row whose unit cost is 0.
-float list_total(const item_grid& grid, float& cursor) {
-    cursor = 1;
-    double sum = 0;
-    float total = 0;
-    for (int r = 1; r <= 100; ++r) {
-        cursor = float(r);
-        const double qty = common::leading_number(grid[size_t(r)][2]);
-        const double unit = common::leading_number(grid[size_t(r)][4]);
-        sum += qty * unit;
-        total = as_single(sum);
-        if (unit == 0) return total;
-    }
-    cursor = 101;
-    return total;
 }
 
 void recompute(house_estimate& e, const house_unit_costs& c) {
@@ -148,8 +132,8 @@ void recompute(house_estimate& e, const house_unit_costs& c) {
     l = add_terms(l, {e.pluming_labor, e.elect_labor});
     e.estimate1_labor_total = l;
 
-    e.materails_total = list_total(e.materails_items, e.shared_grid_row);
-    e.labor_mat_total = list_total(e.labor_mat_items, e.shared_grid_row);
+    e.materails_total = common::user_list_total(e.materails_items, e.shared_grid_row);
+    e.labor_mat_total = common::user_list_total(e.labor_mat_items, e.shared_grid_row);
 
     e.estimate1_labor_total =
         add_terms(0, {e.labor_mat_total, e.estimate1_labor_total, e.estimate1_general_labor_total});

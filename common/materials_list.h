@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/patterns.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// The lines of a main window's "Materials" list: the two user lists, each fixed-list item as its name, its tabs and
+// its cost in whole dollars, then the entry that erases them. An item has `list_name`, `tabs` and `cost` (a member
+// pointer into the record).
+template <class Record, class Items> QStringList materials_list_lines(const Record& e, const Items& items) {
+    QStringList lines{QStringLiteral("User Defined Materials"), QStringLiteral("User Defined Labor")};
+    for (const auto& item : items)
+        lines << QString::fromUtf8(item.list_name) + QString(item.tabs, QLatin1Char('\t')) +
+                     format_pattern(e.*item.cost, QStringLiteral("$#,###"));
+    lines << QStringLiteral("Erase all materials");
+    return lines;
+}
+
+} // namespace common
