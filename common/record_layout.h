@@ -79,4 +79,13 @@ template <class R> void read_records(RecordReader& r, const RecordLayout<R>& lay
             f.read(r, rec);
 }
 
+// Reads a whole file into a copy of the record and keeps it only when every field was read, so a short or
+// unreadable file leaves the record as it was.
+template <class R> void read_whole_file(const QString& path, const RecordLayout<R>& layout, R& rec) {
+    R copy = rec;
+    RecordReader reader = RecordReader::from_file(path);
+    read_records(reader, layout, copy);
+    rec = std::move(copy);
+}
+
 } // namespace common

@@ -1,6 +1,7 @@
 #include "common/platform/file_commands.h"
 
 #include "common/platform/messages.h"
+#include "common/run_time_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,20 @@ std::optional<QString> save_name(const QString& chosen, const QString& extension
                 Buttons::yes_no, Icon::exclamation) != Answer::yes)
         return std::nullopt;
     return name;
+}
+
+QString ask_open_name(const QString& filter, const QString& extension) {
+    const auto name = chosen_name(file_dialogs().open_file(file_request(filter, extension)));
+    if (!name) raise(errors::dialog_cancelled);
+    return *name;
+}
+
+save_names ask_save_names(const QString& filter, const QString& extension) {
+    const auto name = chosen_name(file_dialogs().save_file(file_request(filter, extension)));
+    if (!name) raise(errors::dialog_cancelled);
+    const auto written = save_name(*name, extension);
+    if (!written) raise(errors::dialog_cancelled);
+    return {*name, *written};
 }
 
 } // namespace common::platform

@@ -25,4 +25,15 @@ QString with_extension(const QString& name, const QString& extension);
 // which the dialog did not ask about, the user is asked first whether to replace it; nothing comes back on No.
 std::optional<QString> save_name(const QString& chosen, const QString& extension);
 
+// The file an Open command reads, from its dialog; a cancel, or a blank name, raises the cancelled dialog's
+// run-time error.
+QString ask_open_name(const QString& filter, const QString& extension);
+
+// The names of a Save command: the one chosen in its dialog and the one written (with the extension). A cancel, a
+// blank name or No to replacing a file raises the cancelled dialog's run-time error.
+struct save_names {
+    QString chosen, written;
+};
+save_names ask_save_names(const QString& filter, const QString& extension);
+
 } // namespace common::platform

@@ -34,11 +34,7 @@ void open_cost_file() {
         chosen_name(common::platform::file_dialogs().open_file(file_request(cost_filter, cost_extension)));
     if (!name) return;
     try {
-        // Read into a copy: a short or unreadable file leaves the table as it was.
-        house_unit_costs table = estimate_module::costs();
-        common::RecordReader reader = common::RecordReader::from_file(*name);
-        common::read_records(reader, cost_file_layout(), table);
-        estimate_module::costs() = table;
+        common::read_whole_file(*name, cost_file_layout(), estimate_module::costs());
     } catch (const common::RunTimeError&) {
         message(QStringLiteral(" Unknown error in opening file."));
         return;
@@ -50,13 +46,9 @@ void open_cost_file() {
 void save_cost_file() {
     house_estimate& e = estimate_module::estimate();
     try {
-        const auto name =
-            chosen_name(common::platform::file_dialogs().save_file(file_request(cost_filter, cost_extension)));
-        if (!name) common::raise(common::errors::dialog_cancelled);
-        const auto written = save_name(*name, cost_extension);
-        if (!written) common::raise(common::errors::dialog_cancelled);
-        e.shared_string_scratch = *name;
-        e.menu1_save_path = *written;
+        const auto names = ask_save_names(cost_filter, cost_extension);
+        e.shared_string_scratch = names.chosen;
+        e.menu1_save_path = names.written;
         common::RecordWriter writer;
         common::write_records(writer, cost_file_layout(), estimate_module::costs());
         writer.save(e.menu1_save_path);

@@ -25,13 +25,9 @@ bool save_estimate_file() {
     house_estimate& e = estimate_module::estimate();
     bool saved = false;
     try {
-        const auto name =
-            chosen_name(common::platform::file_dialogs().save_file(file_request(estimate_filter, estimate_extension)));
-        if (!name) common::raise(common::errors::dialog_cancelled);
-        const auto written = save_name(*name, estimate_extension);
-        if (!written) common::raise(common::errors::dialog_cancelled);
-        e.shared_string_scratch = *name;
-        e.menu1_save_path = *written;
+        const auto names = ask_save_names(estimate_filter, estimate_extension);
+        e.shared_string_scratch = names.chosen;
+        e.menu1_save_path = names.written;
         common::save_file(e.menu1_save_path, estimate_file_bytes(e));
         message(QStringLiteral("The estimate file has been saved!"), Buttons::ok, Icon::none,
                 QStringLiteral("Save estimate"));
@@ -52,10 +48,8 @@ bool save_estimate_file() {
 
 void open_estimate_file() {
     try {
-        const auto name =
-            chosen_name(common::platform::file_dialogs().open_file(file_request(estimate_filter, estimate_extension)));
-        if (!name) common::raise(common::errors::dialog_cancelled);
-        common::RecordReader reader = common::RecordReader::from_file(*name);
+        common::RecordReader reader =
+            common::RecordReader::from_file(ask_open_name(estimate_filter, estimate_extension));
         // Read into a copy: a short or unreadable file leaves the estimate as it was.
         house_estimate copy = estimate_module::estimate();
         if (!read_estimate_file(reader, copy)) {

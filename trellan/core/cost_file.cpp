@@ -31,14 +31,8 @@ bool read_default_cost_file() {
 
 void open_cost_file() {
     try {
-        const auto name =
-            chosen_name(common::platform::file_dialogs().open_file(file_request(cost_filter, cost_extension)));
-        if (!name) common::raise(common::errors::dialog_cancelled);
-        // Read into a copy: a short or unreadable file leaves the table as it was.
-        deck_unit_costs table = estimate_module::costs();
-        common::RecordReader reader = common::RecordReader::from_file(*name);
-        common::read_records(reader, cost_file_layout(), table);
-        estimate_module::costs() = table;
+        common::read_whole_file(ask_open_name(cost_filter, cost_extension), cost_file_layout(),
+                                estimate_module::costs());
     } catch (const common::RunTimeError& error) {
         message(error.description(), Buttons::ok, Icon::critical);
         return;
@@ -49,13 +43,9 @@ void open_cost_file() {
 void save_cost_file() {
     deck_estimate& e = estimate_module::estimate();
     try {
-        const auto name =
-            chosen_name(common::platform::file_dialogs().save_file(file_request(cost_filter, cost_extension)));
-        if (!name) common::raise(common::errors::dialog_cancelled);
-        const auto written = save_name(*name, cost_extension);
-        if (!written) common::raise(common::errors::dialog_cancelled);
-        e.shared_string_scratch = *name;
-        e.shared_save_path = *written;
+        const auto names = ask_save_names(cost_filter, cost_extension);
+        e.shared_string_scratch = names.chosen;
+        e.shared_save_path = names.written;
         common::RecordWriter writer;
         common::write_records(writer, cost_file_layout(), estimate_module::costs());
         writer.save(e.shared_save_path);

@@ -4,6 +4,8 @@
 
 namespace trellan {
 
+using common::platform::ask_open_name;
+using common::platform::ask_save_names;
 using common::platform::chosen_name;
 using common::platform::file_request;
 using common::platform::program_directory;

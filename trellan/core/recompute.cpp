@@ -1,6 +1,6 @@
 #include "common/item_lines.h"
 #include "common/numbers.h"
-#include "common/platform/messages.h"
+#include "common/platform/change_on_copy.h"
 #include "common/run_time_error.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/general_items.h"
@@ -98,16 +98,7 @@ void recompute(deck_estimate& e, const deck_unit_costs& c) {
 } // namespace
 
 bool recompute_estimate() {
-    // Computed on a copy: a failure leaves the estimate as it was, so nothing shows half-repriced totals.
-    deck_estimate copy = estimate();
-    try {
-        recompute(copy, costs());
-    } catch (const common::RunTimeError& error) {
-        common::platform::message(error.description(), common::platform::Buttons::ok, common::platform::Icon::critical);
-        return false;
-    }
-    estimate() = std::move(copy);
-    return true;
+    return common::platform::change_on_copy(estimate(), [](deck_estimate& e) { recompute(e, costs()); });
 }
 
 } // namespace trellan::estimate_module
