@@ -107,9 +107,15 @@ program_description describe_house() {
     };
     p.show_window = [](const QString& window) { return estimator::show_window(window); };
     p.trades = house_trades();
-    p.files = {QStringLiteral("openestimate"), QStringLiteral("savestimate"), QStringLiteral("opencosts"),
-               QStringLiteral("savecost"),     QStringLiteral("quit_exit"),   QStringLiteral(".est"),
-               QStringLiteral(".cst")};
+    p.files = {QStringLiteral("openestimate"),
+               QStringLiteral("savestimate"),
+               QStringLiteral("opencosts"),
+               QStringLiteral("savecost"),
+               QStringLiteral("quit_exit"),
+               QStringLiteral(".est"),
+               QStringLiteral(".cst"),
+               QStringLiteral("The cost file has been loaded!"),
+               QStringLiteral(" The estimate file has been loaded!")};
     p.print_estimate = [] { estimator::print_dialog::show_it().Command1->click(); };
     p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
     p.live_records = [] {

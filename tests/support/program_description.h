@@ -44,6 +44,8 @@ struct trade_entry {
 struct file_commands {
     QString open_estimate, save_estimate, open_costs, save_costs, exit;
     QString estimate_extension, cost_extension;
+    // What an Open that read the whole file says.
+    QString cost_loaded, estimate_loaded;
 };
 
 struct program_description {

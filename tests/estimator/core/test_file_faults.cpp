@@ -179,7 +179,7 @@ private slots:
         QTest::addColumn<output>("kind");
         QTest::addColumn<fault>("how");
         QTest::addColumn<bool>("through_exit");
-        for (const output kind : {output::cost_file, output::estimate, output::pdf})
+        for (const output kind : outputs())
             for (const bool exit :
                  kind == output::estimate ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
                 const QString name = QString::fromLatin1(kind == output::cost_file ? "cost file"
@@ -295,7 +295,7 @@ private slots:
         QTest::addColumn<bool>("cost_file");
         QTest::addColumn<bool>("present");
         QTest::addColumn<bool>("replace");
-        for (const bool cost : {false, true}) {
+        for (const bool cost : opened_files()) {
             const char* kind = cost ? "cost file" : "estimate";
             QTest::addRow("%s, file present, No", kind) << cost << true << false;
             QTest::addRow("%s, file present, Yes", kind) << cost << true << true;
@@ -336,8 +336,8 @@ private slots:
     // values: a refused open must leave both the estimate and the prices as they were.
     void refused_opens_change_nothing_data() {
         QTest::addColumn<bool>("cost_file");
-        QTest::newRow("cost file") << true;
-        QTest::newRow("estimate file") << false;
+        for (const bool cost : opened_files())
+            QTest::newRow(cost ? "cost file" : "estimate file") << cost;
     }
     void refused_opens_change_nothing() {
         QFETCH(bool, cost_file);
@@ -348,8 +348,7 @@ private slots:
         fx->doubles.messages.answer_every_box();
         const QByteArray good = cost_file ? good_cost_file_ : good_estimate_file_;
         QVERIFY(!good.isEmpty());
-        const QString loaded = cost_file ? QStringLiteral("The cost file has been loaded!")
-                                         : QStringLiteral(" The estimate file has been loaded!");
+        const QString loaded = cost_file ? files.cost_loaded : files.estimate_loaded;
         const QString path =
             fx->path(QStringLiteral("damaged") + (cost_file ? files.cost_extension : files.estimate_extension));
         std::mt19937 random(cost_file ? 1102u : 1105u);
@@ -385,7 +384,7 @@ private slots:
             program().put_back_records(held_records_);
             const records_copy before = program().copy_records();
             // Also as bytes: a copy of the record may share its lists with the record itself.
-            const QByteArray before_bytes = program().estimate_file_bytes(before);
+            const QByteArray before_bytes = estimate_bytes(before);
             fx->doubles.messages.shown.clear();
             fx->doubles.dialogs.answer(path);
             run_command(window, cost_file ? files.open_costs : files.open_estimate);
@@ -398,7 +397,7 @@ private slots:
             const records_copy after = program().copy_records();
             const QString prices_changed = test_support::first_cost_difference(program(), after, before);
             QString estimate_changed = test_support::first_estimate_difference(program(), after, before);
-            if (estimate_changed.isEmpty() && program().estimate_file_bytes(after) != before_bytes)
+            if (estimate_changed.isEmpty() && estimate_bytes(after) != before_bytes)
                 estimate_changed = QStringLiteral("the lists as the estimate file holds them");
             if (prices_changed.isEmpty() && estimate_changed.isEmpty()) {
                 ++refused_unchanged_[kind];
@@ -420,7 +419,7 @@ private slots:
     void special_files_are_refused_at_once_data() {
         QTest::addColumn<bool>("cost_file");
         QTest::addColumn<special>("kind");
-        for (const bool cost_file : {true, false})
+        for (const bool cost_file : opened_files())
             for (const special kind : special_kinds)
                 QTest::addRow("%s as %s", special_name(kind), cost_file ? "a cost file" : "an estimate")
                     << cost_file << kind;
@@ -442,7 +441,7 @@ private slots:
         program().put_back_records(held_records_);
         const records_copy before = program().copy_records();
         // Also as bytes: a copy of the record may share its lists with the record itself.
-        const QByteArray before_bytes = program().estimate_file_bytes(before);
+        const QByteArray before_bytes = estimate_bytes(before);
         fx->doubles.dialogs.answer(path);
         QElapsedTimer clock;
         clock.start();
@@ -467,7 +466,7 @@ private slots:
         } else {
             fault_found = test_support::first_cost_difference(program(), after, before) +
                           test_support::first_estimate_difference(program(), after, before);
-            if (fault_found.isEmpty() && program().estimate_file_bytes(after) != before_bytes)
+            if (fault_found.isEmpty() && estimate_bytes(after) != before_bytes)
                 fault_found = QStringLiteral("the lists as the estimate file holds them");
             if (!fault_found.isEmpty()) fault_found.prepend(QStringLiteral("refused, yet changed "));
         }
@@ -520,8 +519,9 @@ private slots:
 
     void cleanupTestCase() {
         if (special_tried_ > 0)
-            std::printf("[counts] special files opened: %d kinds x 2 commands, %d refused unchanged, %d hangs\n",
-                        int(std::size(special_kinds)), special_refused_unchanged_, special_hangs_);
+            std::printf("[counts] special files opened: %d kinds x %d commands, %d refused unchanged, %d hangs\n",
+                        int(std::size(special_kinds)), int(opened_files().size()), special_refused_unchanged_,
+                        special_hangs_);
         if (start_tried_ > 0)
             std::printf("[counts] special default cost file at start: %d kinds, %d started with the missing-file "
                         "message and an empty cost table, %d hangs\n",
@@ -530,6 +530,21 @@ private slots:
     }
 
 private:
+    // What the program writes and reads: a program without an estimate file or a printout is tried on the rest.
+    std::vector<output> outputs() const {
+        std::vector<output> kinds{output::cost_file};
+        if (program().estimate_file_bytes) kinds.push_back(output::estimate);
+        if (program().print_estimate) kinds.push_back(output::pdf);
+        return kinds;
+    }
+    // The files the Open commands read: true for the cost file.
+    std::vector<bool> opened_files() const {
+        return program().estimate_file_bytes ? std::vector<bool>{true, false} : std::vector<bool>{true};
+    }
+    QByteArray estimate_bytes(const records_copy& records) const {
+        return program().estimate_file_bytes ? program().estimate_file_bytes(records) : QByteArray();
+    }
+
     // What the program answers today where it cannot read a file: a missing cost file at start, a folder's name
     // given to each open command (cost file, estimate).
     void take_the_reference_answers() {
@@ -545,7 +560,7 @@ private:
         QWidget* window = shown_main_window(program());
         folder.doubles.messages.answer_every_box();
         const test_support::file_commands& files = program().files;
-        for (const bool cost_file : {true, false}) {
+        for (const bool cost_file : opened_files()) {
             const QString path =
                 folder.path(QStringLiteral("folder") + (cost_file ? files.cost_extension : files.estimate_extension));
             QVERIFY(QDir().mkpath(path));
