@@ -223,6 +223,21 @@ private slots:
         QVERIFY(!a->isChecked());
     }
 
+    // Tab runs through the twelve trade buttons in the order of the trades, then the list.
+    void tab_order() {
+        fx->doubles.messages.answer_every_box();
+        main_window& window = main_window::show_it();
+        QStringList order;
+        QWidget* w = &window;
+        for (int step = 0; step < 200 && order.size() < 13; ++step) {
+            w = w->nextInFocusChain();
+            if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+        }
+        QCOMPARE(order, (QStringList{"Button_piers", "button_post", "Button_joist", "Button_decking", "Button_railing",
+                                     "Button_toprailing", "Button_column", "Button_rafter", "Button_sheet_roof",
+                                     "Button_roofing", "Command1", "Button_slab", "box1"}));
+    }
+
     // The menu bar as the user reads it.
     void menus_in_their_order() {
         fx->doubles.messages.answer_every_box();
@@ -396,7 +411,11 @@ private slots:
         // A save that was not made leaves the program running, and a later save must not end it.
         QCOMPARE(estimate_module::estimate().menu1_exit_after_save, int16_t(0));
         const auto& shown = fx->doubles.messages.shown;
-        QVERIFY(shown.size() >= size_t(answers.size()));
+        // Only the estimate save may tell something after the questions.
+        if (answers.last() == Answer::yes && answers.size() == 2)
+            QVERIFY(shown.size() >= size_t(answers.size()));
+        else
+            QCOMPARE(shown.size(), size_t(answers.size()));
         QCOMPARE(shown[0].text, QStringLiteral("Do you want to exit Trellan?"));
         QCOMPARE(shown[0].title, QStringLiteral("Exit Trellan"));
         QCOMPARE(shown[0].buttons, Buttons::yes_no);
