@@ -1,5 +1,6 @@
-// Start-up of the house program to its first painted, idle main window (bench_startup_probe, which starts it as
-// its main() does) against the anchor (bench_startup_anchor, a minimal main window), started alternately as
+// Start-up of each program to its first painted, idle main window (bench_startup_probe, which starts the house
+// program as its main() does, and bench_startup_probe_deck, the deck program) against its anchor
+// (bench_startup_anchor, bench_startup_anchor_deck: a minimal main window of the same size), started alternately as
 // processes of their own, offscreen and, where Xvfb is installed, under Xvfb.
 #include "bench/bench_support.h"
 
@@ -40,9 +41,20 @@ start_time start_once(const QString& program, const QString& folder, const QProc
     return {ms, line.mid(line.indexOf(' ') + 1).toDouble()};
 }
 
-void measure(const QString& folder, const QProcessEnvironment& env, const QString& where) {
-    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_probe");
-    const QString anchor_program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_anchor");
+// A program measured: its name in the table and the suffix of its probe and anchor.
+struct measured_program {
+    QString name;
+    QString suffix;
+};
+const measured_program measured_programs[] = {{QStringLiteral("estimator"), QString()},
+                                              {QStringLiteral("Trellan"), QStringLiteral("_deck")}};
+
+void measure(const measured_program& measured, const QString& folder, const QProcessEnvironment& env,
+             const QString& where) {
+    const QString probe =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_probe") + measured.suffix;
+    const QString anchor_program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_anchor") + measured.suffix;
     for (int warm = 0; warm < 2; ++warm) { // the first starts fill the disk cache
         start_once(probe, folder, env);
         start_once(anchor_program, folder, env);
@@ -60,7 +72,7 @@ void measure(const QString& folder, const QProcessEnvironment& env, const QStrin
             anchor_cpu.push_back(t.cpu);
             return t.wall;
         });
-    bench::row(QStringLiteral("start-up of estimator, ") + where, bench::summarize(program), "ms",
+    bench::row(QStringLiteral("start-up of %1, ").arg(measured.name) + where, bench::summarize(program), "ms",
                bench::summarize(anchor).median, bench::paired_ratio(program, anchor));
     bench::row(QStringLiteral("  the same in processor time"), bench::summarize(program_cpu), "ms",
                bench::summarize(anchor_cpu).median, bench::paired_ratio(program_cpu, anchor_cpu));
@@ -92,20 +104,23 @@ int main(int argc, char** argv) {
     // The program reads its default cost file from the folder it starts in.
     QTemporaryDir folder;
     QFile::copy(QStringLiteral(SOURCE_DIR "/data/default.cst"), folder.filePath(QStringLiteral("default.cst")));
+    QFile::copy(QStringLiteral(SOURCE_DIR "/data/default.dst"), folder.filePath(QStringLiteral("default.dst")));
 
     QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
     if (!base.contains(QStringLiteral("XDG_RUNTIME_DIR")))
         base.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path()); // else Qt warns at every start
     QProcessEnvironment offscreen = base;
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    measure(folder.path(), offscreen, QStringLiteral("offscreen"));
+    for (const measured_program& measured : measured_programs)
+        measure(measured, folder.path(), offscreen, QStringLiteral("offscreen"));
 
     QString display;
     if (auto server = start_xvfb(display)) {
         QProcessEnvironment x = base;
         x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         x.insert(QStringLiteral("DISPLAY"), display);
-        measure(folder.path(), x, QStringLiteral("Xvfb"));
+        for (const measured_program& measured : measured_programs)
+            measure(measured, folder.path(), x, QStringLiteral("Xvfb"));
         server->terminate();
         server->waitForFinished();
     } else {

@@ -1,7 +1,7 @@
-// One start for the start-up benchmark: the house program as its main() starts it, or (built as the anchor,
-// ANCHOR defined, linking Qt Widgets alone) a minimal main window of the same size with a menu bar of one menu and
-// one line of text in the same font. Prints "ready" once the main window has painted and the event loop has
-// nothing left to do (with the processor time used so far), and ends at once.
+// One start for the start-up benchmark: the house program (the deck program with DECK_PROGRAM defined) as its
+// main() starts it, or (built as the anchor, ANCHOR defined, linking Qt Widgets alone) a minimal main window of the
+// same size with a menu bar of one menu and one line of text in the same font. Prints "ready" once the main window has
+// painted and the event loop has nothing left to do (with the processor time used so far), and ends at once.
 #include "common/ui/geometry.h"
 #ifndef ANCHOR
 #include "bench/bench_program.h"
@@ -49,13 +49,23 @@ int main(int argc, char** argv) {
     app.installEventFilter(&watcher);
 #ifdef ANCHOR
     {
+#ifdef DECK_PROGRAM
+        const QString name = QStringLiteral("Trellan");
+        const int width = 8970, height = 5895;
+#else
+        const QString name = QStringLiteral("Quarrant");
+        const int width = 9555, height = 6525;
+#endif
         auto* window = new QMainWindow;
         window->setFont(common::ui::form_font(true));
         window->menuBar()->addMenu(QStringLiteral("&File"));
-        window->setCentralWidget(new QLabel(QStringLiteral("Quarrant"), window));
-        window->setFixedSize(common::ui::twips(9555), common::ui::twips(6525) + window->menuBar()->sizeHint().height());
+        window->setCentralWidget(new QLabel(name, window));
+        window->setFixedSize(common::ui::twips(width),
+                             common::ui::twips(height) + window->menuBar()->sizeHint().height());
         window->show();
     }
+#elif defined(DECK_PROGRAM)
+    bench::deck_windows().start();
 #else
     bench::house_windows().start();
 #endif

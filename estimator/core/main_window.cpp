@@ -3,6 +3,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
 #include "common/ui/geometry.h"
+#include "common/ui/main_window_frame.h"
 #include "estimator/core/artwork.h"
 #include "estimator/core/cost_file.h"
 #include "estimator/core/estimate_file.h"
@@ -16,11 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <QStyledItemDelegate>
 
 namespace estimator {
 
@@ -54,28 +51,6 @@ constexpr button_place places[] = {
 };
 constexpr int house_left = 4200, house_top = 1080, house_width = 4695, house_height = 3975;
 
-// Lines up the amounts of the "Materials" list: tab stops every eight average characters.
-class tab_stops_delegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setTabStopDistance(8 * QFontMetricsF(opt.font).averageCharWidth());
-        layout.setWrapMode(QTextOption::NoWrap);
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(
-            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QRectF(opt.rect).adjusted(3, 0, 0, 0), text, layout);
-        painter->restore();
-    }
-};
-
 const button_place& place_of(const char* name) {
     for (const auto& p : places)
         if (QLatin1String(p.name) == QLatin1String(name)) return p;
@@ -102,8 +77,7 @@ main_window::main_window() {
     client->setGeometry(0, bar, twips(9555), twips(6525));
     setFixedSize(twips(9555), twips(6525) + bar);
     // The window is first shown in the middle of the screen.
-    if (const QScreen* shown_on = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), shown_on->availableGeometry()));
+    centre_on_screen(this);
 
     auto* line = new QFrame(client);
     line->setObjectName(QStringLiteral("Line1"));
@@ -158,20 +132,10 @@ void main_window::build_menus() {
     menu_bar->setObjectName(QStringLiteral("menu_bar"));
     menu_bar->setNativeMenuBar(false);
     auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!keys.isEmpty()) {
-            a->setShortcut(keys);
-            a->setShortcutContext(Qt::WindowShortcut);
-            addAction(a);
-        }
-        return a;
+        return add_menu_action(this, menu, name, caption, keys);
     };
     auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
-        QMenu* m = parent->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
+        return add_submenu(parent, name, caption);
     };
 
     QMenu* file = menu_bar->addMenu(QStringLiteral("&File"));
@@ -194,20 +158,7 @@ void main_window::build_menus() {
 
     functions = menu_bar->addMenu(QStringLiteral("F&unctions"));
     functions->setObjectName(QStringLiteral("functions"));
-    std::vector<const trade_info*> by_position(21);
-    for (const trade_info& t : trades())
-        by_position[size_t(t.menu_position - 1)] = &t;
-    for (const trade_info* t : by_position) {
-        QAction* a = action(functions, t->menu_item, QString::fromUtf8(t->menu_caption));
-        a->setCheckable(true);
-        const QString window = QString::fromUtf8(t->window);
-        // Choosing an item only shows its calculator: the mark follows the include flag, not the click.
-        connect(a, &QAction::triggered, this, [a, window](bool checked) {
-            a->setChecked(!checked);
-            show_window(window);
-        });
-        trade_items[QString::fromUtf8(t->menu_item)] = a;
-    }
+    trade_items = add_trade_items<house_estimate>(this, functions, trades());
     connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
 
     QMenu* tools = menu_bar->addMenu(QStringLiteral("Tools"));
@@ -239,10 +190,7 @@ void main_window::build_menus() {
 }
 
 void main_window::show_busy(const QString& window) {
-    // The shown window's load handler restores the pointer; a window not built yet is not shown at all.
-    if (!can_show(window)) return;
-    common::platform::hourglass();
-    show_window(window);
+    show_with_hourglass(window);
 }
 
 main_window::~main_window() {
@@ -259,13 +207,7 @@ void main_window::form_load() {
 }
 
 void main_window::check_check() {
-    const house_estimate& e = estimate_module::estimate();
-    for (const trade_info& t : trades()) {
-        QAction* item = trade_items[QString::fromUtf8(t.menu_item)];
-        const int16_t flag = e.*t.flag;
-        if (flag == 0) item->setChecked(false);
-        if (flag == 1) item->setChecked(true);
-    }
+    show_check_marks(trade_items, trades(), estimate_module::estimate());
 }
 
 void main_window::set_materials_list(const QStringList& lines) {
@@ -302,17 +244,9 @@ void main_window::box1_click(int entry) {
 }
 
 bool main_window::exit_questions(const QString& first, const QString& first_title, const QString& save_title) {
-    if (message(first, Buttons::yes_no, Icon::none, first_title) != Answer::yes) return false;
-    const Answer save =
-        message(QStringLiteral("Do you want to save your estimate?"), Buttons::yes_no_cancel, Icon::none, save_title);
-    if (save == Answer::cancel) return false;
-    if (save == Answer::yes) {
-        // The save ends the program once the file is saved; a cancelled or failed save keeps it running.
-        estimate_module::estimate().menu1_exit_after_save = 1;
-        return save_estimate_file();
-    }
-    common::platform::end_program();
-    return true;
+    // The save ends the program once the file is saved; a cancelled or failed save keeps it running.
+    return ask_exit_questions({first, first_title, QStringLiteral("Do you want to save your estimate?"), save_title},
+                              estimate_module::estimate().menu1_exit_after_save, [] { return save_estimate_file(); });
 }
 
 void main_window::quit_click() {

@@ -54,7 +54,7 @@ struct program_description {
     // The cost file a program started in a folder reads, and the sample one the data folder holds.
     QString cost_file_name;
     QString sample_cost_file;
-    // An estimate file with a value of its own in every field.
+    // An estimate file with a value of its own in every field (empty while the program has no estimate file).
     QString full_estimate_file;
 
     // A fresh program for one case: zeroed records and running sums, started in `folder`, every window installed.
@@ -66,7 +66,7 @@ struct program_description {
     std::vector<trade_entry> trades;
     file_commands files;
     // Prints the estimate with the button of its print window, as the user does; the window first asks once
-    // whether the printer is ready, which the caller answers.
+    // whether the printer is ready, which the caller answers. Empty while the program cannot print.
     std::function<void()> print_estimate;
 
     // Its records: copied, seen as they are (not copied: valid while they stay), put back, read from their
@@ -76,6 +76,7 @@ struct program_description {
     std::function<void(const records_copy&)> put_back_records;
     // The records the given files hold (read over zeroed ones; what a file does not hold stays zero).
     std::function<records_copy(const QByteArray& estimate_file, const QByteArray& cost_file)> read_records;
+    // Empty while the program has no estimate file.
     std::function<QByteArray(const records_copy&)> estimate_file_bytes;
     std::function<QByteArray(const records_copy&)> cost_file_bytes;
     std::function<bool()> recompute;

@@ -67,7 +67,9 @@ QString first_line_difference(const QByteArray& a, const QByteArray& b, const QS
 
 QStringList non_finite_numbers(const program_description& program, const records_copy& records) {
     QStringList out;
-    bare_fields_that(program.estimate_file_bytes(records), QStringLiteral("estimate file"), out, non_finite_token);
+    // A program whose estimate file is not written yet has its numbers walked through uncarried_numbers alone.
+    if (program.estimate_file_bytes)
+        bare_fields_that(program.estimate_file_bytes(records), QStringLiteral("estimate file"), out, non_finite_token);
     bare_fields_that(program.cost_file_bytes(records), QStringLiteral("cost file"), out, non_finite_token);
     for (const record_number& n : program.uncarried_numbers)
         if (!std::isfinite(n.of(records))) out << n.name;
@@ -76,8 +78,10 @@ QStringList non_finite_numbers(const program_description& program, const records
 
 QString first_estimate_difference(const program_description& program, const records_copy& a, const records_copy& b) {
     if (program.same_estimate(a, b)) return {};
-    const QString in_file = first_line_difference(program.estimate_file_bytes(a), program.estimate_file_bytes(b),
-                                                  QStringLiteral("estimate file"));
+    const QString in_file = program.estimate_file_bytes
+                                ? first_line_difference(program.estimate_file_bytes(a), program.estimate_file_bytes(b),
+                                                        QStringLiteral("estimate file"))
+                                : QString();
     if (!in_file.isEmpty()) return in_file;
     for (const record_number& n : program.uncarried_numbers)
         if (!(n.of(a) == n.of(b))) return n.name;

@@ -5,6 +5,7 @@
 // the main window's buttons, list and menus open, and what the buttons of those windows open in turn.
 #include "common/platform/system.h"
 #include "common/ui/form.h"
+#include "tests/support/deck_program.h"
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
@@ -31,7 +32,8 @@ namespace {
 
 // The programs walked; a program is added here with its description.
 const std::vector<const program_description*>& programs() {
-    static const std::vector<const program_description*> list = {&test_support::house_program()};
+    static const std::vector<const program_description*> list = {&test_support::house_program(),
+                                                                 &test_support::deck_program()};
     return list;
 }
 

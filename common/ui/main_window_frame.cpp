@@ -1,0 +1,97 @@
+#include "common/ui/main_window_frame.h"
+
+#include "common/openers.h"
+#include "common/platform/messages.h"
+#include "common/platform/system.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+
+namespace common::ui {
+
+using common::platform::Answer;
+using common::platform::Buttons;
+using common::platform::Icon;
+using common::platform::message;
+
+void tab_stops_delegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setTabStopDistance(8 * QFontMetricsF(opt.font).averageCharWidth());
+    layout.setWrapMode(QTextOption::NoWrap);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRectF(opt.rect).adjusted(3, 0, 0, 0), text, layout);
+    painter->restore();
+}
+
+QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& keys) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty()) {
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(a);
+    }
+    return a;
+}
+
+QMenu* add_submenu(QMenu* parent, const char* name, const QString& caption) {
+    QMenu* m = parent->addMenu(caption);
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+void show_with_hourglass(const QString& window) {
+    if (!can_show(window)) return;
+    common::platform::hourglass();
+    show_window(window);
+}
+
+void set_check_mark(QAction* item, std::int16_t flag) {
+    if (flag == 0) item->setChecked(false);
+    if (flag == 1) item->setChecked(true);
+}
+
+QAction* add_trade_item(QWidget* window, QMenu* functions, const char* name, const QString& caption,
+                        const QString& calculator) {
+    QAction* a = add_menu_action(window, functions, name, caption);
+    a->setCheckable(true);
+    QObject::connect(a, &QAction::triggered, window, [a, calculator](bool checked) {
+        a->setChecked(!checked);
+        show_window(calculator);
+    });
+    return a;
+}
+
+void centre_on_screen(QWidget* window) {
+    if (const QScreen* shown_on = window->screen())
+        window->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), shown_on->availableGeometry()));
+}
+
+bool ask_exit_questions(const exit_question_texts& texts, std::int16_t& exit_after_save,
+                        const std::function<bool()>& save_estimate) {
+    if (message(texts.exit, Buttons::yes_no, Icon::none, texts.exit_title) != Answer::yes) return false;
+    const Answer save = message(texts.save, Buttons::yes_no_cancel, Icon::none, texts.save_title);
+    if (save == Answer::cancel) return false;
+    if (save == Answer::yes) {
+        exit_after_save = 1;
+        const bool saved = save_estimate();
+        if (!saved) exit_after_save = 0;
+        return saved;
+    }
+    common::platform::end_program();
+    return true;
+}
+
+} // namespace common::ui

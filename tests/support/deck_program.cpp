@@ -1,0 +1,136 @@
+// The one place where the shared checks learn about the deck program: its windows, trades, file commands and
+// records. What the deck cannot do yet (its estimate file, its print) is left empty.
+#include "tests/support/deck_program.h"
+
+#include "common/openers.h"
+#include "common/record_layout.h"
+#include "trellan/core/estimate_module.h"
+#include "trellan/core/file_commands.h"
+#include "trellan/core/main_window.h"
+#include "trellan/core/trades.h"
+#include "trellan/windows.h"
+
+#include <QDir>
+
+namespace test_support {
+
+namespace {
+
+namespace estimate_module = trellan::estimate_module;
+using trellan::deck_estimate;
+using trellan::deck_unit_costs;
+
+const deck_estimate& estimate_of(const records_copy& r) {
+    return *static_cast<const deck_estimate*>(r.estimate.get());
+}
+const deck_unit_costs& costs_of(const records_copy& r) {
+    return *static_cast<const deck_unit_costs*>(r.costs.get());
+}
+
+template <class M> record_number estimate_number(const char* name, M deck_estimate::*member) {
+    return {QString::fromLatin1(name), [member](const records_copy& r) { return double(estimate_of(r).*member); }};
+}
+
+// The numbers no deck file carries: the totals the recomputation rebuilds.
+std::vector<record_number> uncarried_numbers() {
+    return {estimate_number("estimate1_materials_total", &deck_estimate::estimate1_materials_total),
+            estimate_number("estimate1_labor_total", &deck_estimate::estimate1_labor_total),
+            estimate_number("estimate1_grand_total", &deck_estimate::estimate1_grand_total),
+            estimate_number("estimate1_general_materials_total", &deck_estimate::estimate1_general_materials_total),
+            estimate_number("estimate1_general_labor_total", &deck_estimate::estimate1_general_labor_total),
+            estimate_number("materails_total", &deck_estimate::materails_total),
+            estimate_number("labor_mat_total", &deck_estimate::labor_mat_total),
+            estimate_number("shared_grid_row", &deck_estimate::shared_grid_row),
+            estimate_number("menu1_material_item_code", &deck_estimate::menu1_material_item_code)};
+}
+
+std::vector<trade_entry> deck_trades() {
+    std::vector<trade_entry> out;
+    for (const trellan::trade_info& t : trellan::trades())
+        out.push_back({QString::fromLatin1(t.window), QString::fromLatin1(t.button), QString::fromLatin1(t.menu_item),
+                       estimate_number(t.window, t.flag)});
+    return out;
+}
+
+records_copy copy_of(const deck_estimate& e, const deck_unit_costs& c) {
+    return {std::make_shared<const deck_estimate>(e), std::make_shared<const deck_unit_costs>(c)};
+}
+
+QByteArray cost_file_bytes(const deck_unit_costs& c) {
+    common::RecordWriter w;
+    common::write_records(w, trellan::cost_file_layout(), c);
+    return w.bytes();
+}
+
+program_description describe_deck() {
+    program_description p;
+    p.name = QStringLiteral("deck");
+    p.main_window = QString::fromLatin1(trellan::main_window::form_name);
+    p.cost_file_name = QStringLiteral("default.dst");
+    p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.dst");
+    p.start_fresh = [](const QString& folder) {
+        estimate_module::estimate() = deck_estimate{};
+        estimate_module::costs() = deck_unit_costs{};
+        QDir::setCurrent(folder);
+        trellan::set_program_directory(folder);
+        trellan::install_windows();
+    };
+    p.show_main_window = [] { trellan::main_window::show_it(); };
+    p.registered_windows = [] {
+        QStringList names;
+        for (const auto& [name, opener] : common::openers().show)
+            names << name;
+        return names;
+    };
+    p.show_window = [](const QString& window) { return common::show_window(window); };
+    p.trades = deck_trades();
+    p.files = {QStringLiteral("load_estimate_file"),
+               QStringLiteral("save_estimate"),
+               QStringLiteral("load_costs"),
+               QStringLiteral("save_costs"),
+               QStringLiteral("quit"),
+               QStringLiteral(".ast"),
+               QStringLiteral(".dst"),
+               QStringLiteral("The Cost file has been loaded!"),
+               QString()};
+    p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
+    p.live_records = [] {
+        return records_copy{std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::estimate()),
+                            std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::costs())};
+    };
+    p.put_back_records = [](const records_copy& r) {
+        estimate_module::estimate() = estimate_of(r);
+        estimate_module::costs() = costs_of(r);
+    };
+    // The estimate file is not read yet: only the cost file fills the copy.
+    p.read_records = [](const QByteArray&, const QByteArray& cost_file) {
+        deck_unit_costs c{};
+        if (!cost_file.isEmpty()) {
+            common::RecordReader reader(cost_file);
+            common::read_records(reader, trellan::cost_file_layout(), c);
+        }
+        return copy_of(deck_estimate{}, c);
+    };
+    p.cost_file_bytes = [](const records_copy& r) { return cost_file_bytes(costs_of(r)); };
+    p.recompute = [] { return estimate_module::recompute_estimate(); };
+    p.uncarried_numbers = uncarried_numbers();
+    p.same_estimate = [](const records_copy& a, const records_copy& b) { return estimate_of(a) == estimate_of(b); };
+    p.same_costs = [](const records_copy& a, const records_copy& b) { return costs_of(a) == costs_of(b); };
+    // The save remembers the name it was given.
+    p.as_saved = [](const records_copy& before, const records_copy& saved) {
+        deck_estimate e = estimate_of(before);
+        e.shared_string_scratch = estimate_of(saved).shared_string_scratch;
+        e.shared_save_path = estimate_of(saved).shared_save_path;
+        return copy_of(e, costs_of(before));
+    };
+    return p;
+}
+
+} // namespace
+
+const program_description& deck_program() {
+    static const program_description deck = describe_deck();
+    return deck;
+}
+
+} // namespace test_support
