@@ -4,6 +4,7 @@
 // (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog.
 #include "common/platform/qt_backends.h"
 #include "tests/support/controls.h"
+#include "tests/support/deck_program.h"
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
@@ -269,7 +270,8 @@ private slots:
         // Nothing half-written is left beside it.
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         left.removeAll(QStringLiteral("filler"));
-        std::printf("[counts] save failure: %s -> \"%s\", %s\n", QTest::currentDataTag(), qPrintable(told.text),
+        std::printf("[counts] %s save failure: %s -> \"%s\", %s\n", qPrintable(program().name), QTest::currentDataTag(),
+                    qPrintable(told.text),
                     !old_file_kept              ? "OLD FILE CHANGED"
                     : how == fault::folder_name ? "the folder as it was"
                                                 : "the old file as it was");
@@ -406,9 +408,9 @@ private slots:
             ++refused_changed_[kind];
             QFAIL(qPrintable(damage + QStringLiteral(": refused, yet ") + prices_changed + estimate_changed));
         }
-        std::printf("[counts] damaged %s opened: %d accepted, %d refused unchanged, %d refused changed\n",
-                    cost_file ? "cost files" : "estimate files", accepted_count_[kind], refused_unchanged_[kind],
-                    refused_changed_[kind]);
+        std::printf("[counts] %s: damaged %s opened: %d accepted, %d refused unchanged, %d refused changed\n",
+                    qPrintable(program().name), cost_file ? "cost files" : "estimate files", accepted_count_[kind],
+                    refused_unchanged_[kind], refused_changed_[kind]);
         std::fflush(stdout);
         QVERIFY(refused_unchanged_[kind] > 0);
     }
@@ -519,13 +521,13 @@ private slots:
 
     void cleanupTestCase() {
         if (special_tried_ > 0)
-            std::printf("[counts] special files opened: %d kinds x %d commands, %d refused unchanged, %d hangs\n",
-                        int(std::size(special_kinds)), int(opened_files().size()), special_refused_unchanged_,
-                        special_hangs_);
+            std::printf("[counts] %s: special files opened: %d kinds x %d commands, %d refused unchanged, %d hangs\n",
+                        qPrintable(program().name), int(std::size(special_kinds)), int(opened_files().size()),
+                        special_refused_unchanged_, special_hangs_);
         if (start_tried_ > 0)
-            std::printf("[counts] special default cost file at start: %d kinds, %d started with the missing-file "
+            std::printf("[counts] %s: special default cost file at start: %d kinds, %d started with the missing-file "
                         "message and an empty cost table, %d hangs\n",
-                        start_tried_, start_refused_, start_hangs_);
+                        qPrintable(program().name), start_tried_, start_refused_, start_hangs_);
         std::fflush(stdout);
     }
 
@@ -582,5 +584,8 @@ private:
 
 static test_support::test_registrar house_file_faults([]() -> QObject* {
     return new TestFileFaults(test_support::house_program());
+});
+static test_support::test_registrar deck_file_faults([]() -> QObject* {
+    return new TestFileFaults(test_support::deck_program());
 });
 #include "test_file_faults.moc"
