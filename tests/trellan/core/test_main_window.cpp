@@ -93,28 +93,76 @@ private slots:
     }
 
     void starts_without_default_cost_file() {
-        // The reader tells a missing file itself; the user rows keep no name.
         fx->doubles.messages.answer_every_box();
         main_window& window = main_window::show_it();
         QVERIFY(window.confirm_exit);
-        for (const auto& shown : fx->doubles.messages.shown)
-            QCOMPARE(shown.icon, Icon::critical);
-        QVERIFY(fx->doubles.messages.shown.size() <= 1);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const auto& told = fx->doubles.messages.shown.front();
+        QCOMPARE(
+            told.text,
+            QStringLiteral("Default cost file cannot be found or opened. Be sure to open or complete a cost file."));
+        QCOMPARE(told.icon, Icon::critical);
+        QCOMPARE(told.buttons, Buttons::ok);
+        QCOMPARE(told.title, QString());
+        QVERIFY(estimate_module::costs() == deck_unit_costs{});
         for (const user_row& row : estimate_module::estimate().user_rows) {
             QCOMPARE(row.name.text(), QString(15, QLatin1Char(' ')));
             QCOMPARE(row.unit.text(), QString(15, QLatin1Char(' ')));
         }
+        // The list is filled all the same.
+        QCOMPARE(window.box1->count(), 19);
+        QCOMPARE(window.box1->item(18)->text(), QStringLiteral("Erase all materials"));
+    }
+
+    // A default file that ends early: what was read before the end stays, the rest stays 0, one message, and the
+    // user rows keep no name.
+    void starts_with_a_cut_default_cost_file_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<float>("pier_labor");    // record 4, field 8
+        QTest::addColumn<float>("lattice_4x8");   // record 5, field 12
+        QTest::addColumn<float>("framing_labor"); // record 2, field 2 (the copy that holds)
+        QTest::addColumn<float>("stair_labor");   // record 2, field 10
+        const QByteArray r1 = "28.75,0.85,2.15,0.65,135,95,175,95,1.5,0.09\r\n";
+        const QByteArray r2 = "2.35,1.85,1.65,1.25,1.65,2.75,4.75,2.5,0,6.5\r\n";
+        const QByteArray r3 = "0.85,1.65,2.75,4.75,0.95,1.35,1.85,3.25\r\n";
+        const QByteArray r4 = "0,0,0,0,0,0,0,45,6.75,7.95\r\n";
+        QTest::newRow("ends after record 4") << r1 + r2 + r3 + r4 << 45.f << 0.f << 1.85f << 6.5f;
+        QTest::newRow("ends before the second framing labour") << r1 + "2.35" << 0.f << 0.f << 1.5f << 0.f;
+        QTest::newRow("empty") << QByteArray() << 0.f << 0.f << 0.f << 0.f;
+    }
+    void starts_with_a_cut_default_cost_file() {
+        QFETCH(QByteArray, file);
+        QFETCH(float, pier_labor);
+        QFETCH(float, lattice_4x8);
+        QFETCH(float, framing_labor);
+        QFETCH(float, stair_labor);
+        QFile f(fx->path(QStringLiteral("default.dst")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+        f.close();
+        fx->doubles.messages.answer_every_box();
+        main_window& window = main_window::show_it();
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(fx->doubles.messages.shown.front().icon, Icon::critical);
+        const deck_unit_costs& c = estimate_module::costs();
+        QCOMPARE(c.cost2_pier_labor_each, pier_labor);
+        QCOMPARE(c.costform_lattice_4x8_per_sheet, lattice_4x8);
+        QCOMPARE(c.costform_framing_labor_per_foot, framing_labor);
+        QCOMPARE(c.costform_stair_labor_per_foot, stair_labor);
+        QCOMPARE(estimate_module::estimate().user_rows[0].name.text(), QString(15, QLatin1Char(' ')));
+        QCOMPARE(window.box1->count(), 19);
     }
 
     void start_with_the_sample_cost_file_names_the_user_rows() {
-        if (!QFile::exists(program().sample_cost_file)) QSKIP("no sample deck cost file yet");
         fx->use_sample_cost_file();
-        main_window::show_it();
+        main_window& window = main_window::show_it();
         QVERIFY(fx->doubles.messages.shown.empty());
         for (const user_row& row : estimate_module::estimate().user_rows) {
             QCOMPARE(row.name.text(), QStringLiteral("User input     "));
             QCOMPARE(row.unit.text(), QString(15, QLatin1Char(' ')));
         }
+        QCOMPARE(window.box1->count(), 19);
+        QCOMPARE(window.box1->item(0)->text(), QStringLiteral("User Defined Materials"));
+        QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Joist hangers\t\t$"));
     }
 
     // Each trade as the window shows it: the button, its caption, where it stands, its place in the Tab order,
@@ -361,6 +409,12 @@ private slots:
         fx->doubles.messages.answer_every_box();
         main_window& main = main_window::show_it();
         shown_windows recorder({QStringLiteral("project_name")});
+        deck_estimate& e = estimate_module::estimate();
+        e.form1_nails_cost = 1234.4f;
+        e.project_name_customer_name = QStringLiteral("Ada Byrne");
+        e.flojoist_included = 1;
+        e.flojoist_one_total_feet = 96;
+        estimate_module::fill_materials_list();
         fx->doubles.messages.shown.clear();
         fx->doubles.messages.expect(answer);
         main.new_project->trigger();
@@ -371,6 +425,13 @@ private slots:
         QCOMPARE(box.buttons, Buttons::ok_cancel);
         QCOMPARE(box.icon, Icon::none);
         QCOMPARE(recorder.shown, project_shown ? QStringList{QStringLiteral("project_name")} : QStringList{});
+        // OK clears the estimate and the list shows it; Cancel leaves both as they were.
+        QCOMPARE(e.form1_nails_cost, project_shown ? 0.f : 1234.4f);
+        QCOMPARE(e.project_name_customer_name, project_shown ? QStringLiteral(" ") : QStringLiteral("Ada Byrne"));
+        QCOMPARE(e.flojoist_included, int16_t(project_shown ? 0 : 1));
+        QCOMPARE(e.flojoist_one_total_feet, project_shown ? 0.f : 96.f);
+        QCOMPARE(main.box1->item(4)->text(),
+                 project_shown ? QStringLiteral("Nails\t\t\t$") : QStringLiteral("Nails\t\t\t$1,234"));
     }
 
     // The two exit paths: every answer, with the texts and titles each path asks with. The estimate save is
