@@ -199,6 +199,7 @@ private slots:
         QTest::newRow("all three") << 100.0f << 25.0f << 3.0f << QStringList{"100", "25", "3"};
         QTest::newRow("no cost yet") << 0.0f << 25.0f << 3.0f << QStringList{"", "25", "3"};
         QTest::newRow("decimals, no labour") << 12.5f << 0.0f << 40.0f << QStringList{"12.5", "", "40"};
+        QTest::newRow("a credit") << -40.0f << 0.0f << 2.0f << QStringList{"-40", "", "2"};
         QTest::newRow("nothing") << 0.0f << 0.0f << 0.0f << QStringList{"", "", ""};
         QTest::newRow("more digits than shown")
             << 1234.5678f << 0.125f << 1e6f << QStringList{"1234.568", "0.125", "1000000"};
@@ -217,9 +218,10 @@ private slots:
         general_item_dialog& dialog = general_item_dialog::get();
         QCOMPARE((QStringList{dialog.partstext->text(), dialog.Text2->text(), dialog.Text3->text()}), shown);
         dialog.parts_button->click();
-        QCOMPARE(e.form1_stain_cost, cost);
-        QCOMPARE(e.form1_stain_labor, labor);
-        QCOMPARE(e.form1_stain_qty, qty);
+        // Compared as doubles: every digit kept, not only the seven shown.
+        QCOMPARE(double(e.form1_stain_cost), double(cost));
+        QCOMPARE(double(e.form1_stain_labor), double(labor));
+        QCOMPARE(double(e.form1_stain_qty), double(qty));
     }
 
     void boxes_are_read_by_their_leading_number() {
