@@ -1,5 +1,7 @@
 #include "trellan/costs/general_item_dialog.h"
 
+#include "common/ui/main_window_frame.h"
+
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/general_items.h"
 
@@ -42,6 +44,7 @@ common::dialogs::general_item_program deck_items() {
 
 general_item_dialog::general_item_dialog() {
     build(deck_items());
+    common::ui::centre_on_screen(this);
     Text1 = name_box;
     partstext = cost_box;
     Text2 = labor_box;

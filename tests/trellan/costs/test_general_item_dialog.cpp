@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace trellan;
@@ -130,6 +131,8 @@ private slots:
         for (const auto& [box, name] : boxes)
             QCOMPARE(test_support::find_control<QLineEdit>(dialog, QString::fromLatin1(name)), box);
         QCOMPARE(dialog.Text1->focusPolicy(), Qt::ClickFocus);
+        const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels off").arg(off.manhattanLength())));
 
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
