@@ -19,4 +19,12 @@ template <class Record, class Items> QStringList materials_list_lines(const Reco
     return lines;
 }
 
+// The fixed-list item an item code names (the list's entry n is code n + 1, so the first item is code 3), or
+// nullptr for any other code.
+template <class Items> const typename Items::value_type* item_for_code(const Items& items, double code) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (code == double(i + 3)) return &items[i];
+    return nullptr;
+}
+
 } // namespace common

@@ -2,6 +2,7 @@
 
 #include "common/openers.h"
 #include "trellan/core/model_hooks.h"
+#include "trellan/costs/general_item_dialog.h"
 
 namespace trellan {
 
@@ -9,7 +10,15 @@ namespace trellan {
 // items that name them do nothing.
 void install_windows() {
     common::openers() = {};
-    hooks().estimate_replaced = [] { common::refresh_window(QStringLiteral("project_name")); };
+    // The item dialog shows the item the "Materials" list chose; its load reads that choice.
+    common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
+        general_item_dialog::show_chosen_item();
+    };
+    common::register_refresher<general_item_dialog>();
+    hooks().estimate_replaced = [] {
+        common::refresh_window(QStringLiteral("project_name"));
+        common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
+    };
 }
 
 } // namespace trellan

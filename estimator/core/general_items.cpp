@@ -1,5 +1,7 @@
 #include "estimator/core/general_items.h"
 
+#include "common/materials_list.h"
+
 namespace estimator {
 
 // In list order; record positions 11 to 16 differ from it.
@@ -123,9 +125,7 @@ const std::array<general_item, 50>& general_items() {
 namespace estimator {
 
 const general_item* general_item_for_code(double code) {
-    for (int c = 3; c <= 52; ++c)
-        if (code == c) return &general_items()[size_t(c - 3)];
-    return nullptr;
+    return common::item_for_code(general_items(), code);
 }
 
 } // namespace estimator

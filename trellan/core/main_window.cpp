@@ -9,6 +9,7 @@
 #include "trellan/core/cost_file.h"
 #include "trellan/core/estimate_file.h"
 #include "trellan/core/estimate_module.h"
+#include "trellan/core/general_items.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/core/trades.h"
 
@@ -115,6 +116,7 @@ main_window::main_window() {
     box1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box1->setUniformItemSizes(true);
     place(box1, 120, 660, 3765, 3180);
+    connect(box1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { box1_click(box1->row(item)); });
     order.push_back(box1);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -212,6 +214,27 @@ void main_window::new_project_click() {
         return;
     estimate_module::reset_estimate();
     show_window(QStringLiteral("project_name"));
+}
+
+void main_window::box1_click(int entry) {
+    deck_estimate& e = estimate_module::estimate();
+    if (entry == 0 || entry == 1) {
+        e.menu1_material_item_code = entry + 1;
+        // A list window already open runs no load handler to take the hourglass back.
+        show_with_hourglass(entry == 0 ? QStringLiteral("Materails_deck") : QStringLiteral("labor_mat"));
+        common::platform::default_pointer();
+    } else if (entry >= 2 && entry <= 17) {
+        e.menu1_material_item_code = entry + 1;
+        show_window(QStringLiteral("form1"));
+    } else if (entry == 18) {
+        if (message(QStringLiteral("Yes! I want to erase all materials. "), Buttons::ok_cancel, Icon::none,
+                    QStringLiteral("Erase materials")) == Answer::ok) {
+            erase_general_items(e);
+            common::refresh_window(QStringLiteral("form1"));
+        }
+    }
+    // Rebuilt after every click, so no entry stays selected and the same one can be chosen again at once.
+    estimate_module::fill_materials_list();
 }
 
 void main_window::quit_click() {

@@ -53,6 +53,8 @@ public:
 
     // File > New project; File > Quit.
     void new_project_click();
+    // A click on the "Materials" list's entry (-1: none).
+    void box1_click(int entry);
     void quit_click();
 
 protected:

@@ -1,0 +1,448 @@
+#include "common/model_hooks.h"
+#include "common/openers.h"
+#include "tests/support/controls.h"
+#include "tests/support/deck_program.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/test_registry.h"
+#include "trellan/core/estimate_module.h"
+#include "trellan/core/main_window.h"
+#include "trellan/costs/general_item_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace trellan;
+using common::openers;
+using test_support::Answer;
+using test_support::Buttons;
+using test_support::Icon;
+
+using Field = float deck_estimate::*;
+Q_DECLARE_METATYPE(Field)
+
+namespace {
+
+// The sixteen items as the list and the dialog show them, with the fields each one stores into.
+struct item_row {
+    int entry;
+    const char* name;
+    const char* unit;
+    Field cost, labor, qty;
+};
+using E = deck_estimate;
+const item_row items[] = {
+    {2, "Joist hangers", "Total number", &E::form1_joist_hangers_cost, &E::form1_joist_hangers_labor,
+     &E::form1_joist_hangers_qty},
+    {3, "Metal post brackets", "Total number", &E::form1_metal_post_brackets_cost, &E::form1_metal_post_brackets_labor,
+     &E::form1_metal_post_brackets_qty},
+    {4, "Nails", "Total Lbs.", &E::form1_nails_cost, &E::form1_nails_labor, &E::form1_nails_qty},
+    {5, "Screws", "Total Lbs.", &E::form1_screws_cost, &E::form1_screws_labor, &E::form1_screws_qty},
+    {6, "Bolts", "Total number", &E::form1_bolts_cost, &E::form1_bolts_labor, &E::form1_bolts_qty},
+    {7, "Misc. hardware", "Total number", &E::form1_misc_hardware_cost, &E::form1_misc_hardware_labor,
+     &E::form1_misc_hardware_qty},
+    {8, "Paint", "Total gallons", &E::form1_paint_cost, &E::form1_paint_labor, &E::form1_paint_qty},
+    {9, "Stain", "Total gallons", &E::form1_stain_cost, &E::form1_stain_labor, &E::form1_stain_qty},
+    {10, "Deck sealer", "Total gallons", &E::form1_deck_sealer_cost, &E::form1_deck_sealer_labor,
+     &E::form1_deck_sealer_qty},
+    {11, "Labor (digging)", "Total hours", &E::form1_labor_digging_cost, &E::form1_labor_digging_labor,
+     &E::form1_labor_digging_qty},
+    {12, "Labor (misc.)", "Total hours", &E::form1_labor_misc_cost, &E::form1_labor_misc_labor,
+     &E::form1_labor_misc_qty},
+    {13, "Labor (layout)", "Total hours", &E::form1_labor_layout_cost, &E::form1_labor_layout_labor,
+     &E::form1_labor_layout_qty},
+    {14, "Store bought piers", "Total number", &E::form1_store_bought_piers_cost, &E::form1_store_bought_piers_labor,
+     &E::form1_store_bought_piers_qty},
+    {15, "Blueprints", "Total hours", &E::form1_blueprints_cost, &E::form1_blueprints_labor, &E::form1_blueprints_qty},
+    {16, "Building permit", "Permit number", &E::form1_building_permit_cost, &E::form1_building_permit_labor,
+     &E::form1_building_permit_qty},
+    {17, "Facia wood", "Total feet", &E::form1_facia_wood_cost, &E::form1_facia_wood_labor, &E::form1_facia_wood_qty},
+};
+
+// Every item holds numbers of its own: cost 100 + n, labour 10 + n, quantity n for the item of entry n.
+void give_every_item_numbers(deck_estimate& e) {
+    for (const item_row& item : items) {
+        e.*item.cost = float(100 + item.entry);
+        e.*item.labor = float(10 + item.entry);
+        e.*item.qty = float(item.entry);
+    }
+}
+
+// The windows the list opens besides the item dialog, each stood in for by a recorder of its name.
+class shown_windows {
+public:
+    explicit shown_windows(const test_support::Doubles& doubles) : installed_(openers().show) {
+        for (const QString& name : {QStringLiteral("Materails_deck"), QStringLiteral("labor_mat")})
+            openers().show[name] = [this, name, &doubles] {
+                shown << name;
+                busy_while_showing = doubles.busy.busy();
+            };
+    }
+    ~shown_windows() { openers().show = installed_; }
+    shown_windows(const shown_windows&) = delete;
+    shown_windows& operator=(const shown_windows&) = delete;
+    QStringList shown;
+    bool busy_while_showing = false;
+
+private:
+    std::map<QString, std::function<void()>> installed_;
+};
+
+} // namespace
+
+class TestDeckGeneralItemDialog : public test_support::TrellanTestCase {
+    Q_OBJECT
+
+    main_window& started() {
+        fx->use_sample_cost_file();
+        return main_window::show_it();
+    }
+    // The first difference between the estimate now and the one expected, empty when there is none.
+    QString difference_from(const deck_estimate& expected) {
+        const test_support::records_copy live = fx->program.copy_records();
+        const test_support::records_copy wanted{std::make_shared<const deck_estimate>(expected), live.costs};
+        return test_support::first_estimate_difference(fx->program, wanted, live);
+    }
+
+private slots:
+    void window_shape_and_enter_chain() {
+        main_window& window = started();
+        window.box1_click(2);
+        general_item_dialog& dialog = general_item_dialog::get();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.objectName(), QStringLiteral("form1"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Materials"));
+        QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(dialog.size(), QSize(198, 184)); // 2970 x 2760 twips
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(dialog.font().bold());
+        QCOMPARE(dialog.Text1->font().pointSizeF(), 9.75);
+        QCOMPARE(dialog.Label2->text(), QStringLiteral(" Total cost $"));
+        QCOMPARE(dialog.Label1->text(), QStringLiteral(" Labor total $"));
+        QCOMPARE(dialog.parts_button->text(), QStringLiteral("&Done"));
+        QVERIFY(!dialog.Text4->isVisibleTo(&dialog));
+        QCOMPARE(dialog.Text4->text(), QStringLiteral(" User input"));
+        const std::pair<QLineEdit*, const char*> boxes[] = {
+            {dialog.Text1, "Text1"}, {dialog.partstext, "partstext"}, {dialog.Text2, "Text2"}, {dialog.Text3, "Text3"}};
+        for (const auto& [box, name] : boxes)
+            QCOMPARE(test_support::find_control<QLineEdit>(dialog, QString::fromLatin1(name)), box);
+        QCOMPARE(dialog.Text1->focusPolicy(), Qt::ClickFocus);
+        const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels off").arg(off.manhattanLength())));
+
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(dialog.partstext->hasFocus()); // the name box is no tab stop
+        const QList<QWidget*> chain = {dialog.Text1, dialog.partstext, dialog.Text2, dialog.Text3, dialog.parts_button};
+        dialog.Text1->setFocus();
+        for (qsizetype k = 1; k < chain.size(); ++k) {
+            QTest::keyClick(chain[k - 1], Qt::Key_Return);
+            QVERIFY2(chain[k]->hasFocus(), qPrintable(chain[k]->objectName()));
+        }
+    }
+
+    // Each item: its name and unit word, its numbers shown, and the typed numbers stored into its own three fields.
+    void each_item_shows_and_stores_its_own_fields_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<Field>("cost");
+        QTest::addColumn<Field>("labor");
+        QTest::addColumn<Field>("qty");
+        for (const item_row& item : items)
+            QTest::newRow(item.name) << item.entry << QString::fromLatin1(item.name) << QString::fromLatin1(item.unit)
+                                     << item.cost << item.labor << item.qty;
+    }
+    void each_item_shows_and_stores_its_own_fields() {
+        QFETCH(int, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        QFETCH(Field, cost);
+        QFETCH(Field, labor);
+        QFETCH(Field, qty);
+        main_window& window = started();
+        deck_estimate& e = estimate_module::estimate();
+        give_every_item_numbers(e);
+        deck_estimate expected = e;
+        window.box1_click(entry);
+        QCOMPARE(e.menu1_material_item_code, double(entry + 1));
+        general_item_dialog& dialog = general_item_dialog::get();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Text1->text(), name);
+        QCOMPARE(dialog.Label3->text(), unit);
+        QVERIFY(dialog.Text3->isVisibleTo(&dialog));
+        QCOMPARE(dialog.partstext->text(), QString::number(100 + entry));
+        QCOMPARE(dialog.Text2->text(), QString::number(10 + entry));
+        QCOMPARE(dialog.Text3->text(), QString::number(entry));
+
+        dialog.partstext->setText(QStringLiteral("1,250.25"));
+        dialog.Text2->setText(QStringLiteral("340 dollars"));
+        dialog.Text3->setText(QStringLiteral("12.5"));
+        dialog.parts_button->click();
+        QVERIFY(!general_item_dialog::loaded());
+        expected.menu1_material_item_code = entry + 1;
+        expected.*cost = 1250.25f;
+        expected.*labor = 340;
+        expected.*qty = 12.5f;
+        QCOMPARE(difference_from(expected), QString());
+        QVERIFY(window.box1->item(entry)->text().startsWith(name + QLatin1Char('\t')));
+        QVERIFY(window.box1->item(entry)->text().endsWith(QStringLiteral("\t$1,250")));
+    }
+
+    // Each box shows its own number (a 0 as an empty box), and "&Done" without a change keeps every number.
+    void each_box_shows_its_own_value_data() {
+        QTest::addColumn<float>("cost");
+        QTest::addColumn<float>("labor");
+        QTest::addColumn<float>("qty");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("all three") << 100.0f << 25.0f << 3.0f << QStringList{"100", "25", "3"};
+        QTest::newRow("no cost yet") << 0.0f << 25.0f << 3.0f << QStringList{"", "25", "3"};
+        QTest::newRow("decimals, no labour") << 12.5f << 0.0f << 40.0f << QStringList{"12.5", "", "40"};
+        QTest::newRow("a credit") << -40.0f << 0.0f << 2.0f << QStringList{"-40", "", "2"};
+        QTest::newRow("nothing") << 0.0f << 0.0f << 0.0f << QStringList{"", "", ""};
+        QTest::newRow("more digits than shown")
+            << 1234.5678f << 0.125f << 1e6f << QStringList{"1234.568", "0.125", "1000000"};
+    }
+    void each_box_shows_its_own_value() {
+        QFETCH(float, cost);
+        QFETCH(float, labor);
+        QFETCH(float, qty);
+        QFETCH(QStringList, shown);
+        main_window& window = started();
+        deck_estimate& e = estimate_module::estimate();
+        e.form1_stain_cost = cost;
+        e.form1_stain_labor = labor;
+        e.form1_stain_qty = qty;
+        window.box1_click(9); // Stain
+        general_item_dialog& dialog = general_item_dialog::get();
+        QCOMPARE((QStringList{dialog.partstext->text(), dialog.Text2->text(), dialog.Text3->text()}), shown);
+        dialog.parts_button->click();
+        // Compared as doubles: every digit kept, not only the seven shown.
+        QCOMPARE(double(e.form1_stain_cost), double(cost));
+        QCOMPARE(double(e.form1_stain_labor), double(labor));
+        QCOMPARE(double(e.form1_stain_qty), double(qty));
+    }
+
+    void boxes_are_read_by_their_leading_number() {
+        main_window& window = started();
+        deck_estimate& e = estimate_module::estimate();
+        e.form1_bolts_cost = 100;
+        e.form1_bolts_labor = 25;
+        e.form1_bolts_qty = 3;
+        window.box1_click(6); // Bolts
+        general_item_dialog& dialog = general_item_dialog::get();
+        dialog.partstext->setText(QStringLiteral("12 followed by letters"));
+        dialog.Text2->setText(QString());
+        dialog.Text3->setText(QStringLiteral("abc"));
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_bolts_cost, 12.0f);
+        QCOMPARE(e.form1_bolts_labor, 0.0f);
+        QCOMPARE(e.form1_bolts_qty, 0.0f);
+    }
+
+    // Another item chosen while the dialog is open shows that item's numbers; "&Done" stores into the item shown,
+    // also after a user list was chosen meanwhile.
+    void choosing_another_item_refills_the_dialog() {
+        main_window& window = started();
+        deck_estimate& e = estimate_module::estimate();
+        give_every_item_numbers(e);
+        const deck_estimate before = e;
+        window.box1_click(2); // Joist hangers
+        general_item_dialog& dialog = general_item_dialog::get();
+        dialog.partstext->setText(QStringLiteral("999"));
+        window.box1_click(4); // Nails
+        QCOMPARE(&general_item_dialog::get(), &dialog);
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("Nails"));
+        QCOMPARE(dialog.Label3->text(), QStringLiteral("Total Lbs."));
+        QCOMPARE(dialog.partstext->text(), QStringLiteral("104"));
+        QCOMPARE(dialog.Text2->text(), QStringLiteral("14"));
+        QCOMPARE(dialog.Text3->text(), QStringLiteral("4"));
+        dialog.Text2->setText(QStringLiteral("55"));
+        {
+            shown_windows recorder(fx->doubles);
+            window.box1_click(1);
+            QCOMPARE(recorder.shown, QStringList{QStringLiteral("labor_mat")});
+        }
+        QCOMPARE(e.menu1_material_item_code, 2.0);
+        dialog.parts_button->click();
+        deck_estimate expected = before;
+        expected.menu1_material_item_code = 2;
+        expected.form1_nails_labor = 55;
+        QCOMPARE(difference_from(expected), QString());
+    }
+
+    // The record changes under the open dialog: the boxes the user left alone show it as it now is and "&Done"
+    // writes nothing stale back; what the user typed stays and is stored.
+    void open_dialog_follows_the_record_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("cost_shown");
+        QTest::addColumn<QString>("labor_shown");
+        QTest::addColumn<float>("cost");
+        QTest::addColumn<float>("labor");
+        QTest::newRow("new project") << "new"
+                                     << ""
+                                     << "" << 0.0f << 0.0f;
+        QTest::newRow("estimate replaced") << "replaced"
+                                           << "7000"
+                                           << "900.5" << 7000.0f << 900.5f;
+        QTest::newRow("all materials erased") << "erase"
+                                              << ""
+                                              << "" << 0.0f << 0.0f;
+    }
+    void open_dialog_follows_the_record() {
+        QFETCH(QString, change);
+        QFETCH(QString, cost_shown);
+        QFETCH(QString, labor_shown);
+        QFETCH(float, cost);
+        QFETCH(float, labor);
+        main_window& window = started();
+        deck_estimate& e = estimate_module::estimate();
+        e.form1_store_bought_piers_cost = 450;
+        e.form1_store_bought_piers_labor = 120;
+        e.form1_store_bought_piers_qty = 6;
+        window.box1_click(14); // Store bought piers
+        general_item_dialog& dialog = general_item_dialog::get();
+        dialog.Text3->setText(QStringLiteral("8"));
+        if (change == QStringLiteral("new")) {
+            fx->doubles.messages.answer_every_box();
+            fx->doubles.messages.expect(Answer::ok);
+            window.new_project->trigger();
+        } else if (change == QStringLiteral("replaced")) {
+            // What an opened estimate does to the record and the windows.
+            deck_estimate other;
+            other.form1_store_bought_piers_cost = 7000;
+            other.form1_store_bought_piers_labor = 900.5f;
+            other.form1_store_bought_piers_qty = 2;
+            e = other;
+            common::hooks().estimate_replaced();
+        } else {
+            fx->doubles.messages.expect(Answer::ok);
+            window.box1_click(18);
+        }
+        QCOMPARE(&general_item_dialog::get(), &dialog);
+        QCOMPARE(dialog.partstext->text(), cost_shown);
+        QCOMPARE(dialog.Text2->text(), labor_shown);
+        QCOMPARE(dialog.Text3->text(), QStringLiteral("8"));
+        dialog.parts_button->click();
+        QCOMPARE(e.form1_store_bought_piers_cost, cost);
+        QCOMPARE(e.form1_store_bought_piers_labor, labor);
+        QCOMPARE(e.form1_store_bought_piers_qty, 8.0f);
+    }
+
+    void close_box_stores_nothing() {
+        main_window& window = started();
+        window.box1_click(15); // Blueprints
+        general_item_dialog::get().partstext->setText(QStringLiteral("75"));
+        general_item_dialog::get().close();
+        QVERIFY(!general_item_dialog::loaded());
+        QCOMPARE(estimate_module::estimate().form1_blueprints_cost, 0.0f);
+    }
+
+    // OK zeroes every cost and labour and the facia wood's quantity only; Cancel changes nothing. Either way the
+    // list is rebuilt without a selection.
+    void erase_all_materials_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("OK") << Answer::ok;
+        QTest::newRow("Cancel") << Answer::cancel;
+    }
+    void erase_all_materials() {
+        QFETCH(Answer, answer);
+        main_window& window = started();
+        deck_estimate& e = estimate_module::estimate();
+        give_every_item_numbers(e);
+        e.user_rows[0].cost = 55;
+        e.materails_items[0][0] = QStringLiteral("kept");
+        estimate_module::fill_materials_list();
+        deck_estimate expected = e;
+        if (answer == Answer::ok) {
+            for (const item_row& item : items) {
+                expected.*item.cost = 0;
+                expected.*item.labor = 0;
+            }
+            expected.form1_facia_wood_qty = 0;
+        }
+        window.box1->setCurrentRow(18);
+        fx->doubles.messages.expect(answer);
+        window.box1_click(18);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        const auto& box = fx->doubles.messages.shown[0];
+        QCOMPARE(box.text, QStringLiteral("Yes! I want to erase all materials. "));
+        QCOMPARE(box.title, QStringLiteral("Erase materials"));
+        QCOMPARE(box.buttons, Buttons::ok_cancel);
+        QCOMPARE(box.icon, Icon::none);
+        QCOMPARE(difference_from(expected), QString());
+        QCOMPARE(window.box1->count(), 19);
+        QVERIFY(window.box1->selectedItems().isEmpty());
+        QCOMPARE(window.box1->item(2)->text(),
+                 answer == Answer::ok ? QStringLiteral("Joist hangers\t\t$") : QStringLiteral("Joist hangers\t\t$102"));
+    }
+
+    // What each entry of the list sets and opens; the hourglass only while a list window is shown.
+    void list_click_codes_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<double>("code");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("User Defined Materials") << 0 << 1.0 << "Materails_deck" << true;
+        QTest::newRow("User Defined Labor") << 1 << 2.0 << "labor_mat" << true;
+        QTest::newRow("first item") << 2 << 3.0 << "form1" << false;
+        QTest::newRow("last item") << 17 << 18.0 << "form1" << false;
+        QTest::newRow("no entry") << -1 << 7.0 << "" << false;
+        QTest::newRow("past the list") << 19 << 7.0 << "" << false;
+    }
+    void list_click_codes() {
+        QFETCH(int, entry);
+        QFETCH(double, code);
+        QFETCH(QString, window);
+        QFETCH(bool, busy);
+        main_window& main = started();
+        estimate_module::estimate().menu1_material_item_code = 7;
+        shown_windows recorder(fx->doubles);
+        main.box1->setCurrentRow(3);
+        main.box1_click(entry);
+        QCOMPARE(estimate_module::estimate().menu1_material_item_code, code);
+        if (window == QStringLiteral("form1")) {
+            QVERIFY(general_item_dialog::loaded() && general_item_dialog::get().isVisible());
+            QVERIFY(recorder.shown.isEmpty());
+        } else {
+            QVERIFY(!general_item_dialog::loaded());
+            QCOMPARE(recorder.shown, window.isEmpty() ? QStringList{} : QStringList{window});
+        }
+        QCOMPARE(recorder.busy_while_showing, busy);
+        QVERIFY(!fx->doubles.busy.busy());
+        QVERIFY(main.box1->selectedItems().isEmpty());
+        QVERIFY(fx->doubles.messages.shown.empty());
+    }
+
+    // A user list not built yet: the entry sets its code but shows nothing and leaves the pointer alone.
+    void list_window_not_built_yet() {
+        main_window& main = started();
+        openers().show.erase(QStringLiteral("Materails_deck"));
+        main.box1_click(0);
+        QCOMPARE(estimate_module::estimate().menu1_material_item_code, 1.0);
+        QVERIFY(!fx->doubles.busy.busy());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &main && w->isVisible()) QFAIL(qPrintable(w->objectName() + QStringLiteral(" opened")));
+    }
+
+    // The user's click: the dialog opens and the list, rebuilt, holds no selection, so the same entry can be
+    // clicked again at once.
+    void a_mouse_click_opens_the_item_and_clears_the_selection() {
+        main_window& main = started();
+        for (int click = 0; click < 2; ++click) {
+            QListWidgetItem* item = main.box1->item(8);
+            QTest::mouseClick(main.box1->viewport(), Qt::LeftButton, {}, main.box1->visualItemRect(item).center());
+            QVERIFY(general_item_dialog::loaded());
+            QCOMPARE(general_item_dialog::get().Text1->text(), QStringLiteral("Paint"));
+            QVERIFY(main.box1->selectedItems().isEmpty());
+            general_item_dialog::get().parts_button->click();
+        }
+    }
+};
+
+REGISTER_TEST(TestDeckGeneralItemDialog)
+#include "test_general_item_dialog.moc"

@@ -1,0 +1,65 @@
+#include "trellan/costs/general_item_dialog.h"
+
+#include "common/ui/main_window_frame.h"
+
+#include "trellan/core/estimate_module.h"
+#include "trellan/core/general_items.h"
+
+namespace trellan {
+
+namespace {
+
+using common::dialogs::general_item_fields;
+
+common::dialogs::general_item_program deck_items() {
+    common::dialogs::general_item_program p;
+    p.client_twips = QSize(2970, 2760);
+    p.name_box = "Text1";
+    p.labor_box = "Text2";
+    p.quantity_box = "Text3";
+    p.cost_label = QStringLiteral(" Total cost $");
+    p.labor_label = QStringLiteral(" Labor total $");
+    p.hidden_text = QStringLiteral(" User input");
+    // Each box shows its own number, a 0 as an empty box: a cost of 0 does not hide the labour and quantity,
+    // which "&Done" would otherwise store as 0.
+    p.zero_amount = QString();
+    p.name_box_tab_stop = false;
+    p.item = [](double code) -> std::optional<general_item_fields> {
+        const general_item* item = general_item_for_code(code);
+        if (!item) return std::nullopt;
+        deck_estimate& e = estimate_module::estimate();
+        return general_item_fields{QString::fromUtf8(item->list_name),
+                                   QString::fromUtf8(item->unit_label),
+                                   true,
+                                   &(e.*item->cost),
+                                   &(e.*item->labor),
+                                   &(e.*item->qty)};
+    };
+    p.chosen_code = [] { return estimate_module::estimate().menu1_material_item_code; };
+    p.fill_materials_list = [] { estimate_module::fill_materials_list(); };
+    return p;
+}
+
+} // namespace
+
+general_item_dialog::general_item_dialog() {
+    build(deck_items());
+    common::ui::centre_on_screen(this);
+    Text1 = name_box;
+    partstext = cost_box;
+    Text2 = labor_box;
+    Text3 = quantity_box;
+    parts_button = done_button;
+    Label2 = cost_label;
+    Label1 = labor_label;
+    Label3 = unit_label;
+    Text4 = hidden_box;
+}
+
+void general_item_dialog::show_chosen_item() {
+    const double code = estimate_module::estimate().menu1_material_item_code;
+    // A first choice loads the dialog, whose load shows the chosen item.
+    if (general_item_for_code(code)) get().show_item(code);
+}
+
+} // namespace trellan
