@@ -39,6 +39,8 @@
 namespace estimator {
 
 void install_windows() {
+    // Only this program's windows: a test run may have installed the other program's before.
+    common::openers() = {};
     using common::register_refresher;
     using common::register_window;
     general_item_dialog_openers().load = [] { general_item_dialog::get(); };
