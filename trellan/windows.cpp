@@ -2,6 +2,7 @@
 
 #include "common/openers.h"
 #include "trellan/core/model_hooks.h"
+#include "trellan/costs/unit_costs_window.h"
 
 namespace trellan {
 
@@ -9,6 +10,7 @@ namespace trellan {
 // items that name them do nothing.
 void install_windows() {
     common::openers() = {};
+    common::register_window<unit_costs_window>();
     hooks().estimate_replaced = [] { common::refresh_window(QStringLiteral("project_name")); };
 }
 
