@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
+#include "trellan/costs/unit_costs_window.h"
 
 namespace trellan {
 
@@ -10,6 +11,7 @@ namespace trellan {
 // items that name them do nothing.
 void install_windows() {
     common::openers() = {};
+    common::register_window<unit_costs_window>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();

@@ -5,6 +5,7 @@
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
+#include "common/ui/main_window_frame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,6 +25,7 @@ void set_look(QLabel* label, unsigned look) {
     label->setAlignment((look & price_item::centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                         (look & price_item::middle ? Qt::AlignVCenter : Qt::AlignTop));
     if (look & price_item::red_title) set_colored_title(label, Qt::red, 9.75);
+    if (look & price_item::red_heading) set_colored_title(label, Qt::red, 12);
     if (look & price_item::regular) label->setFont(form_font(false));
 }
 
@@ -86,6 +88,7 @@ void PriceWindow::build(price_window_design design, const std::vector<price_item
         set_client_size_twips(design_.client_width, design_.client_height);
     else
         set_sizable_client_twips(design_.client_width, design_.client_height);
+    if (design_.centred) centre_on_screen(this);
 
     int label_number = 1;
     std::vector<std::pair<int, price_entry>> prices;

@@ -33,11 +33,12 @@ struct name_binding {
 struct price_item {
     // How a label looks; the flags combine.
     static constexpr unsigned plain = 0;
-    static constexpr unsigned centred = 1;   // centred across its width
-    static constexpr unsigned middle = 2;    // centred in its height
-    static constexpr unsigned boxed = 4;     // a thin border
-    static constexpr unsigned red_title = 8; // red, bold, 9.75 points
-    static constexpr unsigned regular = 16;  // the form font, not bold
+    static constexpr unsigned centred = 1;      // centred across its width
+    static constexpr unsigned middle = 2;       // centred in its height
+    static constexpr unsigned boxed = 4;        // a thin border
+    static constexpr unsigned red_title = 8;    // red, bold, 9.75 points
+    static constexpr unsigned regular = 16;     // the form font, not bold
+    static constexpr unsigned red_heading = 32; // red, bold, 12 points
 
     // Where a box stands in the derived Tab order and Enter chain.
     enum box_role {
@@ -79,6 +80,7 @@ struct price_window_design {
     int client_height = 0;
     border_style border = fixed;
     bool grey = false;
+    bool centred = false; // opens in the middle of the screen
     price_reading reading = price_reading::strict;
     // In their Tab order, which stands between the boxes before and after the buttons.
     std::vector<price_button> buttons{};

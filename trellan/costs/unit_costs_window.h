@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/ui/form.h"
+#include "common/ui/price_window.h"
+
+namespace trellan {
+
+// The first page of the deck unit costs: railing, lattice, foundation-post, framing and stair prices.
+class unit_costs_window : public common::ui::Form<unit_costs_window, common::ui::PriceWindow> {
+public:
+    static constexpr const char* form_name = "costform";
+    unit_costs_window();
+
+    // Where the second page sends the user back to.
+    void focus_first_box();
+
+protected:
+    void form_load() override;
+};
+
+} // namespace trellan
