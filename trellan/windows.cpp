@@ -1,9 +1,12 @@
 #include "trellan/windows.h"
 
 #include "common/openers.h"
+#include "common/platform/system.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
+#include "trellan/lists/user_lists.h"
+#include "trellan/shared_dialogs.h"
 
 namespace trellan {
 
@@ -11,6 +14,16 @@ namespace trellan {
 // items that name them do nothing.
 void install_windows() {
     common::openers() = {};
+    install_shared_dialogs();
+    // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
+    common::openers().show[QString::fromLatin1(materials_list_window::form_name)] = [] {
+        materials_list_window::show_it();
+        common::platform::default_pointer();
+    };
+    common::openers().show[QString::fromLatin1(labor_list_window::form_name)] = [] {
+        labor_list_window::show_it();
+        common::platform::default_pointer();
+    };
     common::register_window<unit_costs_window>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {

@@ -43,6 +43,9 @@ struct user_list_design {
     QString delete_caption;
     bool add_restores_pointer = false;
     bool grey_panel = false;
+    // The panel behind Edit, Insert, Delete and the row box is a filled shape ("Shape1") rather than a picture
+    // box ("Picture1").
+    bool shape_panel = false;
     std::vector<const char*> right_aligned; // boxes whose text stands at the right
     std::vector<const char*> tab_order;     // the first control has the focus when the window opens
     std::function<user_list_record()> record;

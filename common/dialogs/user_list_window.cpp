@@ -122,13 +122,14 @@ void user_list_window::build(user_list_design design) {
     const int gap = 90;
     const int button_top = (box_top + box_height + design_.client_height - button_height) / 2;
     const int panel_left = grid_left + button_width + 2 * gap;
-    Picture1 = make_picture(this, "Picture1", panel_left, button_top - gap, 4 * gap + 3 * button_width + 2 * gap + 600,
-                            button_height + 2 * gap);
+    QFrame* panel = make_picture(this, design_.shape_panel ? "Shape1" : "Picture1", panel_left, button_top - gap,
+                                 4 * gap + 3 * button_width + 2 * gap + 600, button_height + 2 * gap);
+    (design_.shape_panel ? Shape1 : Picture1) = panel;
     if (design_.grey_panel) {
-        QPalette p = Picture1->palette();
+        QPalette p = panel->palette();
         p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        Picture1->setPalette(p);
-        Picture1->setAutoFillBackground(true);
+        panel->setPalette(p);
+        panel->setAutoFillBackground(true);
     }
     button_add =
         make_button(this, "button_add", QStringLiteral("&Add"), grid_left, button_top, button_width, button_height);

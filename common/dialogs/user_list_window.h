@@ -34,7 +34,8 @@ public:
     QPushButton* button_delete = nullptr;
     QPushButton* button_clearall = nullptr;
     QPushButton* button_exit = nullptr;
-    QFrame* Picture1 = nullptr;
+    QFrame* Picture1 = nullptr; // the panel where the design has a picture box ...
+    QFrame* Shape1 = nullptr;   // ... or where it has a shape
 
 protected:
     user_list_window();

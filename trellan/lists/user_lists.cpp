@@ -1,0 +1,86 @@
+#include "trellan/lists/user_lists.h"
+
+#include "trellan/core/estimate_module.h"
+
+#include <type_traits>
+
+namespace trellan {
+
+using common::dialogs::user_list_design;
+using common::dialogs::user_list_record;
+
+static_assert(std::is_same_v<item_grid, common::dialogs::user_item_table>);
+
+namespace {
+
+// What the two deck lists have in common: one pattern for load and Add, nothing right-aligned, Text1 first.
+user_list_design deck_list(const char* name, const QString& caption) {
+    user_list_design d;
+    d.window_name = name;
+    d.caption = caption;
+    d.grid_name = "Grid1";
+    d.grid_rows = 199;
+    d.description_width_at_load = 2800;
+    d.quantity_header = QStringLiteral("Quant.");
+    d.load_pattern = QStringLiteral("$####.00");
+    d.add_pattern = QStringLiteral("$####.00");
+    d.edit_caption = QStringLiteral("Edi&t");
+    d.delete_caption = QStringLiteral("&Delete");
+    return d;
+}
+
+} // namespace
+
+const user_list_design& materails_deck_design() {
+    static const user_list_design design = [] {
+        user_list_design d = deck_list("Materails_deck", QStringLiteral("User Defined Materials"));
+        d.client_width = 8850;
+        d.client_height = 5415;
+        d.grid_width = 7770;
+        d.grid_height = 3495;
+        d.label_header = QStringLiteral("Label");
+        d.clear_question = QStringLiteral("Yes! I want to erase all User Defined Materials. ");
+        d.tab_order = {"Text1",           "Text2",         "Text3",         "Text4", "Text6",
+                       "button_edit",     "button_insert", "button_delete", "Text5", "button_add",
+                       "button_clearall", "Picture1",      "button_exit",   "Grid1"};
+        d.record = [] {
+            deck_estimate& e = estimate_module::estimate();
+            return user_list_record{e.materails_items, e.materails_scratch, e.materails_total, e.shared_grid_row};
+        };
+        return d;
+    }();
+    return design;
+}
+
+const user_list_design& labor_mat_design() {
+    static const user_list_design design = [] {
+        user_list_design d = deck_list("labor_mat", QStringLiteral("User Defined Labor"));
+        d.client_width = 8505;
+        d.client_height = 5550;
+        d.grid_width = 7800;
+        d.grid_height = 3510;
+        d.label_header = QStringLiteral("label");
+        d.clear_question = QStringLiteral("Yes! I want to erase all materials.");
+        d.grey_panel = true;
+        d.shape_panel = true;
+        d.tab_order = {"Text1",           "Text2",         "Text3",         "Text4", "Text6",
+                       "button_edit",     "button_insert", "button_delete", "Text5", "button_add",
+                       "button_clearall", "Grid1",         "button_exit"};
+        d.record = [] {
+            deck_estimate& e = estimate_module::estimate();
+            return user_list_record{e.labor_mat_items, e.labor_mat_scratch, e.labor_mat_total, e.shared_grid_row};
+        };
+        return d;
+    }();
+    return design;
+}
+
+materials_list_window::materials_list_window() {
+    build(materails_deck_design());
+}
+
+labor_list_window::labor_list_window() {
+    build(labor_mat_design());
+}
+
+} // namespace trellan
