@@ -64,6 +64,21 @@ template <class R> RecordField<R> spare_field() {
     return {[](RecordWriter& w, const R&) { w.spare(); }, [](RecordReader& r, R&) { r.spare(); }};
 }
 
+// A user list as the estimate files keep it: rows 1 to 101, columns 1 to 4, a cell a line.
+template <class Grid> void write_list_cells(RecordWriter& w, const Grid& grid) {
+    for (size_t row = 1; row <= 101; ++row)
+        for (size_t col = 1; col <= 4; ++col) {
+            w.text(grid[row][col]);
+            w.end_record();
+        }
+}
+
+template <class Grid> void read_list_cells(RecordReader& r, Grid& grid) {
+    for (size_t row = 1; row <= 101; ++row)
+        for (size_t col = 1; col <= 4; ++col)
+            grid[row][col] = r.text();
+}
+
 template <class R> void write_records(RecordWriter& w, const RecordLayout<R>& layout, const R& rec) {
     for (const auto& record : layout) {
         for (const auto& f : record)

@@ -4,6 +4,7 @@
 #include "common/record_layout.h"
 #include "fuzz/fuzz_support.h"
 #include "trellan/core/deck_unit_costs.h"
+#include "trellan/core/estimate_layout.h"
 
 namespace fuzz {
 
@@ -19,6 +20,14 @@ inline const file_format<trellan::deck_unit_costs>& deck_cost_file() {
             common::write_records(w, trellan::cost_file_layout(), table);
             return w.bytes();
         }};
+    return format;
+}
+
+inline const file_format<trellan::deck_estimate>& deck_estimate_file() {
+    static const file_format<trellan::deck_estimate> format = {
+        "deck estimate file",
+        [](common::RecordReader& reader, trellan::deck_estimate& e) { return trellan::read_estimate_file(reader, e); },
+        [](const trellan::deck_estimate& e) { return trellan::estimate_file_bytes(e); }};
     return format;
 }
 

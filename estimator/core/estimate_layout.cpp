@@ -685,21 +685,6 @@ const common::RecordLayout<Estimate>& last_layout() {
     return layout;
 }
 
-// Rows 1 to 101, columns 1 to 4, a cell a line.
-void write_list(common::RecordWriter& w, const item_grid& grid) {
-    for (int row = 1; row <= 101; ++row)
-        for (int col = 1; col <= 4; ++col) {
-            w.text(grid[size_t(row)][size_t(col)]);
-            w.end_record();
-        }
-}
-
-void read_list(common::RecordReader& r, item_grid& grid) {
-    for (int row = 1; row <= 101; ++row)
-        for (int col = 1; col <= 4; ++col)
-            grid[size_t(row)][size_t(col)] = r.text();
-}
-
 // The file keeps the panel and appliance prices but not which were chosen: a price above 0 says so.
 void choose_elect_from_costs(house_estimate& e) {
     const std::pair<float Estimate::*, float Estimate::*> chosen_by_cost[] = {
@@ -726,8 +711,8 @@ QByteArray estimate_file_bytes(const house_estimate& e) {
     common::write_records(w, head_layout(), e);
     common::write_records(w, paint_stucco_layout(), e);
     common::write_records(w, tail_layout(), e);
-    write_list(w, e.materails_items);
-    write_list(w, e.labor_mat_items);
+    common::write_list_cells(w, e.materails_items);
+    common::write_list_cells(w, e.labor_mat_items);
     common::write_records(w, last_layout(), e);
     return w.bytes();
 }
@@ -745,8 +730,8 @@ bool read_estimate_file(common::RecordReader& r, house_estimate& e) {
     common::read_records(r, head_layout(), e);
     if (stamp == 500) common::read_records(r, paint_stucco_layout(), e);
     common::read_records(r, tail_layout(), e);
-    read_list(r, e.materails_items);
-    read_list(r, e.labor_mat_items);
+    common::read_list_cells(r, e.materails_items);
+    common::read_list_cells(r, e.labor_mat_items);
     common::read_records(r, last_layout(), e);
     choose_elect_from_costs(e);
     return true;

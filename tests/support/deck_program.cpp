@@ -1,9 +1,10 @@
 // The one place where the shared checks learn about the deck program: its windows, trades, file commands and
-// records. What the deck cannot do yet (its estimate file, its print) is left empty.
+// records. What the deck cannot do yet (its print) is left empty.
 #include "tests/support/deck_program.h"
 
 #include "common/openers.h"
 #include "common/record_layout.h"
+#include "trellan/core/estimate_layout.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/file_commands.h"
 #include "trellan/core/main_window.h"
@@ -31,7 +32,15 @@ template <class M> record_number estimate_number(const char* name, M deck_estima
     return {QString::fromLatin1(name), [member](const records_copy& r) { return double(estimate_of(r).*member); }};
 }
 
-// The numbers no deck file carries: the totals the recomputation rebuilds.
+// A number of one of the user rows.
+record_number estimate_number(const char* name, std::array<trellan::user_row, 10> deck_estimate::*rows, size_t row,
+                              float trellan::user_row::*member) {
+    return {QString::fromLatin1(name),
+            [rows, row, member](const records_copy& r) { return double((estimate_of(r).*rows)[row].*member); }};
+}
+
+// The numbers no deck file carries: the totals the recomputation rebuilds, the amounts it prices from what the
+// file keeps, and the few fields the file leaves out.
 std::vector<record_number> uncarried_numbers() {
     return {estimate_number("estimate1_materials_total", &deck_estimate::estimate1_materials_total),
             estimate_number("estimate1_labor_total", &deck_estimate::estimate1_labor_total),
@@ -41,7 +50,21 @@ std::vector<record_number> uncarried_numbers() {
             estimate_number("materails_total", &deck_estimate::materails_total),
             estimate_number("labor_mat_total", &deck_estimate::labor_mat_total),
             estimate_number("shared_grid_row", &deck_estimate::shared_grid_row),
-            estimate_number("menu1_material_item_code", &deck_estimate::menu1_material_item_code)};
+            estimate_number("menu1_material_item_code", &deck_estimate::menu1_material_item_code),
+            estimate_number("slab_mesh_cost", &deck_estimate::slab_mesh_cost),
+            estimate_number("roofing_roofing_cost", &deck_estimate::roofing_roofing_cost),
+            estimate_number("roofing_labor_cost", &deck_estimate::roofing_labor_cost),
+            estimate_number("roofing_tar_paper_sqft", &deck_estimate::roofing_tar_paper_sqft),
+            estimate_number("roofsheet_wood_width", &deck_estimate::roofsheet_wood_width),
+            estimate_number("pier_form_yards_listed_qty", &deck_estimate::pier_form_yards_listed_qty),
+            estimate_number("columns_wood_total", &deck_estimate::columns_wood_total),
+            estimate_number("columns_labor_total", &deck_estimate::columns_labor_total),
+            estimate_number("user_row_1_cost", &deck_estimate::user_rows, 0, &trellan::user_row::cost),
+            estimate_number("user_row_1_labor", &deck_estimate::user_rows, 0, &trellan::user_row::labor),
+            estimate_number("user_row_1_qty", &deck_estimate::user_rows, 0, &trellan::user_row::qty),
+            estimate_number("user_row_2_cost", &deck_estimate::user_rows, 1, &trellan::user_row::cost),
+            estimate_number("user_row_2_labor", &deck_estimate::user_rows, 1, &trellan::user_row::labor),
+            estimate_number("user_row_2_qty", &deck_estimate::user_rows, 1, &trellan::user_row::qty)};
 }
 
 std::vector<trade_entry> deck_trades() {
@@ -68,6 +91,7 @@ program_description describe_deck() {
     p.main_window = QString::fromLatin1(trellan::main_window::form_name);
     p.cost_file_name = QStringLiteral("default.dst");
     p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.dst");
+    p.full_estimate_file = QStringLiteral(DECK_GOLDEN_DIR "/deck.ast");
     p.start_fresh = [](const QString& folder) {
         estimate_module::estimate() = deck_estimate{};
         estimate_module::costs() = deck_unit_costs{};
@@ -92,7 +116,7 @@ program_description describe_deck() {
                QStringLiteral(".ast"),
                QStringLiteral(".dst"),
                QStringLiteral("The Cost file has been loaded!"),
-               QString()};
+               QStringLiteral("The Estimate file has been Loaded!")};
     p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
     p.live_records = [] {
         return records_copy{std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::estimate()),
@@ -102,15 +126,20 @@ program_description describe_deck() {
         estimate_module::estimate() = estimate_of(r);
         estimate_module::costs() = costs_of(r);
     };
-    // The estimate file is not read yet: only the cost file fills the copy.
-    p.read_records = [](const QByteArray&, const QByteArray& cost_file) {
+    p.read_records = [](const QByteArray& estimate_file, const QByteArray& cost_file) {
+        deck_estimate e{};
+        if (!estimate_file.isEmpty()) {
+            common::RecordReader reader(estimate_file);
+            trellan::read_estimate_file(reader, e);
+        }
         deck_unit_costs c{};
         if (!cost_file.isEmpty()) {
             common::RecordReader reader(cost_file);
             common::read_records(reader, trellan::cost_file_layout(), c);
         }
-        return copy_of(deck_estimate{}, c);
+        return copy_of(e, c);
     };
+    p.estimate_file_bytes = [](const records_copy& r) { return trellan::estimate_file_bytes(estimate_of(r)); };
     p.cost_file_bytes = [](const records_copy& r) { return cost_file_bytes(costs_of(r)); };
     p.recompute = [] { return estimate_module::recompute_estimate(); };
     p.uncarried_numbers = uncarried_numbers();

@@ -1,12 +1,94 @@
 #include "trellan/core/estimate_file.h"
 
+#include "common/platform/messages.h"
+#include "common/platform/system.h"
+#include "common/records.h"
+#include "common/run_time_error.h"
+#include "trellan/core/estimate_layout.h"
+#include "trellan/core/estimate_module.h"
+#include "trellan/core/file_commands.h"
+#include "trellan/core/general_items.h"
+#include "trellan/core/model_hooks.h"
+#include "trellan/core/trades.h"
+
 namespace trellan {
 
-// The deck estimate file comes with the next step of the program; until then neither command touches a file.
-void open_estimate_file() {}
+using common::platform::Buttons;
+using common::platform::Icon;
+using common::platform::message;
+
+namespace {
+
+const QString estimate_filter = QStringLiteral("Estimate files|*.ast");
+const QString estimate_extension = QStringLiteral(".ast");
+
+// An opened estimate starts with its general items, include flags and nine labour costs cleared; done on the copy,
+// so a file that is refused keeps them as they were.
+void clear_before_reading(deck_estimate& e) {
+    for (float deck_estimate::*labour :
+         {&deck_estimate::rafter_section1_labor_cost, &deck_estimate::rafter_section2_labor_cost,
+          &deck_estimate::roofsheet_section1_labor_cost, &deck_estimate::roofsheet_section1_other_labor_cost,
+          &deck_estimate::roofsheet_section2_labor_cost, &deck_estimate::roofsheet_section2_other_labor_cost,
+          &deck_estimate::columns_beam_labor, &deck_estimate::columns_column_labor, &deck_estimate::roofing_labor_cost})
+        e.*labour = 0;
+    for (const general_item& item : general_items()) {
+        e.*item.cost = 0;
+        e.*item.labor = 0;
+        e.*item.qty = 0;
+    }
+    for (const trade_info& trade : trades())
+        e.*trade.flag = 0;
+}
+
+} // namespace
 
 bool save_estimate_file() {
-    return false;
+    deck_estimate& e = estimate_module::estimate();
+    bool saved = false;
+    try {
+        const auto names = ask_save_names(estimate_filter, estimate_extension);
+        e.shared_string_scratch = names.chosen;
+        e.shared_save_path = names.written;
+        common::save_file(e.shared_save_path, estimate_file_bytes(e));
+        message(QStringLiteral("The estimate file has been saved!"), Buttons::ok, Icon::none,
+                QStringLiteral("Save estimate"));
+        saved = true;
+    } catch (const common::RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+    }
+    if (e.menu1_exit_after_save == 1) {
+        // Leaving is only safe once the estimate is on disk; otherwise the program goes on and a later save
+        // must not end it.
+        if (saved)
+            common::platform::end_program();
+        else
+            e.menu1_exit_after_save = 0;
+    }
+    return saved;
+}
+
+void open_estimate_file() {
+    try {
+        common::RecordReader reader =
+            common::RecordReader::from_file(ask_open_name(estimate_filter, estimate_extension));
+        // Read into a copy: a cancel, a wrong file or a short one leaves the estimate as it was.
+        deck_estimate copy = estimate_module::estimate();
+        clear_before_reading(copy);
+        if (!read_estimate_file(reader, copy)) {
+            message(QStringLiteral("This is not a Deck file, try again."), Buttons::ok, Icon::critical,
+                    QStringLiteral("Incorrect file type"));
+            return;
+        }
+        estimate_module::estimate() = std::move(copy);
+    } catch (const common::RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+        return;
+    }
+    if (hooks().estimate_replaced) hooks().estimate_replaced();
+    message(QStringLiteral("The Estimate file has been Loaded!"), Buttons::ok, Icon::none,
+            QStringLiteral("Load estimate"));
+    estimate_module::fill_materials_list();
+    if (hooks().include_flags_changed) hooks().include_flags_changed();
 }
 
 } // namespace trellan
