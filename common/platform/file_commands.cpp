@@ -1,6 +1,8 @@
 #include "common/platform/file_commands.h"
 
 #include "common/platform/messages.h"
+#include "common/platform/system.h"
+#include "common/records.h"
 #include "common/run_time_error.h"
 
 #include <QDir>
@@ -59,6 +61,30 @@ save_names ask_save_names(const QString& filter, const QString& extension) {
     const auto written = save_name(*name, extension);
     if (!written) raise(errors::dialog_cancelled);
     return {*name, *written};
+}
+
+bool save_estimate(const estimate_save& how, QString& chosen, QString& written, std::int16_t& exit_after_save,
+                   const std::function<QByteArray()>& bytes) {
+    bool saved = false;
+    try {
+        const save_names names = ask_save_names(how.filter, how.extension);
+        chosen = names.chosen;
+        written = names.written;
+        save_file(written, bytes());
+        message(how.saved_text, Buttons::ok, Icon::none, how.saved_title);
+        saved = true;
+    } catch (const RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+    }
+    if (exit_after_save == 1) {
+        // Leaving is only safe once the estimate is on disk; otherwise the program goes on and a later save
+        // must not end it.
+        if (saved)
+            end_program();
+        else
+            exit_after_save = 0;
+    }
+    return saved;
 }
 
 } // namespace common::platform

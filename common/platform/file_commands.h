@@ -2,7 +2,10 @@
 
 #include "common/platform/file_dialogs.h"
 
+#include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace common::platform {
@@ -35,5 +38,15 @@ struct save_names {
     QString chosen, written;
 };
 save_names ask_save_names(const QString& filter, const QString& extension);
+
+// File > Save of an estimate: the names asked for (remembered in `chosen` and `written`), the bytes written whole, and
+// the success message; a failure is told with its own text. While `exit_after_save` is 1 a save that succeeded ends the
+// program, and one that did not clears the flag so that a later save does not end it. True when saved.
+struct estimate_save {
+    QString filter, extension;
+    QString saved_text, saved_title;
+};
+bool save_estimate(const estimate_save& how, QString& chosen, QString& written, std::int16_t& exit_after_save,
+                   const std::function<QByteArray()>& bytes);
 
 } // namespace common::platform

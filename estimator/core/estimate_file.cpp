@@ -23,27 +23,10 @@ const QString estimate_extension = QStringLiteral(".est");
 
 bool save_estimate_file() {
     house_estimate& e = estimate_module::estimate();
-    bool saved = false;
-    try {
-        const auto names = ask_save_names(estimate_filter, estimate_extension);
-        e.shared_string_scratch = names.chosen;
-        e.menu1_save_path = names.written;
-        common::save_file(e.menu1_save_path, estimate_file_bytes(e));
-        message(QStringLiteral("The estimate file has been saved!"), Buttons::ok, Icon::none,
-                QStringLiteral("Save estimate"));
-        saved = true;
-    } catch (const common::RunTimeError& error) {
-        message(error.description(), Buttons::ok, Icon::critical);
-    }
-    if (e.menu1_exit_after_save == 1) {
-        // Leaving is only safe once the estimate is on disk; otherwise the program goes on and a later save
-        // must not end it.
-        if (saved)
-            common::platform::end_program();
-        else
-            e.menu1_exit_after_save = 0;
-    }
-    return saved;
+    return common::platform::save_estimate(
+        {estimate_filter, estimate_extension, QStringLiteral("The estimate file has been saved!"),
+         QStringLiteral("Save estimate")},
+        e.shared_string_scratch, e.menu1_save_path, e.menu1_exit_after_save, [&e] { return estimate_file_bytes(e); });
 }
 
 void open_estimate_file() {
