@@ -6,7 +6,8 @@
 
 // What the benchmarks need of a program, so that a second program is measured by one more description. The
 // house's are bench/house_records.cpp (its model: files and recomputation) and bench/house_windows.cpp (its
-// start and windows); they link different libraries, so they are two. The deck's start is bench/deck_windows.cpp.
+// start and windows); they link different libraries, so they are two. The deck's start and windows are
+// bench/deck_windows.cpp.
 namespace bench {
 
 // A file of the program, written from and read into the full estimate.

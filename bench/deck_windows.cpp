@@ -1,7 +1,9 @@
 // The deck program's start and windows as the benchmarks take them.
 #include "bench/bench_program.h"
 #include "common/openers.h"
+#include "trellan/core/estimate_module.h"
 #include "trellan/core/main_window.h"
+#include "trellan/costs/general_item_dialog.h"
 #include "trellan/start.h"
 
 namespace bench {
@@ -20,7 +22,12 @@ program_windows describe() {
             names.push_back(name);
         return names;
     };
-    w.open = [](const QString& name) { common::show_window(name); };
+    w.open = [](const QString& name) {
+        // The general-item dialog shows the item the "Materials" list chose: the first one.
+        if (name == QLatin1String(trellan::general_item_dialog::form_name))
+            trellan::estimate_module::estimate().menu1_material_item_code = 3;
+        common::show_window(name);
+    };
     return w;
 }
 

@@ -40,10 +40,19 @@ bool wait_for_paint(const QString& name) {
     return true;
 }
 
-// The program measured.
+// The program measured: the house's, or with DECK_PROGRAM the deck's, whose rows are marked as such.
 const bench::program_windows& program() {
+#ifdef DECK_PROGRAM
+    return bench::deck_windows();
+#else
     return bench::house_windows();
+#endif
 }
+#ifdef DECK_PROGRAM
+const QString row_start = QStringLiteral("open deck ");
+#else
+const QString row_start = QStringLiteral("open ");
+#endif
 
 // Closes every window but the main one without their close handlers, as ending the program does.
 void close_others() {
@@ -97,7 +106,7 @@ int child(int argc, char** argv) {
                 times.push_back(open_once(name));
                 close_others();
             }
-            bench::row(QStringLiteral("open ") + name + QStringLiteral(", warm"), bench::summarize(times), "ms");
+            bench::row(row_start + name + QStringLiteral(", warm"), bench::summarize(times), "ms");
         }
     }
     std::fflush(stdout);
@@ -133,8 +142,8 @@ int main(int argc, char** argv) {
             cold.push_back(two.value(0).toDouble());
             again.push_back(two.value(1).toDouble());
         }
-        bench::row(QStringLiteral("open ") + name + QStringLiteral(", cold"), bench::summarize(cold), "ms");
-        bench::row(QStringLiteral("open ") + name + QStringLiteral(", again"), bench::summarize(again), "ms");
+        bench::row(row_start + name + QStringLiteral(", cold"), bench::summarize(cold), "ms");
+        bench::row(row_start + name + QStringLiteral(", again"), bench::summarize(again), "ms");
     }
     std::fputs(qPrintable(run_child({QStringLiteral("--warm")}, folder.path())), stdout);
     return 0;
