@@ -20,31 +20,31 @@ floor_joist_calculator::floor_joist_calculator() {
                              .width = 7800,
                              .height = 5070,
                              .panel_left = 3300,
-                             .panel_height = 2340,
-                             .panel_buttons_top = 1920,
+                             .panel_height = 2040,
+                             .panel_buttons_top = 1620,
                              .cost_title_top = 3960,
                              .panel = "Picture4"};
-    const box_column inputs{90, 2100, 2250, 900, 540};
-    const box_column prices{90, 2100, 2250, 900, 4320};
+    const box_column inputs{90, 2520, 2640, 610, 540};
+    const box_column prices{90, 2520, 2640, 610, 4320};
     const box_column outputs{60, 1800, 1920, 1200, 120};
     const QColor red(255, 0, 0);
     std::vector<common::ui::choice_row> choices = {
         {"Option12",
          QStringLiteral("Floor joist one"),
-         {60, 30, 2200, 255},
+         {60, 30, 2000, 255},
          "Picture3",
          true,
          true,
          [this](bool) { set_chosen(); }},
         {"Option13",
          QStringLiteral("Floor joist two"),
-         {60, 300, 2200, 255},
+         {2200, 30, 2000, 255},
          "Picture3",
          false,
          false,
          [this](bool) { set_chosen(); }},
-        {"Option1", QStringLiteral("Yes"), {2250, 1620, 800, 255}, nullptr, true},
-        {"Option2", QStringLiteral("No"), {2250, 1890, 800, 255}, nullptr, false, false},
+        {"Option1", QStringLiteral("Yes"), {2640, 1620, 610, 255}, nullptr, true},
+        {"Option2", QStringLiteral("No"), {2640, 1890, 610, 255}, nullptr, false, false},
         {"Option3", QStringLiteral("Length"), {60, 300, 1200, 255}, "Picture1", true},
         {"Option4", QStringLiteral("Width"), {1400, 300, 1200, 255}, "Picture1", false, false}};
     for (size_t n = 0; n < std::size(size_options); ++n)
@@ -87,11 +87,11 @@ floor_joist_calculator::floor_joist_calculator() {
                          {"Text9", "text1"}},
          .tab_order = {"text1", "text2", "text3", "Option1", "Text11", "Option3", "Option12", "Option6", "Command1",
                        "Command4", "Command3"},
-         .groups = {{"Picture3", {3240, 60, 2400, 600}},
+         .groups = {{"Picture3", {3300, 3000, layout.panel_width(), 330}},
                     {"Picture1", {90, 2940, 3060, 600}},
-                    {"Picture2", {3300, 3360, layout.panel_width(), 1620}}},
+                    {"Picture2", {3300, 3390, layout.panel_width(), 1590}}},
          .choices = std::move(choices),
-         .labels = {{"label_Option1", QStringLiteral("Are joists parallel  to the length?"), {90, 1620, 2100, 480}},
+         .labels = {{"label_Option1", QStringLiteral("Are joists parallel  to the length?"), {90, 1620, 2520, 480}},
                     {"Label12", QStringLiteral("Running the length or width?"), {60, 30, 2900, 255}, "Picture1"}},
          .texts = {{.name = "Text10",
                     .place = {90, 60, 3000, 375},
