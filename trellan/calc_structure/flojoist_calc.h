@@ -18,7 +18,7 @@ struct flojoist_entry {
     QString width;       // text2, feet
     QString spacing;     // text3, inches
     QString midspan;     // Text11, midspan joists of the first set
-    QString wood_price;  // text4, shown only
+    QString wood_price;  // text4: the chosen size's price; the second set keeps the number typed there
     QString labor_price; // text5, shown only
 };
 
