@@ -106,7 +106,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     test_support::flush_deleted_windows();
     price.store(1234.5);
     CalculatorFrame& second = open_calculator(fx.program, window);
-    QCOMPARE(text(second, "text1"), QString());
+    QCOMPARE(text(second, "text1"), x.reopened_text1);
     if (!price_box.isEmpty()) QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
     if (x.as_first_opened)
         QCOMPARE(visible_boxes(second), shown_at_load);
@@ -118,7 +118,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
 }
 
 void check_price_box(ProgramFixture& fx, const QString& window, const QString& box_name, const table_price& price,
-                     double value, const QString& shown, const window_extras& x) {
+                     double value, const QString& shown, const window_extras& x, bool display_only) {
     price.store(value);
     CalculatorFrame& w = open_calculator(fx.program, window);
     QCOMPARE(text(w, box_name.toLatin1()), shown);
@@ -126,7 +126,7 @@ void check_price_box(ProgramFixture& fx, const QString& window, const QString& b
     price.store(7);
     type_boxes(w, x.calm);
     click(w, calculate_button);
-    QCOMPARE(price.value(), value);
+    QCOMPARE(price.value(), display_only ? 7.0 : value);
 }
 
 void check_calculate_on_an_empty_window(ProgramFixture& fx, const QString& window, const record_number& flag,
@@ -188,7 +188,7 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     for (QLineEdit* b : w.findChildren<QLineEdit*>())
         if (!price_boxes.contains(b->objectName()) && !x.not_cleared.contains(b->objectName()))
             QCOMPARE(b->text(), cleared.value(b->objectName(), QStringLiteral(" ")));
-    QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text1"));
+    QCOMPARE(w.focusWidget()->objectName(), x.clear_focus);
 
     type(w, "text1", "1e400");
     fx.doubles.messages.expect(Answer::ok);
@@ -295,7 +295,7 @@ void CalculatorFrameChecks::price_boxes() {
     QFETCH(int, example);
     const calculator_window& w = this->window(window);
     const price_example& e = w.price_examples[size_t(example)];
-    check_price_box(*fx, w.name, e.box, e.price, e.value, e.shown, w.extras);
+    check_price_box(*fx, w.name, e.box, e.price, e.value, e.shown, w.extras, e.display_only);
 }
 
 void CalculatorFrameChecks::calculate_on_an_empty_window_data() {

@@ -42,6 +42,10 @@ struct window_extras {
     QString calculate = QString::fromLatin1(calculate_button); // the "&Calculate" the mode shows
     // Unit costs set before the window opens, for a window without price boxes.
     QList<QPair<table_price, double>> unit_costs = {};
+    // What text1 shows when the window opens again (a dimension it offers from the last one typed).
+    QString reopened_text1 = {};
+    // Where Clear leaves the focus (a window whose Clear moves none keeps it on the button clicked).
+    QString clear_focus = QStringLiteral("text1");
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next
@@ -53,6 +57,8 @@ struct price_example {
     table_price price = {};
     double value = 0;
     QString shown = {};
+    // A box that only shows its price: nothing the window does stores it.
+    bool display_only = false;
 };
 
 // A worked case of the agreement between a calculator and the recomputation.
@@ -158,7 +164,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
                                   const table_price& price, const window_extras& x = {});
 // A price shows through "#,###,###.00", is no tab stop, and reads back whole when Calculate stores it.
 void check_price_box(ProgramFixture& fx, const QString& window, const QString& box, const table_price& price,
-                     double value, const QString& shown, const window_extras& x = {});
+                     double value, const QString& shown, const window_extras& x = {}, bool display_only = false);
 void check_calculate_on_an_empty_window(ProgramFixture& fx, const QString& window, const record_number& flag,
                                         const window_extras& x = {});
 // Enter moves the focus along the chain and does nothing else: no box changes, nothing is calculated.

@@ -9,6 +9,7 @@
 #include "trellan/core/file_commands.h"
 #include "trellan/core/main_window.h"
 #include "trellan/core/trades.h"
+#include "trellan/core/unit_cost.h"
 #include "trellan/windows.h"
 
 #include <QDir>
@@ -160,6 +161,21 @@ program_description describe_deck() {
 const program_description& deck_program() {
     static const program_description deck = describe_deck();
     return deck;
+}
+
+table_price deck_price(float deck_unit_costs::*field) {
+    return {QString(), [field] { return trellan::unit_cost_value(estimate_module::costs(), field); },
+            [field](double value) { trellan::store_unit_cost(estimate_module::costs(), field, value); }};
+}
+table_price deck_price(double deck_unit_costs::*field) {
+    return {QString(), [field] { return trellan::unit_cost_value(estimate_module::costs(), field); },
+            [field](double value) { trellan::store_unit_cost(estimate_module::costs(), field, value); }};
+}
+record_number deck_number(float deck_estimate::*field) {
+    return estimate_number("", field);
+}
+record_number deck_number(int16_t deck_estimate::*field) {
+    return estimate_number("", field);
 }
 
 } // namespace test_support

@@ -2,8 +2,18 @@
 
 #include "tests/support/program_description.h"
 #include "tests/support/program_fixture.h"
+#include "trellan/core/deck_estimate.h"
+#include "trellan/core/deck_unit_costs.h"
+
+#include <cstdint>
 
 namespace test_support {
+
+// A unit cost of the deck table and a number of the deck record, as the shared checks read and store them.
+table_price deck_price(float trellan::deck_unit_costs::*field);
+table_price deck_price(double trellan::deck_unit_costs::*field);
+record_number deck_number(float trellan::deck_estimate::*field);
+record_number deck_number(int16_t trellan::deck_estimate::*field);
 
 // The deck program as the shared checks see it.
 const program_description& deck_program();
