@@ -2,6 +2,8 @@
 // records. What the deck cannot do yet (its print) is left empty.
 #include "tests/support/deck_program.h"
 
+#include "tests/support/program_records.h"
+
 #include "common/openers.h"
 #include "common/record_layout.h"
 #include "trellan/core/estimate_layout.h"
@@ -22,12 +24,7 @@ namespace estimate_module = trellan::estimate_module;
 using trellan::deck_estimate;
 using trellan::deck_unit_costs;
 
-const deck_estimate& estimate_of(const records_copy& r) {
-    return *static_cast<const deck_estimate*>(r.estimate.get());
-}
-const deck_unit_costs& costs_of(const records_copy& r) {
-    return *static_cast<const deck_unit_costs*>(r.costs.get());
-}
+constexpr auto estimate_of = &estimate_in<deck_estimate>;
 
 template <class M> record_number estimate_number(const char* name, M deck_estimate::*member) {
     return {QString::fromLatin1(name), [member](const records_copy& r) { return double(estimate_of(r).*member); }};
@@ -76,16 +73,6 @@ std::vector<trade_entry> deck_trades() {
     return out;
 }
 
-records_copy copy_of(const deck_estimate& e, const deck_unit_costs& c) {
-    return {std::make_shared<const deck_estimate>(e), std::make_shared<const deck_unit_costs>(c)};
-}
-
-QByteArray cost_file_bytes(const deck_unit_costs& c) {
-    common::RecordWriter w;
-    common::write_records(w, trellan::cost_file_layout(), c);
-    return w.bytes();
-}
-
 program_description describe_deck() {
     program_description p;
     p.name = QStringLiteral("deck");
@@ -118,41 +105,11 @@ program_description describe_deck() {
                QStringLiteral(".dst"),
                QStringLiteral("The Cost file has been loaded!"),
                QStringLiteral("The Estimate file has been Loaded!")};
-    p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
-    p.live_records = [] {
-        return records_copy{std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::estimate()),
-                            std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::costs())};
-    };
-    p.put_back_records = [](const records_copy& r) {
-        estimate_module::estimate() = estimate_of(r);
-        estimate_module::costs() = costs_of(r);
-    };
-    p.read_records = [](const QByteArray& estimate_file, const QByteArray& cost_file) {
-        deck_estimate e{};
-        if (!estimate_file.isEmpty()) {
-            common::RecordReader reader(estimate_file);
-            trellan::read_estimate_file(reader, e);
-        }
-        deck_unit_costs c{};
-        if (!cost_file.isEmpty()) {
-            common::RecordReader reader(cost_file);
-            common::read_records(reader, trellan::cost_file_layout(), c);
-        }
-        return copy_of(e, c);
-    };
-    p.estimate_file_bytes = [](const records_copy& r) { return trellan::estimate_file_bytes(estimate_of(r)); };
-    p.cost_file_bytes = [](const records_copy& r) { return cost_file_bytes(costs_of(r)); };
-    p.recompute = [] { return estimate_module::recompute_estimate(); };
+    describe_records<deck_estimate, deck_unit_costs>(
+        p, {&estimate_module::estimate, &estimate_module::costs, &trellan::read_estimate_file,
+            &trellan::estimate_file_bytes, &trellan::cost_file_layout, &estimate_module::recompute_estimate,
+            &deck_estimate::shared_save_path});
     p.uncarried_numbers = uncarried_numbers();
-    p.same_estimate = [](const records_copy& a, const records_copy& b) { return estimate_of(a) == estimate_of(b); };
-    p.same_costs = [](const records_copy& a, const records_copy& b) { return costs_of(a) == costs_of(b); };
-    // The save remembers the name it was given.
-    p.as_saved = [](const records_copy& before, const records_copy& saved) {
-        deck_estimate e = estimate_of(before);
-        e.shared_string_scratch = estimate_of(saved).shared_string_scratch;
-        e.shared_save_path = estimate_of(saved).shared_save_path;
-        return copy_of(e, costs_of(before));
-    };
     return p;
 }
 

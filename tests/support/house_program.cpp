@@ -2,6 +2,8 @@
 // records. The house's own tests may name its records directly; the shared checks reach them only through here.
 #include "tests/support/house_program.h"
 
+#include "tests/support/program_records.h"
+
 #include "common/record_layout.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/core/estimate_file.h"
@@ -26,21 +28,10 @@ namespace estimate_module = estimator::estimate_module;
 using estimator::house_estimate;
 using estimator::house_unit_costs;
 
-const house_estimate& estimate_of(const records_copy& r) {
-    return *static_cast<const house_estimate*>(r.estimate.get());
-}
-const house_unit_costs& costs_of(const records_copy& r) {
-    return *static_cast<const house_unit_costs*>(r.costs.get());
-}
+constexpr auto estimate_of = &estimate_in<house_estimate>;
 
 template <class M> record_number estimate_number(const char* name, M house_estimate::*member) {
     return {QString::fromLatin1(name), [member](const records_copy& r) { return double(estimate_of(r).*member); }};
-}
-
-QByteArray cost_file_bytes(const house_unit_costs& c) {
-    common::RecordWriter w;
-    common::write_records(w, estimator::cost_file_layout(), c);
-    return w.bytes();
 }
 
 // The numbers of the estimate that its file does not carry, so the file walk cannot see them.
@@ -79,10 +70,6 @@ std::vector<trade_entry> house_trades() {
     return out;
 }
 
-records_copy copy_of(const house_estimate& e, const house_unit_costs& c) {
-    return {std::make_shared<const house_estimate>(e), std::make_shared<const house_unit_costs>(c)};
-}
-
 program_description describe_house() {
     program_description p;
     p.name = QStringLiteral("house");
@@ -117,41 +104,11 @@ program_description describe_house() {
                QStringLiteral("The cost file has been loaded!"),
                QStringLiteral(" The estimate file has been loaded!")};
     p.print_estimate = [] { estimator::print_dialog::show_it().Command1->click(); };
-    p.copy_records = [] { return copy_of(estimate_module::estimate(), estimate_module::costs()); };
-    p.live_records = [] {
-        return records_copy{std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::estimate()),
-                            std::shared_ptr<const void>(std::shared_ptr<void>(), &estimate_module::costs())};
-    };
-    p.put_back_records = [](const records_copy& r) {
-        estimate_module::estimate() = estimate_of(r);
-        estimate_module::costs() = costs_of(r);
-    };
-    p.read_records = [](const QByteArray& estimate_file, const QByteArray& cost_file) {
-        house_estimate e{};
-        house_unit_costs c{};
-        if (!estimate_file.isEmpty()) {
-            common::RecordReader reader(estimate_file);
-            estimator::read_estimate_file(reader, e);
-        }
-        if (!cost_file.isEmpty()) {
-            common::RecordReader reader(cost_file);
-            common::read_records(reader, estimator::cost_file_layout(), c);
-        }
-        return copy_of(e, c);
-    };
-    p.estimate_file_bytes = [](const records_copy& r) { return estimator::estimate_file_bytes(estimate_of(r)); };
-    p.cost_file_bytes = [](const records_copy& r) { return cost_file_bytes(costs_of(r)); };
-    p.recompute = [] { return estimate_module::recompute_estimate(); };
+    describe_records<house_estimate, house_unit_costs>(
+        p, {&estimate_module::estimate, &estimate_module::costs, &estimator::read_estimate_file,
+            &estimator::estimate_file_bytes, &estimator::cost_file_layout, &estimate_module::recompute_estimate,
+            &house_estimate::menu1_save_path});
     p.uncarried_numbers = uncarried_numbers();
-    p.same_estimate = [](const records_copy& a, const records_copy& b) { return estimate_of(a) == estimate_of(b); };
-    p.same_costs = [](const records_copy& a, const records_copy& b) { return costs_of(a) == costs_of(b); };
-    // The save remembers the name it was given.
-    p.as_saved = [](const records_copy& before, const records_copy& saved) {
-        house_estimate e = estimate_of(before);
-        e.shared_string_scratch = estimate_of(saved).shared_string_scratch;
-        e.menu1_save_path = estimate_of(saved).menu1_save_path;
-        return copy_of(e, costs_of(before));
-    };
     return p;
 }
 
