@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +24,22 @@ namespace {
 QByteArray label_name(const char* box_name) {
     return QByteArray("label_") + box_name;
 }
+
+// A drawing of the part, filling its picture box.
+class drawn_picture : public QWidget {
+public:
+    drawn_picture(QWidget* parent, std::function<void(QPainter&, const QRect&)> draw)
+        : QWidget(parent), draw_(std::move(draw)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        draw_(p, rect());
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&)> draw_;
+};
 
 QLabel* make_box_label(QWidget* parent, const char* box_name, const char* name, const QString& caption, twips_rect r) {
     const QByteArray own = name ? QByteArray(name) : label_name(box_name);
@@ -101,11 +118,12 @@ QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, co
 }
 
 QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, const box_place& place,
-                                      price_binding binding, bool stored_on_exit, const char* label_name) {
+                                      price_binding binding, bool stored_on_exit, const char* label_name,
+                                      bool tab_stop) {
     box_labels_[name] = make_box_label(this, name, label_name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
-    no_tab_stop(b);
+    if (!tab_stop) no_tab_stop(b);
     prices_.push_back({b, std::move(binding), stored_on_exit});
     return b;
 }
@@ -134,6 +152,8 @@ QLabel* CalculatorFrame::add_label(const frame_label& label) {
                            r.width, r.height);
     l->setWordWrap(label.wrap);
     if (label.color.isValid()) set_colored_title(l, label.color, label.points);
+    if (label.boxed) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (label.centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     if (label.opaque) {
         l->setAutoFillBackground(true);
         l->raise();
@@ -267,7 +287,11 @@ bool CalculatorFrame::chosen(const char* name) const {
 
 QWidget* CalculatorFrame::add_group(const frame_group& group) {
     const twips_rect& r = group.place;
-    if (group.caption.isEmpty()) return make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
+    if (group.caption.isEmpty()) {
+        QFrame* box = make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
+        if (group.drawing) (new drawn_picture(box, group.drawing))->setGeometry(box->contentsRect());
+        return box;
+    }
     auto* g = new QGroupBox(group.caption, this);
     g->setObjectName(QString::fromLatin1(group.name));
     place(g, r.left, r.top, r.width, r.height);

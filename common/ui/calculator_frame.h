@@ -19,7 +19,9 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
+class QRect;
 
 namespace common::ui {
 
@@ -89,6 +91,8 @@ struct frame_group {
     twips_rect place;
     bool border = true;
     QString caption = {};
+    // A drawing of the part filling the box; none: the box stays empty.
+    std::function<void(QPainter&, const QRect&)> drawing = {};
 };
 
 // An option button or a check box.
@@ -115,6 +119,9 @@ struct frame_label {
     bool wrap = true;
     // Covers a label of the other mode in the same place, hiding it while both are shown.
     bool opaque = false;
+    // A caption bar over a group: a bordered label, its text centred or from the left.
+    bool boxed = false;
+    bool centred = false;
 };
 
 // A box the window fills and reads itself (no entry field, untouched by Clear): a name to type, or with a colour a
@@ -161,9 +168,9 @@ protected:
     QLineEdit* add_input(const char* name, const QString& label, const box_place& place,
                          const char* label_name = nullptr, bool kept = false);
     // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
-    // `stored_on_exit` (some windows leave their prices to Calculate).
+    // `stored_on_exit` (some windows leave their prices to Calculate). It takes a Tab stop only where `tab_stop`.
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
-                         bool stored_on_exit = true, const char* label_name = nullptr);
+                         bool stored_on_exit = true, const char* label_name = nullptr, bool tab_stop = false);
     // A result box in the output panel (places relative to the panel); no label: the box stands alone.
     QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false,
                           const char* label_name = nullptr);

@@ -47,6 +47,7 @@ template <class Entry, class Display> struct calculator_table {
         price_binding binding;
         bool stored_on_exit = true;
         const char* label_name = nullptr;
+        bool tab_stop = false;
     };
     struct output {
         const char* name;
@@ -104,7 +105,7 @@ protected:
         for (const auto& b : table_.inputs)
             add_input(b.name, b.label, b.place, b.label_name, b.kept);
         for (const auto& b : table_.prices)
-            add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name);
+            add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name, b.tab_stop);
         for (const auto& b : table_.outputs)
             add_output(b.name, b.label, b.place, b.tab_stop, b.label_name);
         for (const frame_button& b : table_.buttons)
