@@ -46,6 +46,8 @@ struct window_extras {
     QString reopened_text1 = {};
     // Where Clear leaves the focus (a window whose Clear moves none keeps it on the button clicked).
     QString clear_focus = QStringLiteral("text1");
+    // What the error trap tells of an unreadable number.
+    QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next
