@@ -281,6 +281,22 @@ private slots:
         QCOMPARE(button(w, add_to_button)->text(), QStringLiteral("&Add to"));
     }
 
+    // The joists window's last length and width are offered here, and this window's last ones there.
+    void dimensions_shared_with_the_joists() {
+        CalculatorFrame& joists = open_calculator(test_support::deck_program(), QStringLiteral("flojoist"));
+        type_all(joists, {{"text1", "14"}, {"text2", "9.5"}, {"text3", "16"}});
+        click(joists, calculate_button);
+        click(joists, exit_button);
+        CalculatorFrame& w = open_decking();
+        QCOMPARE(texts(w, {"text1", "text2"}), (QStringList{"14", "9.5"}));
+        type_area(w, {"20", "0", "5.5"});
+        click(w, add_to_button);
+        click(w, exit_button);
+        test_support::flush_deleted_windows();
+        CalculatorFrame& again = open_calculator(test_support::deck_program(), QStringLiteral("flojoist"));
+        QCOMPARE(texts(again, {"text1", "text2"}), (QStringList{"20", " "}));
+    }
+
     void picture() {
         CalculatorFrame& w = first_area_priced();
         const QString shot = QDir(QStringLiteral(SCREENSHOT_DIR)).filePath(QStringLiteral("form_decking.png"));
