@@ -81,14 +81,21 @@ void CalculatorFrame::build_frame(calculator_design design) {
         if (t->name) add_title(t->name, t->caption, t->place, t->color);
     const twips_rect& p = design_.panel.place;
     panel_ = make_picture(this, design_.panel.name, p.left, p.top, p.width, p.height);
+    if (design_.panel_face.isValid()) {
+        QPalette face = panel_->palette();
+        face.setColor(QPalette::Window, design_.panel_face);
+        panel_->setPalette(face);
+        panel_->setAutoFillBackground(true);
+    }
+    QWidget* closing = design_.closing_on_window ? static_cast<QWidget*>(this) : panel_;
 
     make_frame_button(design_.calculate, QStringLiteral("&Calculate"), this,
                       [this] { run_trapped([this] { calculate(); }); });
     make_frame_button(design_.add_to, QStringLiteral("&Add to"), this, [this] { run_trapped([this] { add_to(); }); });
     make_frame_button(design_.help, QStringLiteral("&Help"), this, [this] { help_click(); });
     make_frame_button(design_.cost, QStringLiteral("Co&st"), this, [this] { on_cost(); });
-    make_frame_button(design_.clear, QStringLiteral("Clea&r"), panel_, [this] { clear_click(); });
-    make_frame_button(design_.exit, QStringLiteral("&Exit"), panel_, [this] { exit_click(); });
+    make_frame_button(design_.clear, QStringLiteral("Clea&r"), closing, [this] { clear_click(); });
+    make_frame_button(design_.exit, QStringLiteral("&Exit"), closing, [this] { exit_click(); });
     if (design_.help.name) button(design_.help.name)->setFocusPolicy(Qt::NoFocus);
     if (design_.exit_face.isValid()) set_button_face(button(design_.exit.name), design_.exit_face);
 }
@@ -241,8 +248,9 @@ void CalculatorFrame::form_load() {
 void CalculatorFrame::run_trapped(const std::function<void()>& step) {
     try {
         step();
-    } catch (const RunTimeError&) {
-        platform::message(design_.trap_message, platform::Buttons::ok, platform::Icon::critical);
+    } catch (const RunTimeError& error) {
+        platform::message(design_.trap_tells_error ? error.description() : design_.trap_message, platform::Buttons::ok,
+                          platform::Icon::critical);
     }
 }
 

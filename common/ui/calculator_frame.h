@@ -56,6 +56,8 @@ struct calculator_design {
     frame_control panel;
     // What the error trap of "&Calculate" and "&Add to" tells the user.
     QString trap_message;
+    // The trap tells the run-time error's own text in place of trap_message.
+    bool trap_tells_error = false;
     // Where Clear puts the focus; none: it stays.
     const char* clear_focus = nullptr;
     // What "&Add to" hides or disables until Clear.
@@ -74,6 +76,10 @@ struct calculator_design {
     } help_text;
     // The face of "&Exit"; invalid: the platform's own.
     QColor exit_face;
+    // "Clea&r" and "&Exit" stand on the window at their places rather than in the output panel.
+    bool closing_on_window = false;
+    // The output panel's background; invalid: the window's own.
+    QColor panel_face;
 };
 
 // Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes; with neither, Enter

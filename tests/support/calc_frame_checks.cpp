@@ -195,7 +195,7 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     fx.doubles.messages.expect(Answer::ok);
     click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-    QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Some important fields are blank, cannot calculate."));
+    QCOMPARE(fx.doubles.messages.shown[0].text, x.trap_message);
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
 
     // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose

@@ -51,6 +51,8 @@ struct window_extras {
     QString clear = QString::fromLatin1(clear_button);
     QString exit = QString::fromLatin1(exit_button);
     QString add_to = QString::fromLatin1(add_to_button); // empty: the window has no "&Add to"
+    // What the error trap tells of an unreadable number.
+    QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next

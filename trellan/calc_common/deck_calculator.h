@@ -31,6 +31,11 @@ struct deck_layout {
     const char* add_to_name = "Command2";
     const char* clear = "Command4";
     const char* exit = "Command3";
+    // Clear and Exit stand on the window from this top, under "&Add to" and "&Calculate"; 0: in the panel.
+    int closing_top = 0;
+    // The error trap tells the run-time error's own text.
+    bool trap_tells_error = false;
+    QColor panel_face = {}; // invalid: the window's own
     int panel_width() const { return width - panel_left - 90; }
 };
 
@@ -63,6 +68,11 @@ inline constexpr std::array<lumber_size, 8> lumber_sizes = {{
 
 // A size option clicked shows the size's price so, with no trailing zeros.
 QString size_price_text(double price);
+
+// The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
+QString shared_dimension_text(float feet);
+// The deck's length and width offered in text1 and text2, as the windows that share them load.
+void offer_shared_dimensions(common::ui::CalculatorFrame& window);
 
 template <class Entry, class Display> using deck_calculator = common::ui::TableCalculator<Entry, Display>;
 

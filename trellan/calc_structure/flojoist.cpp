@@ -104,9 +104,7 @@ floor_joist_calculator::floor_joist_calculator() {
 
 void floor_joist_calculator::form_load() {
     CalculatorFrame::form_load();
-    const deck_estimate& e = estimate_module::estimate();
-    box("text1")->setText(shared_dimension_text(e.shared_length_feet));
-    box("text2")->setText(shared_dimension_text(e.shared_width_feet));
+    offer_shared_dimensions(*this);
 }
 
 void floor_joist_calculator::calculate() {
