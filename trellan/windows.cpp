@@ -1,8 +1,10 @@
 #include "trellan/windows.h"
 
+#include "common/calc_records.h"
 #include "common/openers.h"
 #include "common/platform/system.h"
 #include "trellan/calc_structure/flojoist.h"
+#include "trellan/calc_structure/slab.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
@@ -27,12 +29,15 @@ void install_windows() {
     };
     common::register_window<unit_costs_window>();
     common::register_window<floor_joist_calculator>();
+    common::register_window<slab_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
     };
     common::register_refresher<general_item_dialog>();
     hooks().estimate_replaced = [] {
+        // A new or opened project sums its own pieces from nothing.
+        common::zero_all_running_sums();
         common::refresh_window(QStringLiteral("project_name"));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
     };

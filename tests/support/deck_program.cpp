@@ -4,6 +4,7 @@
 
 #include "tests/support/program_records.h"
 
+#include "common/calc_records.h"
 #include "common/openers.h"
 #include "common/record_layout.h"
 #include "trellan/core/estimate_layout.h"
@@ -83,6 +84,7 @@ program_description describe_deck() {
     p.start_fresh = [](const QString& folder) {
         estimate_module::estimate() = deck_estimate{};
         estimate_module::costs() = deck_unit_costs{};
+        common::zero_all_running_sums();
         QDir::setCurrent(folder);
         trellan::set_program_directory(folder);
         trellan::install_windows();

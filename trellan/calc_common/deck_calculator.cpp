@@ -18,6 +18,7 @@ common::ui::calculator_design deck_design(const deck_layout& layout) {
     d.cost_title = {"Label13", QStringLiteral("Cost"), {90, layout.cost_title_top, 1500, 330}, QColor(192, 0, 0)};
     d.output_title = {"Label5", QStringLiteral("Output"), {layout.panel_left, 540, 1500, 330}, QColor(255, 0, 0)};
     d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
+    d.shown_again = layout.shown_again;
     return d;
 }
 
