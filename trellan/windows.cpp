@@ -6,6 +6,7 @@
 #include "trellan/calc_structure/columns.h"
 #include "trellan/calc_structure/decking.h"
 #include "trellan/calc_structure/flojoist.h"
+#include "trellan/calc_structure/slab.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
@@ -32,6 +33,7 @@ void install_windows() {
     common::register_window<floor_joist_calculator>();
     common::register_window<columns_calculator>();
     common::register_window<decking_calculator>();
+    common::register_window<slab_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
@@ -39,6 +41,7 @@ void install_windows() {
     common::register_refresher<general_item_dialog>();
     hooks().estimate_replaced = [] {
         // A new or opened estimate starts the calculators' running sums afresh.
+        // A new or opened project sums its own pieces from nothing.
         common::zero_all_running_sums();
         common::refresh_window(QStringLiteral("project_name"));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));

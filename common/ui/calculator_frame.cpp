@@ -116,10 +116,11 @@ void CalculatorFrame::make_frame_button(const frame_control& control, const QStr
 }
 
 QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, const box_place& place,
-                                      const char* label_name, bool kept) {
+                                      const char* label_name, bool kept, bool right_aligned) {
     box_labels_[name] = make_box_label(this, name, label_name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
+    if (right_aligned) b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (!kept) inputs_.push_back(b);
     return b;
 }
@@ -252,6 +253,7 @@ void CalculatorFrame::run_trapped(const std::function<void()>& step) {
         platform::message(design_.trap_tells_error ? error.description() : design_.trap_message, platform::Buttons::ok,
                           platform::Icon::critical);
     }
+    if (design_.shown_again) show_form();
 }
 
 void CalculatorFrame::clear_click() {

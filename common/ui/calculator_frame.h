@@ -65,6 +65,8 @@ struct calculator_design {
     std::vector<const char*> disabled_while_summing;
     // Runs after Exit has closed the window (where a program refreshes its main window).
     std::function<void()> after_exit;
+    // "&Calculate" and "&Add to" end by showing the window again, after their error trap too.
+    bool shown_again = false;
 
     // Options of the windows that have them.
     // What "&Help" tells; no text: the window's own on_help() alone. The button takes no focus, so the focus
@@ -172,7 +174,7 @@ protected:
     // A box's label is named `label_<box>` unless `label_name` names it otherwise. Clear blanks the box unless
     // it is `kept`.
     QLineEdit* add_input(const char* name, const QString& label, const box_place& place,
-                         const char* label_name = nullptr, bool kept = false);
+                         const char* label_name = nullptr, bool kept = false, bool right_aligned = false);
     // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
     // `stored_on_exit` (some windows leave their prices to Calculate). It takes a Tab stop only where `tab_stop`.
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,

@@ -38,6 +38,8 @@ template <class Entry, class Display> struct calculator_table {
         QString Entry::*field;
         const char* label_name = nullptr;
         bool kept = false; // Clear leaves its text
+        // Its text stands at the right.
+        bool right_aligned = false;
     };
     struct price {
         const char* name;
@@ -103,7 +105,7 @@ protected:
                        c.clicked);
         build_frame(std::move(design));
         for (const auto& b : table_.inputs)
-            add_input(b.name, b.label, b.place, b.label_name, b.kept);
+            add_input(b.name, b.label, b.place, b.label_name, b.kept, b.right_aligned);
         for (const auto& b : table_.prices)
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name, b.tab_stop);
         for (const auto& b : table_.outputs)

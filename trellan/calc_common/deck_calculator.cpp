@@ -30,6 +30,7 @@ common::ui::calculator_design deck_design(const deck_layout& layout) {
     d.output_title = {"Label5", QStringLiteral("Output"), {layout.panel_left, 540, 1500, 330}, QColor(255, 0, 0)};
     d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
     d.trap_tells_error = layout.trap_tells_error;
+    d.shown_again = layout.shown_again;
     return d;
 }
 

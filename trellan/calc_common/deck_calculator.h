@@ -26,6 +26,8 @@ struct deck_layout {
     int panel_buttons_top = 0; // Clear and Exit, inside the panel
     int cost_title_top = 0;
     bool add_to = false; // "&Add to" stands left of "&Calculate"
+    // Calculate and "&Add to" end by showing the window again.
+    bool shown_again = false;
     const char* panel = "Picture1";
     const char* calculate = "Command1";
     const char* add_to_name = "Command2";

@@ -11,6 +11,9 @@ using Estimate = trellan::deck_estimate;
 namespace {
 
 const Boxes deck_area = {{"text1", "12"}, {"text2", "10"}, {"text3", "16"}};
+// An uneven slab at uneven rates, so that a cost formed other than the recomputation forms it shows.
+const Boxes slab_boxes = {
+    {"text1", "31.7"}, {"text2", "19.3"}, {"text3", "4.3"}, {"text4", "117.3"}, {"text5", "31.9"}};
 
 // The deck's structure calculators as the shared checks know them.
 const std::vector<calculator_window>& deck_structure_windows() {
@@ -145,6 +148,36 @@ const std::vector<calculator_window>& deck_structure_windows() {
                {{"text1", "12"}, {"text2", "10"}, {"text3", "5.5"}},
                true,
                {deck_number(&Estimate::form_decking_wood_cost), deck_number(&Estimate::form_decking_labor_cost)}}}},
+        // Enter runs the dimensions to "&Calculate" and the concrete rate to the labour rate, where it stays; of the
+        // output boxes the yards lead to "&Calculate", the costs round to the length.
+        {.name = "form_slab",
+         .button = "Button_slab",
+         .item = "checkslab",
+         .caption = "Concrete slab",
+         .size = {369, 208},
+         .reopened_price_box = "text4",
+         .reopened_price = deck_price(&Costs::cost2_concrete_per_yard),
+         .included = deck_number(&Estimate::slab_included),
+         .enter_chain = chain({"text1", "text2", "text3", "Command1"}) + chain({"text4", "text5", "text5"}) +
+                        chain({"text6", "Command1"}) + chain({"text7", "text8", "text1"}),
+         .after_enter_on_calculate = "Command1",
+         .tab_order = {"text1", "text2", "text3", "Command1", "Command2", "Command4", "Command3"},
+         .price_boxes = {"text4", "text5"},
+         .stored_on_exit = {deck_price(&Costs::cost2_concrete_per_yard),
+                            deck_price(&Costs::cost2_concrete_labor_per_yard)},
+         .extras = {.as_first_opened = true, .clear_focus = "Command4"},
+         .price_examples = {{"concrete, thousands", "text4", deck_price(&Costs::cost2_concrete_per_yard), 1234.5,
+                             "1,234.50"},
+                            {"slab labour, below one", "text5", deck_price(&Costs::cost2_concrete_labor_per_yard), 0.5,
+                             ".50"}},
+         .agreements = {{"slab",
+                         slab_boxes,
+                         false,
+                         {deck_number(&Estimate::slab_concrete_cost), deck_number(&Estimate::slab_labor_cost)}},
+                        {"slab, added rectangles",
+                         slab_boxes,
+                         true,
+                         {deck_number(&Estimate::slab_concrete_cost), deck_number(&Estimate::slab_labor_cost)}}}},
     };
     return windows;
 }
