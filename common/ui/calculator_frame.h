@@ -72,6 +72,8 @@ struct calculator_design {
     } help_text;
     // The face of "&Exit"; invalid: the platform's own.
     QColor exit_face;
+    // The caption of the window's "&Calculate" button, where it has one of its own.
+    QString calculate_caption = QStringLiteral("&Calculate");
 };
 
 // Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes; with neither, Enter
@@ -89,6 +91,7 @@ struct frame_group {
     twips_rect place;
     bool border = true;
     QString caption = {};
+    const char* within = nullptr; // a group made before it; none: the window
 };
 
 // An option button or a check box.

@@ -11,6 +11,7 @@ using Estimate = trellan::deck_estimate;
 namespace {
 
 const Boxes deck_area = {{"text1", "12"}, {"text2", "10"}, {"text3", "16"}};
+const Boxes piers = {{"Text1", "12"}, {"Text2", "36"}, {"Text3", "10"}};
 
 // The deck's structure calculators as the shared checks know them.
 const std::vector<calculator_window>& deck_structure_windows() {
@@ -58,6 +59,49 @@ const std::vector<calculator_window>& deck_structure_windows() {
                false,
                {deck_number(&Estimate::flojoist_two_wood_cost), deck_number(&Estimate::flojoist_two_labor_cost)},
                {"Option13", "Option8"}}}},
+        // Enter runs the three boxes to "&Calculate " and nowhere else; Clear takes the focus to the diameter.
+        {.name = "PIER_form",
+         .button = "Button_piers",
+         .item = "checkpiers",
+         .caption = "Piers",
+         .size = {530, 223},
+         .reopened_price_box = "Text8",
+         .reopened_price = deck_price(&Costs::cost2_half_sack_each),
+         .included = deck_number(&Estimate::pier_form_included),
+         .enter_chain = chain({"Text1", "Text2", "Text3", "Command1"}) +
+                        Links{{"Text8", "Text8"}, {"Text9", "Text9"}, {"Text10", "Text10"}, {"Text13", "Text13"}},
+         .after_enter_on_calculate = "Command1",
+         .tab_order = {"Text1", "Text2", "Text3", "Option1", "Command1", "Command4", "Command3"},
+         .price_boxes = {"Text8", "Text9"},
+         .kept_on_exit = {deck_price(&Costs::cost2_half_sack_each), deck_price(&Costs::cost2_pier_labor_each)},
+         .extras = {.unit_costs = {{deck_price(&Costs::cost2_half_sack_each), 4},
+                                   {deck_price(&Costs::cost2_two_thirds_sack_each), 5},
+                                   {deck_price(&Costs::cost2_concrete_per_yard), 90},
+                                   {deck_price(&Costs::cost2_pier_labor_each), 15}},
+                    .clear_focus = "Text1",
+                    .first_box = "Text1"},
+         .price_examples = {{"piers half sack", "Text8", deck_price(&Costs::cost2_half_sack_each), 1250.0, "1,250.00",
+                             true},
+                            {"piers labour", "Text9", deck_price(&Costs::cost2_pier_labor_each), 1250.0, "1,250.00",
+                             true}},
+         .agreements = {{"piers, half sacks",
+                         piers,
+                         false,
+                         {deck_number(&Estimate::pier_form_half_sack_cost),
+                          deck_number(&Estimate::pier_form_half_sack_labor)}},
+                        {"piers, two-thirds sacks",
+                         piers,
+                         false,
+                         {deck_number(&Estimate::pier_form_two_thirds_sack_cost),
+                          deck_number(&Estimate::pier_form_two_thirds_sack_labor)},
+                         {},
+                         {"Option2"}},
+                        {"piers, cubic yards",
+                         piers,
+                         false,
+                         {deck_number(&Estimate::pier_form_yards_cost), deck_number(&Estimate::pier_form_yards_labor)},
+                         {},
+                         {"Option3"}}}},
     };
     return windows;
 }
