@@ -12,6 +12,7 @@ namespace {
 
 const Boxes deck_area = {{"text1", "12"}, {"text2", "10"}, {"text3", "16"}};
 const Boxes piers = {{"Text1", "12"}, {"Text2", "36"}, {"Text3", "10"}};
+const Boxes posts = {{"Text1", "5"}, {"Text2", "32"}};
 
 // The deck's structure calculators as the shared checks know them.
 const std::vector<calculator_window>& deck_structure_windows() {
@@ -102,6 +103,53 @@ const std::vector<calculator_window>& deck_structure_windows() {
                          {deck_number(&Estimate::pier_form_yards_cost), deck_number(&Estimate::pier_form_yards_labor)},
                          {},
                          {"Option3"}}}},
+        // A sizable window; Enter runs the two boxes to "&Calculate" and the price boxes to "4x4"; Clear leaves the
+        // focus where it was.
+        {.name = "post_form",
+         .button = "button_post",
+         .item = "checkpost",
+         .caption = " Foundation posts",
+         .size = {390, 244},
+         .sizable = true,
+         .reopened_price_box = "Text3",
+         .reopened_price = deck_price(&Costs::costform_post_4x4_wood_per_foot),
+         .included = deck_number(&Estimate::post_form_included),
+         .enter_chain = chain({"Text1", "Text2", "Command1"}) + chain({"Text3", "Text4", "Option1"}) +
+                        Links{{"Text5", "Text5"}, {"Text9", "Text9"}},
+         .after_enter_on_calculate = "Command1",
+         .tab_order = {"Text1", "Text2", "Option1", "Command1", "Command2", "exit"},
+         .price_boxes = {"Text3", "Text4"},
+         .kept_on_exit = {deck_price(&Costs::costform_post_4x4_wood_per_foot),
+                          deck_price(&Costs::costform_post_labor_per_foot)},
+         .extras = {.unit_costs = {{deck_price(&Costs::costform_post_4x4_wood_per_foot), 1.5},
+                                   {deck_price(&Costs::costform_post_4x6_wood_per_foot), 2.25},
+                                   {deck_price(&Costs::costform_post_6x6_wood_per_foot), 3.5},
+                                   {deck_price(&Costs::costform_post_labor_per_foot), 2}},
+                    .clear_focus = "Command2",
+                    .first_box = "Text1",
+                    .clear = "Command2",
+                    .exit = "exit"},
+         .price_examples = {{"posts 4x4 wood", "Text3", deck_price(&Costs::costform_post_4x4_wood_per_foot), 1250.0,
+                             "1,250.00", true},
+                            {"posts labour", "Text4", deck_price(&Costs::costform_post_labor_per_foot), 1250.0,
+                             "1,250.00", true}},
+         .agreements =
+             {{"posts, 4x4",
+               posts,
+               false,
+               {deck_number(&Estimate::post_form_wood_cost_4x4), deck_number(&Estimate::post_form_labor_cost_4x4)}},
+              {"posts, 4x6",
+               posts,
+               false,
+               {deck_number(&Estimate::post_form_wood_cost_4x6), deck_number(&Estimate::post_form_labor_cost_4x6)},
+               {},
+               {"Option2"}},
+              {"posts, 6x6",
+               posts,
+               false,
+               {deck_number(&Estimate::post_form_wood_cost_6x6), deck_number(&Estimate::post_form_labor_cost_6x6)},
+               {},
+               {"Option3"}}}},
     };
     return windows;
 }
