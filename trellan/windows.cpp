@@ -7,6 +7,8 @@
 #include "trellan/calc_structure/decking.h"
 #include "trellan/calc_structure/flojoist.h"
 #include "trellan/calc_structure/slab.h"
+#include "trellan/calc_structure/piers.h"
+#include "trellan/calc_structure/posts.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
@@ -34,6 +36,8 @@ void install_windows() {
     common::register_window<columns_calculator>();
     common::register_window<decking_calculator>();
     common::register_window<slab_calculator>();
+    common::register_window<piers_calculator>();
+    common::register_window<foundation_posts_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();

@@ -89,7 +89,7 @@ void CalculatorFrame::build_frame(calculator_design design) {
     }
     QWidget* closing = design_.closing_on_window ? static_cast<QWidget*>(this) : panel_;
 
-    make_frame_button(design_.calculate, QStringLiteral("&Calculate"), this,
+    make_frame_button(design_.calculate, design_.calculate_caption, this,
                       [this] { run_trapped([this] { calculate(); }); });
     make_frame_button(design_.add_to, QStringLiteral("&Add to"), this, [this] { run_trapped([this] { add_to(); }); });
     make_frame_button(design_.help, QStringLiteral("&Help"), this, [this] { help_click(); });
@@ -303,6 +303,10 @@ QWidget* CalculatorFrame::add_group(const frame_group& group) {
         return box;
     }
     auto* g = new QGroupBox(group.caption, this);
+    QWidget* parent = group.within ? control(group.within) : this;
+    if (group.caption.isEmpty())
+        return make_picture(parent, group.name, r.left, r.top, r.width, r.height, group.border);
+    auto* g = new QGroupBox(group.caption, parent);
     g->setObjectName(QString::fromLatin1(group.name));
     place(g, r.left, r.top, r.width, r.height);
     return g;

@@ -82,6 +82,8 @@ struct calculator_design {
     bool closing_on_window = false;
     // The output panel's background; invalid: the window's own.
     QColor panel_face;
+    // The caption of the window's "&Calculate" button, where it has one of its own.
+    QString calculate_caption = QStringLiteral("&Calculate");
 };
 
 // Enter in `from` moves the focus to `to`, or to the control `choose` names when the key comes; with neither, Enter
@@ -101,6 +103,7 @@ struct frame_group {
     QString caption = {};
     // A drawing of the part filling the box; none: the box stays empty.
     std::function<void(QPainter&, const QRect&)> drawing = {};
+    const char* within = nullptr; // a group made before it; none: the window
 };
 
 // An option button or a check box.

@@ -329,6 +329,8 @@ void CalculatorFrameChecks::tab_order_data() {
 void CalculatorFrameChecks::tab_order() {
     QFETCH(QString, window);
     check_tab_order(*fx, window, this->window(window).tab_order, this->window(window).extras.first_box);
+    const calculator_window& w = this->window(window);
+    check_tab_order(*fx, window, w.tab_order, w.extras.first_box);
 }
 
 void CalculatorFrameChecks::frame_rules_data() {

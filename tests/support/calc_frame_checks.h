@@ -53,6 +53,10 @@ struct window_extras {
     QString add_to = QString::fromLatin1(add_to_button); // empty: the window has no "&Add to"
     // What the error trap tells of an unreadable number.
     QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
+    // The first input box, and Clear and Exit, where the window names them its own way.
+    QString first_box = QStringLiteral("text1");
+    QString clear = QString::fromLatin1(clear_button);
+    QString exit = QString::fromLatin1(exit_button);
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next

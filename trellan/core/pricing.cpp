@@ -181,13 +181,27 @@ void price_ver_railing(Estimate& e, const Costs& c) {
     }
 }
 
+void price_post_size(Estimate& e, const Costs& c, post_size size) {
+    struct fields {
+        float Estimate::*feet;
+        float Estimate::*wood_cost;
+        float Estimate::*labor_cost;
+        float Costs::*wood_price;
+    };
+    static const fields sizes[] = {{&Estimate::post_form_feet_4x4, &Estimate::post_form_wood_cost_4x4,
+                                    &Estimate::post_form_labor_cost_4x4, &Costs::costform_post_4x4_wood_per_foot},
+                                   {&Estimate::post_form_feet_4x6, &Estimate::post_form_wood_cost_4x6,
+                                    &Estimate::post_form_labor_cost_4x6, &Costs::costform_post_4x6_wood_per_foot},
+                                   {&Estimate::post_form_feet_6x6, &Estimate::post_form_wood_cost_6x6,
+                                    &Estimate::post_form_labor_cost_6x6, &Costs::costform_post_6x6_wood_per_foot}};
+    const fields& f = sizes[int(size)];
+    e.*f.wood_cost = times(c.*f.wood_price, e.*f.feet);
+    e.*f.labor_cost = times(c.costform_post_labor_per_foot, e.*f.feet);
+}
+
 void price_posts(Estimate& e, const Costs& c) {
-    e.post_form_wood_cost_4x4 = times(c.costform_post_4x4_wood_per_foot, e.post_form_feet_4x4);
-    e.post_form_labor_cost_4x4 = times(c.costform_post_labor_per_foot, e.post_form_feet_4x4);
-    e.post_form_wood_cost_4x6 = times(c.costform_post_4x6_wood_per_foot, e.post_form_feet_4x6);
-    e.post_form_labor_cost_4x6 = times(c.costform_post_labor_per_foot, e.post_form_feet_4x6);
-    e.post_form_wood_cost_6x6 = times(c.costform_post_6x6_wood_per_foot, e.post_form_feet_6x6);
-    e.post_form_labor_cost_6x6 = times(c.costform_post_labor_per_foot, e.post_form_feet_6x6);
+    for (post_size size : {post_size::s4x4, post_size::s4x6, post_size::s6x6})
+        price_post_size(e, c, size);
 }
 
 void price_top_railing(Estimate& e, const Costs& c) {
@@ -200,19 +214,27 @@ void price_top_railing(Estimate& e, const Costs& c) {
     e.railing_form_labor_2x8 = times(e.railing_form_feet_2x8, c.costform_railing_labor_per_foot);
 }
 
-void price_piers(Estimate& e, const Costs& c) {
-    if (e.pier_form_half_sack_cost > 0) {
+void price_pier_option(Estimate& e, const Costs& c, pier_option option) {
+    switch (option) {
+    case pier_option::half_sacks:
         e.pier_form_half_sack_cost = times(e.pier_form_half_sacks, c.cost2_half_sack_each);
         e.pier_form_half_sack_labor = times(e.pier_form_pier_count, c.cost2_pier_labor_each);
-    }
-    if (e.pier_form_two_thirds_sack_cost > 0) {
+        break;
+    case pier_option::two_thirds_sacks:
         e.pier_form_two_thirds_sack_cost = times(e.pier_form_two_thirds_sacks, c.cost2_two_thirds_sack_each);
         e.pier_form_two_thirds_sack_labor = times(e.pier_form_pier_count, c.cost2_pier_labor_each);
-    }
-    if (e.pier_form_yards_cost > 0) {
+        break;
+    case pier_option::yards:
         e.pier_form_yards_cost = times(e.pier_form_yards, c.cost2_concrete_per_yard);
         e.pier_form_yards_labor = times(e.pier_form_pier_count, c.cost2_pier_labor_each);
+        break;
     }
+}
+
+void price_piers(Estimate& e, const Costs& c) {
+    if (e.pier_form_half_sack_cost > 0) price_pier_option(e, c, pier_option::half_sacks);
+    if (e.pier_form_two_thirds_sack_cost > 0) price_pier_option(e, c, pier_option::two_thirds_sacks);
+    if (e.pier_form_yards_cost > 0) price_pier_option(e, c, pier_option::yards);
 }
 
 void price_stairs(Estimate& e, const Costs& c) {

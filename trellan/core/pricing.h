@@ -21,10 +21,16 @@ void price_roofsheet(deck_estimate& e, const deck_unit_costs& c);
 void price_roofing(deck_estimate& e, const deck_unit_costs& c);
 void price_ver_railing(deck_estimate& e, const deck_unit_costs& c);
 void price_posts(deck_estimate& e, const deck_unit_costs& c);
+// The foundation posts of one size, each size priced from its own stored feet.
+enum class post_size { s4x4, s4x6, s6x6 };
+void price_post_size(deck_estimate& e, const deck_unit_costs& c, post_size size);
 // The 2x8 rail cost always ends as a number.
 void price_top_railing(deck_estimate& e, const deck_unit_costs& c);
 // Only an option whose cost is above 0 (the one the piers calculator priced) is repriced.
 void price_piers(deck_estimate& e, const deck_unit_costs& c);
+// The concrete of the piers as one option measures it, priced whatever its cost held.
+enum class pier_option { half_sacks, two_thirds_sacks, yards };
+void price_pier_option(deck_estimate& e, const deck_unit_costs& c, pier_option option);
 // Rafters, one section: the same size rule as the joists.
 void price_rafter_section1(deck_estimate& e, const deck_unit_costs& c);
 void price_rafter_section2(deck_estimate& e, const deck_unit_costs& c);
