@@ -56,6 +56,8 @@ struct calculator_design {
     QString trap_message;
     // Where Clear puts the focus; none: it stays.
     const char* clear_focus = nullptr;
+    // The icon a refusal is told with.
+    platform::Icon refusal_icon = platform::Icon::critical;
     // What "&Add to" hides or disables until Clear.
     std::vector<const char*> hidden_while_summing;
     std::vector<const char*> disabled_while_summing;
@@ -157,9 +159,9 @@ protected:
     // Builds the window and its shared controls; the window adds its own boxes afterwards.
     void build_frame(calculator_design design);
     // A box's label is named `label_<box>` unless `label_name` names it otherwise. Clear blanks the box unless
-    // it is `kept`.
+    // it is `kept`. Both stand `within` a group where one is named.
     QLineEdit* add_input(const char* name, const QString& label, const box_place& place,
-                         const char* label_name = nullptr, bool kept = false);
+                         const char* label_name = nullptr, bool kept = false, const char* within = nullptr);
     // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
     // `stored_on_exit` (some windows leave their prices to Calculate).
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
@@ -197,7 +199,7 @@ protected:
     void set_texts(const std::vector<const char*>& names, const QString& text);
     // Shows the price box's unit cost again, as the binding now names it.
     void refill_price(const char* name);
-    // Tells the refusal (critical icon, OK) and puts the focus into its box.
+    // Tells the refusal (the design's icon, OK) and puts the focus into its box.
     void tell(const common::refusal& refused);
     // Where a step sends the focus; none: it stays.
     void move_focus(const char* name);

@@ -37,7 +37,8 @@ template <class Entry, class Display> struct calculator_table {
         box_place place;
         QString Entry::*field;
         const char* label_name = nullptr;
-        bool kept = false; // Clear leaves its text
+        bool kept = false;            // Clear leaves its text
+        const char* within = nullptr; // a group holding the box and its label; none: the window
     };
     struct price {
         const char* name;
@@ -102,7 +103,7 @@ protected:
                        c.clicked);
         build_frame(std::move(design));
         for (const auto& b : table_.inputs)
-            add_input(b.name, b.label, b.place, b.label_name, b.kept);
+            add_input(b.name, b.label, b.place, b.label_name, b.kept, b.within);
         for (const auto& b : table_.prices)
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name);
         for (const auto& b : table_.outputs)

@@ -1,5 +1,6 @@
 #include "trellan/calc_common/deck_calculator.h"
 
+#include "common/numbers.h"
 #include "common/patterns.h"
 
 namespace trellan {
@@ -23,6 +24,10 @@ common::ui::calculator_design deck_design(const deck_layout& layout) {
 
 QString size_price_text(double price) {
     return common::format_pattern(price, QStringLiteral("#,###,###.##"));
+}
+
+QString shared_dimension_text(float feet) {
+    return feet == 0 ? QStringLiteral(" ") : common::plain_number(feet, common::Precision::single);
 }
 
 } // namespace trellan

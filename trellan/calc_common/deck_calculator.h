@@ -64,6 +64,9 @@ inline constexpr std::array<lumber_size, 8> lumber_sizes = {{
 // A size option clicked shows the size's price so, with no trailing zeros.
 QString size_price_text(double price);
 
+// The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
+QString shared_dimension_text(float feet);
+
 template <class Entry, class Display> using deck_calculator = common::ui::TableCalculator<Entry, Display>;
 
 } // namespace trellan
