@@ -5,6 +5,8 @@
 #include "common/platform/system.h"
 #include "trellan/calc_structure/columns.h"
 #include "trellan/calc_structure/decking.h"
+#include "trellan/calc_finish/top_railing.h"
+#include "trellan/calc_finish/ver_railing.h"
 #include "trellan/calc_structure/flojoist.h"
 #include "trellan/calc_structure/slab.h"
 #include "trellan/calc_structure/piers.h"
@@ -38,6 +40,8 @@ void install_windows() {
     common::register_window<slab_calculator>();
     common::register_window<piers_calculator>();
     common::register_window<foundation_posts_calculator>();
+    common::register_window<top_railing_calculator>();
+    common::register_window<vertical_railing_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();

@@ -121,6 +121,11 @@ QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, co
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
     if (right_aligned) b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                                      const char* label_name, bool kept, const char* within) {
+    QWidget* parent = within ? control(within) : this;
+    box_labels_[name] = make_box_label(parent, name, label_name, label, place.label);
+    const twips_rect& r = place.box;
+    QLineEdit* b = make_text_box(parent, name, r.left, r.top, r.width, r.height);
     if (!kept) inputs_.push_back(b);
     return b;
 }
@@ -359,7 +364,7 @@ void CalculatorFrame::refill_price(const char* name) {
 }
 
 void CalculatorFrame::tell(const common::refusal& refused) {
-    platform::message(refused.message, platform::Buttons::ok, platform::Icon::critical);
+    platform::message(refused.message, platform::Buttons::ok, design_.refusal_icon);
     move_focus(refused.focus);
 }
 

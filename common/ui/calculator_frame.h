@@ -60,6 +60,8 @@ struct calculator_design {
     bool trap_tells_error = false;
     // Where Clear puts the focus; none: it stays.
     const char* clear_focus = nullptr;
+    // The icon a refusal is told with.
+    platform::Icon refusal_icon = platform::Icon::critical;
     // What "&Add to" hides or disables until Clear.
     std::vector<const char*> hidden_while_summing;
     std::vector<const char*> disabled_while_summing;
@@ -175,9 +177,10 @@ protected:
     // Builds the window and its shared controls; the window adds its own boxes afterwards.
     void build_frame(calculator_design design);
     // A box's label is named `label_<box>` unless `label_name` names it otherwise. Clear blanks the box unless
-    // it is `kept`.
+    // it is `kept`. Both stand `within` a group where one is named.
     QLineEdit* add_input(const char* name, const QString& label, const box_place& place,
                          const char* label_name = nullptr, bool kept = false, bool right_aligned = false);
+                         const char* label_name = nullptr, bool kept = false, const char* within = nullptr);
     // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
     // `stored_on_exit` (some windows leave their prices to Calculate). It takes a Tab stop only where `tab_stop`.
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
@@ -215,7 +218,7 @@ protected:
     void set_texts(const std::vector<const char*>& names, const QString& text);
     // Shows the price box's unit cost again, as the binding now names it.
     void refill_price(const char* name);
-    // Tells the refusal (critical icon, OK) and puts the focus into its box.
+    // Tells the refusal (the design's icon, OK) and puts the focus into its box.
     void tell(const common::refusal& refused);
     // Where a step sends the focus; none: it stays.
     void move_focus(const char* name);

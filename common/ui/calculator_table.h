@@ -40,6 +40,8 @@ template <class Entry, class Display> struct calculator_table {
         bool kept = false; // Clear leaves its text
         // Its text stands at the right.
         bool right_aligned = false;
+        bool kept = false;            // Clear leaves its text
+        const char* within = nullptr; // a group holding the box and its label; none: the window
     };
     struct price {
         const char* name;
@@ -106,6 +108,7 @@ protected:
         build_frame(std::move(design));
         for (const auto& b : table_.inputs)
             add_input(b.name, b.label, b.place, b.label_name, b.kept, b.right_aligned);
+            add_input(b.name, b.label, b.place, b.label_name, b.kept, b.within);
         for (const auto& b : table_.prices)
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name, b.tab_stop);
         for (const auto& b : table_.outputs)

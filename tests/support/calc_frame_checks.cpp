@@ -236,7 +236,7 @@ void check_agreement(ProgramFixture& fx, const QString& window, const Boxes& box
     click(w, x.calculate.toLatin1());
     if (add_to) {
         if (x.added.isEmpty())
-            type(w, "text1", "7.9");
+            type(w, x.first_box.toLatin1(), "7.9");
         else
             type_boxes(w, x.added);
         click(w, add_to_button);

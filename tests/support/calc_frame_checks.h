@@ -54,6 +54,7 @@ struct window_extras {
     // What the error trap tells of an unreadable number.
     QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
     // The first input box, and Clear and Exit, where the window names them its own way.
+    // The window's first box, its Clear and its Exit, where it names them otherwise.
     QString first_box = QStringLiteral("text1");
     QString clear = QString::fromLatin1(clear_button);
     QString exit = QString::fromLatin1(exit_button);

@@ -5,6 +5,7 @@
 #include "tests/support/program_records.h"
 
 #include "common/calc_records.h"
+#include "common/item_lines.h"
 #include "common/openers.h"
 #include "common/record_layout.h"
 #include "trellan/core/estimate_layout.h"
@@ -135,6 +136,9 @@ record_number deck_number(float deck_estimate::*field) {
 }
 record_number deck_number(int16_t deck_estimate::*field) {
     return estimate_number("", field);
+}
+record_number deck_number(common::Variant deck_estimate::*field) {
+    return {QString(), [field](const records_copy& r) { return common::amount_or_zero(estimate_of(r).*field); }};
 }
 
 } // namespace test_support

@@ -14,6 +14,8 @@ table_price deck_price(float trellan::deck_unit_costs::*field);
 table_price deck_price(double trellan::deck_unit_costs::*field);
 record_number deck_number(float trellan::deck_estimate::*field);
 record_number deck_number(int16_t trellan::deck_estimate::*field);
+// A variant amount: a number as it stands, empty as 0.
+record_number deck_number(common::Variant trellan::deck_estimate::*field);
 
 // The deck program as the shared checks see it.
 const program_description& deck_program();

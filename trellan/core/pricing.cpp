@@ -137,48 +137,51 @@ void price_roofing(Estimate& e, const Costs& c) {
     e.roofing_tar_paper_cost = times(c.cost2_tar_paper_per_sqft, e.roofing_tar_paper_sqft);
 }
 
+namespace {
+struct railing_piece {
+    float Estimate::*wood;
+    float Estimate::*labor;
+    float Estimate::*amount; // feet, or sheets for lattice
+    float Estimate::*labor_feet;
+    float Costs::*price;
+};
+// In the order of ver_railing_piece.
+constexpr std::array<railing_piece, 10> railing_pieces = {{
+    {&Estimate::ver_railing_main_wood_2x4, &Estimate::ver_railing_main_labor_2x4, &Estimate::ver_railing_main_feet_2x4,
+     &Estimate::ver_railing_main_feet_2x4, &Costs::costform_railing_2x4_wood_per_foot},
+    {&Estimate::ver_railing_main_wood_2x6, &Estimate::ver_railing_main_labor_2x6, &Estimate::ver_railing_main_feet_2x6,
+     &Estimate::ver_railing_main_feet_2x6, &Costs::costform_railing_2x6_wood_per_foot},
+    {&Estimate::ver_railing_main_wood_4x4, &Estimate::ver_railing_main_labor_4x4, &Estimate::ver_railing_main_feet_4x4,
+     &Estimate::ver_railing_main_feet_4x4, &Costs::costform_railing_4x4_wood_per_foot},
+    {&Estimate::ver_railing_main_wood_4x6, &Estimate::ver_railing_main_labor_4x6, &Estimate::ver_railing_main_feet_4x6,
+     &Estimate::ver_railing_main_feet_4x6, &Costs::costform_railing_4x6_wood_per_foot},
+    {&Estimate::ver_railing_main_wood_6x6, &Estimate::ver_railing_main_labor_6x6, &Estimate::ver_railing_main_feet_6x6,
+     &Estimate::ver_railing_main_feet_6x6, &Costs::costform_railing_6x6_wood_per_foot},
+    {&Estimate::ver_railing_mid_wood_2x2, &Estimate::ver_railing_mid_labor_2x2, &Estimate::ver_railing_mid_feet_2x2,
+     &Estimate::ver_railing_mid_feet_2x2, &Costs::costform_railing_2x2_wood_per_foot},
+    {&Estimate::ver_railing_mid_wood_2x4, &Estimate::ver_railing_mid_labor_2x4, &Estimate::ver_railing_mid_feet_2x4,
+     &Estimate::ver_railing_mid_feet_2x4, &Costs::costform_railing_2x4_wood_per_foot},
+    {&Estimate::ver_railing_mid_wood_4x4, &Estimate::ver_railing_mid_labor_4x4, &Estimate::ver_railing_mid_feet_4x4,
+     &Estimate::ver_railing_mid_feet_4x4, &Costs::costform_railing_4x4_wood_per_foot},
+    // Lattice is bought by the sheet and laid by the foot of railing it covers.
+    {&Estimate::ver_railing_lattice_cost_2x8, &Estimate::ver_railing_lattice_labor_2x8,
+     &Estimate::ver_railing_lattice_sheets_2x8, &Estimate::ver_railing_lattice_length_2x8,
+     &Costs::costform_lattice_2x8_per_sheet},
+    {&Estimate::ver_railing_lattice_cost_4x8, &Estimate::ver_railing_lattice_labor_4x8,
+     &Estimate::ver_railing_lattice_sheets_4x8, &Estimate::ver_railing_lattice_length_4x8,
+     &Costs::costform_lattice_4x8_per_sheet},
+}};
+} // namespace
+
+void price_ver_railing_piece(Estimate& e, const Costs& c, ver_railing_piece piece) {
+    const railing_piece& p = railing_pieces[size_t(piece)];
+    e.*p.wood = times(c.*p.price, e.*p.amount);
+    e.*p.labor = times(e.*p.labor_feet, c.costform_railing_labor_per_foot);
+}
+
 void price_ver_railing(Estimate& e, const Costs& c) {
-    struct piece {
-        float Estimate::*wood;
-        float Estimate::*labor;
-        float Estimate::*amount; // feet, or sheets for lattice
-        float Estimate::*labor_feet;
-        float Costs::*price;
-    };
-    static const std::array<piece, 10> pieces = {{
-        {&Estimate::ver_railing_main_wood_2x4, &Estimate::ver_railing_main_labor_2x4,
-         &Estimate::ver_railing_main_feet_2x4, &Estimate::ver_railing_main_feet_2x4,
-         &Costs::costform_railing_2x4_wood_per_foot},
-        {&Estimate::ver_railing_main_wood_2x6, &Estimate::ver_railing_main_labor_2x6,
-         &Estimate::ver_railing_main_feet_2x6, &Estimate::ver_railing_main_feet_2x6,
-         &Costs::costform_railing_2x6_wood_per_foot},
-        {&Estimate::ver_railing_main_wood_4x4, &Estimate::ver_railing_main_labor_4x4,
-         &Estimate::ver_railing_main_feet_4x4, &Estimate::ver_railing_main_feet_4x4,
-         &Costs::costform_railing_4x4_wood_per_foot},
-        {&Estimate::ver_railing_main_wood_4x6, &Estimate::ver_railing_main_labor_4x6,
-         &Estimate::ver_railing_main_feet_4x6, &Estimate::ver_railing_main_feet_4x6,
-         &Costs::costform_railing_4x6_wood_per_foot},
-        {&Estimate::ver_railing_main_wood_6x6, &Estimate::ver_railing_main_labor_6x6,
-         &Estimate::ver_railing_main_feet_6x6, &Estimate::ver_railing_main_feet_6x6,
-         &Costs::costform_railing_6x6_wood_per_foot},
-        {&Estimate::ver_railing_mid_wood_2x2, &Estimate::ver_railing_mid_labor_2x2, &Estimate::ver_railing_mid_feet_2x2,
-         &Estimate::ver_railing_mid_feet_2x2, &Costs::costform_railing_2x2_wood_per_foot},
-        {&Estimate::ver_railing_mid_wood_2x4, &Estimate::ver_railing_mid_labor_2x4, &Estimate::ver_railing_mid_feet_2x4,
-         &Estimate::ver_railing_mid_feet_2x4, &Costs::costform_railing_2x4_wood_per_foot},
-        {&Estimate::ver_railing_mid_wood_4x4, &Estimate::ver_railing_mid_labor_4x4, &Estimate::ver_railing_mid_feet_4x4,
-         &Estimate::ver_railing_mid_feet_4x4, &Costs::costform_railing_4x4_wood_per_foot},
-        // Lattice is bought by the sheet and laid by the foot of railing it covers.
-        {&Estimate::ver_railing_lattice_cost_2x8, &Estimate::ver_railing_lattice_labor_2x8,
-         &Estimate::ver_railing_lattice_sheets_2x8, &Estimate::ver_railing_lattice_length_2x8,
-         &Costs::costform_lattice_2x8_per_sheet},
-        {&Estimate::ver_railing_lattice_cost_4x8, &Estimate::ver_railing_lattice_labor_4x8,
-         &Estimate::ver_railing_lattice_sheets_4x8, &Estimate::ver_railing_lattice_length_4x8,
-         &Costs::costform_lattice_4x8_per_sheet},
-    }};
-    for (const piece& p : pieces) {
-        e.*p.wood = times(c.*p.price, e.*p.amount);
-        e.*p.labor = times(e.*p.labor_feet, c.costform_railing_labor_per_foot);
-    }
+    for (size_t k = 0; k < railing_pieces.size(); ++k)
+        price_ver_railing_piece(e, c, ver_railing_piece(k));
 }
 
 void price_post_size(Estimate& e, const Costs& c, post_size size) {

@@ -20,6 +20,20 @@ void price_roofsheet(deck_estimate& e, const deck_unit_costs& c);
 // Roofing, its labour, the tar paper rebuilt from the squares and its cost.
 void price_roofing(deck_estimate& e, const deck_unit_costs& c);
 void price_ver_railing(deck_estimate& e, const deck_unit_costs& c);
+// One piece of the vertical railing: a main-post size, a mid-piece size or a lattice sheet.
+enum class ver_railing_piece {
+    main_2x4,
+    main_2x6,
+    main_4x4,
+    main_4x6,
+    main_6x6,
+    mid_2x2,
+    mid_2x4,
+    mid_4x4,
+    lattice_2x8,
+    lattice_4x8
+};
+void price_ver_railing_piece(deck_estimate& e, const deck_unit_costs& c, ver_railing_piece piece);
 void price_posts(deck_estimate& e, const deck_unit_costs& c);
 // The foundation posts of one size, each size priced from its own stored feet.
 enum class post_size { s4x4, s4x6, s6x6 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/refusal.h"
+#include "trellan/calc_common/calc_records.h"
+
+#include <QString>
+#include <optional>
+
+namespace trellan {
+
+// The vertical railing window keeps no running sum.
+struct ver_railing_sums {};
+using ver_railing_records = records_with_sums<ver_railing_sums>;
+
+// The boxes of the vertical railing window as typed.
+struct ver_railing_entry {
+    QString length;        // Text1, railing feet
+    QString post_spacing;  // Text2, inches from one main post to the next
+    QString post_length;   // Text3, inches
+    QString piece_spacing; // Text4, inches between mid-pieces
+    QString piece_length;  // Text5, inches; with lattice the height of the opening it fills
+    QString wood_price;    // Text13, shown only
+    QString labor_price;   // Text6, the railing labour rate, $ a foot; Calculate stores it
+};
+
+// New texts of the output boxes and of the two price boxes; nothing where a box keeps its text.
+struct ver_railing_display {
+    std::optional<QString> main_count;  // Text7
+    std::optional<QString> main_feet;   // Text8
+    std::optional<QString> middle;      // Text9: mid-pieces, or lattice sheets
+    std::optional<QString> middle_feet; // Text10
+    std::optional<QString> wood_total;  // Text11
+    std::optional<QString> labor_total; // Text12
+    std::optional<QString> wood_price;  // Text13: the lattice sheet's price in whole dollars
+    std::optional<QString> labor_price; // Text6
+    std::optional<common::refusal> refused;
+};
+
+// The main-post sizes 2x4, 2x6, 4x4, 4x6, 6x6; the mid-piece sizes 2x2, 2x4, 4x4; the lattice sheets 2x8, 4x8.
+struct ver_railing_choices {
+    int post = 2;
+    bool lattice = false; // otherwise wood rails
+    int piece = 0;
+    int sheet = 0;
+};
+
+// "&Calculate": the main posts of the chosen size, then the mid-pieces or the lattice; each size keeps its own
+// figures, and a size not chosen keeps what it held. A missing mid-piece spacing or length is refused after the
+// main posts were stored; a run-time error part-way leaves every size as it was.
+ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ver_railing_entry& in,
+                                          ver_railing_records r);
+
+// A size option clicked shows that size's railing price so, without grouping or trailing zeros.
+float ver_railing_post_price(const deck_unit_costs& c, int post);
+float ver_railing_piece_price(const deck_unit_costs& c, int piece);
+
+} // namespace trellan
