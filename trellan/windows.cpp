@@ -3,6 +3,7 @@
 #include "common/openers.h"
 #include "common/platform/system.h"
 #include "trellan/calc_structure/flojoist.h"
+#include "trellan/calc_structure/stairs.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
@@ -27,6 +28,7 @@ void install_windows() {
     };
     common::register_window<unit_costs_window>();
     common::register_window<floor_joist_calculator>();
+    common::register_window<stairs_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();

@@ -19,7 +19,9 @@ class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
+class QRect;
 
 namespace common::ui {
 
@@ -89,6 +91,8 @@ struct frame_group {
     twips_rect place;
     bool border = true;
     QString caption = {};
+    // A picture box showing a drawing of ours, painted over a white ground within its border.
+    std::function<void(QPainter&, const QRect&)> drawing = {};
 };
 
 // An option button or a check box.
@@ -115,6 +119,7 @@ struct frame_label {
     bool wrap = true;
     // Covers a label of the other mode in the same place, hiding it while both are shown.
     bool opaque = false;
+    bool border = false;
 };
 
 // A box the window fills and reads itself (no entry field, untouched by Clear): a name to type, or with a colour a
@@ -164,9 +169,10 @@ protected:
     // `stored_on_exit` (some windows leave their prices to Calculate).
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
                          bool stored_on_exit = true, const char* label_name = nullptr);
-    // A result box in the output panel (places relative to the panel); no label: the box stands alone.
+    // A result box in the output panel (places relative to the panel), or `on_window` among the input boxes; no
+    // label: the box stands alone.
     QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false,
-                          const char* label_name = nullptr);
+                          const char* label_name = nullptr, bool on_window = false);
     QLabel* add_label(const frame_label& label);
     QLineEdit* add_text(const frame_text& text);
     QPushButton* add_button(const frame_button& button);

@@ -57,9 +57,9 @@ void choose_all(CalculatorFrame& w, const QStringList& options) {
         choose(w, name.toLatin1().constData());
 }
 
-QStringList tab_sequence(CalculatorFrame& w) {
+QStringList tab_sequence(CalculatorFrame& w, const QString& first_box) {
     QStringList names;
-    QWidget* start = control(w, "text1");
+    QWidget* start = control(w, first_box.toLatin1().constData());
     QWidget* c = start;
     do {
         if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) names << c->objectName();
@@ -69,7 +69,8 @@ QStringList tab_sequence(CalculatorFrame& w) {
 }
 
 void check_opens_from_the_main_window(ProgramFixture& fx, const QString& window, const QString& button,
-                                      const QString& item, const QString& caption, QSize size, bool sizable) {
+                                      const QString& item, const QString& caption, QSize size, bool sizable,
+                                      const QString& first_box) {
     fx.use_sample_cost_file();
     fx.program.show_main_window();
     QWidget* main = main_window_of(fx);
@@ -86,10 +87,10 @@ void check_opens_from_the_main_window(ProgramFixture& fx, const QString& window,
         QCOMPARE(w->minimumSize(), size);
         QCOMPARE(w->maximumSize(), size);
     }
-    type(*w, "text1", "12");
+    type(*w, first_box.toLatin1().constData(), "12");
     test_support::find_control<QAction>(main, item)->trigger();
     QCOMPARE(loaded(window), w);
-    QCOMPARE(text(*w, "text1"), QStringLiteral("12"));
+    QCOMPARE(text(*w, first_box.toLatin1().constData()), QStringLiteral("12"));
 }
 
 void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, const QString& price_box,
@@ -98,7 +99,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     const QStringList shown_at_load = visible_boxes(first);
     click_all(first, x.clicks);
     // The calm boxes come last, so that a calm text1 stands.
-    type(first, "text1", "40");
+    type(first, x.first_box.toLatin1().constData(), "40");
     type_boxes(first, x.calm);
     click(first, x.calculate.toLatin1());
     if (has_button(first, add_to_button)) click(first, add_to_button);
@@ -106,7 +107,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     test_support::flush_deleted_windows();
     price.store(1234.5);
     CalculatorFrame& second = open_calculator(fx.program, window);
-    QCOMPARE(text(second, "text1"), x.reopened_text1);
+    QCOMPARE(text(second, x.first_box.toLatin1().constData()), x.reopened_text1);
     if (!price_box.isEmpty()) QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
     if (x.as_first_opened)
         QCOMPARE(visible_boxes(second), shown_at_load);
@@ -168,8 +169,8 @@ void check_enter_on_calculate(ProgramFixture& fx, const QString& window, const Q
     QCOMPARE(included_trades(fx), 1);
 }
 
-void check_tab_order(ProgramFixture& fx, const QString& window, const QStringList& order) {
-    QCOMPARE(tab_sequence(open_calculator(fx.program, window)), order);
+void check_tab_order(ProgramFixture& fx, const QString& window, const QStringList& order, const QString& first_box) {
+    QCOMPARE(tab_sequence(open_calculator(fx.program, window), first_box), order);
 }
 
 void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& stored_on_exit,
@@ -178,10 +179,11 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     for (QPushButton* b : w.findChildren<QPushButton*>())
         QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
 
+    const QByteArray first_box = x.first_box.toLatin1();
     type_boxes(w, x.calm);
-    type(w, "text1", "12");
+    type(w, first_box.constData(), "12");
     click(w, calculate_button);
-    click(w, clear_button);
+    click(w, x.clear.toLatin1().constData());
     QHash<QString, QString> cleared;
     for (const auto& [box, left] : x.cleared)
         cleared[box] = left;
@@ -190,11 +192,11 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
             QCOMPARE(b->text(), cleared.value(b->objectName(), QStringLiteral(" ")));
     QCOMPARE(w.focusWidget()->objectName(), x.clear_focus);
 
-    type(w, "text1", "1e400");
+    type(w, first_box.constData(), "1e400");
     fx.doubles.messages.expect(Answer::ok);
     click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
-    QCOMPARE(fx.doubles.messages.shown[0].text, QStringLiteral("Some important fields are blank, cannot calculate."));
+    QCOMPARE(fx.doubles.messages.shown[0].text, x.trap_message);
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);
 
     // A price too large for one box: nothing is stored, the error is told, the window stays. A window whose
@@ -271,7 +273,7 @@ void CalculatorFrameChecks::opens_from_the_main_window_data() {
 void CalculatorFrameChecks::opens_from_the_main_window() {
     QFETCH(QString, window);
     const calculator_window& w = this->window(window);
-    check_opens_from_the_main_window(*fx, w.name, w.button, w.item, w.caption, w.size, w.sizable);
+    check_opens_from_the_main_window(*fx, w.name, w.button, w.item, w.caption, w.size, w.sizable, w.extras.first_box);
 }
 
 void CalculatorFrameChecks::reopening_loads_afresh_data() {
@@ -327,7 +329,8 @@ void CalculatorFrameChecks::tab_order_data() {
 }
 void CalculatorFrameChecks::tab_order() {
     QFETCH(QString, window);
-    check_tab_order(*fx, window, this->window(window).tab_order);
+    const calculator_window& w = this->window(window);
+    check_tab_order(*fx, window, w.tab_order, w.extras.first_box);
 }
 
 void CalculatorFrameChecks::frame_rules_data() {

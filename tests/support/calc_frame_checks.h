@@ -46,6 +46,10 @@ struct window_extras {
     QString reopened_text1 = {};
     // Where Clear leaves the focus (a window whose Clear moves none keeps it on the button clicked).
     QString clear_focus = QStringLiteral("text1");
+    // The first input box, "Clea&r" and the error trap's message of a window that names or words them otherwise.
+    QString first_box = QStringLiteral("text1");
+    QString clear = QString::fromLatin1(clear_button);
+    QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next
@@ -151,13 +155,14 @@ private:
 void type_boxes(CalculatorFrame& w, const Boxes& boxes);
 void click_all(CalculatorFrame& w, const QStringList& controls);
 void choose_all(CalculatorFrame& w, const QStringList& options);
-// The controls Tab reaches, from text1 round to the last one.
-QStringList tab_sequence(CalculatorFrame& w);
+// The controls Tab reaches, from the first box round to the last one.
+QStringList tab_sequence(CalculatorFrame& w, const QString& first_box = QStringLiteral("text1"));
 
 // Opens from its trade button with its caption and size (fixed unless `sizable`); a second opening brings the
 // same window forward and runs no load.
 void check_opens_from_the_main_window(ProgramFixture& fx, const QString& window, const QString& button,
-                                      const QString& item, const QString& caption, QSize size, bool sizable = false);
+                                      const QString& item, const QString& caption, QSize size, bool sizable = false,
+                                      const QString& first_box = QStringLiteral("text1"));
 // A window opened again after a close starts from its load: empty boxes, prices from the table (where it has a
 // price box), boxes shown as the layout has them.
 void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, const QString& price_box,
@@ -172,7 +177,8 @@ void check_enter_link(ProgramFixture& fx, const QString& window, const QString& 
 // Enter on "&Calculate" presses it, as Space does; the focus then stays or passes on.
 void check_enter_on_calculate(ProgramFixture& fx, const QString& window, const QString& to,
                               const window_extras& x = {});
-void check_tab_order(ProgramFixture& fx, const QString& window, const QStringList& order);
+void check_tab_order(ProgramFixture& fx, const QString& window, const QStringList& order,
+                     const QString& first_box = QStringLiteral("text1"));
 // No button clicks on Enter by itself, Clear blanks the boxes, the error trap answers an unreadable number, and
 // Exit stores the price boxes it stands for (all of them or, where one does not fit, none).
 void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& stored_on_exit,
