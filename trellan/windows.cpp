@@ -11,6 +11,7 @@
 #include "trellan/calc_structure/slab.h"
 #include "trellan/calc_structure/piers.h"
 #include "trellan/calc_structure/posts.h"
+#include "trellan/calc_structure/stairs.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
@@ -42,6 +43,7 @@ void install_windows() {
     common::register_window<foundation_posts_calculator>();
     common::register_window<top_railing_calculator>();
     common::register_window<vertical_railing_calculator>();
+    common::register_window<stairs_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();

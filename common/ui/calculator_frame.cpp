@@ -45,6 +45,25 @@ QLabel* make_box_label(QWidget* parent, const char* box_name, const char* name, 
     const QByteArray own = name ? QByteArray(name) : label_name(box_name);
     return make_label(parent, own.constData(), caption, r.left, r.top, r.width, r.height);
 }
+
+class drawn_picture : public QFrame {
+public:
+    drawn_picture(QWidget* parent, std::function<void(QPainter&, const QRect&)> draw)
+        : QFrame(parent), draw_(std::move(draw)) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter p(this);
+            p.fillRect(contentsRect(), Qt::white);
+            draw_(p, contentsRect());
+        }
+        QFrame::paintEvent(event);
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&)> draw_;
+};
 } // namespace
 
 QPushButton* CalculatorFrame::button(const char* name) const {
@@ -142,10 +161,11 @@ QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, co
 }
 
 QLineEdit* CalculatorFrame::add_output(const char* name, const QString& label, const box_place& place, bool tab_stop,
-                                       const char* label_name) {
-    if (!label.isEmpty()) box_labels_[name] = make_box_label(panel_, name, label_name, label, place.label);
+                                       const char* label_name, bool on_window) {
+    QWidget* parent = on_window ? static_cast<QWidget*>(this) : panel_;
+    if (!label.isEmpty()) box_labels_[name] = make_box_label(parent, name, label_name, label, place.label);
     const twips_rect& r = place.box;
-    QLineEdit* b = make_text_box(panel_, name, r.left, r.top, r.width, r.height);
+    QLineEdit* b = make_text_box(parent, name, r.left, r.top, r.width, r.height);
     if (!tab_stop) no_tab_stop(b);
     outputs_.push_back(b);
     return b;
@@ -164,6 +184,7 @@ QLabel* CalculatorFrame::add_label(const frame_label& label) {
     QLabel* l = make_label(label.within ? control(label.within) : this, label.name, label.caption, r.left, r.top,
                            r.width, r.height);
     l->setWordWrap(label.wrap);
+    if (label.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (label.color.isValid()) set_colored_title(l, label.color, label.points);
     if (label.boxed) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (label.centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -307,6 +328,14 @@ QWidget* CalculatorFrame::add_group(const frame_group& group) {
         if (group.drawing) (new drawn_picture(box, group.drawing))->setGeometry(box->contentsRect());
         return box;
     }
+    if (group.drawing) {
+        auto* d = new drawn_picture(this, group.drawing);
+        d->setObjectName(QString::fromLatin1(group.name));
+        place(d, r.left, r.top, r.width, r.height);
+        if (group.border) d->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return d;
+    }
+    if (group.caption.isEmpty()) return make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
     auto* g = new QGroupBox(group.caption, this);
     QWidget* parent = group.within ? control(group.within) : this;
     if (group.caption.isEmpty())

@@ -106,6 +106,8 @@ struct frame_group {
     // A drawing of the part filling the box; none: the box stays empty.
     std::function<void(QPainter&, const QRect&)> drawing = {};
     const char* within = nullptr; // a group made before it; none: the window
+    // A picture box showing a drawing of ours, painted over a white ground within its border.
+    std::function<void(QPainter&, const QRect&)> drawing = {};
 };
 
 // An option button or a check box.
@@ -135,6 +137,7 @@ struct frame_label {
     // A caption bar over a group: a bordered label, its text centred or from the left.
     bool boxed = false;
     bool centred = false;
+    bool border = false;
 };
 
 // A box the window fills and reads itself (no entry field, untouched by Clear): a name to type, or with a colour a
@@ -186,8 +189,11 @@ protected:
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
                          bool stored_on_exit = true, const char* label_name = nullptr, bool tab_stop = false);
     // A result box in the output panel (places relative to the panel); no label: the box stands alone.
+                         bool stored_on_exit = true, const char* label_name = nullptr);
+    // A result box in the output panel (places relative to the panel), or `on_window` among the input boxes; no
+    // label: the box stands alone.
     QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false,
-                          const char* label_name = nullptr);
+                          const char* label_name = nullptr, bool on_window = false);
     QLabel* add_label(const frame_label& label);
     QLineEdit* add_text(const frame_text& text);
     QPushButton* add_button(const frame_button& button);

@@ -60,6 +60,7 @@ template <class Entry, class Display> struct calculator_table {
         std::optional<QString> Display::*field;
         bool tab_stop = false;
         const char* label_name = nullptr;
+        bool on_window = false; // stands among the input boxes, outside the output panel
     };
     std::vector<input> inputs = {};
     std::vector<price> prices = {};
@@ -112,7 +113,7 @@ protected:
         for (const auto& b : table_.prices)
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name, b.tab_stop);
         for (const auto& b : table_.outputs)
-            add_output(b.name, b.label, b.place, b.tab_stop, b.label_name);
+            add_output(b.name, b.label, b.place, b.tab_stop, b.label_name, b.on_window);
         for (const frame_button& b : table_.buttons)
             add_button(b);
         for (const frame_text& t : table_.texts)

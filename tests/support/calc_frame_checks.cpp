@@ -60,6 +60,7 @@ void choose_all(CalculatorFrame& w, const QStringList& options) {
 QStringList tab_sequence(CalculatorFrame& w, const QString& first_box) {
     QStringList names;
     QWidget* start = control(w, first_box.toLatin1());
+    QWidget* start = control(w, first_box.toLatin1().constData());
     QWidget* c = start;
     do {
         if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) names << c->objectName();
@@ -91,6 +92,10 @@ void check_opens_from_the_main_window(ProgramFixture& fx, const QString& window,
     test_support::find_control<QAction>(main, item)->trigger();
     QCOMPARE(loaded(window), w);
     QCOMPARE(text(*w, first_box.toLatin1()), QStringLiteral("12"));
+    type(*w, first_box.toLatin1().constData(), "12");
+    test_support::find_control<QAction>(main, item)->trigger();
+    QCOMPARE(loaded(window), w);
+    QCOMPARE(text(*w, first_box.toLatin1().constData()), QStringLiteral("12"));
 }
 
 void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, const QString& price_box,
@@ -100,6 +105,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     click_all(first, x.clicks);
     // The calm boxes come last, so that a calm text1 stands.
     type(first, x.first_box.toLatin1(), "40");
+    type(first, x.first_box.toLatin1().constData(), "40");
     type_boxes(first, x.calm);
     click(first, x.calculate.toLatin1());
     if (!x.add_to.isEmpty() && has_button(first, x.add_to.toLatin1())) click(first, x.add_to.toLatin1());
@@ -108,6 +114,7 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     price.store(1234.5);
     CalculatorFrame& second = open_calculator(fx.program, window);
     QCOMPARE(text(second, x.first_box.toLatin1()), x.reopened_text1);
+    QCOMPARE(text(second, x.first_box.toLatin1().constData()), x.reopened_text1);
     if (!price_box.isEmpty()) QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
     if (x.as_first_opened)
         QCOMPARE(visible_boxes(second), shown_at_load);
@@ -179,10 +186,14 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     for (QPushButton* b : w.findChildren<QPushButton*>())
         QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
 
+    const QByteArray first_box = x.first_box.toLatin1();
     type_boxes(w, x.calm);
     type(w, x.first_box.toLatin1(), "12");
     click(w, calculate_button);
     click(w, x.clear.toLatin1());
+    type(w, first_box.constData(), "12");
+    click(w, calculate_button);
+    click(w, x.clear.toLatin1().constData());
     QHash<QString, QString> cleared;
     for (const auto& [box, left] : x.cleared)
         cleared[box] = left;
@@ -192,6 +203,7 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     QCOMPARE(w.focusWidget()->objectName(), x.clear_focus);
 
     type(w, x.first_box.toLatin1(), "1e400");
+    type(w, first_box.constData(), "1e400");
     fx.doubles.messages.expect(Answer::ok);
     click(w, calculate_button);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));

@@ -58,6 +58,10 @@ struct window_extras {
     QString first_box = QStringLiteral("text1");
     QString clear = QString::fromLatin1(clear_button);
     QString exit = QString::fromLatin1(exit_button);
+    // The first input box, "Clea&r" and the error trap's message of a window that names or words them otherwise.
+    QString first_box = QStringLiteral("text1");
+    QString clear = QString::fromLatin1(clear_button);
+    QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next

@@ -16,6 +16,7 @@ const Boxes slab_boxes = {
     {"text1", "31.7"}, {"text2", "19.3"}, {"text3", "4.3"}, {"text4", "117.3"}, {"text5", "31.9"}};
 const Boxes piers = {{"Text1", "12"}, {"Text2", "36"}, {"Text3", "10"}};
 const Boxes posts = {{"Text1", "5"}, {"Text2", "32"}};
+const Boxes flight = {{"Text1", "70"}, {"Text2", "36"}, {"Text3", "3"}};
 
 // The deck's structure calculators as the shared checks know them.
 const std::vector<calculator_window>& deck_structure_windows() {
@@ -270,6 +271,48 @@ const std::vector<calculator_window>& deck_structure_windows() {
                {deck_number(&Estimate::post_form_wood_cost_6x6), deck_number(&Estimate::post_form_labor_cost_6x6)},
                {},
                {"Option3"}}}},
+        // Only the three first boxes have an Enter step; the prices, the size and a box without one keep the focus.
+        // The riser count and the steps are shown from the first Calculate on.
+        {.name = "stair_form",
+         .button = "Command1",
+         .item = "checkstairs",
+         .caption = "Stairs",
+         .size = {640, 336},
+         .reopened_price_box = "Text10",
+         .reopened_price = deck_price(&Costs::costform_stair_labor_per_foot),
+         .included = deck_number(&Estimate::stair_form_included),
+         .enter_chain = chain({"Text1", "Text2", "Text3", "Command1"}) +
+                        Links{{"Text9", "Text9"}, {"Text10", "Text10"}, {"Option1", "Option1"}},
+         .after_enter_on_calculate = "Command1",
+         .tab_order = {"Text1", "Text2", "Text3", "Option1", "Command1", "Command5", "Command3"},
+         .price_boxes = {"Text9", "Text10"},
+         .kept_on_exit = {deck_price(&Costs::costform_framing_2x10_wood_per_foot),
+                          deck_price(&Costs::costform_stair_labor_per_foot)},
+         .extras = {.calm = flight,
+                    .hidden_at_load = {"Text4", "Text5", "Text6", "Text7", "Text8"},
+                    .empty_message = "Must input a stair height.",
+                    .empty_focus = "Text1",
+                    .unit_costs = {{deck_price(&Costs::costform_framing_2x10_wood_per_foot), 2.5},
+                                   {deck_price(&Costs::costform_framing_2x12_wood_per_foot), 3.25},
+                                   {deck_price(&Costs::cost2_decking_wood_per_foot), 1.5},
+                                   {deck_price(&Costs::costform_stair_labor_per_foot), .5}},
+                    .clear_focus = "Text1",
+                    .first_box = "Text1",
+                    .clear = "Command5",
+                    .trap_message = "Some important fields are blank. Estimate cannot be calculated."},
+         .price_examples = {{"stair labour", "Text10", deck_price(&Costs::costform_stair_labor_per_foot), 1250.0,
+                             "1,250.00"},
+                            {"2x10 stringers", "Text9", deck_price(&Costs::costform_framing_2x10_wood_per_foot), 1250.0,
+                             "1,250.00", true}},
+         .agreements = {{"stairs, 2x10",
+                         flight,
+                         false,
+                         {deck_number(&Estimate::stair_form_wood_cost), deck_number(&Estimate::stair_form_labor_cost)}},
+                        {"stairs, 2x12",
+                         flight,
+                         false,
+                         {deck_number(&Estimate::stair_form_wood_cost), deck_number(&Estimate::stair_form_labor_cost)},
+                         {"Option2"}}}},
     };
     return windows;
 }
