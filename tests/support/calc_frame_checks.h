@@ -46,6 +46,8 @@ struct window_extras {
     QString reopened_text1 = {};
     // Where Clear leaves the focus (a window whose Clear moves none keeps it on the button clicked).
     QString clear_focus = QStringLiteral("text1");
+    // The window's "&Calculate" as it opens, where it is not Command1.
+    QString first_calculate = QString::fromLatin1(calculate_button);
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next

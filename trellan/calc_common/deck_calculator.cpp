@@ -18,6 +18,13 @@ common::ui::calculator_design deck_design(const deck_layout& layout) {
     d.cost_title = {"Label13", QStringLiteral("Cost"), {90, layout.cost_title_top, 1500, 330}, QColor(192, 0, 0)};
     d.output_title = {"Label5", QStringLiteral("Output"), {layout.panel_left, 540, 1500, 330}, QColor(255, 0, 0)};
     d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
+    d.clear_focus = layout.clear_focus;
+    if (layout.pitch_help) {
+        d.help = {"Command5", *layout.pitch_help};
+        d.help_text = {QStringLiteral("Enter a whole number. 5 for a 5/12 pitch."),
+                       QStringLiteral("Roof pitch example"), common::platform::Icon::exclamation};
+        d.help_caption = layout.help_caption;
+    }
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace trellan {
@@ -31,6 +32,11 @@ struct deck_layout {
     const char* add_to_name = "Command2";
     const char* clear = "Command4";
     const char* exit = "Command3";
+    // The cover's windows: where Clear puts the focus, and a help button beside the pitch box with the pitch
+    // example under this caption.
+    const char* clear_focus = nullptr;
+    std::optional<twips_rect> pitch_help = {};
+    QString help_caption = {};
     int panel_width() const { return width - panel_left - 90; }
 };
 

@@ -117,8 +117,4 @@ flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_en
     return d;
 }
 
-QString shared_dimension_text(float feet) {
-    return feet == 0 ? QStringLiteral(" ") : common::plain_number(feet, common::Precision::single);
-}
-
 } // namespace trellan

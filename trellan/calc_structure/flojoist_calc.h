@@ -44,7 +44,4 @@ struct flojoist_choices {
 // A run-time error part-way leaves the set's figures as they were.
 flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_entry& in, joist_records r);
 
-// The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
-QString shared_dimension_text(float feet);
-
 } // namespace trellan
