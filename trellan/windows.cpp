@@ -2,6 +2,10 @@
 
 #include "common/openers.h"
 #include "common/platform/system.h"
+#include "trellan/calc_cover/rafter.h"
+#include "trellan/calc_cover/roofing.h"
+#include "trellan/calc_cover/roofing_sums.h"
+#include "trellan/calc_cover/roofsheet.h"
 #include "trellan/calc_structure/flojoist.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/costs/general_item_dialog.h"
@@ -27,6 +31,9 @@ void install_windows() {
     };
     common::register_window<unit_costs_window>();
     common::register_window<floor_joist_calculator>();
+    common::register_window<rafter_calculator>();
+    common::register_window<roof_sheet_calculator>();
+    common::register_window<roofing_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
@@ -35,6 +42,7 @@ void install_windows() {
     hooks().estimate_replaced = [] {
         common::refresh_window(QStringLiteral("project_name"));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
+        forget_roofing_sums();
     };
 }
 
