@@ -7,6 +7,10 @@
 #include "trellan/calc_structure/decking.h"
 #include "trellan/calc_finish/top_railing.h"
 #include "trellan/calc_finish/ver_railing.h"
+#include "trellan/calc_cover/rafter.h"
+#include "trellan/calc_cover/roofing.h"
+#include "trellan/calc_cover/roofing_sums.h"
+#include "trellan/calc_cover/roofsheet.h"
 #include "trellan/calc_structure/flojoist.h"
 #include "trellan/calc_structure/slab.h"
 #include "trellan/calc_structure/piers.h"
@@ -44,6 +48,9 @@ void install_windows() {
     common::register_window<top_railing_calculator>();
     common::register_window<vertical_railing_calculator>();
     common::register_window<stairs_calculator>();
+    common::register_window<rafter_calculator>();
+    common::register_window<roof_sheet_calculator>();
+    common::register_window<roofing_calculator>();
     // The item dialog shows the item the "Materials" list chose; its load reads that choice.
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
@@ -55,6 +62,7 @@ void install_windows() {
         common::zero_all_running_sums();
         common::refresh_window(QStringLiteral("project_name"));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
+        forget_roofing_sums();
     };
 }
 

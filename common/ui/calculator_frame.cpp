@@ -111,7 +111,8 @@ void CalculatorFrame::build_frame(calculator_design design) {
     make_frame_button(design_.calculate, design_.calculate_caption, this,
                       [this] { run_trapped([this] { calculate(); }); });
     make_frame_button(design_.add_to, QStringLiteral("&Add to"), this, [this] { run_trapped([this] { add_to(); }); });
-    make_frame_button(design_.help, QStringLiteral("&Help"), this, [this] { help_click(); });
+    make_frame_button(design_.help, design_.help_caption.isEmpty() ? QStringLiteral("&Help") : design_.help_caption,
+                      this, [this] { help_click(); });
     make_frame_button(design_.cost, QStringLiteral("Co&st"), this, [this] { on_cost(); });
     make_frame_button(design_.clear, QStringLiteral("Clea&r"), closing, [this] { clear_click(); });
     make_frame_button(design_.exit, QStringLiteral("&Exit"), closing, [this] { exit_click(); });

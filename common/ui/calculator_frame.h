@@ -78,6 +78,8 @@ struct calculator_design {
         QString title;
         platform::Icon icon = platform::Icon::none;
     } help_text;
+    // The caption of "&Help" where a window words it otherwise.
+    QString help_caption;
     // The face of "&Exit"; invalid: the platform's own.
     QColor exit_face;
     // "Clea&r" and "&Exit" stand on the window at their places rather than in the output panel.

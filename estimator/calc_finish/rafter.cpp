@@ -1,6 +1,6 @@
 #include "estimator/calc_finish/rafter.h"
 
-#include "estimator/calc_finish/ridge_question.h"
+#include "common/ui/ridge_question.h"
 
 #include <QLineEdit>
 
@@ -26,8 +26,9 @@ rafter_calculator::rafter_calculator() {
     common::ui::calculator_design design = house_design(layout);
     // Picture1 holds the section choice here.
     design.panel.name = "Picture2";
-    const ridge_question_rows ridge = ridge_question(QStringLiteral("Ridge parallel to length of building?"),
-                                                     {90, 2460, 3810, 735}, [this] { move_focus("text6"); });
+    const common::ui::ridge_question_rows ridge =
+        common::ui::ridge_question(QStringLiteral("Ridge parallel to length of building?"), {90, 2460, 3810, 735},
+                                   [this] { move_focus("text6"); });
     const auto section_chosen = [this](bool) { choose_section(); };
     build(std::move(design),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},

@@ -1,6 +1,6 @@
 #include "estimator/calc_finish/roofing.h"
 
-#include "estimator/calc_finish/ridge_question.h"
+#include "common/ui/ridge_question.h"
 
 #include <QLineEdit>
 
@@ -28,8 +28,8 @@ roofing_calculator::roofing_calculator() {
     const int count_box_left = layout.panel_width() - 60 - 480;
     const box_place count_row = {{60, outputs.row_top(5) + 45, count_box_left - 120, 255},
                                  {count_box_left, outputs.row_top(5), 480, 285}};
-    const ridge_question_rows ridge = ridge_question(QStringLiteral("Roof parallel to length of building?"),
-                                                     {90, 1620, 3810, 735}, [this] { move_focus("Text5"); });
+    const common::ui::ridge_question_rows ridge = common::ui::ridge_question(
+        QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735}, [this] { move_focus("Text5"); });
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},

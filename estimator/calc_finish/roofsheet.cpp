@@ -1,7 +1,7 @@
 #include "estimator/calc_finish/roofsheet.h"
 
 #include "common/patterns.h"
-#include "estimator/calc_finish/ridge_question.h"
+#include "common/ui/ridge_question.h"
 #include "estimator/core/estimate_module.h"
 
 #include <QLineEdit>
@@ -36,8 +36,8 @@ roof_sheet_calculator::roof_sheet_calculator() {
     const int count_box_left = layout.panel_width() - 60 - 480;
     const box_place count_row = {{60, outputs.row_top(3) + 45, count_box_left - 120, 255},
                                  {count_box_left, outputs.row_top(3), 480, 285}};
-    const ridge_question_rows ridge =
-        ridge_question(QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
+    const common::ui::ridge_question_rows ridge =
+        common::ui::ridge_question(QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735});
     const auto material_chosen = [this](bool) { choose_material(); };
     // The board mode's labels lie over the sheet mode's, in their places.
     const auto board_label = [](const char* name, const QString& caption, const box_place& place, const char* within) {

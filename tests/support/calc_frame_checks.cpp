@@ -121,8 +121,8 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     else
         for (QLineEdit* b : second.findChildren<QLineEdit*>())
             QVERIFY2(b->isVisible() != x.hidden_at_load.contains(b->objectName()), qPrintable(b->objectName()));
-    QVERIFY(button(second, calculate_button)->isVisible());
-    if (x.as_first_opened) QVERIFY(button(second, calculate_button)->isEnabled());
+    QVERIFY(button(second, x.first_calculate.toLatin1())->isVisible());
+    if (x.as_first_opened) QVERIFY(button(second, x.first_calculate.toLatin1())->isEnabled());
 }
 
 void check_price_box(ProgramFixture& fx, const QString& window, const QString& box_name, const table_price& price,
@@ -133,16 +133,16 @@ void check_price_box(ProgramFixture& fx, const QString& window, const QString& b
     QVERIFY(!(box(w, box_name.toLatin1())->focusPolicy() & Qt::TabFocus));
     price.store(7);
     type_boxes(w, x.calm);
-    click(w, calculate_button);
+    click(w, x.first_calculate.toLatin1());
     QCOMPARE(price.value(), display_only ? 7.0 : value);
 }
 
 void check_calculate_on_an_empty_window(ProgramFixture& fx, const QString& window, const record_number& flag,
                                         const window_extras& x) {
     CalculatorFrame& w = open_calculator(fx.program, window);
-    if (!x.empty_focus.isEmpty()) button(w, calculate_button)->setFocus();
+    if (!x.empty_focus.isEmpty()) button(w, x.first_calculate.toLatin1())->setFocus();
     if (!x.empty_message.isEmpty()) fx.doubles.messages.expect(Answer::ok);
-    click(w, calculate_button);
+    click(w, x.first_calculate.toLatin1());
     QCOMPARE(now(fx, flag), 1.0);
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(x.empty_message.isEmpty() ? 0 : 1));
     if (!x.empty_message.isEmpty()) QCOMPARE(fx.doubles.messages.shown[0].text, x.empty_message);
@@ -194,6 +194,9 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     type(w, first_box.constData(), "12");
     click(w, calculate_button);
     click(w, x.clear.toLatin1().constData());
+    type(w, "text1", "12");
+    click(w, x.first_calculate.toLatin1());
+    click(w, clear_button);
     QHash<QString, QString> cleared;
     for (const auto& [box, left] : x.cleared)
         cleared[box] = left;
@@ -205,7 +208,7 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
     type(w, x.first_box.toLatin1(), "1e400");
     type(w, first_box.constData(), "1e400");
     fx.doubles.messages.expect(Answer::ok);
-    click(w, calculate_button);
+    click(w, x.first_calculate.toLatin1());
     QCOMPARE(fx.doubles.messages.shown.size(), size_t(1));
     QCOMPARE(fx.doubles.messages.shown[0].text, x.trap_message);
     QCOMPARE(fx.doubles.messages.shown[0].icon, Icon::critical);

@@ -62,6 +62,8 @@ struct window_extras {
     QString first_box = QStringLiteral("text1");
     QString clear = QString::fromLatin1(clear_button);
     QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
+    // The window's "&Calculate" as it opens, where it is not Command1.
+    QString first_calculate = QString::fromLatin1(calculate_button);
 };
 
 using Links = std::vector<std::pair<QString, QString>>; // Enter from a control to the next

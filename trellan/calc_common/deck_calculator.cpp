@@ -31,6 +31,13 @@ common::ui::calculator_design deck_design(const deck_layout& layout) {
     d.trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
     d.trap_tells_error = layout.trap_tells_error;
     d.shown_again = layout.shown_again;
+    d.clear_focus = layout.clear_focus;
+    if (layout.pitch_help) {
+        d.help = {"Command5", *layout.pitch_help};
+        d.help_text = {QStringLiteral("Enter a whole number. 5 for a 5/12 pitch."),
+                       QStringLiteral("Roof pitch example"), common::platform::Icon::exclamation};
+        d.help_caption = layout.help_caption;
+    }
     return d;
 }
 

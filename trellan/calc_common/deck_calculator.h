@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace trellan {
@@ -38,6 +39,11 @@ struct deck_layout {
     // The error trap tells the run-time error's own text.
     bool trap_tells_error = false;
     QColor panel_face = {}; // invalid: the window's own
+    // The cover's windows: where Clear puts the focus, and a help button beside the pitch box with the pitch
+    // example under this caption.
+    const char* clear_focus = nullptr;
+    std::optional<twips_rect> pitch_help = {};
+    QString help_caption = {};
     int panel_width() const { return width - panel_left - 90; }
 };
 

@@ -1,9 +1,8 @@
-#include "estimator/calc_finish/ridge_question.h"
+#include "common/ui/ridge_question.h"
 
-namespace estimator {
+namespace common::ui {
 
-ridge_question_rows ridge_question(const QString& question, common::ui::twips_rect place,
-                                   std::function<void()> on_yes) {
+ridge_question_rows ridge_question(const QString& question, twips_rect place, std::function<void()> on_yes) {
     return {.frame = {"Frame1", place},
             .question = {"Label_ridge", question, {105, 60, place.width - 210, 255}, "Frame1"},
             .yes = {.name = "Option1",
@@ -15,4 +14,4 @@ ridge_question_rows ridge_question(const QString& question, common::ui::twips_re
             .no = {"Option2", QStringLiteral("No"), {1320, 375, 900, 270}, "Frame1"}};
 }
 
-} // namespace estimator
+} // namespace common::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "trellan/calc_common/calc_records.h"
+
+namespace trellan {
+
+// The roofing window's running result: how many roofs it holds and their squares. The rafter window's Clear and
+// Exit let it start again too.
+struct roofing_sums {
+    float roof_count{};
+    float squares{};
+};
+using roofing_records = records_with_sums<roofing_sums>;
+
+// Two more roofs may be summed.
+inline void forget_roof_count() {
+    program_records_with<roofing_sums>().sums.roof_count = 0;
+}
+
+// A new project or an opened estimate sums its roofs from none.
+inline void forget_roofing_sums() {
+    program_records_with<roofing_sums>().sums = {};
+}
+
+} // namespace trellan
