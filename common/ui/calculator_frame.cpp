@@ -25,22 +25,6 @@ QByteArray label_name(const char* box_name) {
     return QByteArray("label_") + box_name;
 }
 
-// A drawing of the part, filling its picture box.
-class drawn_picture : public QWidget {
-public:
-    drawn_picture(QWidget* parent, std::function<void(QPainter&, const QRect&)> draw)
-        : QWidget(parent), draw_(std::move(draw)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        draw_(p, rect());
-    }
-
-private:
-    std::function<void(QPainter&, const QRect&)> draw_;
-};
-
 QLabel* make_box_label(QWidget* parent, const char* box_name, const char* name, const QString& caption, twips_rect r) {
     const QByteArray own = name ? QByteArray(name) : label_name(box_name);
     return make_label(parent, own.constData(), caption, r.left, r.top, r.width, r.height);
@@ -136,16 +120,12 @@ void CalculatorFrame::make_frame_button(const frame_control& control, const QStr
 }
 
 QLineEdit* CalculatorFrame::add_input(const char* name, const QString& label, const box_place& place,
-                                      const char* label_name, bool kept, bool right_aligned) {
-    box_labels_[name] = make_box_label(this, name, label_name, label, place.label);
-    const twips_rect& r = place.box;
-    QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
-    if (right_aligned) b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                                      const char* label_name, bool kept, const char* within) {
+                                      const char* label_name, bool kept, bool right_aligned, const char* within) {
     QWidget* parent = within ? control(within) : this;
     box_labels_[name] = make_box_label(parent, name, label_name, label, place.label);
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(parent, name, r.left, r.top, r.width, r.height);
+    if (right_aligned) b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (!kept) inputs_.push_back(b);
     return b;
 }
@@ -185,7 +165,6 @@ QLabel* CalculatorFrame::add_label(const frame_label& label) {
     QLabel* l = make_label(label.within ? control(label.within) : this, label.name, label.caption, r.left, r.top,
                            r.width, r.height);
     l->setWordWrap(label.wrap);
-    if (label.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (label.color.isValid()) set_colored_title(l, label.color, label.points);
     if (label.boxed) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     if (label.centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -324,21 +303,14 @@ bool CalculatorFrame::chosen(const char* name) const {
 
 QWidget* CalculatorFrame::add_group(const frame_group& group) {
     const twips_rect& r = group.place;
-    if (group.caption.isEmpty()) {
-        QFrame* box = make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
-        if (group.drawing) (new drawn_picture(box, group.drawing))->setGeometry(box->contentsRect());
-        return box;
-    }
+    QWidget* parent = group.within ? control(group.within) : this;
     if (group.drawing) {
-        auto* d = new drawn_picture(this, group.drawing);
+        auto* d = new drawn_picture(parent, group.drawing);
         d->setObjectName(QString::fromLatin1(group.name));
         place(d, r.left, r.top, r.width, r.height);
         if (group.border) d->setFrameStyle(QFrame::Box | QFrame::Plain);
         return d;
     }
-    if (group.caption.isEmpty()) return make_picture(this, group.name, r.left, r.top, r.width, r.height, group.border);
-    auto* g = new QGroupBox(group.caption, this);
-    QWidget* parent = group.within ? control(group.within) : this;
     if (group.caption.isEmpty())
         return make_picture(parent, group.name, r.left, r.top, r.width, r.height, group.border);
     auto* g = new QGroupBox(group.caption, parent);

@@ -105,10 +105,8 @@ struct frame_group {
     twips_rect place;
     bool border = true;
     QString caption = {};
-    // A drawing of the part filling the box; none: the box stays empty.
-    std::function<void(QPainter&, const QRect&)> drawing = {};
     const char* within = nullptr; // a group made before it; none: the window
-    // A picture box showing a drawing of ours, painted over a white ground within its border.
+    // A picture box showing a drawing of ours, painted over a white ground within its border; none: it stays empty.
     std::function<void(QPainter&, const QRect&)> drawing = {};
 };
 
@@ -139,7 +137,6 @@ struct frame_label {
     // A caption bar over a group: a bordered label, its text centred or from the left.
     bool boxed = false;
     bool centred = false;
-    bool border = false;
 };
 
 // A box the window fills and reads itself (no entry field, untouched by Clear): a name to type, or with a colour a
@@ -184,14 +181,12 @@ protected:
     // A box's label is named `label_<box>` unless `label_name` names it otherwise. Clear blanks the box unless
     // it is `kept`. Both stand `within` a group where one is named.
     QLineEdit* add_input(const char* name, const QString& label, const box_place& place,
-                         const char* label_name = nullptr, bool kept = false, bool right_aligned = false);
-                         const char* label_name = nullptr, bool kept = false, const char* within = nullptr);
+                         const char* label_name = nullptr, bool kept = false, bool right_aligned = false,
+                         const char* within = nullptr);
     // A price box; the load fills it from its unit cost through "#,###,###.00", and Exit stores it back where
     // `stored_on_exit` (some windows leave their prices to Calculate). It takes a Tab stop only where `tab_stop`.
     QLineEdit* add_price(const char* name, const QString& label, const box_place& place, price_binding binding,
                          bool stored_on_exit = true, const char* label_name = nullptr, bool tab_stop = false);
-    // A result box in the output panel (places relative to the panel); no label: the box stands alone.
-                         bool stored_on_exit = true, const char* label_name = nullptr);
     // A result box in the output panel (places relative to the panel), or `on_window` among the input boxes; no
     // label: the box stands alone.
     QLineEdit* add_output(const char* name, const QString& label, const box_place& place, bool tab_stop = false,

@@ -37,10 +37,8 @@ template <class Entry, class Display> struct calculator_table {
         box_place place;
         QString Entry::*field;
         const char* label_name = nullptr;
-        bool kept = false; // Clear leaves its text
-        // Its text stands at the right.
-        bool right_aligned = false;
         bool kept = false;            // Clear leaves its text
+        bool right_aligned = false;   // its text stands at the right
         const char* within = nullptr; // a group holding the box and its label; none: the window
     };
     struct price {
@@ -108,8 +106,7 @@ protected:
                        c.clicked);
         build_frame(std::move(design));
         for (const auto& b : table_.inputs)
-            add_input(b.name, b.label, b.place, b.label_name, b.kept, b.right_aligned);
-            add_input(b.name, b.label, b.place, b.label_name, b.kept, b.within);
+            add_input(b.name, b.label, b.place, b.label_name, b.kept, b.right_aligned, b.within);
         for (const auto& b : table_.prices)
             add_price(b.name, b.label, b.place, b.binding, b.stored_on_exit, b.label_name, b.tab_stop);
         for (const auto& b : table_.outputs)

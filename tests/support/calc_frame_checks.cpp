@@ -59,7 +59,6 @@ void choose_all(CalculatorFrame& w, const QStringList& options) {
 
 QStringList tab_sequence(CalculatorFrame& w, const QString& first_box) {
     QStringList names;
-    QWidget* start = control(w, first_box.toLatin1());
     QWidget* start = control(w, first_box.toLatin1().constData());
     QWidget* c = start;
     do {
@@ -88,10 +87,6 @@ void check_opens_from_the_main_window(ProgramFixture& fx, const QString& window,
         QCOMPARE(w->minimumSize(), size);
         QCOMPARE(w->maximumSize(), size);
     }
-    type(*w, first_box.toLatin1(), "12");
-    test_support::find_control<QAction>(main, item)->trigger();
-    QCOMPARE(loaded(window), w);
-    QCOMPARE(text(*w, first_box.toLatin1()), QStringLiteral("12"));
     type(*w, first_box.toLatin1().constData(), "12");
     test_support::find_control<QAction>(main, item)->trigger();
     QCOMPARE(loaded(window), w);
@@ -104,7 +99,6 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     const QStringList shown_at_load = visible_boxes(first);
     click_all(first, x.clicks);
     // The calm boxes come last, so that a calm text1 stands.
-    type(first, x.first_box.toLatin1(), "40");
     type(first, x.first_box.toLatin1().constData(), "40");
     type_boxes(first, x.calm);
     click(first, x.calculate.toLatin1());
@@ -113,7 +107,6 @@ void check_reopening_loads_afresh(ProgramFixture& fx, const QString& window, con
     test_support::flush_deleted_windows();
     price.store(1234.5);
     CalculatorFrame& second = open_calculator(fx.program, window);
-    QCOMPARE(text(second, x.first_box.toLatin1()), x.reopened_text1);
     QCOMPARE(text(second, x.first_box.toLatin1().constData()), x.reopened_text1);
     if (!price_box.isEmpty()) QCOMPARE(text(second, price_box.toLatin1()), QStringLiteral("1,234.50"));
     if (x.as_first_opened)
@@ -188,15 +181,9 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
 
     const QByteArray first_box = x.first_box.toLatin1();
     type_boxes(w, x.calm);
-    type(w, x.first_box.toLatin1(), "12");
-    click(w, calculate_button);
-    click(w, x.clear.toLatin1());
     type(w, first_box.constData(), "12");
-    click(w, calculate_button);
-    click(w, x.clear.toLatin1().constData());
-    type(w, "text1", "12");
     click(w, x.first_calculate.toLatin1());
-    click(w, clear_button);
+    click(w, x.clear.toLatin1().constData());
     QHash<QString, QString> cleared;
     for (const auto& [box, left] : x.cleared)
         cleared[box] = left;
@@ -205,7 +192,6 @@ void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& 
             QCOMPARE(b->text(), cleared.value(b->objectName(), QStringLiteral(" ")));
     QCOMPARE(w.focusWidget()->objectName(), x.clear_focus);
 
-    type(w, x.first_box.toLatin1(), "1e400");
     type(w, first_box.constData(), "1e400");
     fx.doubles.messages.expect(Answer::ok);
     click(w, x.first_calculate.toLatin1());
@@ -251,7 +237,7 @@ void check_agreement(ProgramFixture& fx, const QString& window, const Boxes& box
     click(w, x.calculate.toLatin1());
     if (add_to) {
         if (x.added.isEmpty())
-            type(w, x.first_box.toLatin1(), "7.9");
+            type(w, x.first_box.toLatin1().constData(), "7.9");
         else
             type_boxes(w, x.added);
         click(w, add_to_button);
@@ -343,7 +329,6 @@ void CalculatorFrameChecks::tab_order_data() {
 }
 void CalculatorFrameChecks::tab_order() {
     QFETCH(QString, window);
-    check_tab_order(*fx, window, this->window(window).tab_order, this->window(window).extras.first_box);
     const calculator_window& w = this->window(window);
     check_tab_order(*fx, window, w.tab_order, w.extras.first_box);
 }

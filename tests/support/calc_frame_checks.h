@@ -46,21 +46,12 @@ struct window_extras {
     QString reopened_text1 = {};
     // Where Clear leaves the focus (a window whose Clear moves none keeps it on the button clicked).
     QString clear_focus = QStringLiteral("text1");
-    // A window whose first box, Clear and Exit go by other names than most.
+    // The first input box, "Clea&r", "&Exit", "&Add to" and the error trap's message of a window that names or words
+    // them otherwise (an empty add_to: the window has none).
     QString first_box = QStringLiteral("text1");
     QString clear = QString::fromLatin1(clear_button);
     QString exit = QString::fromLatin1(exit_button);
-    QString add_to = QString::fromLatin1(add_to_button); // empty: the window has no "&Add to"
-    // What the error trap tells of an unreadable number.
-    QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
-    // The first input box, and Clear and Exit, where the window names them its own way.
-    // The window's first box, its Clear and its Exit, where it names them otherwise.
-    QString first_box = QStringLiteral("text1");
-    QString clear = QString::fromLatin1(clear_button);
-    QString exit = QString::fromLatin1(exit_button);
-    // The first input box, "Clea&r" and the error trap's message of a window that names or words them otherwise.
-    QString first_box = QStringLiteral("text1");
-    QString clear = QString::fromLatin1(clear_button);
+    QString add_to = QString::fromLatin1(add_to_button);
     QString trap_message = QStringLiteral("Some important fields are blank, cannot calculate.");
     // The window's "&Calculate" as it opens, where it is not Command1.
     QString first_calculate = QString::fromLatin1(calculate_button);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/calc_records.h"
-#include "common/numbers.h"
 #include "trellan/core/estimate_module.h"
 
 namespace trellan {
@@ -14,11 +13,6 @@ using common::zero_all_running_sums;
 // The program's one estimate and table, with the group's one set of sums.
 template <class Sums> records_with_sums<Sums> program_records_with() {
     return common::program_records_with<Sums>(estimate_module::estimate(), estimate_module::costs());
-}
-
-// The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
-inline QString shared_dimension_text(float feet) {
-    return feet == 0 ? QStringLiteral(" ") : common::plain_number(feet, common::Precision::single);
 }
 
 } // namespace trellan
