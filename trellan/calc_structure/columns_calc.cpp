@@ -40,7 +40,9 @@ QString money(double value) {
     return common::format_pattern(value, QStringLiteral("$#,###,###"));
 }
 
-// One group's chosen size: its feet are count × length, its cost those feet at the size's framing price.
+// One group's chosen size: its feet are count × length, its cost those feet at the size's framing price. The
+// recomputation reprices only a size already costed above 0, so Calculate, which prices the chosen size afresh,
+// forms the same product itself.
 void price_chosen(Estimate& e, const deck_unit_costs& c, const sized_fields& f, int lumber, float count, float length) {
     e.*f.feet = store_single(double(length) * count);
     e.*f.cost = store_single(double(c.*lumber_sizes[size_t(lumber)].price) * e.*f.feet);
