@@ -33,11 +33,7 @@ void install_windows() {
         general_item_dialog::show_chosen_item();
     };
     common::register_refresher<general_item_dialog>();
-    // Shown again while open it runs no load handler, so the opener's hourglass is taken back here too.
-    common::openers().show[QString::fromLatin1(totals_window::form_name)] = [] {
-        totals_window::show_it();
-        common::platform::default_pointer();
-    };
+    common::register_window<totals_window>();
     hooks().estimate_replaced = [] {
         common::refresh_window(QStringLiteral("project_name"));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
