@@ -35,6 +35,9 @@ struct program_windows {
     // Every window it opens by name (its registry's and the dialogs opened otherwise), and opening one.
     std::function<std::vector<QString>()> window_names;
     std::function<void(const QString& window)> open;
+    // Its totals window and putting its full estimate in place, so that the totals are timed on a full estimate.
+    QString totals_window;
+    std::function<void()> hold_full_estimate;
 };
 
 const program_records& house_records();

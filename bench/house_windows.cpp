@@ -30,6 +30,8 @@ program_windows describe() {
         else
             estimator::show_window(name);
     };
+    w.totals_window = QStringLiteral("total1");
+    w.hold_full_estimate = [] { house_records().hold_full_estimate(); };
     return w;
 }
 

@@ -108,6 +108,18 @@ int child(int argc, char** argv) {
             }
             bench::row(row_start + name + QStringLiteral(", warm"), bench::summarize(times), "ms");
         }
+        // The totals window again, now listing a full estimate.
+        if (program().hold_full_estimate) {
+            program().hold_full_estimate();
+            std::vector<double> times;
+            for (int k = 0; k < 17; ++k) {
+                const double ms = open_once(program().totals_window);
+                close_others();
+                if (k >= 2) times.push_back(ms);
+            }
+            bench::row(row_start + program().totals_window + QStringLiteral(", full estimate, warm"),
+                       bench::summarize(times), "ms");
+        }
     }
     std::fflush(stdout);
     std::_Exit(0);

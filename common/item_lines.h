@@ -4,8 +4,18 @@
 #include "common/numbers.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace common {
+
+// What a totals window lists: every line of its item list, and the short name of each item it can delete.
+struct totals_listing {
+    QStringList lines;
+    QStringList short_names;
+};
+
+// The last entry of a totals window's short-name list; double-clicking it erases the whole estimate.
+inline const QString erase_all_totals_entry = QStringLiteral("Erase all totals");
 
 // The pieces the tab-separated item lines of a totals list and of a clipboard text are made of.
 QString tabs(int n);

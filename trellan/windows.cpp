@@ -5,7 +5,6 @@
 #include "common/platform/system.h"
 #include "trellan/calc_cover/rafter.h"
 #include "trellan/calc_cover/roofing.h"
-#include "trellan/calc_cover/roofing_sums.h"
 #include "trellan/calc_cover/roofsheet.h"
 #include "trellan/calc_finish/top_railing.h"
 #include "trellan/calc_finish/ver_railing.h"
@@ -21,6 +20,7 @@
 #include "trellan/costs/unit_costs_window.h"
 #include "trellan/lists/user_lists.h"
 #include "trellan/shared_dialogs.h"
+#include "trellan/totals/totals_window.h"
 
 namespace trellan {
 
@@ -56,13 +56,12 @@ void install_windows() {
         general_item_dialog::show_chosen_item();
     };
     common::register_refresher<general_item_dialog>();
+    common::register_window<totals_window>();
     hooks().estimate_replaced = [] {
         // A new or opened estimate starts the calculators' running sums afresh.
-        // A new or opened project sums its own pieces from nothing.
         common::zero_all_running_sums();
         common::refresh_window(QStringLiteral("project_name"));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
-        forget_roofing_sums();
     };
 }
 

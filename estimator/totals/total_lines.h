@@ -20,14 +20,8 @@ using common::tabs;
 using common::whole_dollars;
 using common::whole_number;
 
-// What the totals window lists: every line of its item list, and the short name of each named item.
-struct totals_listing {
-    QStringList lines;
-    QStringList short_names;
-};
-
-// The last entry of the short-name list; double-clicking it erases the whole estimate.
-inline const QString erase_all_totals_entry = QStringLiteral("Erase all totals");
+using common::erase_all_totals_entry;
+using common::totals_listing;
 
 // Appends the item lines of every priced item, in list order. A service-panel sum beyond single precision raises
 // the overflow error; the lines of the items before it are then already in `out`.

@@ -17,7 +17,7 @@ inline void forget_roof_count() {
     program_records_with<roofing_sums>().sums.roof_count = 0;
 }
 
-// A new project or an opened estimate sums its roofs from none.
+// Exit leaves no roofs to sum.
 inline void forget_roofing_sums() {
     program_records_with<roofing_sums>().sums = {};
 }
