@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(w.Text3->text(), QStringLiteral("$"));
     }
 
+    // A deletion forgets the stored totals even where the estimate cannot be listed again, so no stale figure
+    // outlives it.
+    void a_deletion_forgets_the_totals_when_the_relisting_fails() {
+        house_estimate& e = estimate_module::estimate();
+        e.footing_concrete_yards = 1e30f;
+        estimate_module::costs().cost_concrete_footings_per_yard = 1e30f;
+        e.estimate1_materials_total = 700;
+        e.estimate1_grand_total = 5000;
+        e.estimate1_labor_total = 4300;
+        fx->doubles.messages.expect(Answer::ok);
+        totals_window& w = totals_window::show_it();
+        fx->doubles.messages.expect(Answer::cancel);
+        fx->doubles.messages.expect(Answer::ok);
+        double_click(w, QStringLiteral("Erase all totals"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(3));
+        QCOMPARE(fx->doubles.messages.shown[2].text, QStringLiteral("Overflow"));
+        QCOMPARE(e.footing_concrete_yards, 1e30f);
+        QCOMPARE(e.estimate1_materials_total, 0.0f);
+        QCOMPARE(e.estimate1_grand_total, 0.0f);
+        QCOMPARE(e.estimate1_labor_total, 0.0f);
+        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
+    }
+
     void double_clicking_a_short_name_deletes_that_item() {
         price_footing_and_stucco();
         totals_window& w = totals_window::show_it();
