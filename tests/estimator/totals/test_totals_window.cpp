@@ -83,6 +83,19 @@ private slots:
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
+    // The cost-per-square-foot box is hidden while the estimate is empty, so Tab passes it by.
+    void tab_runs_through_the_shown_controls() {
+        totals_window& w = totals_window::show_it();
+        QStringList order;
+        QWidget* c = w.totals_box;
+        do {
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible()) order << c->objectName();
+            c = c->nextInFocusChain();
+        } while (c != w.totals_box);
+        QCOMPARE(order, (QStringList{"totals_box", "Command2", "List1", "Command1", "Text1", "Text2", "Text3", "Text4",
+                                     "Text5"}));
+    }
+
     void view_totals_shows_the_window_and_restores_the_pointer() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
