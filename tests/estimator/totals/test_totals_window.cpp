@@ -83,6 +83,19 @@ private slots:
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
+    // The cost-per-square-foot box is hidden while the estimate is empty, so Tab passes it by.
+    void tab_runs_through_the_shown_controls() {
+        totals_window& w = totals_window::show_it();
+        QStringList order;
+        QWidget* c = w.totals_box;
+        do {
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible()) order << c->objectName();
+            c = c->nextInFocusChain();
+        } while (c != w.totals_box);
+        QCOMPARE(order, (QStringList{"totals_box", "Command2", "List1", "Command1", "Text1", "Text2", "Text3", "Text4",
+                                     "Text5"}));
+    }
+
     void view_totals_shows_the_window_and_restores_the_pointer() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
@@ -208,6 +221,29 @@ private slots:
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(items(w.totals_box), empty_closing_lines);
         QCOMPARE(w.Text3->text(), QStringLiteral("$"));
+    }
+
+    // A deletion forgets the stored totals even where the estimate cannot be listed again, so no stale figure
+    // outlives it.
+    void a_deletion_forgets_the_totals_when_the_relisting_fails() {
+        house_estimate& e = estimate_module::estimate();
+        e.footing_concrete_yards = 1e30f;
+        estimate_module::costs().cost_concrete_footings_per_yard = 1e30f;
+        e.estimate1_materials_total = 700;
+        e.estimate1_grand_total = 5000;
+        e.estimate1_labor_total = 4300;
+        fx->doubles.messages.expect(Answer::ok);
+        totals_window& w = totals_window::show_it();
+        fx->doubles.messages.expect(Answer::cancel);
+        fx->doubles.messages.expect(Answer::ok);
+        double_click(w, QStringLiteral("Erase all totals"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(3));
+        QCOMPARE(fx->doubles.messages.shown[2].text, QStringLiteral("Overflow"));
+        QCOMPARE(e.footing_concrete_yards, 1e30f);
+        QCOMPARE(e.estimate1_materials_total, 0.0f);
+        QCOMPARE(e.estimate1_grand_total, 0.0f);
+        QCOMPARE(e.estimate1_labor_total, 0.0f);
+        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
     }
 
     void double_clicking_a_short_name_deletes_that_item() {

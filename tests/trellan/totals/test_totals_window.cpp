@@ -87,6 +87,19 @@ QString clipboard_now() {
 class TestTotalsWindow : public test_support::TrellanTestCase {
     Q_OBJECT
 private slots:
+    // The cost-per-square-foot box is hidden while the estimate is empty, so Tab passes it by.
+    void tab_runs_through_the_shown_controls() {
+        totals_window& w = totals_window::show_it();
+        QStringList order;
+        QWidget* c = w.Text5;
+        do {
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible()) order << c->objectName();
+            c = c->nextInFocusChain();
+        } while (c != w.Text5);
+        QCOMPARE(order, (QStringList{"Text5", "totals_box", "List1", "Command2", "Command1", "Text1", "Text2", "Text3",
+                                     "Text4"}));
+    }
+
     void an_empty_estimate_shows_the_closing_lines_only() {
         fx->doubles.clock.date = QDate(2026, 5, 1);
         estimate_module::estimate().project_name_project_name = QStringLiteral("Hansen deck");
