@@ -26,8 +26,8 @@ void next_page(platform::PrintDevice& device, int16_t& line_count, const page_fo
     // past the mark, and the page must still break.
     if (line_count < page.lines_per_page) return;
     device.new_page();
-    device.print_line({});
-    device.print_line({});
+    for (int i = 0; i < page.new_page_lines; ++i)
+        device.print_line({});
     device.set_scale_left(page.scale_left);
     line_count = 0;
 }
@@ -36,7 +36,7 @@ void print_counted(platform::PrintDevice& device, int16_t& line_count, const pri
                    const page_format& page) {
     for (const printed_line& line : lines) {
         device.print_line(line.pieces);
-        line_count = store_integer(double(line_count) + 1);
+        if (line.counted) line_count = store_integer(double(line_count) + 1);
         if (line.checked) next_page(device, line_count, page);
     }
 }

@@ -8,10 +8,11 @@
 
 namespace common::print {
 
-// One line of a counted print, and whether the page-break check follows it.
+// One line of a counted print: whether the page-break check follows it, and whether it adds to the page's count.
 struct printed_line {
     platform::PrintLine pieces;
     bool checked = true;
+    bool counted = true;
 };
 using printed_lines = std::vector<printed_line>;
 
@@ -24,6 +25,14 @@ struct page_format {
     double scale_left;      // where every page begins, in twips from the printable area's left edge
     int columns;            // average characters the widest line needs from the origin
     int most_lines;         // the most lines a page can come to, the two at its top and the unchecked ones included
+    int new_page_lines = 2; // empty lines a new page starts with
+};
+
+// Which parts of the heading block the user chose to print.
+struct heading_choice {
+    bool project_name = true;
+    bool date = true;
+    bool address = true;
 };
 
 // What a counted print keeps from the dialog's load to the end of its print, for the whole run.
@@ -38,11 +47,11 @@ int line_feed_count(const QString& typed, const page_format& page);
 // That many blank lines, none of them checked.
 printed_lines line_feed_lines(int count);
 
-// The page-break check: at the page's lines or beyond a new page starts with two empty lines.
+// The page-break check: at the page's lines or beyond a new page starts, with the page's empty lines at its top.
 void next_page(platform::PrintDevice& device, int16_t& line_count, const page_format& page);
 
-// Prints the lines, counting each and breaking the page after a checked line that brings the count to the page's
-// lines or beyond.
+// Prints the lines, counting each counted one and breaking the page after a checked line once the count is at the
+// page's lines or beyond.
 void print_counted(platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines,
                    const page_format& page);
 

@@ -16,12 +16,7 @@ common::print::print_run& estimate_print_run();
 using common::print::printed_line;
 using common::print::printed_lines;
 
-// Which parts of the heading block the user chose to print.
-struct heading_choice {
-    bool project_name = true;
-    bool date = true;
-    bool address = true;
-};
+using common::print::heading_choice;
 
 // Every page begins this far right of the printable area's left edge, in twips.
 inline constexpr double estimate_scale_left = -220;

@@ -1,0 +1,1 @@
+#include "trellan/printing/cost_worksheet.h"

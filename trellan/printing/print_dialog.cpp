@@ -1,0 +1,1 @@
+#include "trellan/printing/print_dialog.h"
