@@ -215,7 +215,7 @@ printed_lines second_half_lines(deck_estimate& e) {
         add_item(out, e.*g.cost, g.label, whole_number(e.*g.quantity) + g.unit, e.*g.labour, e.*g.cost);
 
     if (list_has_rows(e.materails_items)) {
-        // Under the general items' heading the rows go on without one of their own, and without a rule under it.
+        // The rows go on under the general items' heading where there is one; their own heading has no rule.
         if (!supplies_heading_printed) {
             out.push_back(blank(false));
             out.push_back(list_heading("Supplies/Materials", "Quantity"));
