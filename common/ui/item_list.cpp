@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -30,46 +29,39 @@ item_list_look look_of_item_list(QFont font) {
     return {font, 8 * widest_letter};
 }
 
-// Draws an item's Tab characters as jumps to fixed tab stops.
-class tab_stops_delegate : public QStyledItemDelegate {
-public:
-    tab_stops_delegate(QObject* parent, qreal stop) : QStyledItemDelegate(parent), stop_(stop) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(
-            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QRectF(opt.rect).adjusted(margin, 0, 0, 0), text, layout());
-        painter->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        QTextLayout line(opt.text, opt.font);
-        line.setTextOption(layout());
-        line.beginLayout();
-        const qreal width = line.createLine().naturalTextWidth();
-        line.endLayout();
-        return {int(std::ceil(width)) + 2 * margin, QStyledItemDelegate::sizeHint(option, index).height()};
-    }
-
-private:
-    QTextOption layout() const {
-        QTextOption text_option(Qt::AlignLeft | Qt::AlignVCenter);
-        text_option.setTabStopDistance(stop_);
-        text_option.setWrapMode(QTextOption::NoWrap);
-        return text_option;
-    }
-    static constexpr int margin = 2;
-    qreal stop_;
-};
-
 } // namespace
+
+void tab_stops_delegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRectF(opt.rect).adjusted(margin(), 0, 0, 0), text, layout(opt.font));
+    painter->restore();
+}
+
+QSize tab_stops_delegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!stop_) return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    QTextLayout line(opt.text, opt.font);
+    line.setTextOption(layout(opt.font));
+    line.beginLayout();
+    const qreal width = line.createLine().naturalTextWidth();
+    line.endLayout();
+    return {int(std::ceil(width)) + 2 * margin(), QStyledItemDelegate::sizeHint(option, index).height()};
+}
+
+QTextOption tab_stops_delegate::layout(const QFont& font) const {
+    QTextOption text_option(Qt::AlignLeft | Qt::AlignVCenter);
+    text_option.setTabStopDistance(stop_ ? *stop_ : 8 * QFontMetricsF(font).averageCharWidth());
+    text_option.setWrapMode(QTextOption::NoWrap);
+    return text_option;
+}
 
 void show_as_item_list(QListWidget* list, const QFont& window_font) {
     const item_list_look look = look_of_item_list(window_font);

@@ -1,12 +1,33 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QFont;
 
 namespace common::ui {
+
+// Draws an item's Tab characters as jumps to tab stops.
+class tab_stops_delegate : public QStyledItemDelegate {
+public:
+    // Stops eight average characters of the item's own font apart; an item keeps the usual size. This lines up
+    // the amounts of a "Materials" list.
+    explicit tab_stops_delegate(QObject* parent) : QStyledItemDelegate(parent) {}
+    // Stops `stop` apart; an item is as wide as its line laid out at them, so that the widest line fits.
+    tab_stops_delegate(QObject* parent, qreal stop) : QStyledItemDelegate(parent), stop_(stop) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QTextOption layout(const QFont& font) const;
+    // Where the text starts inside the item: the two kinds of list were drawn with their own margins.
+    int margin() const { return stop_ ? 2 : 3; }
+    std::optional<qreal> stop_;
+};
 
 // Makes `list` show tab-separated item lines: its face is the window's, narrowed where that face is wider on
 // average than the list was drawn for, and its Tabs jump to stops eight average letters apart, as a list box's

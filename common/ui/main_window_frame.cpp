@@ -5,7 +5,6 @@
 #include "common/platform/system.h"
 
 #include <QAction>
-#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 
@@ -15,22 +14,6 @@ using common::platform::Answer;
 using common::platform::Buttons;
 using common::platform::Icon;
 using common::platform::message;
-
-void tab_stops_delegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QString text = opt.text;
-    opt.text.clear();
-    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-    layout.setTabStopDistance(8 * QFontMetricsF(opt.font).averageCharWidth());
-    layout.setWrapMode(QTextOption::NoWrap);
-    painter->save();
-    painter->setFont(opt.font);
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QRectF(opt.rect).adjusted(3, 0, 0, 0), text, layout);
-    painter->restore();
-}
 
 QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& keys) {

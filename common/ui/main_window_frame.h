@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/trade_info.h"
+#include "common/ui/item_list.h"
 
 #include <QKeySequence>
 #include <QMenu>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,13 +17,6 @@ class QAction;
 // stops, the menus with their names and window-wide shortcuts, the Functions menu of the trades, the busy
 // opener and the exit questions.
 namespace common::ui {
-
-// Lines up the amounts of a "Materials" list: tab stops every eight average characters.
-class tab_stops_delegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
 
 // A menu item with its name; a shortcut works anywhere in `window`.
 QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,

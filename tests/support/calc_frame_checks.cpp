@@ -324,6 +324,19 @@ void CalculatorFrameChecks::enter_chain() {
     check_enter_link(*fx, window, from, to);
 }
 
+void CalculatorFrameChecks::enter_on_calculate_data() {
+    QTest::addColumn<QString>("window");
+    for (const calculator_window& w : windows_)
+        if (!w.after_enter_on_calculate.isEmpty()) QTest::newRow(qPrintable(w.name)) << w.name;
+}
+void CalculatorFrameChecks::enter_on_calculate() {
+    // A table without such a window has no rows, and a test function without a row has nothing to fetch.
+    if (!QTest::currentDataTag()) QSKIP("no window of this table names where Enter on Calculate leaves the focus");
+    QFETCH(QString, window);
+    const calculator_window& w = this->window(window);
+    check_enter_on_calculate(*fx, w.name, w.after_enter_on_calculate, w.extras);
+}
+
 void CalculatorFrameChecks::tab_order_data() {
     opens_from_the_main_window_data();
 }

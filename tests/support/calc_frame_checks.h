@@ -142,6 +142,10 @@ private slots:
     void calculate_on_an_empty_window();
     void enter_chain_data();
     void enter_chain();
+    // Enter on "&Calculate" presses it, as Space does; some windows then pass the focus on to "&Exit". Only the
+    // windows that name where the focus goes are tried.
+    void enter_on_calculate_data();
+    void enter_on_calculate();
     void tab_order_data();
     void tab_order();
     // What the frame does alike in every calculator: no button clicks on Enter by itself, Clear blanks the boxes,

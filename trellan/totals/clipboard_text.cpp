@@ -119,16 +119,7 @@ QString trade_lines(const E& e) {
     if (e.stair_form_2x10_chosen > 0) text += stairs_lines(e, "2x10", 4);
     if (e.stair_form_2x12_chosen > 0) text += stairs_lines(e, "2x12", 5);
     text += post_lines(e, listed::foundation_posts, 2);
-    const struct {
-        const char* size;
-        float feet;
-        double cost;
-        float labour;
-    } rails[] = {
-        {"2x4", e.railing_form_feet_2x4, e.railing_form_cost_2x4, e.railing_form_labor_2x4},
-        {"2x6", e.railing_form_feet_2x6, e.railing_form_cost_2x6, e.railing_form_labor_2x6},
-        {"2x8", e.railing_form_feet_2x8, common::amount_or_zero(e.railing_form_cost_2x8), e.railing_form_labor_2x8}};
-    for (const auto& rail : rails)
+    for (const listed::rail_size& rail : listed::rail_sizes(e))
         if (rail.cost > 0)
             text += priced_line(QStringLiteral("Railing for ") + rail.size, 3, whole_number(rail.feet) + " feet ", 3,
                                 rail.labour, rail.cost) +
@@ -162,19 +153,7 @@ QString trade_lines(const E& e) {
                          e.rafter_section1_wood_feet, e.rafter_section1_labor_cost, e.rafter_section1_wood_cost);
     text += rafter_lines(e, listed::rafters_two, "Rafters (B) ", e.rafter_section2_count, e.rafter_section2_length,
                          e.rafter_section2_wood_feet, e.rafter_section2_labor_cost, e.rafter_section2_wood_cost);
-    const struct {
-        const char* section;
-        float sheets, sheet_cost, sheet_labour;
-        float board_feet, board_cost, board_labour;
-    } roof_sheets[] = {
-        {"A", e.roofsheet_section1_sheets, e.roofsheet_section1_sheet_cost, e.roofsheet_section1_labor_cost,
-         e.roofsheet_section1_other_linear_feet, e.roofsheet_section1_other_wood_cost,
-         e.roofsheet_section1_other_labor_cost},
-        {"B", e.roofsheet_section2_sheets, e.roofsheet_section2_sheet_cost, e.roofsheet_section2_labor_cost,
-         e.roofsheet_section2_other_linear_feet, e.roofsheet_section2_other_wood_cost,
-         e.roofsheet_section2_other_labor_cost},
-    };
-    for (const auto& s : roof_sheets) {
+    for (const listed::roof_sheet_section& s : listed::roof_sheet_sections(e)) {
         if (s.sheet_cost > 0)
             text += priced_line(QStringLiteral("Roof sheet (") + s.section + ") 4x8", 2,
                                 whole_number(s.sheets) + "  4x8 sheets ", 3, s.sheet_labour, s.sheet_cost) +

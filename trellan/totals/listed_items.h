@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/item_lines.h"
 #include "trellan/core/deck_estimate.h"
 
 #include <array>
@@ -105,6 +106,37 @@ inline const std::array<frame_size, 6> beam_sizes = {{
     {"4x6", &E::columns_beam_cost_4x6, &E::columns_beam_feet_4x6},
     {"6x6", &E::columns_beam_cost_6x6, &E::columns_beam_feet_6x6},
 }};
+
+// A top-railing size: feet, cost (the gate; the 2x8 cost may hold other than a number, which lists as 0) and labour.
+struct rail_size {
+    const char* size;
+    float feet;
+    double cost;
+    float labour;
+};
+inline std::array<rail_size, 3> rail_sizes(const deck_estimate& e) {
+    return {
+        {{"2x4", e.railing_form_feet_2x4, e.railing_form_cost_2x4, e.railing_form_labor_2x4},
+         {"2x6", e.railing_form_feet_2x6, e.railing_form_cost_2x6, e.railing_form_labor_2x6},
+         {"2x8", e.railing_form_feet_2x8, common::amount_or_zero(e.railing_form_cost_2x8), e.railing_form_labor_2x8}}};
+}
+
+// A roof-sheet section: its 4x8 sheets and its other boards, each with its quantity, cost (the gate) and labour.
+struct roof_sheet_section {
+    const char* section;
+    float sheets, sheet_cost, sheet_labour;
+    float board_feet, board_cost, board_labour;
+};
+inline std::array<roof_sheet_section, 2> roof_sheet_sections(const deck_estimate& e) {
+    return {{
+        {"A", e.roofsheet_section1_sheets, e.roofsheet_section1_sheet_cost, e.roofsheet_section1_labor_cost,
+         e.roofsheet_section1_other_linear_feet, e.roofsheet_section1_other_wood_cost,
+         e.roofsheet_section1_other_labor_cost},
+        {"B", e.roofsheet_section2_sheets, e.roofsheet_section2_sheet_cost, e.roofsheet_section2_labor_cost,
+         e.roofsheet_section2_other_linear_feet, e.roofsheet_section2_other_wood_cost,
+         e.roofsheet_section2_other_labor_cost},
+    }};
+}
 
 // The cover heading stands between two lines of two blanks while a cover window was opened.
 inline const char* const cover_heading = "###############   Awning/Roof listed below #############  ";

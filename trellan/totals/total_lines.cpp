@@ -108,16 +108,7 @@ void add_first_item_lines(const deck_estimate& e, totals_listing& out) {
     if (e.stair_form_2x10_chosen > 0) add_stairs_lines(e, "2x10", out);
     if (e.stair_form_2x12_chosen > 0) add_stairs_lines(e, "2x12", out);
     add_post_lines(e, listed::foundation_posts, out);
-    const struct {
-        const char* size;
-        float feet;
-        double cost;
-        float labour;
-    } rails[] = {
-        {"2x4", e.railing_form_feet_2x4, e.railing_form_cost_2x4, e.railing_form_labor_2x4},
-        {"2x6", e.railing_form_feet_2x6, e.railing_form_cost_2x6, e.railing_form_labor_2x6},
-        {"2x8", e.railing_form_feet_2x8, common::amount_or_zero(e.railing_form_cost_2x8), e.railing_form_labor_2x8}};
-    for (const auto& rail : rails) {
+    for (const listed::rail_size& rail : listed::rail_sizes(e)) {
         if (!(rail.cost > 0)) continue;
         out.lines << priced_line(QStringLiteral("Railing for ") + rail.size, 1,
                                  "Total linear feet:" + tabs(1) + whole_number(rail.feet) + " feet ", 2, rail.labour,
@@ -163,19 +154,7 @@ void add_second_item_lines(const deck_estimate& e, totals_listing& out) {
     add_rafter_lines(e, listed::rafters_two, "Rafters (B) ", e.rafter_section2_count, e.rafter_section2_length,
                      e.rafter_section2_wood_feet, e.rafter_section2_labor_cost, e.rafter_section2_wood_cost,
                      "Rafter (B)", out);
-    const struct {
-        const char* section;
-        float sheets, sheet_cost, sheet_labour;
-        float board_feet, board_cost, board_labour;
-    } roof_sheets[] = {
-        {"A", e.roofsheet_section1_sheets, e.roofsheet_section1_sheet_cost, e.roofsheet_section1_labor_cost,
-         e.roofsheet_section1_other_linear_feet, e.roofsheet_section1_other_wood_cost,
-         e.roofsheet_section1_other_labor_cost},
-        {"B", e.roofsheet_section2_sheets, e.roofsheet_section2_sheet_cost, e.roofsheet_section2_labor_cost,
-         e.roofsheet_section2_other_linear_feet, e.roofsheet_section2_other_wood_cost,
-         e.roofsheet_section2_other_labor_cost},
-    };
-    for (const auto& s : roof_sheets) {
+    for (const listed::roof_sheet_section& s : listed::roof_sheet_sections(e)) {
         const QString sheet_name = QStringLiteral("Roof sheet (") + s.section + ") 4x8";
         if (s.sheet_cost > 0) {
             out.lines << priced_line(sheet_name, 2, whole_number(s.sheets) + "  4x8 sheets ", 2, s.sheet_labour,

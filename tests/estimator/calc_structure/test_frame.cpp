@@ -511,18 +511,6 @@ public:
     TestCalculatorFrame() : CalculatorFrameChecks(test_support::house_program(), structure_windows()) {}
 
 private slots:
-    // Enter on "&Calculate" presses it, as Space does; some windows then pass the focus on to "&Exit".
-    void enter_on_calculate_data() {
-        QTest::addColumn<QString>("window");
-        for (const calculator_window& w : windows())
-            if (!w.after_enter_on_calculate.isEmpty()) QTest::newRow(qPrintable(w.name)) << w.name;
-    }
-    void enter_on_calculate() {
-        QFETCH(QString, window);
-        const calculator_window& w = this->window(window);
-        check_enter_on_calculate(*fx, w.name, w.after_enter_on_calculate, w.extras);
-    }
-
     void captions_and_titles() {
         CalculatorFrame& w = open(QStringLiteral("footing"));
         const QList<QPair<QString, QString>> buttons = {

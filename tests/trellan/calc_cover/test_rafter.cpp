@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/calc_cover/roofing_sums.h"
 #include "trellan/core/estimate_module.h"
@@ -13,31 +12,10 @@ using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
 using Estimate = trellan::deck_estimate;
-using Costs = trellan::deck_unit_costs;
-namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 const QString trap = QStringLiteral("Some important fields are blank, cannot calculate.");
-
-Estimate& record() {
-    return estimate_module::estimate();
-}
-Costs& table() {
-    return estimate_module::costs();
-}
-
-// The lumber prices of the examples, $ a foot: each size its own, so that a wrong size shows in the cost.
-void set_prices() {
-    table().costform_framing_2x4_wood_per_foot = 0.5f;
-    table().costform_framing_2x6_wood_per_foot = 1.25f;
-    table().costform_framing_2x8_wood_per_foot = 1.75f;
-    table().costform_framing_2x10_wood_per_foot = 2.5f;
-    table().costform_framing_2x12_wood_per_foot = 3.25f;
-    table().costform_framing_4x4_wood_per_foot = 4.5f;
-    table().costform_framing_4x6_wood_per_foot = 5.75f;
-    table().costform_framing_labor_per_foot = 0.75f;
-}
 
 struct section_fields {
     float Estimate::*count, Estimate::*length, Estimate::*wood_feet, Estimate::*wood_cost, Estimate::*labor_cost;
@@ -98,7 +76,7 @@ class TestRafter : public test_support::TrellanTestCase {
     Q_OBJECT
 
     CalculatorFrame& open_rafters() {
-        set_prices();
+        set_framing_prices();
         return open_calculator(test_support::deck_program(), QStringLiteral("rafter"));
     }
 

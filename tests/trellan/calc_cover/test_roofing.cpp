@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/calc_cover/roofing_sums.h"
 #include "trellan/core/estimate_file.h"
@@ -13,17 +12,10 @@ using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
 using Estimate = trellan::deck_estimate;
-using Costs = trellan::deck_unit_costs;
 namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
-Estimate& record() {
-    return estimate_module::estimate();
-}
-Costs& table() {
-    return estimate_module::costs();
-}
 trellan::roofing_sums& sums() {
     return trellan::program_records_with<trellan::roofing_sums>().sums;
 }

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -11,19 +10,10 @@ using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
 using Estimate = trellan::deck_estimate;
-using Costs = trellan::deck_unit_costs;
-namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 const QString pitch_message = QStringLiteral("Pitch of roof incorrect! ... Enter 1-12.");
-
-Estimate& record() {
-    return estimate_module::estimate();
-}
-Costs& table() {
-    return estimate_module::costs();
-}
 
 struct sheathing {
     float Estimate::*quantity, Estimate::*material_cost, Estimate::*labor_cost;

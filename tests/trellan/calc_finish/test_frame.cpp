@@ -113,18 +113,6 @@ class TestDeckFinishFrame : public CalculatorFrameChecks {
     Q_OBJECT
 public:
     TestDeckFinishFrame() : CalculatorFrameChecks(test_support::deck_program(), deck_finish_windows()) {}
-
-private slots:
-    void enter_on_calculate_data() {
-        QTest::addColumn<QString>("window");
-        for (const calculator_window& w : windows())
-            QTest::newRow(qPrintable(w.name)) << w.name;
-    }
-    void enter_on_calculate() {
-        QFETCH(QString, window);
-        const calculator_window& w = this->window(window);
-        check_enter_on_calculate(*fx, w.name, w.after_enter_on_calculate, w.extras);
-    }
 };
 
 REGISTER_TEST(TestDeckFinishFrame)

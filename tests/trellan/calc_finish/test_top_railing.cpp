@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -11,20 +10,12 @@ using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
 using trellan::deck_estimate;
-using trellan::deck_unit_costs;
 namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 const QString trap = QStringLiteral("Some important fields are blank, cannot calculate.");
 const char* const results[] = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
-
-deck_estimate& record() {
-    return estimate_module::estimate();
-}
-deck_unit_costs& table() {
-    return estimate_module::costs();
-}
 
 // The railing prices of the examples, $ a foot, and framing prices of other values, so that a cost priced from the
 // wrong list shows.

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -11,9 +10,7 @@ using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
 using trellan::deck_estimate;
-using trellan::deck_unit_costs;
 using Estimate = deck_estimate;
-namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
@@ -22,13 +19,6 @@ const QString caution =
     QStringLiteral("Caution! The opening is larger than 24-inch lattice. 4x8 lattice should be used.");
 const QString no_spacing = QStringLiteral("Must input a number for vertical spacing.");
 const QString no_length = QStringLiteral("Must input a number for length of mid-pieces.");
-
-deck_estimate& record() {
-    return estimate_module::estimate();
-}
-deck_unit_costs& table() {
-    return estimate_module::costs();
-}
 
 // Each size its own railing price, $ a foot or a sheet, so that a wrong size shows in the cost.
 void set_prices() {

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -13,7 +12,6 @@ using test_support::Icon;
 using trellan::deck_estimate;
 using trellan::deck_unit_costs;
 using Estimate = deck_estimate;
-using Costs = deck_unit_costs;
 namespace estimate_module = trellan::estimate_module;
 
 namespace {
@@ -21,13 +19,6 @@ namespace {
 const QString trap = QStringLiteral("Some important fields are blank, cannot calculate.");
 constexpr const char* columns_exit = "Command2";
 constexpr const char* columns_clear = "Command3";
-
-deck_estimate& record() {
-    return estimate_module::estimate();
-}
-deck_unit_costs& table() {
-    return estimate_module::costs();
-}
 
 // The lumber prices of the examples, $ a foot: each size its own, so that a wrong size shows in the cost.
 void set_prices() {

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/main_window.h"
@@ -11,20 +10,10 @@ using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
-using trellan::deck_estimate;
-using trellan::deck_unit_costs;
-namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 const QString width_refused = QStringLiteral("Wood width is incorrect. Enter 1-99.");
-
-deck_estimate& record() {
-    return estimate_module::estimate();
-}
-deck_unit_costs& table() {
-    return estimate_module::costs();
-}
 
 // Length, width, board width and the two rates, typed into text1 to text5.
 void type_area(CalculatorFrame& w, const QStringList& boxes) {

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -13,7 +12,6 @@ using test_support::Icon;
 using trellan::deck_estimate;
 using trellan::deck_unit_costs;
 using Estimate = deck_estimate;
-using Costs = deck_unit_costs;
 namespace estimate_module = trellan::estimate_module;
 
 namespace {
@@ -25,24 +23,10 @@ const QString question = QStringLiteral(
     "Do you want to double the number of joists? (This does not affect total linear feet.)");
 const QString trap = QStringLiteral("Some important fields are blank, cannot calculate.");
 
-deck_estimate& record() {
-    return estimate_module::estimate();
-}
-deck_unit_costs& table() {
-    return estimate_module::costs();
-}
-
-// The lumber prices of the examples, $ a foot: each size its own, so that a wrong size shows in the cost.
+// The framing prices of the examples, and 6x6 its own too.
 void set_prices() {
-    table().costform_framing_2x4_wood_per_foot = 0.5f;
-    table().costform_framing_2x6_wood_per_foot = 1.25f;
-    table().costform_framing_2x8_wood_per_foot = 1.75f;
-    table().costform_framing_2x10_wood_per_foot = 2.5f;
-    table().costform_framing_2x12_wood_per_foot = 3.25f;
-    table().costform_framing_4x4_wood_per_foot = 4.5f;
-    table().costform_framing_4x6_wood_per_foot = 5.75f;
+    set_framing_prices();
     table().costform_framing_6x6_wood_per_foot = 9.0f;
-    table().costform_framing_labor_per_foot = 0.75f;
 }
 
 struct set_fields {

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -9,19 +8,10 @@ using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
 using Estimate = trellan::deck_estimate;
-using Costs = trellan::deck_unit_costs;
-namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 const QString trap = QStringLiteral("Some important fields are blank, cannot calculate.");
-
-Estimate& record() {
-    return estimate_module::estimate();
-}
-Costs& table() {
-    return estimate_module::costs();
-}
 
 // The prices of the examples: each its own, so that a price used in the wrong place shows.
 void set_prices() {

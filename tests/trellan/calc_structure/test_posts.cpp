@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -9,21 +8,12 @@ using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
 using Estimate = trellan::deck_estimate;
-using Costs = trellan::deck_unit_costs;
-namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 // The posts window names its Clear and Exit its own way.
 constexpr const char* posts_clear = "Command2";
 constexpr const char* posts_exit = "exit";
-
-Estimate& record() {
-    return estimate_module::estimate();
-}
-Costs& table() {
-    return estimate_module::costs();
-}
 
 // The prices of the examples, $ a foot: each size its own, so that a wrong size shows in the cost.
 void set_prices() {

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/main_window.h"
@@ -10,20 +9,11 @@
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
-using trellan::deck_estimate;
-using trellan::deck_unit_costs;
 namespace estimate_module = trellan::estimate_module;
 
 namespace {
 
 const QString trap = QStringLiteral("Some important fields are blank, cannot calculate.");
-
-deck_estimate& record() {
-    return estimate_module::estimate();
-}
-deck_unit_costs& table() {
-    return estimate_module::costs();
-}
 
 // The slab's stored figures, in the order yards, concrete cost, labour cost.
 QList<float> figures() {

@@ -1,5 +1,4 @@
-#include "tests/support/calculator_controls.h"
-#include "tests/support/deck_program.h"
+#include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 
@@ -21,13 +20,6 @@ const QString help_text = QStringLiteral(
     "   After completing the initial inputs, press the calculate button. The number of treads, risers and their "
     "dimensions are calculated.    Adjustments can be made by changing the number of risers, then press the "
     "ADJUST button. Stringer length is the total overall length.");
-
-Estimate& record() {
-    return estimate_module::estimate();
-}
-trellan::deck_unit_costs& table() {
-    return estimate_module::costs();
-}
 
 // Stringers $2.50 (2x10) and $3.25 (2x12) a foot, tread boards $1.50, stair labour $0.50.
 void set_prices() {
