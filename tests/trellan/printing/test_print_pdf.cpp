@@ -129,6 +129,47 @@ private slots:
         QVERIFY(texts.last().contains(QStringLiteral("Totals")));
         QVERIFY(texts.last().contains(QStringLiteral("Grand total")));
     }
+
+    // Item lines each followed by an uncounted detail line, after three blank lines at the top: the count breaks
+    // the pages after items 48 and 99, and the pages, twice as long as their count, still hold every line.
+    void uncounted_lines_stay_on_the_page_the_count_puts_them_on() {
+        printed_lines document = line_feed_lines(3);
+        for (int n = 1; n <= 120; ++n) {
+            document.push_back(
+                item_line(QStringLiteral("Item %1").arg(n), QStringLiteral("%1 Yards").arg(n), n, 10 * n));
+            document.push_back(detail_line(QStringLiteral("%1 Total feet").arg(n), false));
+        }
+        common::platform::QtPrintDevice pdf(common::platform::QtPrintDevice::Output::file);
+        pdf.set_font_name(QStringLiteral("Arial"));
+        pdf.set_font_size(9);
+        pdf.set_scale_left(estimate_scale_left);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("pages.pdf")));
+        fx->doubles.messages.expect(Answer::ok); // told where the file went
+        deck_estimate e;
+        e.project_name_project_name = QStringLiteral("Pages");
+        QVERIFY(pdf.begin_document(estimate_document(e, fx->dir.path(), document)));
+        int16_t count = 0;
+        print_counted(pdf, count, document);
+        pdf.end_document();
+        QCOMPARE(int(count), 21);
+
+        const QString path = fx->path(QStringLiteral("pages.pdf"));
+        QFile::remove(QStringLiteral(SCREENSHOT_DIR "/deck_pages.pdf"));
+        QFile::copy(path, QStringLiteral(SCREENSHOT_DIR "/deck_pages.pdf"));
+        QCOMPARE(test_support::pdf_page_count(path), 3);
+        const QList<QStringList> pages = words_of(test_support::pdf_page_texts(path));
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages[0].mid(0, 6), (QStringList{"Item", "1", "1", "Yards", "$1", "$10"}));
+        QCOMPARE(pages[0].mid(pages[0].size() - 8),
+                 (QStringList{"Total", "feet", "Item", "48", "48", "Yards", "$48", "$480"}));
+        QCOMPARE(pages[1].mid(0, 6), (QStringList{"48", "Total", "feet", "Item", "49", "49"}));
+        QCOMPARE(pages[1].mid(pages[1].size() - 9),
+                 (QStringList{"98", "Total", "feet", "Item", "99", "99", "Yards", "$99", "$990"}));
+        QCOMPARE(pages[2].mid(0, 4), (QStringList{"99", "Total", "feet", "Item"}));
+        QCOMPARE(pages[2].mid(pages[2].size() - 3), (QStringList{"120", "Total", "feet"}));
+        for (const test_support::pdf_word& w : test_support::pdf_words(path))
+            QVERIFY2(w.y_max <= 792 - 18 + 0.5, qPrintable(w.text));
+    }
 };
 
 REGISTER_TEST(TestDeckPrintPdf)
