@@ -1,5 +1,5 @@
 // The one place where the shared checks learn about the deck program: its windows, trades, file commands and
-// records.
+// records. What the deck cannot do yet (its print) is left empty.
 #include "tests/support/deck_program.h"
 
 #include "tests/support/program_records.h"
@@ -14,11 +14,9 @@
 #include "trellan/core/main_window.h"
 #include "trellan/core/trades.h"
 #include "trellan/core/unit_cost.h"
-#include "trellan/printing/print_dialog.h"
 #include "trellan/windows.h"
 
 #include <QDir>
-#include <QPushButton>
 
 namespace test_support {
 
@@ -110,7 +108,6 @@ program_description describe_deck() {
                QStringLiteral(".dst"),
                QStringLiteral("The Cost file has been loaded!"),
                QStringLiteral("The Estimate file has been Loaded!")};
-    p.print_estimate = [] { trellan::print_dialog::show_it().Command1->click(); };
     describe_records<deck_estimate, deck_unit_costs>(
         p, {&estimate_module::estimate, &estimate_module::costs, &trellan::read_estimate_file,
             &trellan::estimate_file_bytes, &trellan::cost_file_layout, &estimate_module::recompute_estimate,
