@@ -41,6 +41,22 @@ void print_counted(platform::PrintDevice& device, int16_t& line_count, const pri
     }
 }
 
+int most_lines_on_a_page(const printed_lines& lines, const page_format& page) {
+    // The same count as print_counted, wide enough never to overflow.
+    long count = 0;
+    int on_page = 0, most = 0;
+    for (const printed_line& line : lines) {
+        on_page += int(platform::layout_columns(line.pieces).size());
+        if (line.counted) ++count;
+        if (line.checked && count >= page.lines_per_page) {
+            most = std::max(most, on_page);
+            on_page = page.new_page_lines;
+            count = 0;
+        }
+    }
+    return std::max(most, on_page);
+}
+
 platform::DocumentRequest counted_document(const QString& name, const QString& folder, const page_format& page) {
     return {name, folder, page.columns, page.most_lines};
 }

@@ -55,6 +55,10 @@ void next_page(platform::PrintDevice& device, int16_t& line_count, const page_fo
 void print_counted(platform::PrintDevice& device, int16_t& line_count, const printed_lines& lines,
                    const page_format& page);
 
+// The most physical lines one page of these lines comes to when printed from a count of 0 (a line whose tab column
+// was already passed takes two), the lines a new page starts with included.
+int most_lines_on_a_page(const printed_lines& lines, const page_format& page);
+
 // A counted print as a document: `name` offered for a file, room for every line a page can hold.
 platform::DocumentRequest counted_document(const QString& name, const QString& folder, const page_format& page);
 

@@ -93,9 +93,10 @@ void click_print(print_dialog& w) {
 class TestPrintDialog : public test_support::EstimatorTestCase {
     Q_OBJECT
 private slots:
-    void file_print_opens_the_dialog_with_the_project_data() {
-        fill_project(estimate_module::estimate());
+    void file_print_opens_the_dialog_showing_the_project() {
+        fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
+        fill_project(estimate_module::estimate());
         main.printme->trigger();
         QVERIFY(print_dialog::loaded());
         print_dialog& w = print_dialog::get();
