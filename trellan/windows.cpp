@@ -20,6 +20,7 @@
 #include "trellan/costs/unit_costs_window.h"
 #include "trellan/lists/user_lists.h"
 #include "trellan/printing/print_dialog.h"
+#include "trellan/printing/cost_print_dialog.h"
 #include "trellan/shared_dialogs.h"
 #include "trellan/totals/totals_window.h"
 
@@ -59,6 +60,7 @@ void install_windows() {
     common::register_refresher<general_item_dialog>();
     common::register_window<totals_window>();
     common::register_window<print_dialog>();
+    common::register_window<cost_print_dialog>();
     hooks().estimate_replaced = [] {
         // A new or opened estimate starts the calculators' running sums afresh.
         common::zero_all_running_sums();

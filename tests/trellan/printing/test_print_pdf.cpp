@@ -126,7 +126,8 @@ private slots:
               QStringLiteral("Material 100 100 each $2.50 $250"), QStringLiteral("Labour 100 100 hr $35.00 $3,500"),
               QStringLiteral("Labor Hours Unit Cost")})
             QVERIFY2(all.contains(text), qPrintable(text));
-        QVERIFY(texts.last().contains(QStringLiteral("Totals")));
+        // The totals close the document: here the count breaks the page between the two totals lines.
+        QVERIFY(texts[texts.size() - 2].contains(QStringLiteral("Totals")));
         QVERIFY(texts.last().contains(QStringLiteral("Grand total")));
     }
 
