@@ -10,18 +10,18 @@ namespace common::dialogs {
 using namespace common::ui;
 
 namespace {
-calendar_dialog::look& program_look() {
+calendar_dialog::look& calendar_look() {
     static calendar_dialog::look l{QStringLiteral("Calender"), QRect(120, 75, 4575, 2940)};
     return l;
 }
 } // namespace
 
 void calendar_dialog::set_look(const look& l) {
-    program_look() = l;
+    calendar_look() = l;
 }
 
 calendar_dialog::calendar_dialog() {
-    setWindowTitle(program_look().caption);
+    setWindowTitle(calendar_look().caption);
     // A tool window keeps out of the task bar.
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     set_client_size_twips(4875, 3135);
@@ -32,7 +32,7 @@ calendar_dialog::calendar_dialog() {
 
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    const QRect r = program_look().calendar_twips;
+    const QRect r = calendar_look().calendar_twips;
     place(Calendar1, r.x(), r.y(), r.width(), r.height());
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);

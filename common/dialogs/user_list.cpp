@@ -29,7 +29,7 @@ void too_many() {
     too_many(QStringLiteral("Only 100 inputs avaible!"));
 }
 
-void show_error(const RunTimeError& error) {
+void show_list_error(const RunTimeError& error) {
     platform::message(error.description(), Buttons::ok, Icon::critical);
 }
 
@@ -113,7 +113,7 @@ void user_list_editor::load() {
         numbering_step();
         list_draw(design_.record(), design_.load_pattern);
     } catch (const RunTimeError& error) {
-        show_error(error);
+        show_list_error(error);
     }
 }
 
@@ -153,7 +153,7 @@ focus_after user_list_editor::add() {
         boxes_.Text5 = plain_number(r + 1);
         boxes_.Text1 = boxes_.Text2 = boxes_.Text3 = boxes_.Text4 = one_blank;
     } catch (const RunTimeError& error) {
-        show_error(error);
+        show_list_error(error);
     }
     try {
         if (design_.add_restores_pointer) platform::default_pointer();
@@ -161,7 +161,7 @@ focus_after user_list_editor::add() {
         numbering_step();
         return list_draw(list, design_.add_pattern) ? focus_after::description : focus_after::stays;
     } catch (const RunTimeError& error) {
-        show_error(error);
+        show_list_error(error);
         return focus_after::description;
     }
 }
@@ -186,7 +186,7 @@ focus_after user_list_editor::edit() {
         const double c = unit_cost_of(list.items, r);
         write_row(r, row[1], q, row[3], c, q * c, edit_pattern);
     } catch (const RunTimeError& error) {
-        show_error(error);
+        show_list_error(error);
     }
     return focus_after::description;
 }
@@ -234,7 +234,7 @@ focus_after user_list_editor::insert() {
             write_row(r, row[1], q, row[3], c, t, shift_pattern);
         }
     } catch (const RunTimeError& error) {
-        show_error(error);
+        show_list_error(error);
     }
     return focus_after::description;
 }
@@ -276,7 +276,7 @@ focus_after user_list_editor::remove() {
             list.cursor = float(r + 1);
         }
     } catch (const RunTimeError& error) {
-        show_error(error);
+        show_list_error(error);
     }
     return focus_after::description;
 }

@@ -22,7 +22,7 @@ using E = deck_estimate;
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString two_places(double value) {
+QString two_places_text(double value) {
     return common::format_pattern(value, QStringLiteral("#,###,###.00"));
 }
 
@@ -54,7 +54,7 @@ QString joist_lines(const E& e, const listed::sized_section& set, const char* la
 QString stairs_lines(const E& e, const char* size, int t1) {
     return priced_line(QStringLiteral("Stairs "), t1,
                        whole_number(e.stair_form_stringer_count) + "  " + size + "  at " +
-                           two_places(e.stair_form_stringer_length_feet) + " feet long",
+                           two_places_text(e.stair_form_stringer_length_feet) + " feet long",
                        1, e.stair_form_labor_cost, e.stair_form_wood_cost) +
            crlf +
            detail(whole_number(e.stair_form_tread_boards) + "  2x6  at " + whole_number(e.stair_form_width_inches) +
@@ -144,7 +144,7 @@ QString trade_lines(const E& e) {
     };
     for (const auto& pier : piers)
         if (pier.cost > 0)
-            text += priced_line(QStringLiteral("Pier concrete "), 3, two_places(pier.quantity) + pier.unit, 2,
+            text += priced_line(QStringLiteral("Pier concrete "), 3, two_places_text(pier.quantity) + pier.unit, 2,
                                 pier.labour, pier.cost) +
                     crlf;
     if (e.awning_roof_forms_opened > 0)
