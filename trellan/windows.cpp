@@ -19,8 +19,8 @@
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
 #include "trellan/lists/user_lists.h"
-#include "trellan/printing/print_dialog.h"
 #include "trellan/printing/cost_print_dialog.h"
+#include "trellan/printing/print_dialog.h"
 #include "trellan/shared_dialogs.h"
 #include "trellan/totals/totals_window.h"
 

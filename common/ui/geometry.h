@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,9 @@ QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int w
 
 // The form font of the windows (a sans-serif face at 8.25 points).
 QFont form_font(bool bold, double points = 8.25);
+// The light grey that many windows and lists are filled with.
+inline const QColor light_grey(0xC0, 0xC0, 0xC0);
+
 void set_colored_title(QLabel* label, const QColor& color, double points, bool bold = true);
 // A button face of its own colour; the caption turns white where black would not read on it.
 void set_button_face(QPushButton* button, const QColor& face);

@@ -24,8 +24,6 @@ using platform::message;
 
 namespace {
 
-const QColor window_grey(0xC0, 0xC0, 0xC0);
-
 // Rows of the project data: title at the left, value beside it, in twips.
 constexpr int row_top = 120, row_step = 300, row_height = 255;
 constexpr int title_left = 120, title_width = 1680, value_left = 1860, value_width = 2835;
@@ -78,7 +76,7 @@ void print_dialog_frame::build(print_dialog_program program) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(form_font(true));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, window_grey);
+    pal.setColor(QPalette::Window, light_grey);
     setPalette(pal);
     setAutoFillBackground(true);
     set_client_size_twips(4815, 5565);

@@ -24,8 +24,6 @@ using platform::message;
 
 namespace {
 
-const QColor window_grey(0xC0, 0xC0, 0xC0);
-
 void paint_red(QWidget* widget) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Text, Qt::red);
@@ -42,7 +40,7 @@ QLineEdit* totals_frame::text_box(const char* name, const QString& text, twips_r
     box->setCursorPosition(0);
     if (!border || program_.grey_framed_boxes) {
         QPalette p = box->palette();
-        p.setColor(QPalette::Base, window_grey);
+        p.setColor(QPalette::Base, light_grey);
         box->setPalette(p);
     }
     return box;
@@ -64,7 +62,7 @@ void totals_frame::build(totals_program program) {
     setWindowIcon(p.icon);
     setFont(form_font(true));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, window_grey);
+    pal.setColor(QPalette::Window, light_grey);
     setPalette(pal);
     setAutoFillBackground(true);
     set_client_size_twips(p.client_twips.width(), p.client_twips.height());

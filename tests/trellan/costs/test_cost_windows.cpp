@@ -508,7 +508,7 @@ private slots:
         estimate_module::costs().costform_framing_2x6_wood_per_foot = 0.95f;
         common::ui::FormBase* one = open_page_one();
         named(one, "Text14")->setText(QStringLiteral("1.25"));
-        // No worksheet window yet: the pointer is left alone and nothing is stored.
+        // The worksheet window's load puts the pointer back, and the typed price is not stored.
         click(one, "Command3");
         QVERIFY(!fx->doubles.busy.busy());
         bool busy_when_shown = false;
