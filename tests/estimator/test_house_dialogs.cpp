@@ -16,6 +16,9 @@
 #include <QListWidget>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace common::dialogs;
 using test_support::Answer;
@@ -211,4 +214,6 @@ private slots:
 };
 
 REGISTER_TEST(TestHouseDialogs)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_house_dialogs.moc"

@@ -25,6 +25,9 @@
 #include <map>
 #include <set>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using common::ui::FormBase;
 using test_support::program_description;
 
@@ -345,8 +348,6 @@ int at_once_presses_run = 0;
 
 } // namespace
 
-Q_DECLARE_METATYPE(route)
-
 class TestHostileInput : public QObject {
     Q_OBJECT
 private slots:
@@ -551,4 +552,6 @@ private slots:
 };
 
 REGISTER_TEST(TestHostileInput)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_hostile_input.moc"

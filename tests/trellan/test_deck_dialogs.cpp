@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using namespace common::dialogs;
 using test_support::Answer;
 
 using text_field = QString deck_estimate::*;
-Q_DECLARE_METATYPE(text_field)
 
 namespace {
 
@@ -275,4 +277,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckDialogs)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_deck_dialogs.moc"

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -89,8 +92,6 @@ bool chosen(CalculatorFrame& w, const char* option) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Floats)
 
 class TestElect : public test_support::EstimatorTestCase {
     Q_OBJECT
@@ -403,4 +404,6 @@ private slots:
 };
 
 REGISTER_TEST(TestElect)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_elect.moc"

@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QLabel>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -642,4 +645,6 @@ private slots:
 };
 
 REGISTER_TEST(TestFinishFrame)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_frame.moc"

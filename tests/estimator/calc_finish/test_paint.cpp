@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -48,8 +51,6 @@ const Boxes inside = {{"text1", "40"}, {"text2", "8"},  {"text3", "400"}, {"Text
                       {"Text5", "12"}, {"text6", "10"}, {"Text12", "20"}, {"Text8", ".40"}};
 
 } // namespace
-
-Q_DECLARE_METATYPE(mode_fields)
 
 class TestPaint : public test_support::EstimatorTestCase {
     Q_OBJECT
@@ -183,4 +184,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPaint)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_paint.moc"

@@ -7,6 +7,9 @@
 
 #include <QRadioButton>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -281,4 +284,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPluming)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_pluming.moc"

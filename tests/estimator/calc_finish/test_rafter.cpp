@@ -5,6 +5,9 @@
 
 #include <QRadioButton>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -45,8 +48,6 @@ bool chosen(CalculatorFrame& w, const char* option) {
 const Section untouched = {0, 0, 0, 0, 0};
 
 } // namespace
-
-Q_DECLARE_METATYPE(Section)
 
 class TestRafter : public test_support::EstimatorTestCase {
     Q_OBJECT
@@ -207,4 +208,6 @@ private slots:
 };
 
 REGISTER_TEST(TestRafter)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_rafter.moc"

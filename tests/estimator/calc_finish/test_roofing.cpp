@@ -4,6 +4,9 @@
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -194,4 +197,6 @@ private slots:
 };
 
 REGISTER_TEST(TestRoofing)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_roofing.moc"

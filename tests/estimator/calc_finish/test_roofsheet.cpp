@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -333,4 +336,6 @@ private slots:
 };
 
 REGISTER_TEST(TestRoofsheet)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_roofsheet.moc"

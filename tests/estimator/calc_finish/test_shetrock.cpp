@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -56,8 +59,6 @@ Boxes piece(const QString& length, const QString& height) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(group_fields)
 
 class TestShetrock : public test_support::EstimatorTestCase {
     Q_OBJECT
@@ -310,4 +311,6 @@ private slots:
 };
 
 REGISTER_TEST(TestShetrock)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_shetrock.moc"

@@ -6,6 +6,9 @@
 
 #include <QLabel>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -269,4 +272,6 @@ private slots:
 };
 
 REGISTER_TEST(TestSiding)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_siding.moc"

@@ -4,6 +4,9 @@
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -160,4 +163,6 @@ private slots:
 };
 
 REGISTER_TEST(TestStucco)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_stucco.moc"

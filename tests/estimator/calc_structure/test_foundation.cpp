@@ -6,6 +6,9 @@
 
 #include <QAction>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -407,4 +410,6 @@ private slots:
 };
 
 REGISTER_TEST(TestFoundation)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_foundation.moc"

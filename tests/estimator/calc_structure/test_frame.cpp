@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::house_number;
@@ -606,4 +609,6 @@ private slots:
 };
 
 REGISTER_TEST(TestCalculatorFrame)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_frame.moc"

@@ -5,6 +5,9 @@
 
 #include <QAction>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -676,4 +679,6 @@ private:
 REGISTER_TEST(TestFlojoist)
 REGISTER_TEST(TestCeiling)
 REGISTER_TEST(TestWoodwall)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_framing.moc"

@@ -5,6 +5,9 @@
 
 #include <QAction>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -518,4 +521,6 @@ private slots:
 
 REGISTER_TEST(TestBlock)
 REGISTER_TEST(TestGrout)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_masonry.moc"

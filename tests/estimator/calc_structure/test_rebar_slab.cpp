@@ -5,6 +5,9 @@
 
 #include <QAction>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using namespace calc_test;
 using test_support::Answer;
@@ -274,4 +277,6 @@ private slots:
 
 REGISTER_TEST(TestRebar)
 REGISTER_TEST(TestSlab)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_rebar_slab.moc"

@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Icon;
@@ -189,4 +192,6 @@ private slots:
 };
 
 REGISTER_TEST(TestCostFile)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_cost_file.moc"

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <set>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Icon;
@@ -260,4 +263,6 @@ private slots:
 };
 
 REGISTER_TEST(TestEstimateFile)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_estimate_file.moc"

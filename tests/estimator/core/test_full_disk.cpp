@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Icon;
@@ -130,4 +133,6 @@ private slots:
 };
 
 REGISTER_TEST(TestFullDisk)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_full_disk.moc"

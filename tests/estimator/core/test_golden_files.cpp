@@ -12,6 +12,9 @@
 #include <QTest>
 #include <type_traits>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Icon;
@@ -326,4 +329,6 @@ private slots:
 };
 
 REGISTER_TEST(TestGoldenFiles)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_golden_files.moc"

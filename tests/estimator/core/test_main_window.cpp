@@ -17,13 +17,15 @@
 #include <QScreen>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
 
 using Flag = int16_t house_estimate::*;
-Q_DECLARE_METATYPE(Flag)
 
 // The three fields of a general item.
 struct ItemFields {
@@ -31,7 +33,6 @@ struct ItemFields {
     float house_estimate::*labor;
     float house_estimate::*qty;
 };
-Q_DECLARE_METATYPE(ItemFields)
 #define ITEM(stem)                                                                                                     \
     ItemFields {                                                                                                       \
         &house_estimate::form1_##stem##_cost, &house_estimate::form1_##stem##_labor,                                   \
@@ -608,4 +609,6 @@ private slots:
 };
 
 REGISTER_TEST(TestMainWindow)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_main_window.moc"

@@ -7,12 +7,13 @@
 #include <QTest>
 #include <functional>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using Setup = std::function<void(house_estimate&, house_unit_costs&)>;
 using Result = std::function<double(const house_estimate&)>;
-Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(Result)
 
 // A field the recomputation writes and the value worked out for it by hand.
 struct Expected {
@@ -21,7 +22,6 @@ struct Expected {
     double expected;
 };
 using ExpectedFields = QList<Expected>;
-Q_DECLARE_METATYPE(ExpectedFields)
 #define FIELD(name, value)                                                                                             \
     Expected {                                                                                                         \
 #name, [](const house_estimate& e) { return double(e.name); }, value                                           \
@@ -684,4 +684,6 @@ private slots:
 };
 
 REGISTER_TEST(TestRecompute)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_recompute.moc"

@@ -23,6 +23,9 @@
 #include <map>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
@@ -319,7 +322,7 @@ private slots:
             if (box == QLatin1String(b.box)) field = b.field;
         set(field, value);
         w.open();
-        QLineEdit* edit_box = ::box(w, box.toLatin1().constData());
+        QLineEdit* edit_box = TEST_FILE_SCOPE::box(w, box.toLatin1().constData());
         QCOMPARE(edit_box->text(), shown);
         if (edit) edit_box->setText(typed);
         click_exit(w);
@@ -716,4 +719,6 @@ private slots:
 };
 
 REGISTER_TEST(TestCostWindows)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_cost_windows.moc"

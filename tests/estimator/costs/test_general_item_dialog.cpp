@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 
@@ -226,4 +229,6 @@ private slots:
 };
 
 REGISTER_TEST(TestGeneralItemDialog)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_general_item_dialog.moc"

@@ -13,6 +13,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using common::dialogs::user_list_window;
 using common::ui::twips;
@@ -83,8 +86,6 @@ QStringList tab_chain(QWidget& window, QWidget* first) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(house_list)
 
 class TestUserLists : public test_support::EstimatorTestCase {
     Q_OBJECT
@@ -386,4 +387,6 @@ private slots:
 };
 
 REGISTER_TEST(TestUserLists)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_user_lists.moc"

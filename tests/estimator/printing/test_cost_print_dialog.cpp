@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
@@ -392,4 +395,6 @@ private slots:
 };
 
 REGISTER_TEST(TestCostPrintDialog)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_cost_print_dialog.moc"

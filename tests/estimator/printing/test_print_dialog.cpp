@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
@@ -321,4 +324,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPrintDialog)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_print_dialog.moc"

@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 
@@ -152,4 +155,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPrintPdf)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_print_pdf.moc"

@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::shown_lines;
 using Estimate = house_estimate;
@@ -682,4 +685,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPrintedEstimate)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_printed_estimate.moc"

@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using Estimate = house_estimate;
 using Costs = house_unit_costs;
@@ -688,5 +691,7 @@ private slots:
 };
 
 REGISTER_TEST(TestClipboardText)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_clipboard_text.moc"

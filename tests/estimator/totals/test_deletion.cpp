@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::include_flags;
 using test_support::trade_doubles;
@@ -256,5 +259,7 @@ private slots:
 };
 
 REGISTER_TEST(TestDeletion)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_deletion.moc"

@@ -6,6 +6,9 @@
 #include <functional>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using Estimate = house_estimate;
 using Costs = house_unit_costs;
@@ -872,5 +875,7 @@ private slots:
 };
 
 REGISTER_TEST(TestTotalLines)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_total_lines.moc"

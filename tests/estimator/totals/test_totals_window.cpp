@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace estimator;
 using test_support::Answer;
 using test_support::Buttons;
@@ -358,5 +361,7 @@ private slots:
 };
 
 REGISTER_TEST(TestTotalsWindow)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_totals_window.moc"

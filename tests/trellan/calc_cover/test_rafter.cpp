@@ -7,6 +7,9 @@
 #include <array>
 #include <cmath>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
@@ -330,4 +333,6 @@ private slots:
 };
 
 REGISTER_TEST(TestRafter)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_rafter.moc"

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <cmath>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
@@ -235,4 +238,6 @@ private slots:
 };
 
 REGISTER_TEST(TestRoofing)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_roofing.moc"

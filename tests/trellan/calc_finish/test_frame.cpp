@@ -2,6 +2,9 @@
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::deck_number;
 using test_support::deck_price;
@@ -116,4 +119,6 @@ public:
 };
 
 REGISTER_TEST(TestDeckFinishFrame)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_frame.moc"

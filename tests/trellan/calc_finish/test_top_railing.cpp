@@ -6,6 +6,9 @@
 #include <limits>
 #include <variant>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
@@ -157,7 +160,7 @@ private slots:
         type_all(w, {{"Text1", length}, {"Text11", middle_rails}, {"Text2", labor}});
         click(w, calculate_button);
         QVERIFY(fx->doubles.messages.shown.empty());
-        QCOMPARE(::figures(), figures);
+        QCOMPARE(TEST_FILE_SCOPE::figures(), figures);
         QCOMPARE(result_texts(w), shown);
         QCOMPARE(record().railing_form_included, int16_t(1));
         QCOMPARE(record().shared_slab_railing_length_feet, float(common::leading_number(length)));
@@ -330,4 +333,6 @@ private slots:
 };
 
 REGISTER_TEST(TestTopRailing)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_top_railing.moc"

@@ -6,6 +6,9 @@
 #include <array>
 #include <limits>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
@@ -439,4 +442,6 @@ private slots:
 };
 
 REGISTER_TEST(TestColumns)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_columns.moc"

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QDir>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
@@ -294,4 +297,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDecking)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_decking.moc"

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <array>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
@@ -401,4 +404,6 @@ private slots:
 };
 
 REGISTER_TEST(TestFlojoist)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_flojoist.moc"

@@ -4,6 +4,9 @@
 
 #include <QDir>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
@@ -318,4 +321,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPiers)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_piers.moc"

@@ -4,6 +4,9 @@
 
 #include <QDir>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
@@ -223,4 +226,6 @@ private slots:
 };
 
 REGISTER_TEST(TestPosts)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_posts.moc"

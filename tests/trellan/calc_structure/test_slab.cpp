@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QDir>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Icon;
@@ -265,4 +268,6 @@ private slots:
 };
 
 REGISTER_TEST(TestSlab)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_slab.moc"

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QLabel>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace calc_test;
 using test_support::Answer;
 using test_support::Buttons;
@@ -76,8 +79,6 @@ bool all_shown(CalculatorFrame& w, const QStringList& names, bool shown) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(stair_figures)
 
 class TestStairs : public test_support::TrellanTestCase {
     Q_OBJECT
@@ -441,4 +442,6 @@ private slots:
 };
 
 REGISTER_TEST(TestStairs)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_stairs.moc"

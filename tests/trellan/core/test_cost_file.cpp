@@ -14,6 +14,9 @@
 #include <type_traits>
 #include <unistd.h>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 using test_support::Buttons;
@@ -420,4 +423,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckCostFile)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_cost_file.moc"

@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 using Setup = std::function<void(deck_estimate&, deck_unit_costs&)>;
-Q_DECLARE_METATYPE(Setup)
 
 namespace {
 
@@ -319,7 +321,6 @@ const std::vector<named_float>& floats_reset_keeps() {
 #undef F
 
 } // namespace
-Q_DECLARE_METATYPE(ExpectedFields)
 
 #define FIELD(name, value)                                                                                             \
     Expected {                                                                                                         \
@@ -1011,4 +1012,6 @@ private slots:
 };
 
 REGISTER_TEST(TestEstimateModule)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_estimate_module.moc"

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using common::openers;
 using test_support::Answer;
@@ -24,7 +27,6 @@ using test_support::Buttons;
 using test_support::Icon;
 
 using Flag = int16_t deck_estimate::*;
-Q_DECLARE_METATYPE(Flag)
 
 namespace {
 
@@ -504,4 +506,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckMainWindow)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_main_window.moc"

@@ -23,6 +23,9 @@
 #include <map>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using common::openers;
 using test_support::Answer;
@@ -672,4 +675,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckCostWindows)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_cost_windows.moc"

@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using common::openers;
 using test_support::Answer;
@@ -23,7 +26,6 @@ using test_support::Buttons;
 using test_support::Icon;
 
 using Field = float deck_estimate::*;
-Q_DECLARE_METATYPE(Field)
 
 namespace {
 
@@ -445,4 +447,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckGeneralItemDialog)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_general_item_dialog.moc"

@@ -11,6 +11,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using common::dialogs::user_list_window;
 using test_support::Answer;
@@ -93,8 +96,6 @@ void both_lists() {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(deck_list)
 
 class TestDeckUserLists : public test_support::TrellanTestCase {
     Q_OBJECT
@@ -375,4 +376,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckUserLists)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_user_lists.moc"

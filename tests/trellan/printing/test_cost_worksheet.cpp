@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 using test_support::Buttons;
@@ -374,4 +377,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckCostWorksheet)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_cost_worksheet.moc"

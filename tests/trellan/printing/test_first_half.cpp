@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::shown;
 
@@ -436,4 +439,6 @@ private slots:
 };
 
 REGISTER_TEST(TestFirstHalf)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_first_half.moc"

@@ -17,13 +17,14 @@
 #include <algorithm>
 #include <tuple>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 using test_support::Buttons;
 using test_support::Icon;
 using test_support::shown_document;
-
-Q_DECLARE_METATYPE(trellan::printed_lines)
 
 namespace {
 
@@ -509,4 +510,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckPrintDialog)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_print_dialog.moc"

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 
@@ -174,4 +177,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckPrintPdf)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_print_pdf.moc"

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 
 namespace {
@@ -550,4 +553,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckSecondHalf)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_second_half.moc"

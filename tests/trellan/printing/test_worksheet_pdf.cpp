@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 
@@ -87,4 +90,6 @@ private slots:
 };
 
 REGISTER_TEST(TestDeckWorksheetPdf)
+} // namespace TEST_FILE_SCOPE
+
 #include "test_worksheet_pdf.moc"

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 
 namespace {
@@ -130,5 +133,7 @@ private slots:
 };
 
 REGISTER_TEST(TestClipboardText)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_clipboard_text.moc"

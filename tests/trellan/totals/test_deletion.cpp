@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::deck_flags;
 using test_support::deck_trade_floats;
@@ -228,5 +231,7 @@ private slots:
 };
 
 REGISTER_TEST(TestDeletion)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_deletion.moc"

@@ -4,9 +4,11 @@
 #include <QTest>
 #include <functional>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using Fill = std::function<void(deck_estimate&)>;
-Q_DECLARE_METATYPE(Fill)
 
 namespace {
 
@@ -346,5 +348,7 @@ private slots:
 };
 
 REGISTER_TEST(TestTotalLines)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_total_lines.moc"

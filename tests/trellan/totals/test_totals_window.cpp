@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTest>
 
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
 using namespace trellan;
 using test_support::Answer;
 using test_support::Buttons;
@@ -451,5 +454,7 @@ private slots:
 };
 
 REGISTER_TEST(TestTotalsWindow)
+
+} // namespace TEST_FILE_SCOPE
 
 #include "test_totals_window.moc"
