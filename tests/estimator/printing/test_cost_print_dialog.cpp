@@ -1,9 +1,9 @@
 #include "estimator/core/estimate_module.h"
 #include "estimator/costs/unit_costs_window.h"
 #include "estimator/printing/cost_print_dialog.h"
-#include "tests/estimator/printing/print_helpers.h"
 #include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 #include "estimator/printing/print_dialog.h"
-#include "tests/estimator/printing/print_helpers.h"
 #include "tests/support/estimator_fixture.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 
 #include <QAction>

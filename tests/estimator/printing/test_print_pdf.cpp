@@ -3,10 +3,10 @@
 #include "estimator/core/estimate_module.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "estimator/printing/print_dialog.h"
-#include "tests/estimator/printing/print_helpers.h"
 #include "tests/estimator/totals/full_estimate.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 
 #include <QDir>
@@ -38,26 +38,6 @@ void use_cost_file_without_zero_prices(const test_support::ProgramFixture& fx) {
     }
     fx.write_file(QStringLiteral("default.cst"), lines.join(QStringLiteral("\r\n")).toLatin1());
     QVERIFY(read_default_cost_file());
-}
-
-// The words of each page, in the order they were printed (the type's ligatures read back as their letters).
-QList<QStringList> words_of(const QStringList& page_texts) {
-    QList<QStringList> out;
-    for (const QString& page : page_texts)
-        out << page.normalized(QString::NormalizationForm_KC)
-                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return out;
-}
-QList<QStringList> words_of(const test_support::RecordedDocument& doc) {
-    QList<QStringList> out;
-    for (const QStringList& page : test_support::shown_pages(doc)) {
-        QStringList words;
-        for (QString line : page)
-            words << line.replace(QRegularExpression(QStringLiteral("\\[\\d+\\]")), QStringLiteral(" "))
-                         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        out << words;
-    }
-    return out;
 }
 
 void print_with_dialog(test_support::ProgramFixture& fx) {
@@ -100,7 +80,7 @@ private slots:
         QCOMPARE(recorded.pages.size(), size_t(6));
         QCOMPARE(test_support::pdf_page_count(path), 6);
         const QStringList texts = test_support::pdf_page_texts(path);
-        const QList<QStringList> printed = words_of(texts), expected = words_of(recorded);
+        const QList<QStringList> printed = test_support::words_of(texts), expected = test_support::words_of(recorded);
         QCOMPARE(printed.size(), expected.size());
         for (qsizetype page = 0; page < printed.size(); ++page)
             QCOMPARE(printed[page], expected[page]);
@@ -144,7 +124,8 @@ private slots:
             QFile::copy(path, qEnvironmentVariable("PRINT_PDF_KEEP") + (blank ? "-blank.pdf" : "-costs.pdf"));
 
         QCOMPARE(test_support::pdf_page_count(path), 1);
-        const QList<QStringList> printed = words_of(test_support::pdf_page_texts(path)), expected = words_of(recorded);
+        const QList<QStringList> printed = test_support::words_of(test_support::pdf_page_texts(path)),
+                                 expected = test_support::words_of(recorded);
         QCOMPARE(printed.size(), 1);
         QCOMPARE(printed[0], expected[0]);
         for (const test_support::pdf_word& w : test_support::pdf_words(path)) {

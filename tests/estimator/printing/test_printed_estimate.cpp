@@ -1,6 +1,6 @@
 #include "common/run_time_error.h"
 #include "estimator/printing/printed_estimate.h"
-#include "tests/estimator/printing/print_helpers.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "common/openers.h"
-#include "tests/estimator/printing/print_helpers.h"
 #include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 #include "tests/trellan/printing/deck_cost_table.h"
 #include "trellan/core/estimate_module.h"

@@ -1,4 +1,4 @@
-#include "tests/estimator/printing/print_helpers.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/printing/printed_estimate.h"
 

@@ -1,6 +1,6 @@
 #include "common/run_time_error.h"
-#include "tests/estimator/printing/print_helpers.h"
 #include "tests/support/deck_program.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/main_window.h"

@@ -1,9 +1,9 @@
 #include "common/platform/qt_backends.h"
 #include "common/record_layout.h"
 #include "common/records.h"
-#include "tests/estimator/printing/print_helpers.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/core/deck_unit_costs.h"
 #include "trellan/core/estimate_layout.h"
@@ -42,26 +42,6 @@ void fill_full_deck_estimate() {
         e.labor_mat_items[row] = {QString(), QStringLiteral("Labour ") + n, n, QStringLiteral("hr"),
                                   QStringLiteral("35")};
     }
-}
-
-// The words of each page, in the order they were printed (the type's ligatures read back as their letters).
-QList<QStringList> words_of(const QStringList& page_texts) {
-    QList<QStringList> out;
-    for (const QString& page : page_texts)
-        out << page.normalized(QString::NormalizationForm_KC)
-                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return out;
-}
-QList<QStringList> words_of(const test_support::RecordedDocument& doc) {
-    QList<QStringList> out;
-    for (const QStringList& page : test_support::shown_pages(doc)) {
-        QStringList words;
-        for (QString line : page)
-            words << line.replace(QRegularExpression(QStringLiteral("\\[\\d+\\]")), QStringLiteral(" "))
-                         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        out << words;
-    }
-    return out;
 }
 
 void print_with_dialog(test_support::ProgramFixture& fx) {
@@ -107,7 +87,7 @@ private slots:
         // Every page as the count broke it, every word of every line on its page.
         QCOMPARE(test_support::pdf_page_count(path), int(recorded.pages.size()));
         const QStringList texts = test_support::pdf_page_texts(path);
-        const QList<QStringList> printed = words_of(texts), expected = words_of(recorded);
+        const QList<QStringList> printed = test_support::words_of(texts), expected = test_support::words_of(recorded);
         QCOMPARE(printed.size(), expected.size());
         for (qsizetype page = 0; page < printed.size(); ++page)
             QCOMPARE(printed[page], expected[page]);
@@ -161,7 +141,7 @@ private slots:
         QFile::remove(QStringLiteral(SCREENSHOT_DIR "/deck_pages.pdf"));
         QFile::copy(path, QStringLiteral(SCREENSHOT_DIR "/deck_pages.pdf"));
         QCOMPARE(test_support::pdf_page_count(path), 3);
-        const QList<QStringList> pages = words_of(test_support::pdf_page_texts(path));
+        const QList<QStringList> pages = test_support::words_of(test_support::pdf_page_texts(path));
         QCOMPARE(pages.size(), 3);
         QCOMPARE(pages[0].mid(0, 6), (QStringList{"Item", "1", "1", "Yards", "$1", "$10"}));
         QCOMPARE(pages[0].mid(pages[0].size() - 8),
