@@ -21,19 +21,6 @@ using test_support::Answer;
 
 namespace {
 
-QStringList words_of_page(const QString& page_text) {
-    return page_text.normalized(QString::NormalizationForm_KC)
-        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-}
-
-QStringList words_of(const test_support::RecordedDocument& doc) {
-    QStringList words;
-    for (QString line : test_support::shown_document(doc))
-        words << line.replace(QRegularExpression(QStringLiteral("\\[\\d+\\]")), QStringLiteral(" "))
-                     .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    return words;
-}
-
 void print_worksheet(test_support::ProgramFixture& fx, bool blank) {
     cost_print_dialog& w = cost_print_dialog::show_it();
     QTest::mouseClick(blank ? w.Option3 : w.Option4, Qt::LeftButton);
@@ -81,7 +68,7 @@ private slots:
         QCOMPARE(test_support::pdf_page_count(path), 1);
         const QStringList pages = test_support::pdf_page_texts(path);
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(words_of_page(pages[0]), words_of(recorded));
+        QCOMPARE(test_support::words_of(pages), test_support::words_of(recorded));
         for (const test_support::pdf_word& w : test_support::pdf_words(path)) {
             QVERIFY2(w.x_min >= 18 - 0.5 && w.x_max <= 612 - 18 + 0.5, qPrintable(w.text));
             QVERIFY2(w.y_min >= 18 - 0.5 && w.y_max <= 792 - 18 + 0.5, qPrintable(w.text));
