@@ -1,5 +1,5 @@
-// The one place where the shared checks learn about the deck program: its windows, trades, file commands and
-// records. What the deck cannot do yet (its print) is left empty.
+// The one place where the shared checks learn about the deck program: its windows, trades, file commands, print
+// and records.
 #include "tests/support/deck_program.h"
 
 #include "tests/support/program_records.h"
@@ -14,9 +14,11 @@
 #include "trellan/core/main_window.h"
 #include "trellan/core/trades.h"
 #include "trellan/core/unit_cost.h"
+#include "trellan/printing/print_dialog.h"
 #include "trellan/windows.h"
 
 #include <QDir>
+#include <QPushButton>
 
 namespace test_support {
 
@@ -112,6 +114,16 @@ program_description describe_deck() {
         p, {&estimate_module::estimate, &estimate_module::costs, &trellan::read_estimate_file,
             &trellan::estimate_file_bytes, &trellan::cost_file_layout, &estimate_module::recompute_estimate,
             &deck_estimate::shared_save_path});
+    p.print_estimate = [] { trellan::print_dialog::show_it().Command1->click(); };
+    // The deck keeps its print's date and line count in its record: a print changes them, a save does not.
+    const auto saved = p.as_saved;
+    p.as_saved = [saved](const records_copy& before, const records_copy& after) {
+        const records_copy kept = saved(before, after);
+        deck_estimate e = estimate_in<deck_estimate>(kept);
+        e.printbox_print_date = estimate_in<deck_estimate>(after).printbox_print_date;
+        e.printbox_line_count = estimate_in<deck_estimate>(after).printbox_line_count;
+        return records_copy{std::make_shared<const deck_estimate>(e), kept.costs};
+    };
     p.uncarried_numbers = uncarried_numbers();
     return p;
 }
