@@ -134,6 +134,13 @@ private slots:
                                    << "" << int(not_asked) << 0 << 1 << 120.0f / 47 << 120.0f / 47 * 12 + 20
                                    << (120.0f / 47 * 12 + 20) * 1.25f << (120.0f / 47 * 12 + 20) * 0.75f
                                    << QStringList{"3", "51", "$63", "$38"};
+        // 36 inches leaves 35: 210 / 35 = 6 joists of 12 feet, two rims of 17.5: 107 feet.
+        QTest::newRow("36 inches") << ""
+                                   << "12"
+                                   << "17.5"
+                                   << "36"
+                                   << "" << int(not_asked) << 0 << 1 << 6.0f << 107.0f << 133.75f << 80.25f
+                                   << QStringList{"6", "107", "$134", "$80"};
         // 20 by 20 asks nothing: 240 / 23 joists of 20 feet, two rims of 20.
         QTest::newRow("20 by 20, 2x10") << "Option8"
                                         << "20"
