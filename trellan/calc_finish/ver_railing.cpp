@@ -1,10 +1,12 @@
 #include "trellan/calc_finish/ver_railing.h"
 
 #include "common/numbers.h"
+#include "common/ui/geometry.h"
 #include "trellan/core/estimate_module.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace trellan {
 
@@ -18,6 +20,30 @@ constexpr int default_post = 2;
 
 const QString wood_rails_label = QStringLiteral("Length of mid pieces in inches");
 const QString lattice_label = QStringLiteral("Vertical spacing of mid pieces");
+
+// The post sizes stand in a row on the window over their picture (twips).
+constexpr twips_rect post_picture = {90, 1500, 3690, 375};
+constexpr int post_option_left = 150, post_option_top = 1560, post_option_pitch = 690, post_option_width = 660;
+
+// Our own drawing under the post sizes: a length of railing whose rails run above and below the sizes, with a post
+// between each two, so that each size stands in a bay of its own.
+void draw_post_bays(QPainter& p, const QRect& area) {
+    using common::ui::twips;
+    const QColor wood(181, 132, 80);
+    p.fillRect(area, QColor(245, 228, 196));
+    // The rails and the end posts take what the sizes leave free at the picture's edges.
+    const int top = twips(post_option_top - post_picture.top) - area.top();
+    const int bottom = area.bottom() + 1 - twips(post_option_top + 255 - post_picture.top);
+    const int side = twips(post_option_left - post_picture.left) - area.left();
+    p.fillRect(QRect(area.left(), area.top(), area.width(), top), wood);
+    p.fillRect(QRect(area.left(), area.bottom() + 1 - bottom, area.width(), bottom), wood);
+    p.fillRect(QRect(area.left(), area.top(), side, area.height()), wood);
+    p.fillRect(QRect(area.right() + 1 - side, area.top(), side, area.height()), wood);
+    for (int n = 1; n < 5; ++n) {
+        const int gap = twips(post_option_left - post_picture.left + n * post_option_pitch) - 2;
+        p.fillRect(QRect(gap, area.top(), 2, area.height()), wood);
+    }
+}
 
 common::ui::frame_label heading(const char* name, const QString& caption, common::ui::twips_rect place,
                                 const char* within = nullptr) {
@@ -56,7 +82,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
     for (int n = 0; n < 5; ++n)
         choices.push_back({post_options[n],
                            QString::fromLatin1(post_captions[n]),
-                           {150 + n * 690, 1560, 660, 255},
+                           {post_option_left + n * post_option_pitch, post_option_top, post_option_width, 255},
                            nullptr,
                            n == default_post,
                            n == default_post,
@@ -106,7 +132,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
                            {.from = "Text6", .to = "Option1"}},
            .tab_order = {"Text1", "Text2", "Text3", "Option2", "Option10", "Text4", "Text5", "Option5", "Option11",
                          "Command1", "Command5", "Command6"},
-           .groups = {{"Picture6", {90, 1500, 3690, 375}},
+           .groups = {{.name = "Picture6", .place = post_picture, .drawing = draw_post_bays},
                       {"Picture4", {90, 2310, 3690, 360}},
                       {"Picture1", {90, 3810, 3690, 360}},
                       {"Picture5", {90, 3810, 3690, 360}}},

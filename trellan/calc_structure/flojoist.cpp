@@ -1,16 +1,61 @@
 #include "trellan/calc_structure/flojoist.h"
 
+#include "common/ui/geometry.h"
 #include "trellan/core/estimate_module.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
 
 namespace trellan {
 
 namespace {
 using Costs = deck_unit_costs;
 
-// The size options, 2x4 to 4x6, in the order of the lumber price list.
+// The size options, 2x4 to 4x6, in the order of the lumber price list, in two rows from this top of their picture.
 constexpr const char* size_options[] = {"Option5", "Option6", "Option7", "Option8", "Option9", "Option10", "Option11"};
+constexpr int size_rows_top = 900;
+
+// Our own drawing above the size options: the joists seen end on, standing on a beam under the deck boards, with
+// the spacing marked between two of them.
+void draw_joists(QPainter& p, const QRect& area) {
+    const QRectF r(area.left() + 12, area.top() + 6, area.width() - 24, common::ui::twips(size_rows_top) - 16);
+    const QColor wood(222, 184, 135);
+    const QColor edge(110, 75, 40);
+    const int joists = 6;
+    const double joist_width = 6, board = 5, beam = 8;
+    const double pitch = (r.width() - joist_width) / (joists - 1);
+    p.setPen(QPen(edge, 1));
+
+    // The deck boards across the top, with a small gap between each two.
+    p.setBrush(wood.lighter(108));
+    for (double x = r.left(); x < r.right(); x += 30)
+        p.drawRect(QRectF(x, r.top(), std::min(28.0, r.right() - x), board));
+    p.setBrush(wood.darker(118));
+    p.drawRect(QRectF(r.left(), r.bottom() - beam, r.width(), beam));
+    p.setBrush(wood);
+    const double joist_top = r.top() + board, joist_height = r.height() - board - beam;
+    for (int k = 0; k < joists; ++k)
+        p.drawRect(QRectF(r.left() + k * pitch, joist_top, joist_width, joist_height));
+
+    // The spacing, from the middle of one joist to the middle of the next.
+    const double from = r.left() + 2 * pitch + joist_width / 2, to = from + pitch;
+    const double y = joist_top + joist_height * 0.7;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::blue, 1));
+    p.drawLine(QPointF(from, y), QPointF(to, y));
+    for (const auto& [tip, back] : {std::pair{from, from + 5}, std::pair{to, to - 5}}) {
+        p.drawLine(QPointF(tip, y), QPointF(back, y - 3));
+        p.drawLine(QPointF(tip, y), QPointF(back, y + 3));
+    }
+    QFont small = p.font();
+    small.setPointSizeF(7);
+    small.setBold(false);
+    p.setFont(small);
+    p.drawText(QRectF(from, joist_top, pitch, y - joist_top - 1), Qt::AlignHCenter | Qt::AlignBottom,
+               QStringLiteral("Spacing"));
+}
 } // namespace
 
 floor_joist_calculator::floor_joist_calculator() {
@@ -50,7 +95,7 @@ floor_joist_calculator::floor_joist_calculator() {
     for (size_t n = 0; n < std::size(size_options); ++n)
         choices.push_back({size_options[n],
                            QString::fromLatin1(lumber_sizes[n].caption),
-                           {60 + int(n % 4) * 1050, n < 4 ? 900 : 1200, 900, 255},
+                           {60 + int(n % 4) * 1050, size_rows_top + (n < 4 ? 0 : 300), 900, 255},
                            "Picture2",
                            n == 1,
                            n == 1,
@@ -89,7 +134,7 @@ floor_joist_calculator::floor_joist_calculator() {
                        "Command4", "Command3"},
          .groups = {{"Picture3", {3300, 3000, layout.panel_width(), 330}},
                     {"Picture1", {90, 2940, 3060, 600}},
-                    {"Picture2", {3300, 3390, layout.panel_width(), 1590}}},
+                    {.name = "Picture2", .place = {3300, 3390, layout.panel_width(), 1590}, .drawing = draw_joists}},
          .choices = std::move(choices),
          .labels = {{"label_Option1", QStringLiteral("Are joists parallel  to the length?"), {90, 1620, 2520, 480}},
                     {"Label12", QStringLiteral("Running the length or width?"), {60, 30, 2900, 255}, "Picture1"}},

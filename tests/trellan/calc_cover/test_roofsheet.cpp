@@ -95,6 +95,10 @@ private slots:
         QTest::newRow("section two, boards")
             << QStringList{"Option6", "Option4"} << "4" << 3 << float(2 * (along_rafter * 12 * 240 / 12) / 6)
             << double(0.9f) << double(0.3f) << QStringList{"586", "$527", "$176"};
+        // 12 is the steepest pitch that gives no warning: a rise of 72 inches over the run of 72.
+        QTest::newRow("pitch 12") << QStringList{} << "12" << 0
+                                  << float(2 * ((std::sqrt(72.0 * 72 + 72 * 72) + 12) / 12 * 240 / 12) / 32) << 12.5
+                                  << 32 * 0.4 << QStringList{"12", "$148", "$152"};
         // A negative pitch is no warning: the rise squared is the same.
         QTest::newRow("negative pitch") << QStringList{} << "-4" << 0 << float(2 * (along_rafter * 240 / 12) / 32)
                                         << 12.5 << 32 * 0.4 << QStringList{"9", "$114", "$117"};

@@ -468,6 +468,20 @@ private slots:
         QVERIFY(fx->program.same_estimate(stored, fx->program.live_records()));
     }
 
+    // The post sizes stand on the window over our drawing of a railing: the picture shows more than its ground
+    // around them, and a click at the middle of each size reaches that size, not the picture.
+    void post_sizes_over_the_drawing() {
+        CalculatorFrame& w = open_railing();
+        const std::vector<const char*> sizes = {"Option1", "Option8", "Option2", "Option3", "Option4"};
+        const int ink = ink_in_picture(w, "Picture6", sizes);
+        QVERIFY2(ink > 500, qPrintable(QStringLiteral("%1 pixels drawn").arg(ink)));
+        for (const char* name : sizes) {
+            QWidget* option = control(w, name);
+            QVERIFY2(option->isVisible(), name);
+            QCOMPARE(w.childAt(option->mapTo(&w, option->rect().center())), option);
+        }
+    }
+
     void picture() {
         CalculatorFrame& w = open_railing();
         type_inputs(w, {"10", "48", "36", "4", "30"});

@@ -67,6 +67,9 @@ QList<float> figures(const set_fields& s) {
     return out;
 }
 
+// The size options, 2x4 to 4x6.
+constexpr const char* size_options[] = {"Option5", "Option6", "Option7", "Option8", "Option9", "Option10", "Option11"};
+
 void click_all(CalculatorFrame& w, const QString& options) {
     for (const QString& o : options.split(' ', Qt::SkipEmptyParts))
         choose(w, o.toLatin1().constData());
@@ -134,6 +137,13 @@ private slots:
                                    << "" << int(not_asked) << 0 << 1 << 120.0f / 47 << 120.0f / 47 * 12 + 20
                                    << (120.0f / 47 * 12 + 20) * 1.25f << (120.0f / 47 * 12 + 20) * 0.75f
                                    << QStringList{"3", "51", "$63", "$38"};
+        // 36 inches leaves 35: 210 / 35 = 6 joists of 12 feet, two rims of 17.5: 107 feet.
+        QTest::newRow("36 inches") << ""
+                                   << "12"
+                                   << "17.5"
+                                   << "36"
+                                   << "" << int(not_asked) << 0 << 1 << 6.0f << 107.0f << 133.75f << 80.25f
+                                   << QStringList{"6", "107", "$134", "$80"};
         // 20 by 20 asks nothing: 240 / 23 joists of 20 feet, two rims of 20.
         QTest::newRow("20 by 20, 2x10") << "Option8"
                                         << "20"
@@ -392,6 +402,20 @@ private slots:
         estimate_module::recompute_estimate();
         QCOMPARE(figures(set_one), one);
         QCOMPARE(figures(set_two), two);
+    }
+
+    // The size options stand over our drawing of joists: the picture shows more than its ground beside them, and a
+    // click at the middle of each size reaches that size.
+    void size_options_over_the_drawing() {
+        CalculatorFrame& w = open_joists();
+        const std::vector<const char*> sizes(std::begin(size_options), std::end(size_options));
+        const int ink = ink_in_picture(w, "Picture2", sizes);
+        QVERIFY2(ink > 500, qPrintable(QStringLiteral("%1 pixels drawn").arg(ink)));
+        for (const char* name : sizes) {
+            QWidget* option = control(w, name);
+            QVERIFY2(option->isVisible(), name);
+            QCOMPARE(w.childAt(option->mapTo(&w, option->rect().center())), option);
+        }
     }
 
     void picture() {

@@ -436,6 +436,32 @@ private slots:
                  project_shown ? QStringLiteral("Nails\t\t\t$") : QStringLiteral("Nails\t\t\t$1,234"));
     }
 
+    // Opening an estimate file lists the general items at the costs the file holds: the full estimate with its
+    // bolts at $25, its nails at $196.10.
+    void opening_an_estimate_refills_the_list() {
+        fx->doubles.messages.answer_every_box();
+        main_window& main = main_window::show_it();
+        QFile full(fx->program.full_estimate_file);
+        QVERIFY(full.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = full.readAll().split('\n');
+        // Record 22: the cost, labour and quantity of the nails, the screws and the bolts.
+        QList<QByteArray> fields = lines[21].chopped(1).split(',');
+        QCOMPARE(fields.size(), 9);
+        fields[6] = "25";
+        lines[21] = fields.join(',') + '\r';
+        QFile bolts(fx->path(QStringLiteral("bolts.ast")));
+        QVERIFY(bolts.open(QIODevice::WriteOnly));
+        bolts.write(lines.join('\n'));
+        bolts.close();
+        QCOMPARE(main.box1->item(6)->text(), QStringLiteral("Bolts\t\t\t$"));
+        fx->doubles.dialogs.answer(bolts.fileName());
+        main.load_estimate_file->trigger();
+        QCOMPARE(estimate_module::estimate().form1_bolts_cost, 25.f);
+        QCOMPARE(main.box1->count(), 19);
+        QCOMPARE(main.box1->item(4)->text(), QStringLiteral("Nails\t\t\t$196"));
+        QCOMPARE(main.box1->item(6)->text(), QStringLiteral("Bolts\t\t\t$25"));
+    }
+
     // The two exit paths: every answer, with the texts and titles each path asks with. The estimate save is
     // cancelled in its dialog, so a Yes to saving never reaches a file.
     void exit_paths_data() {

@@ -121,6 +121,65 @@ private slots:
         QCOMPARE(text.mid(from, to - from), expected);
     }
 
+    // Every general item priced, the k-th in the text at a quantity of k, k × $10 of labour and k × $100 of cost:
+    // each line its label, its own count of tabs before the quantity and before the labour, then two tabs.
+    void every_general_item_line() {
+        using E = deck_estimate;
+        struct item {
+            float E::*qty, E::*labor, E::*cost;
+        };
+        const item items[] = {
+            {&E::form1_joist_hangers_qty, &E::form1_joist_hangers_labor, &E::form1_joist_hangers_cost},
+            {&E::form1_metal_post_brackets_qty, &E::form1_metal_post_brackets_labor,
+             &E::form1_metal_post_brackets_cost},
+            {&E::form1_nails_qty, &E::form1_nails_labor, &E::form1_nails_cost},
+            {&E::form1_screws_qty, &E::form1_screws_labor, &E::form1_screws_cost},
+            {&E::form1_bolts_qty, &E::form1_bolts_labor, &E::form1_bolts_cost},
+            {&E::form1_misc_hardware_qty, &E::form1_misc_hardware_labor, &E::form1_misc_hardware_cost},
+            {&E::form1_paint_qty, &E::form1_paint_labor, &E::form1_paint_cost},
+            {&E::form1_stain_qty, &E::form1_stain_labor, &E::form1_stain_cost},
+            {&E::form1_deck_sealer_qty, &E::form1_deck_sealer_labor, &E::form1_deck_sealer_cost},
+            {&E::form1_labor_digging_qty, &E::form1_labor_digging_labor, &E::form1_labor_digging_cost},
+            {&E::form1_labor_misc_qty, &E::form1_labor_misc_labor, &E::form1_labor_misc_cost},
+            {&E::form1_labor_layout_qty, &E::form1_labor_layout_labor, &E::form1_labor_layout_cost},
+            {&E::form1_store_bought_piers_qty, &E::form1_store_bought_piers_labor, &E::form1_store_bought_piers_cost},
+            {&E::form1_blueprints_qty, &E::form1_blueprints_labor, &E::form1_blueprints_cost},
+            {&E::form1_building_permit_qty, &E::form1_building_permit_labor, &E::form1_building_permit_cost},
+            {&E::form1_facia_wood_qty, &E::form1_facia_wood_labor, &E::form1_facia_wood_cost}};
+        deck_estimate e;
+        float k = 1;
+        for (const item& i : items) {
+            e.*i.qty = k;
+            e.*i.labor = 10 * k;
+            e.*i.cost = 100 * k;
+            ++k;
+        }
+        const QString text = clipboard_text(e, QString(), QString()).text;
+        const qsizetype from = text.indexOf(QStringLiteral("------ \r\n")) + 9;
+        const qsizetype to = text.indexOf(QStringLiteral("\t\t\t\t\t\tTotals"));
+        // The last line end leaves an empty piece.
+        const QStringList expected = {
+            "Joist hangers  \t\t\t1\t\t\t\t$10\t\t$100",
+            "Metal post brackets  \t\t\t2\t\t\t$20\t\t$200",
+            "Nails\t\t\t\t3\t\t\t\t$30\t\t$300",
+            "Screws\t\t\t\t4\t\t\t\t$40\t\t$400",
+            "Bolts\t\t\t\t5\t\t\t\t$50\t\t$500",
+            "Misc. hardware\t\t\t6\t\t\t\t$60\t\t$600",
+            "Paint\t\t\t\t7\t\t\t\t$70\t\t$700",
+            "Stain\t\t\t\t8\t\t\t\t$80\t\t$800",
+            "Deck sealer\t\t\t9\t\t\t\t$90\t\t$900",
+            "Labor (digging)\t\t\t10\t\t\t\t$100\t\t$1,000",
+            "Labor (misc.)\t\t\t11\t\t\t\t$110\t\t$1,100",
+            "Labor (layout)\t\t\t12\t\t\t\t$120\t\t$1,200",
+            "Store bought piers\t\t13\t\t\t\t$130\t\t$1,300",
+            "Blueprints\t\t\t14\t\t\t\t$140\t\t$1,400",
+            "Building permit\t\t\t15\t\t\t\t$150\t\t$1,500",
+            "Facia wood\t\t\t16\t\t\t\t$160\t\t$1,600",
+            "",
+        };
+        QCOMPARE(text.mid(from, to - from).split(QStringLiteral("\r\n")), expected);
+    }
+
     void a_list_of_a_hundred_rows_stops_at_row_101() {
         deck_estimate e;
         for (size_t row = 1; row <= 101; ++row)
