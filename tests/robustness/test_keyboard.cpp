@@ -1,5 +1,6 @@
 // The keyboard reaches what the mouse does, in both programs: Enter on the focused button of every window with an
-// Enter chain presses it (a first Enter in a box only brings the focus there).
+// Enter chain presses it (a first Enter in a box only brings the focus there), and Enter or Space on the
+// highlighted entry of a main window's "Materials" list chooses it as a click does.
 #include "common/ui/form.h"
 #include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
@@ -8,10 +9,12 @@
 #include "tests/support/test_registry.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <set>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
@@ -32,6 +35,14 @@ FormBase* shown_form(const QString& name) {
             form && !form->unloaded() && form->isVisible() && form->objectName() == name)
             return form;
     return nullptr;
+}
+
+std::set<QString> shown_forms() {
+    std::set<QString> names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded() && form->isVisible())
+            names.insert(form->objectName());
+    return names;
 }
 
 // A program started with its sample cost file; every message box is answered with its least committing button.
@@ -156,6 +167,82 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(presses.count(), 1);
+    }
+
+    // The list as each program fills it: the entry reached with End, Home and Down (or End alone), the key that chooses
+    // it, and what choosing it shows: a window (with the item's name in its name box) or the erase question.
+    void materials_list_keys_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("entry"); // -1: the last, reached with End
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name_box");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        const auto row = [](const char* name, const char* program, int entry, Qt::Key key, const char* window,
+                            const char* name_box, const char* item, const char* question) {
+            QTest::newRow(name) << QString::fromLatin1(program) << entry << int(key) << QString::fromLatin1(window)
+                                << QString::fromLatin1(name_box) << QString::fromLatin1(item)
+                                << QString::fromLatin1(question);
+        };
+        const char* house_erasing = "Yes! I want to erase all materials.";
+        const char* deck_erasing = "Yes! I want to erase all materials. ";
+        row("house Return on a general item", "house", 2, Qt::Key_Return, "form1", "text1", "Doors (inside)", "");
+        row("house Space on a general item", "house", 35, Qt::Key_Space, "form1", "text1", "Air conditioning", "");
+        row("house Space on the materials list", "house", 0, Qt::Key_Space, "Materails", "", "", "");
+        row("house Return on the labour list", "house", 1, Qt::Key_Return, "labor_mat", "", "", "");
+        row("house keypad Enter on erasing", "house", -1, Qt::Key_Enter, "", "", "", house_erasing);
+        row("deck Return on a general item", "deck", 2, Qt::Key_Return, "form1", "Text1", "Joist hangers", "");
+        row("deck Space on a general item", "deck", 17, Qt::Key_Space, "form1", "Text1", "Facia wood", "");
+        row("deck Return on the materials list", "deck", 0, Qt::Key_Return, "Materails_deck", "", "", "");
+        row("deck Space on the labour list", "deck", 1, Qt::Key_Space, "labor_mat", "", "", "");
+        row("deck keypad Enter on erasing", "deck", -1, Qt::Key_Enter, "", "", "", deck_erasing);
+    }
+    void materials_list_keys() {
+        QFETCH(QString, program);
+        QFETCH(int, entry);
+        QFETCH(int, key);
+        QFETCH(QString, window);
+        QFETCH(QString, name_box);
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        started_program started(program_named(program));
+        const program_description& p = started.fx.program;
+        p.show_main_window();
+        FormBase* main = shown_form(p.main_window);
+        QVERIFY(main);
+        active(main);
+        auto* list = find_control<QListWidget>(main, QStringLiteral("box1"));
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        std::vector<test_support::ShownMessage>& shown = started.fx.doubles.messages.shown;
+        shown.clear();
+        const std::set<QString> main_only = {p.main_window};
+
+        // Nothing highlighted: the key chooses nothing.
+        QVERIFY(list->selectedItems().isEmpty());
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(shown_forms(), main_only);
+        QVERIFY(shown.empty());
+
+        // Moving the highlight opens nothing.
+        QTest::keyClick(list, Qt::Key_End);
+        if (entry >= 0) QTest::keyClick(list, Qt::Key_Home);
+        for (int k = 0; k < entry; ++k)
+            QTest::keyClick(list, Qt::Key_Down);
+        const int highlighted = entry < 0 ? list->count() - 1 : entry;
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(highlighted)});
+        QCOMPARE(shown_forms(), main_only);
+        QVERIFY(shown.empty());
+
+        QTest::keyClick(list, Qt::Key(key));
+        if (!window.isEmpty()) {
+            FormBase* chosen = shown_form(window);
+            QVERIFY2(chosen, qPrintable(window));
+            if (!name_box.isEmpty()) QCOMPARE(find_control<QLineEdit>(chosen, name_box)->text(), name);
+        }
+        QCOMPARE(shown.size(), size_t(question.isEmpty() ? 0 : 1));
+        if (!question.isEmpty()) QCOMPARE(shown[0].text, question);
     }
 };
 
