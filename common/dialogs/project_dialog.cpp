@@ -106,7 +106,6 @@ project_dialog::project_dialog() {
                  {Text7, Text8},
                  {Text8, Text9},
                  {Text9, Command1}});
-    enter_clicks(Command1);
     connect(Command1, &QPushButton::clicked, this, &project_dialog::Command1_click);
 }
 

@@ -173,8 +173,6 @@ void user_list_window::build(user_list_design design) {
     for (const auto& [button, op] : handlers)
         connect(button, &QPushButton::clicked, this, [this, op = op] { run(op); });
     connect(button_exit, &QPushButton::clicked, this, [this] { unload(); });
-    for (QPushButton* b : {button_add, button_edit, button_insert, button_delete, button_clearall, button_exit})
-        enter_clicks(b);
 }
 
 QString user_list_window::grid_text(int row, int column) const {

@@ -115,7 +115,6 @@ void CalculatorFrame::make_frame_button(const frame_control& control, const QStr
     if (!control.name) return;
     const twips_rect& r = control.place;
     QPushButton* b = make_button(parent, control.name, caption, r.left, r.top, r.width, r.height);
-    enter_clicks(b);
     if (handler) connect(b, &QPushButton::clicked, this, handler);
 }
 

@@ -5,12 +5,75 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 
 namespace common::ui {
 
+namespace {
+
+bool is_enter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Enter on a focused command button of any of our windows presses it, as Space does. The key first goes its usual
+// way, so that a button's own Enter step (Calculate to Exit) still moves the focus before the press; the button is
+// pressed once the key has come back up to its window unhandled. Only a key that started at the button presses
+// it: Enter in a box that moves the focus onto a button leaves that button for a second Enter.
+class enter_presses_focused_button : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) forget();
+        if (!is_enter(event)) return false;
+        if (auto* button = qobject_cast<QPushButton*>(receiver)) {
+            forget();
+            if (dynamic_cast<FormBase*>(button->window())) {
+                pressed_ = button;
+                key_ = event;
+            }
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!pressed_ || event != key_ || !widget || !widget->isAncestorOf(pressed_)) {
+            forget();
+            return false;
+        }
+        if (!widget->isWindow()) return false; // still on its way up through the button's parents
+        QPushButton* button = pressed_;
+        forget();
+        event->accept();
+        button->click();
+        return true;
+    }
+
+private:
+    void forget() {
+        pressed_ = nullptr;
+        key_ = nullptr;
+    }
+    QPointer<QPushButton> pressed_;
+    const QEvent* key_ = nullptr;
+};
+
+void install_enter_on_buttons() {
+    static QPointer<QObject> filter;
+    if (filter || !qApp) return;
+    filter = new enter_presses_focused_button(qApp);
+    qApp->installEventFilter(filter);
+}
+
+} // namespace
+
 FormBase::FormBase() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    install_enter_on_buttons();
 }
 
 void FormBase::show_form() {

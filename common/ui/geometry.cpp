@@ -27,7 +27,8 @@ template <class W> W* named(W* w, const char* name, int left, int top, int width
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                          int height) {
     auto* b = named(new QPushButton(caption, parent), name, left, top, width, height);
-    // Enter never clicks a button by itself: the Enter chains move the focus instead.
+    // Never a default button: Enter in a box only moves the focus along its chain, and only Enter on the focused
+    // button itself presses it (every window gets that from its base).
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
@@ -107,24 +108,6 @@ private:
     std::function<QWidget*()> choose_;
 };
 
-class EnterClick : public QObject {
-public:
-    explicit EnterClick(QAbstractButton* button) : QObject(button), button_(button) {
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        button_->click();
-        return true;
-    }
-
-private:
-    QAbstractButton* button_;
-};
 } // namespace
 
 void enter_moves_focus(QWidget* from, QWidget* to) {
@@ -133,10 +116,6 @@ void enter_moves_focus(QWidget* from, QWidget* to) {
 
 void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose) {
     new EnterLink(from, std::move(choose));
-}
-
-void enter_clicks(QAbstractButton* button) {
-    new EnterClick(button);
 }
 
 void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links) {

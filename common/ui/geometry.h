@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <utility>
 
-class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,8 +56,6 @@ void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links);
 void enter_moves_focus(QWidget* from, QWidget* to);
 // The target is chosen when the key comes (it may depend on the window's mode); nothing keeps the focus.
 void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose);
-// Enter presses the button while it has the focus, as Space does.
-void enter_clicks(QAbstractButton* button);
 
 // Tab order as given; controls not listed keep their own.
 void tab_order(std::initializer_list<QWidget*> widgets);

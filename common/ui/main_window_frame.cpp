@@ -5,8 +5,10 @@
 #include "common/platform/system.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <utility>
 
 namespace common::ui {
 
@@ -14,6 +16,30 @@ using common::platform::Answer;
 using common::platform::Buttons;
 using common::platform::Icon;
 using common::platform::message;
+
+materials_list::materials_list(QWidget* parent, std::function<void(int entry)> choose)
+    : QListWidget(parent), choose_(std::move(choose)) {
+    setObjectName(QStringLiteral("box1"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new tab_stops_delegate(this));
+    // The lines fit at their tab stops; the item size the view guesses for them does not know the stops.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true); // one line each: the view sizes one, not all of them
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose_(row(item)); });
+}
+
+void materials_list::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool choosing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!choosing || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // The highlighted entry, as a click would choose it; with none highlighted the key chooses nothing.
+    const QList<QListWidgetItem*> highlighted = selectedItems();
+    if (!highlighted.isEmpty()) choose_(row(highlighted.first()));
+}
 
 QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& keys) {

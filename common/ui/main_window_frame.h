@@ -13,10 +13,24 @@
 
 class QAction;
 
-// What the main windows of both programs are made of besides their own controls: the list lined up at tab
-// stops, the menus with their names and window-wide shortcuts, the Functions menu of the trades, the busy
-// opener and the exit questions.
+// What the main windows of both programs are made of besides their own controls: the "Materials" list, the menus
+// with their names and window-wide shortcuts, the Functions menu of the trades, the busy opener and the exit
+// questions.
 namespace common::ui {
+
+// The "Materials" list `box1`: single selection, its lines lined up at tab stops. An entry is chosen by a click on
+// it (the selected one counts again), or by Enter or Space on the highlighted entry; moving the highlight with the
+// arrows chooses nothing.
+class materials_list : public QListWidget {
+public:
+    materials_list(QWidget* parent, std::function<void(int entry)> choose);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void(int entry)> choose_;
+};
 
 // A menu item with its name; a shortcut works anywhere in `window`.
 QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,

@@ -100,15 +100,8 @@ main_window::main_window() {
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     set_colored_title(Label2, Qt::red, 13.5, false);
 
-    box1 = new QListWidget(client);
-    box1->setObjectName(QStringLiteral("box1"));
-    box1->setSelectionMode(QAbstractItemView::SingleSelection);
-    box1->setItemDelegate(new tab_stops_delegate(box1));
-    // The lines fit at their tab stops; the item size the view guesses for them does not know the stops.
-    box1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box1->setUniformItemSizes(true); // one line each: the view sizes one, not all 53
+    box1 = new materials_list(client, [this](int entry) { box1_click(entry); });
     place(box1, 120, 3600, 3735, 2805);
-    connect(box1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { box1_click(box1->row(item)); });
 
     std::vector<QWidget*> order;
     for (const trade_info& t : trades()) {

@@ -124,11 +124,16 @@ private slots:
         QVERIFY(p.first->hasFocus());
         QTest::keyClick(p.first, Qt::Key_Return);
         QVERIFY(p.second->hasFocus());
+        QSignalSpy clicks(p.button, &QPushButton::clicked);
         QTest::keyClick(p.second, Qt::Key_Enter);
         QVERIFY(p.button->hasFocus());
-        QSignalSpy clicks(p.button, &QPushButton::clicked);
-        QTest::keyClick(p.button, Qt::Key_Return);
+        // Enter in a box only moves the focus; a second Enter, on the focused button, presses it once.
         QCOMPARE(clicks.count(), 0);
+        QTest::keyClick(p.button, Qt::Key_Return);
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(p.button->hasFocus());
+        QTest::keyClick(p.button, Qt::Key_Enter);
+        QCOMPARE(clicks.count(), 2);
     }
 
     void controls_carry_their_names_and_twips_geometry() {

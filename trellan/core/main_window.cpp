@@ -108,15 +108,8 @@ main_window::main_window() {
         order.push_back(b);
     }
     // The list follows the buttons in the Tab order; made after them, it stands there in the focus chain too.
-    box1 = new QListWidget(client);
-    box1->setObjectName(QStringLiteral("box1"));
-    box1->setSelectionMode(QAbstractItemView::SingleSelection);
-    box1->setItemDelegate(new tab_stops_delegate(box1));
-    // The lines fit at their tab stops; the item size the view guesses for them does not know the stops.
-    box1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box1->setUniformItemSizes(true);
+    box1 = new materials_list(client, [this](int entry) { box1_click(entry); });
     place(box1, 120, 660, 3765, 3180);
-    connect(box1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { box1_click(box1->row(item)); });
     order.push_back(box1);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -86,20 +86,18 @@ totals_window::totals_window() {
 
 void totals_window::fill_from_estimate() {
     const deck_estimate& e = estimate_module::estimate();
-    totals_listing listing;
+    show_heading();
+    show_totals(e.estimate1_materials_total, e.estimate1_labor_total, e.estimate1_grand_total);
+    // Only the cost per square foot can fail here (square feet close to 0 overflow it). The recomputation stood,
+    // so the totals and lines are shown as the copy and the print give them; only that figure is left out.
     std::optional<float> per_foot;
     try {
-        listing = totals_lines(e);
         per_foot = cost_per_square_foot(e);
     } catch (const common::RunTimeError& error) {
         message(error.description(), Buttons::ok, Icon::critical);
-        show_not_recomputed();
-        return;
     }
-    show_heading();
-    show_totals(e.estimate1_materials_total, e.estimate1_labor_total, e.estimate1_grand_total);
     show_cost_per_square_foot(per_foot);
-    show_listing(listing);
+    show_listing(totals_lines(e));
 }
 
 } // namespace trellan

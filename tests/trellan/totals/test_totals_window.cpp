@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
@@ -73,6 +74,9 @@ void price_slab_decking_and_roofing() {
     e.project_name_square_feet = 200;
     e.project_name_project_name = QStringLiteral("Hansen deck");
 }
+
+const QStringList cover_lines = {"  ", cover_heading, "  ", "Roofing       \t\t4  squares \t\t$200\t\t$360",
+                                 "Tar paper        \t\t400  square feet \t\t\t\t$40"};
 
 const QStringList slab_and_decking_lines = {"Concrete Slab\t4 Yards\t\t\t\t$120\t\t$480",
                                             "Decking\t\t\t\t\t\t$300\t\t$1,200",
@@ -147,8 +151,6 @@ private slots:
         price_slab_decking_and_roofing();
         estimate_module::estimate().slab_concrete_cost = 5; // stale: the load reprices it
         totals_window& w = totals_window::show_it();
-        const QStringList cover_lines = {"  ", cover_heading, "  ", "Roofing       \t\t4  squares \t\t$200\t\t$360",
-                                         "Tar paper        \t\t400  square feet \t\t\t\t$40"};
         QCOMPARE(items(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
         QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QCOMPARE(w.Text1->text(), QStringLiteral("$2,080"));
@@ -184,21 +186,44 @@ private slots:
         if (shown) QCOMPARE(w.Text6->text(), text);
     }
 
-    void an_overflowing_cost_per_square_foot_shows_no_totals() {
-        estimate_module::estimate().form1_bolts_cost = 900;
-        estimate_module::estimate().project_name_square_feet = 1e-37f;
-        estimate_module::estimate().slab_concrete_yards = 3;
+    // Square feet close to 0 overflow the cost per square foot, and only that figure: the recomputation stood, so
+    // the window lists what its copy and its print give, and tells the overflow as it stands.
+    void an_overflowing_cost_per_square_foot_leaves_out_only_that_figure() {
+        price_slab_decking_and_roofing();
+        estimate_module::estimate().project_name_square_feet = 1e-37f; // 2,700 / 1e-37 is beyond a single
         fx->doubles.messages.expect(Answer::ok);
         totals_window& w = totals_window::show_it();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
+        QCOMPARE(fx->doubles.messages.shown[0].buttons, Buttons::ok);
         QCOMPARE(fx->doubles.messages.shown[0].title, QString());
-        QCOMPARE(w.Text3->text(), QString());
-        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        QCOMPARE(w.Text1->text(), QStringLiteral("$2,080"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("$620"));
+        QCOMPARE(w.Text3->text(), QStringLiteral("$2,700"));
+        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(items(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
+        QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QVERIFY(w.isVisible());
         QVERIFY(!fx->doubles.busy.busy());
+
+        fx->doubles.messages.expect(Answer::ok);
+        w.Command2->click();
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[1].text, QStringLiteral("The estimate has been copied to the clipboard."));
+        QVERIFY(clipboard_now().contains(QStringLiteral("\r\nDecking\t")));
+        QVERIFY(clipboard_now().endsWith(
+            QStringLiteral("\t\t\t\t\t\tTotals 620\t2,080\r\n\r\n\t\t\t\t\t\tGrand total  2,700")));
+
+        fx->doubles.messages.expect(Answer::ok); // the printer is ready
+        fx->program.print_estimate();
+        QCOMPARE(fx->doubles.printer.documents.size(), size_t(1));
+        QStringList printed;
+        for (const QString& line : fx->doubles.printer.documents[0].all_text())
+            printed << line.simplified();
+        QVERIFY(printed.contains(QStringLiteral("Totals $620 $2,080")));
+        QVERIFY(printed.contains(QStringLiteral("Grand total $2,700")));
+        QVERIFY(!printed.filter(QRegularExpression(QStringLiteral("^Decking"))).isEmpty());
     }
 
     // A failed recomputation leaves the stored figures as they were; the window must not pass them off as totals.
