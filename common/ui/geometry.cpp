@@ -46,14 +46,26 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, in
     return l;
 }
 
+namespace {
+// An option button or check box takes a click anywhere in its rectangle, as the platform's do, not only on its
+// mark and caption: a short caption in a narrow face leaves most of the control blank.
+template <class Button> class whole_area_button : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+} // namespace
+
 QRadioButton* make_option(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                           int height) {
-    return named(new QRadioButton(caption, parent), name, left, top, width, height);
+    return named(new whole_area_button<QRadioButton>(caption, parent), name, left, top, width, height);
 }
 
 QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                       int height) {
-    return named(new QCheckBox(caption, parent), name, left, top, width, height);
+    return named(new whole_area_button<QCheckBox>(caption, parent), name, left, top, width, height);
 }
 
 QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int width, int height, bool border) {
@@ -62,8 +74,20 @@ QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int w
     return f;
 }
 
+namespace {
+// The windows are laid out for "MS Sans Serif". Where the machine has no such face, fontconfig would give a wider
+// one and fixed-size labels and boxes would lose words and leading digits; the narrow metric face of Liberation
+// (scripts/install-deps installs it) keeps every caption whole in the same places.
+const QString form_face = QStringLiteral("MS Sans Serif");
+const QString free_form_face = QStringLiteral("Liberation Sans Narrow");
+} // namespace
+
 QFont form_font(bool bold, double points) {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    [[maybe_unused]] static const bool stands_in = [] {
+        QFont::insertSubstitution(form_face, free_form_face);
+        return true;
+    }();
+    QFont f(form_face);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);

@@ -42,7 +42,7 @@ QCheckBox* make_check(QWidget* parent, const char* name, const QString& caption,
                       int height);
 QFrame* make_picture(QWidget* parent, const char* name, int left, int top, int width, int height, bool border = true);
 
-// The form font of the windows (a sans-serif face at 8.25 points).
+// The form font of the windows ("MS Sans Serif" at 8.25 points; a narrow free face where the machine has none).
 QFont form_font(bool bold, double points = 8.25);
 // The light grey that many windows and lists are filled with.
 inline const QColor light_grey(0xC0, 0xC0, 0xC0);

@@ -22,11 +22,12 @@ struct item_list_look {
     qreal tab_stop;
 };
 item_list_look look_of_item_list(QFont font) {
-    constexpr qreal widest_letter = 97.5 / 15; // the widest average letter the lists were drawn for, in pixels
+    // The average letter of the face the lists and their headings were drawn for, in pixels. A narrower face that
+    // stands in for it keeps its tab stops, so that the figures stay under the headings.
+    constexpr qreal drawn_letter = 97.5 / 15;
     const qreal average = average_letter_width(font);
-    if (average <= widest_letter) return {font, 8 * average};
-    font.setStretch(std::max(50, int(100 * widest_letter / average)));
-    return {font, 8 * widest_letter};
+    if (average > drawn_letter) font.setStretch(std::max(50, int(100 * drawn_letter / average)));
+    return {font, 8 * drawn_letter};
 }
 
 } // namespace

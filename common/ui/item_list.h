@@ -30,9 +30,9 @@ private:
 };
 
 // Makes `list` show tab-separated item lines: its face is the window's, narrowed where that face is wider on
-// average than the list was drawn for, and its Tabs jump to stops eight average letters apart, as a list box's
-// default stops are. So the Tab runs of the lines put their figures in columns near the window's headings, and the
-// widest line still fits the list.
+// average than the list was drawn for, and its Tabs jump to stops eight average letters of the face it was drawn
+// for apart, as a list box's default stops are. So the Tab runs of the lines put their figures in columns near the
+// window's headings, and the widest line still fits the list.
 void show_as_item_list(QListWidget* list, const QFont& window_font);
 
 // A list whose double-click, anywhere in it, reaches the handler once the list has taken the click itself.

@@ -62,16 +62,22 @@ std::vector<price_item> table() {
          {"400 amp", "Text18", &Costs::electcost_panel_400a, 18},
          {nullptr, "Text19", &Costs::electcost_panel_user, 19}},
     };
+    // The panel column's labels are wider and its boxes narrower than the wire columns': its last label is the
+    // user's panel name, up to 20 characters.
+    constexpr int label_width[] = {1140, 1140, 1380};
+    constexpr int box_width[] = {900, 900, 720};
     for (int c = 0; c < 3; ++c) {
         int top = first_row_top;
         for (const box_def& b : columns[c]) {
-            if (b.label) items.push_back(item::label(b.label, {column_left[c], top + 45, 1140, 255}));
-            items.push_back(item::price(b.name, {column_left[c] + 1200, top, 900, 315}, house_price(b.field), b.order));
+            if (b.label) items.push_back(item::label(b.label, {column_left[c], top + 45, label_width[c], 255}));
+            items.push_back(item::price(b.name, {column_left[c] + label_width[c] + 60, top, box_width[c], 315},
+                                        house_price(b.field), b.order));
             top += row_pitch;
         }
     }
     // The user's panel is named in a box that stands where its row label would.
-    items.push_back(item::name("Text25", "User defined", {column_left[2], first_row_top + 5 * row_pitch, 1140, 315},
+    items.push_back(item::name("Text25", "User defined",
+                               {column_left[2], first_row_top + 5 * row_pitch, label_width[2], 315},
                                house_name(&Costs::electcost_panel_user_name)));
 
     // Bottom strip: the appliance connections.

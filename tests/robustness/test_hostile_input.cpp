@@ -3,42 +3,37 @@
 // crash, hang, trip a sanitizer, store an infinity or a not-a-number in the estimate or the unit-cost table, or
 // show one in a window or a message. The windows are found at run time: the entries of the opener registry, what
 // the main window's buttons, list and menus open, and what the buttons of those windows open in turn.
-#include "common/platform/system.h"
 #include "common/ui/form.h"
-#include "tests/support/deck_program.h"
-#include "tests/support/house_program.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/every_program.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/window_walk.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <cstdio>
 #include <map>
-#include <set>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
 
 using common::ui::FormBase;
+using test_support::act;
+using test_support::every_program;
+using test_support::fresh_program;
+using test_support::loaded_form;
+using test_support::open;
+using test_support::ours;
 using test_support::program_description;
+using test_support::route;
+using test_support::windows;
 
 namespace {
-
-// The programs walked; a program is added here with its description.
-const std::vector<const program_description*>& programs() {
-    static const std::vector<const program_description*> list = {&test_support::house_program(),
-                                                                 &test_support::deck_program()};
-    return list;
-}
 
 // What a builder in a hurry types or pastes.
 QStringList hostile_texts() {
@@ -86,115 +81,8 @@ struct shard_of_rows {
     }
 };
 
-// One user action that may open a window: a button, a menu item, or an entry of a list.
-struct action_step {
-    QString window;
-    QString control;
-    int entry = -1; // an entry of the list named by `control`
-};
-
-// How to get a window open: its registry entry or the main window, then actions in other windows.
-struct route {
-    const program_description* program = nullptr;
-    QString opener; // a registry name, or the main window's
-    std::vector<action_step> steps;
-    QString describe() const {
-        QString out = opener;
-        for (const action_step& s : steps)
-            out += QStringLiteral(" > %1.%2").arg(s.window, s.control) +
-                   (s.entry >= 0 ? QStringLiteral("[%1]").arg(s.entry) : QString());
-        return out;
-    }
-};
-
-FormBase* loaded_form(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded() && form->objectName() == name)
-            return form;
-    return nullptr;
-}
-
-std::set<QString> loaded_forms() {
-    std::set<QString> names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) names.insert(form->objectName());
-    return names;
-}
-
-// Unloads the other windows without their close handlers, as ending the program does.
-void unload_all_but(const std::set<QString>& keep) {
-    const bool was_ending = common::platform::program_ending();
-    common::platform::end_program_quietly_for_tests();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !keep.count(form->objectName())) form->unload();
-    test_support::flush_deleted_windows();
-    if (!was_ending) common::platform::reset_program_ending();
-}
-
-std::set<QString> shown_forms() {
-    std::set<QString> names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded() && form->isVisible())
-            names.insert(form->objectName());
-    return names;
-}
-
 template <class T> T* named(QWidget* window, const QString& name) {
     return window ? window->findChild<T*>(name) : nullptr;
-}
-
-// Carries out one action; false when its control is not there or cannot be used now.
-bool act(const action_step& s) {
-    QWidget* window = loaded_form(s.window);
-    if (!window) return false;
-    if (s.entry >= 0) {
-        auto* list = named<QListWidget>(window, s.control);
-        if (!list || s.entry >= list->count()) return false;
-        QListWidgetItem* item = list->item(s.entry);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        return true;
-    }
-    if (auto* button = named<QAbstractButton>(window, s.control)) {
-        if (!button->isVisible() || !button->isEnabled()) return false;
-        button->click();
-        return true;
-    }
-    if (auto* action = named<QAction>(window, s.control)) {
-        if (!action->isEnabled()) return false;
-        action->trigger();
-        return true;
-    }
-    return false;
-}
-
-bool open(const route& r) {
-    if (r.opener == r.program->main_window)
-        r.program->show_main_window();
-    else if (!r.program->show_window(r.opener))
-        return false;
-    for (const action_step& s : r.steps)
-        if (!act(s)) return false;
-    return true;
-}
-
-// A control of the program's own, by its name; Qt's own inside its widgets (the calendar's month menu) are not.
-bool ours(const QObject* control) {
-    return !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
-}
-
-// Everything in a window that a user can press: buttons, menu items, list entries.
-std::vector<action_step> actions_of(QWidget* window) {
-    std::vector<action_step> out;
-    const QString name = window->objectName();
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (ours(b)) out.push_back({name, b->objectName()});
-    for (QAction* a : window->findChildren<QAction*>())
-        if (ours(a) && !a->menu() && !a->isSeparator()) out.push_back({name, a->objectName()});
-    for (QListWidget* l : window->findChildren<QListWidget*>())
-        for (int k = 0; k < l->count(); ++k)
-            out.push_back({name, l->objectName(), k});
-    return out;
 }
 
 // The boxes a user can type into.
@@ -224,81 +112,6 @@ QStringList choice_names(QWidget* window) {
 bool can_press(QWidget* window, const QString& name) {
     auto* b = window ? window->findChild<QAbstractButton*>(name) : nullptr;
     return b && b->isVisible() && b->isEnabled();
-}
-
-// A program as it starts with the sample cost file: a zeroed estimate and the sample prices.
-test_support::records_copy started_records(const program_description& program) {
-    QFile f(program.sample_cost_file);
-    return program.read_records(QByteArray(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-}
-
-// A program as it starts with the sample cost file; every box answered with its least committing button.
-struct fresh_program {
-    explicit fresh_program(const program_description& p) : fx(p), started(started_records(p)) {
-        QCoreApplication::sendPostedEvents();
-        fx.use_sample_cost_file();
-        fx.doubles.messages.answer_every_box();
-        fx.doubles.dialogs.cancel_every_dialog();
-        fx.program.put_back_records(started);
-    }
-    // Back to the start, without building a new fixture.
-    void restart() {
-        test_support::close_all_windows();
-        // Without an event loop the posted events pile up, and every widget destroyed searches them all.
-        QCoreApplication::sendPostedEvents();
-        fx.program.put_back_records(started);
-        fx.doubles.messages.shown.clear();
-    }
-    test_support::ProgramFixture fx;
-    const test_support::records_copy started;
-};
-
-// Every window the program can open, each with the first route found to it.
-std::map<QString, route> find_windows(const program_description& program) {
-    std::map<QString, route> found;
-    std::vector<QString> to_walk;
-    auto note = [&](const QString& window, const route& r) {
-        if (found.count(window)) return;
-        found[window] = r;
-        to_walk.push_back(window);
-    };
-    fresh_program p(program);
-    note(program.main_window, {&program, program.main_window, {}});
-    for (const QString& name : program.registered_windows()) {
-        p.restart();
-        if (program.show_window(name) && loaded_form(name)) note(name, {&program, name, {}});
-    }
-    for (size_t next = 0; next < to_walk.size(); ++next) {
-        const route base = found[to_walk[next]];
-        p.restart();
-        if (!open(base)) continue;
-        QWidget* window = loaded_form(to_walk[next]);
-        if (!window) continue;
-        const std::vector<action_step> actions = actions_of(window);
-        const std::set<QString> opened_with_base = loaded_forms();
-        for (const action_step& a : actions) {
-            // Back to the window as it was opened: what the last action opened goes, and a window that closed
-            // itself is opened afresh.
-            unload_all_but(opened_with_base);
-            if (loaded_forms() != opened_with_base) {
-                p.restart();
-                if (!open(base)) break;
-            }
-            const std::set<QString> before = shown_forms();
-            if (!act(a)) continue;
-            route r = base;
-            r.steps.push_back(a);
-            for (const QString& name : shown_forms())
-                if (!before.count(name)) note(name, r);
-        }
-    }
-    return found;
-}
-
-const std::map<QString, route>& windows(const program_description& program) {
-    static std::map<const program_description*, std::map<QString, route>> found;
-    if (!found.count(&program)) found[&program] = find_windows(program);
-    return found[&program];
 }
 
 // A number text that shows a fault: an infinity, a not-a-number, or a zero with a minus.
@@ -389,10 +202,10 @@ private slots:
         const shard_of_rows shard;
         shard_label = shard.label();
         int row = 0;
-        for (size_t k = 0; k < programs().size(); ++k) {
-            const program_description& program = *programs()[k];
+        for (size_t k = 0; k < every_program().size(); ++k) {
+            const program_description& program = *every_program()[k];
             // The program's name leads the row where there are several.
-            const QString prefix = programs().size() > 1 ? program.name + QLatin1Char(' ') : QString();
+            const QString prefix = every_program().size() > 1 ? program.name + QLatin1Char(' ') : QString();
             const std::map<QString, route>& found = windows(program); // before a program of its own
             fresh_program p(program);
             for (const auto& [name, r] : found) {
@@ -409,7 +222,7 @@ private slots:
         QFETCH(int, program);
         QFETCH(QString, window);
         QFETCH(QString, box);
-        const program_description& tested = *programs()[size_t(program)];
+        const program_description& tested = *every_program()[size_t(program)];
         const route& r = windows(tested).at(window);
         fresh_program p(tested);
         for (const QString& typed : hostile_texts()) {
@@ -463,9 +276,9 @@ private slots:
         QTest::addColumn<QString>("value");
         const shard_of_rows shard;
         int row = 0;
-        for (size_t k = 0; k < programs().size(); ++k) {
-            const program_description& program = *programs()[k];
-            const QString prefix = programs().size() > 1 ? program.name + QLatin1Char(' ') : QString();
+        for (size_t k = 0; k < every_program().size(); ++k) {
+            const program_description& program = *every_program()[k];
+            const QString prefix = every_program().size() > 1 ? program.name + QLatin1Char(' ') : QString();
             const std::map<QString, route>& found = windows(program);
             fresh_program p(program);
             for (const auto& [name, r] : found) {
@@ -483,7 +296,7 @@ private slots:
         QFETCH(int, program);
         QFETCH(QString, window);
         QFETCH(QString, value);
-        const program_description& tested = *programs()[size_t(program)];
+        const program_description& tested = *every_program()[size_t(program)];
         const route& r = windows(tested).at(window);
         fresh_program p(tested);
         const QString what = QStringLiteral("%1, every box <- %2").arg(window, value);
@@ -535,7 +348,7 @@ private slots:
 
     void cleanupTestCase() {
         QStringList names;
-        for (const program_description* program : programs())
+        for (const program_description* program : every_program())
             for (const auto& [name, r] : windows(*program))
                 names << name;
         // Read by the test command, which prints every line that starts so.

@@ -95,6 +95,33 @@ QString first_cost_difference(const program_description& program, const records_
     return in_file.isEmpty() ? QStringLiteral("a value the cost file does not show apart") : in_file;
 }
 
+QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number) {
+    QList<QByteArray> lines = file.split('\n');
+    for (QByteArray& line : lines) {
+        const bool cr = line.endsWith('\r');
+        if (cr) line.chop(1);
+        if (line.isEmpty()) continue;
+        QByteArray out, field;
+        bool quoted = false;
+        auto end_field = [&] {
+            out += field.contains('"') ? field : number;
+            field.clear();
+        };
+        for (const char c : std::as_const(line)) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) {
+                end_field();
+                out += ',';
+            } else {
+                field += c;
+            }
+        }
+        end_field();
+        line = cr ? out + '\r' : out;
+    }
+    return lines.join('\n');
+}
+
 bool shows_non_finite(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);

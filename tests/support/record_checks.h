@@ -15,6 +15,9 @@ QStringList non_finite_numbers(const program_description& program, const records
 QString first_estimate_difference(const program_description& program, const records_copy& a, const records_copy& b);
 QString first_cost_difference(const program_description& program, const records_copy& a, const records_copy& b);
 
+// A text-record file with every unquoted field, empty ones too, replaced by `number`; quoted texts stay.
+QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number);
+
 // True when a text shows an infinity or a not-a-number the way the program's number texts would.
 bool shows_non_finite(const QString& text);
 

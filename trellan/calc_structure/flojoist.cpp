@@ -70,7 +70,8 @@ floor_joist_calculator::floor_joist_calculator() {
                              .cost_title_top = 3960,
                              .panel = "Picture4"};
     const box_column inputs{90, 2520, 2640, 610, 540};
-    const box_column prices{90, 2520, 2640, 610, 4320};
+    // The price boxes are wider than the input boxes, for a price of thousands ("9,999.99").
+    const box_column prices{90, 2400, 2520, 730, 4320};
     const box_column outputs{60, 1800, 1920, 1200, 120};
     const QColor red(255, 0, 0);
     std::vector<common::ui::choice_row> choices = {

@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstdlib>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
@@ -435,6 +437,44 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown[1].title, QString());
         QVERIFY(!fx->doubles.busy.busy());
         QVERIFY(!totals_window::loaded());
+    }
+
+    // The Tab runs of an item line set its labour and its cost under the " Labor " and " Cost" headings, in the
+    // face the window resolves: as drawn, each figure starts nearer its own heading than the other one.
+    void the_figures_stand_under_their_headings() {
+        price_slab_decking_and_roofing();
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(w.totals_box->item(0)->text(), slab_and_decking_lines[0]);
+        const QRect row = w.totals_box->visualItemRect(w.totals_box->item(0));
+        const QImage drawn = w.totals_box->viewport()->grab(row).toImage();
+        // The inked stretches of the row, apart where a gap is wider than two letters: the last two are the figures.
+        const int letter = QFontMetrics(w.totals_box->font()).averageCharWidth();
+        std::vector<int> starts;
+        int last_ink = -1000;
+        for (int x = 0; x < drawn.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < drawn.height() && !ink; ++y)
+                ink = qGray(drawn.pixel(x, y)) < 128;
+            if (!ink) continue;
+            if (x - last_ink > 2 * letter) starts.push_back(x);
+            last_ink = x;
+        }
+        QVERIFY(starts.size() >= 2);
+        // Where the text of each heading starts, after its leading blank.
+        const QLabel* headings[] = {w.Label6, w.Label3};
+        int heading_starts[2];
+        for (int k = 0; k < 2; ++k)
+            heading_starts[k] =
+                headings[k]->x() + QFontMetrics(headings[k]->font()).horizontalAdvance(QLatin1Char(' '));
+        for (int k = 0; k < 2; ++k) {
+            const int at = w.totals_box->viewport()->mapTo(&w, QPoint(starts[starts.size() - 2 + size_t(k)], 0)).x();
+            QVERIFY2(std::abs(at - heading_starts[k]) < std::abs(at - heading_starts[1 - k]),
+                     qPrintable(QStringLiteral("\"%1\": the figure starts at %2, nearer %3 than its heading at %4")
+                                    .arg(headings[k]->text())
+                                    .arg(at)
+                                    .arg(heading_starts[1 - k])
+                                    .arg(heading_starts[k])));
+        }
     }
 
     // A picture of a filled window, to be looked at: the amounts stand in columns under " Labor " and " Cost".
