@@ -75,14 +75,23 @@ std::optional<QString> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
-QString start_path(const FileDialogRequest& r) {
+// The dialog's answer; nothing when it was cancelled.
+std::optional<QString> run_dialog(QFileDialog& dialog, const FileDialogRequest& r) {
+    // The folder is set on its own: a folder handed over as the file to select would open its parent, with the
+    // folder's name proposed. A blank name proposes nothing.
+    dialog.setDirectory(r.initial_dir);
     const QString name = r.file_name.trimmed();
-    return name.isEmpty() ? r.initial_dir : QDir(r.initial_dir).filePath(name);
+    if (!name.isEmpty()) dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().constFirst());
 }
 } // namespace
 
 std::optional<QString> QtFileDialogs::open_file(const FileDialogRequest& r) {
-    return chosen(QFileDialog::getOpenFileName(nullptr, QString(), start_path(r), qt_filter(r.filter)));
+    QFileDialog dialog(nullptr, QString(), QString(), qt_filter(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return run_dialog(dialog, r);
 }
 
 std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
@@ -92,9 +101,7 @@ std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(r.default_suffix);
-    dialog.selectFile(start_path(r));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return chosen(dialog.selectedFiles().constFirst());
+    return run_dialog(dialog, r);
 }
 
 QDate SystemClock::today() const {

@@ -2,6 +2,7 @@
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were. Names that are no regular file
 // (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog.
+#include "common/platform/file_commands.h"
 #include "common/platform/qt_backends.h"
 #include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
@@ -16,7 +17,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <random>
 #include <sys/mount.h>
@@ -151,6 +157,67 @@ bool make_special(special kind, const QString& path, const QByteArray& good) {
     return false;
 }
 
+// The commands that ask for a file name, each through its own dialog.
+enum class dialog_command { save_estimate, save_costs, print_estimate, print_worksheet, open_estimate, open_costs };
+
+// Qt's own file dialogs, with the requests they were given kept.
+class recorded_qt_dialogs : public common::platform::FileDialogService {
+public:
+    std::optional<QString> open_file(const common::platform::FileDialogRequest& request) override {
+        requests.push_back(request);
+        return qt.open_file(request);
+    }
+    std::optional<QString> save_file(const common::platform::FileDialogRequest& request) override {
+        requests.push_back(request);
+        return qt.save_file(request);
+    }
+    std::vector<common::platform::FileDialogRequest> requests;
+
+private:
+    common::platform::QtFileDialogs qt;
+};
+
+// Plays the user at the next modal file dialog: notes the folder it shows and the name it proposes, types a name
+// into its name box and presses Enter. A dialog that stays open after that is noted and cancelled.
+class file_dialog_user {
+public:
+    explicit file_dialog_user(const QString& typed) : typed_(typed) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(20);
+    }
+    bool seen = false, left_open = false;
+    QString folder, proposed;
+
+private:
+    void answer() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        if (seen) {
+            if (++waited_ < 25) return;
+            timer_.stop();
+            left_open = true;
+            dialog->reject();
+            return;
+        }
+        seen = true;
+        folder = dialog->directory().absolutePath();
+        auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name_box) {
+            proposed = QStringLiteral("(no name box)");
+            return;
+        }
+        proposed = name_box->text();
+        dialog->activateWindow();
+        name_box->setFocus();
+        name_box->selectAll();
+        QTest::keyClicks(name_box, typed_);
+        QTest::keyClick(name_box, Qt::Key_Return);
+    }
+    QString typed_;
+    QTimer timer_;
+    int waited_ = 0;
+};
+
 // A command must answer within this; one still blocked long after it stops the run.
 constexpr qint64 answer_limit_ms = 5000;
 constexpr std::chrono::seconds blocked_for_good{20};
@@ -160,6 +227,7 @@ constexpr std::chrono::seconds blocked_for_good{20};
 Q_DECLARE_METATYPE(fault)
 Q_DECLARE_METATYPE(special)
 Q_DECLARE_METATYPE(output)
+Q_DECLARE_METATYPE(dialog_command)
 
 // Over the program it is given; a program is tried by registering one more.
 class TestFileFaults : public test_support::ProgramTestCase {
@@ -289,6 +357,124 @@ private slots:
                  QString());
         if (!root && how == fault::unwritable_folder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Through Qt's own dialog, answered as a user does: each dialog opens in the program's folder (not the current
+    // one, nor the folder above) proposing nothing but the name its command offers; the name typed lands in that
+    // folder, completed by the extension rule, and an open reads the file typed.
+    void real_dialogs_open_in_the_program_folder_data() {
+        QTest::addColumn<dialog_command>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        const test_support::file_commands& files = program().files;
+        std::vector<std::pair<dialog_command, QString>> saves{{dialog_command::save_costs, files.cost_extension}};
+        if (program().estimate_file_bytes) saves.emplace_back(dialog_command::save_estimate, files.estimate_extension);
+        if (program().print_estimate) saves.emplace_back(dialog_command::print_estimate, QStringLiteral(".pdf"));
+        saves.emplace_back(dialog_command::print_worksheet, QStringLiteral(".pdf"));
+        for (const auto& [command, extension] : saves) {
+            const QString kind = command == dialog_command::save_costs       ? QStringLiteral("cost file")
+                                 : command == dialog_command::save_estimate  ? QStringLiteral("estimate")
+                                 : command == dialog_command::print_estimate ? QStringLiteral("printout")
+                                                                             : QStringLiteral("worksheet");
+            // ".Ast": the extension with its first letter in capitals.
+            const QString mixed = extension.left(2).toUpper() + extension.mid(2);
+            QTest::addRow("%s, no extension", qPrintable(kind)) << command << "job"
+                                                                << "job" + extension;
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(extension))
+                << command << "job" + extension << "job" + extension;
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(extension.toUpper()))
+                << command << "job" + extension.toUpper() << "job" + extension.toUpper();
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(mixed))
+                << command << "job" + mixed << "job" + mixed + extension;
+            QTest::addRow("%s, .txt", qPrintable(kind)) << command << "job.txt"
+                                                        << "job.txt" + extension;
+        }
+        for (const bool cost : opened_files())
+            QTest::addRow("open %s", cost ? "cost file" : "estimate")
+                << (cost ? dialog_command::open_costs : dialog_command::open_estimate)
+                << "chosen" + (cost ? files.cost_extension : files.estimate_extension)
+                << "chosen" + (cost ? files.cost_extension : files.estimate_extension);
+    }
+    void real_dialogs_open_in_the_program_folder() {
+        QFETCH(dialog_command, command);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const bool open = command == dialog_command::open_estimate || command == dialog_command::open_costs;
+        const bool pdf = command == dialog_command::print_estimate || command == dialog_command::print_worksheet;
+        fx->use_sample_cost_file();
+        // The program's folder is not the current one, so that neither stands in for the other.
+        const QString folder = fx->path(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(folder));
+        common::platform::set_program_directory(folder);
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(command == dialog_command::print_estimate
+                                       ? program().read_records(QByteArray(), good_cost_file_)
+                                       : held_records_);
+        if (command == dialog_command::print_estimate) QVERIFY(program().recompute());
+        if (open)
+            QVERIFY(write_bytes(QDir(folder).filePath(written),
+                                command == dialog_command::open_costs ? good_cost_file_ : good_estimate_file_));
+        const QStringList current_before = QDir(fx->dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+        recorded_qt_dialogs dialogs;
+        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        common::platform::set_file_dialogs(&dialogs);
+        common::platform::set_printer(&pdf_printer);
+        auto doubles_back = qScopeGuard([this] {
+            common::platform::set_file_dialogs(&fx->doubles.dialogs);
+            common::platform::set_printer(&fx->doubles.printer);
+        });
+        if (pdf) fx->doubles.messages.expect(Answer::ok); // the printer is ready
+        fx->doubles.messages.answer_every_box();
+        file_dialog_user user(typed);
+        {
+            const test_support::hang_watchdog watchdog(QString::fromLatin1(QTest::currentDataTag()), blocked_for_good);
+            switch (command) {
+            case dialog_command::save_estimate:
+                run_command(window, program().files.save_estimate);
+                break;
+            case dialog_command::save_costs:
+                run_command(window, program().files.save_costs);
+                break;
+            case dialog_command::open_estimate:
+                run_command(window, program().files.open_estimate);
+                break;
+            case dialog_command::open_costs:
+                run_command(window, program().files.open_costs);
+                break;
+            case dialog_command::print_estimate:
+                program().print_estimate();
+                break;
+            case dialog_command::print_worksheet: {
+                QVERIFY(program().show_window(QStringLiteral("print_cost")));
+                QWidget* worksheet = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QStringLiteral("print_cost")) worksheet = w;
+                test_support::find_control<QRadioButton>(worksheet, QStringLiteral("Option3"))->click();
+                test_support::find_control<QPushButton>(worksheet, QStringLiteral("Command1"))->click();
+                break;
+            }
+            }
+        }
+
+        QVERIFY(user.seen);
+        QCOMPARE(dialogs.requests.size(), size_t(1));
+        QCOMPARE(QFileInfo(user.folder).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        // A File command proposes its one blank, which shows as nothing; a printout the name it offers.
+        if (!pdf) QCOMPARE(dialogs.requests[0].file_name, QStringLiteral(" "));
+        QCOMPARE(user.proposed, dialogs.requests[0].file_name.trimmed());
+        QVERIFY(!user.left_open);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+        QCOMPARE(QDir(fx->dir.path()).entryList(QDir::Files | QDir::Hidden), current_before);
+        const auto& shown = fx->doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
+        if (open)
+            QCOMPARE(shown.back().text, command == dialog_command::open_costs ? program().files.cost_loaded
+                                                                              : program().files.estimate_loaded);
+        else if (pdf)
+            QCOMPARE(shown.back().text, QStringLiteral("The printout was saved as a PDF file:\n") +
+                                            QDir::toNativeSeparators(QDir(folder).filePath(written)));
     }
 
     // A name typed without its extension: where the name it is completed to is a file, the user is asked before
