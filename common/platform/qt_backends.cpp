@@ -140,6 +140,18 @@ QString offered_file_name(const QString& name) {
     return out.isEmpty() ? QString() : out + QStringLiteral(".pdf");
 }
 
+// The file a name stands for: a symbolic link (or a chain of them) is followed to the file it points to, which
+// need not exist yet, so that a save updates that file and leaves the link a link. A chain that never ends
+// stands for the name itself, as with the other saves.
+QString file_behind_links(const QString& name) {
+    QFileInfo info(name);
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 128) return name;
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
 // A fresh file beside `target` for the pages to go to until they are whole; empty when the folder takes none.
 QString reserve_file_beside(const QString& target) {
     const QFileInfo info(target);
@@ -184,10 +196,11 @@ double twips_to_pixels(double twips, int resolution) {
 struct QtPrintDevice::Document {
     std::unique_ptr<QPrinter> qprinter;
     QPainter painter;
-    QString pdf_path;   // the file the user named; empty when the pages go to a printer
-    QString pages_path; // where the pages go until they are whole
-    QSizeF page;        // the printable area in the painter's (scaled) units
-    double y = 0;       // top of the next line
+    QString pdf_path;    // the file the user named; empty when the pages go to a printer
+    QString target_path; // the file it stands for: where a link named leads
+    QString pages_path;  // where the pages go until they are whole
+    QSizeF page;         // the printable area in the painter's (scaled) units
+    double y = 0;        // top of the next line
 };
 
 QtPrintDevice::QtPrintDevice(Output output) : output_(output), font_(QStringLiteral("Arial"), 9) {}
@@ -210,8 +223,13 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
         const std::optional<QString> named = save_name(*chosen, QStringLiteral(".pdf"));
         if (!named) return false;
         doc->pdf_path = *named;
+        doc->target_path = file_behind_links(doc->pdf_path);
+        // A file the user may not write is refused before anything is printed, as the other saves refuse it;
+        // replacing it by a rename would otherwise go through wherever the folder may be written.
+        const QFileInfo written(doc->target_path);
+        if (written.exists() && !written.isWritable()) raise(errors::permission_denied);
         // An old file of that name stays as it was until the new one is whole.
-        doc->pages_path = reserve_file_beside(doc->pdf_path);
+        doc->pages_path = reserve_file_beside(doc->target_path);
         if (doc->pages_path.isEmpty()) raise(errors::file_access_error);
         doc->qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         doc->qprinter->setOutputFormat(QPrinter::PdfFormat);
@@ -301,10 +319,10 @@ void QtPrintDevice::end_document() {
     if (!doc_) return;
     std::unique_ptr<Document> d = std::move(doc_);
     const bool ended = d->painter.end();
-    const QString path = d->pdf_path, pages = d->pages_path;
+    const QString path = d->pdf_path, target = d->target_path, pages = d->pages_path;
     d.reset();
     if (!ended && path.isEmpty()) raise(errors::printer_error);
-    if (!path.isEmpty() && (!ended || !whole_pdf_on_disk(pages) || !replace_file(pages, path))) {
+    if (!path.isEmpty() && (!ended || !whole_pdf_on_disk(pages) || !replace_file(pages, target))) {
         // The old file stays as it was, and nothing half-written is left beside it.
         QFile::remove(pages);
         raise(errors::device_io_error);

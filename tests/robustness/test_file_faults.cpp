@@ -1,7 +1,8 @@
 // Files that cannot be written and files that were damaged, through the main window's real File commands.
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were. Names that are no regular file
-// (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog.
+// (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog. A save onto
+// a link updates the file it leads to, and Qt's own dialogs start in the program's folder.
 #include "common/platform/file_commands.h"
 #include "common/platform/qt_backends.h"
 #include "tests/support/controls.h"
@@ -10,6 +11,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/unprivileged_user.h"
 #include "tests/support/watchdog.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -65,6 +68,13 @@ QByteArray other_values(const QByteArray& file) {
     return out;
 }
 
+// What a symbolic link holds, as written.
+QByteArray link_text(const QString& link) {
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return length < 0 ? QByteArray() : QByteArray(text, qsizetype(length));
+}
+
 // The program's main window, shown.
 QWidget* shown_main_window(const program_description& program) {
     program.show_main_window();
@@ -104,7 +114,7 @@ private:
     bool mounted_ = false;
 };
 
-enum class fault { unwritable_folder, full_disk, folder_name };
+enum class fault { unwritable_folder, full_disk, folder_name, read_only_file };
 enum class output { estimate, cost_file, pdf };
 
 // How a save fails: the description of a run-time error, never a success.
@@ -258,6 +268,7 @@ private slots:
                 QTest::addRow("%s, unwritable folder", qPrintable(name)) << kind << fault::unwritable_folder << exit;
                 QTest::addRow("%s, full disk", qPrintable(name)) << kind << fault::full_disk << exit;
                 QTest::addRow("%s, name is a folder", qPrintable(name)) << kind << fault::folder_name << exit;
+                QTest::addRow("%s, read-only file", qPrintable(name)) << kind << fault::read_only_file << exit;
             }
     }
     void failed_saves_keep_the_old_file_and_the_records() {
@@ -310,6 +321,13 @@ private slots:
         case fault::folder_name:
             QVERIFY(QDir().mkpath(path));
             break;
+        case fault::read_only_file:
+            // Another's file that may only be read, in a folder the user may write in: the user saves unprivileged.
+            QVERIFY(write_bytes(path, old_bytes));
+            QVERIFY(
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
+            break;
         }
 
         if (kind == output::pdf) QVERIFY(program().recompute());
@@ -317,6 +335,8 @@ private slots:
         fx->doubles.dialogs.answer(chosen);
         fx->doubles.messages.answer_every_box();
         common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        std::optional<test_support::UnprivilegedUser> user;
+        if (how == fault::read_only_file) user.emplace();
         if (through_exit) {
             fx->doubles.messages.expect(Answer::yes); // leave?
             fx->doubles.messages.expect(Answer::yes); // save first?
@@ -329,6 +349,7 @@ private slots:
         } else {
             run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
         }
+        user.reset();
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         const test_support::ShownMessage& told = shown.back();
@@ -345,6 +366,8 @@ private slots:
                                                 : "the old file as it was");
         std::fflush(stdout);
         QVERIFY2(save_errors.contains(told.text), qPrintable(told.text));
+        // Every output refuses a file the user may not write in the filer's own words.
+        if (how == fault::read_only_file) QCOMPARE(told.text, QStringLiteral("Permission denied"));
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
@@ -357,6 +380,82 @@ private slots:
                  QString());
         if (!root && how == fault::unwritable_folder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A name that is a symbolic link to a file in another folder, or a chain of links to one: the save writes the
+    // file at the chain's end and leaves every link a link, pointing where it pointed, with nothing left beside
+    // either.
+    void saves_onto_a_link_update_what_it_points_to_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<bool>("chain");
+        for (const output kind : outputs()) {
+            const char* name = kind == output::cost_file ? "cost file" : kind == output::pdf ? "printout" : "estimate";
+            QTest::addRow("%s, link", name) << kind << false;
+            QTest::addRow("%s, chain of links", name) << kind << true;
+        }
+    }
+    void saves_onto_a_link_update_what_it_points_to() {
+        QFETCH(output, kind);
+        QFETCH(bool, chain);
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(kind == output::pdf ? program().read_records(QByteArray(), good_cost_file_)
+                                                       : held_records_);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const test_support::file_commands& files = program().files;
+        const QString extension = kind == output::cost_file ? files.cost_extension
+                                  : kind == output::pdf     ? QStringLiteral(".pdf")
+                                                            : files.estimate_extension;
+        const QByteArray old_bytes =
+            kind == output::pdf ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n") : QByteArray("an older file\r\n");
+        const QString links = fx->path(QStringLiteral("lnk")), targets = fx->path(QStringLiteral("lnkt"));
+        QVERIFY(QDir().mkpath(links) && QDir().mkpath(targets));
+        const QString real = QDir(targets).filePath(QStringLiteral("real") + extension);
+        const QString link = QDir(links).filePath(QStringLiteral("link") + extension);
+        const QString middle = QDir(links).filePath(QStringLiteral("middle") + extension);
+        QVERIFY(write_bytes(real, old_bytes));
+        // The first link is relative, the last one of a chain absolute.
+        const QByteArray first_target = chain ? "middle" + extension.toUtf8() : "../lnkt/real" + extension.toUtf8();
+        QVERIFY(::symlink(first_target.constData(), QFile::encodeName(link).constData()) == 0);
+        if (chain) QVERIFY(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(middle).constData()) == 0);
+
+        const records_copy before = program().copy_records();
+        fx->doubles.dialogs.answer(link);
+        fx->doubles.messages.answer_every_box();
+        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        if (kind == output::pdf) {
+            common::platform::set_printer(&pdf_printer);
+            fx->doubles.messages.expect(Answer::ok); // the printer is ready
+            program().print_estimate();
+            common::platform::set_printer(&fx->doubles.printer);
+        } else {
+            run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
+        }
+
+        const auto& shown = fx->doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
+        if (kind == output::pdf)
+            QCOMPARE(shown.back().text,
+                     QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(link_text(link), first_target);
+        if (chain) QCOMPARE(link_text(middle), QFile::encodeName(real));
+        const QByteArray now = read_bytes(real);
+        const records_copy held = program().copy_records();
+        if (kind == output::pdf)
+            QVERIFY(now.startsWith("%PDF") && now != old_bytes && now.trimmed().endsWith("%%EOF"));
+        else
+            QCOMPARE(now,
+                     kind == output::cost_file ? program().cost_file_bytes(held) : program().estimate_file_bytes(held));
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QStringList expected_links{QFileInfo(link).fileName()};
+        if (chain) expected_links << QFileInfo(middle).fileName();
+        expected_links.sort();
+        QCOMPARE(QDir(links).entryList(everything, QDir::Name), expected_links);
+        QCOMPARE(QDir(targets).entryList(everything), QStringList{QFileInfo(real).fileName()});
+        QCOMPARE(test_support::first_cost_difference(program(), held, before), QString());
+        QCOMPARE(test_support::first_estimate_difference(program(), held, program().as_saved(before, held)), QString());
     }
 
     // Through Qt's own dialog, answered as a user does: each dialog opens in the program's folder (not the current
