@@ -188,7 +188,8 @@ private:
 };
 
 // Plays the user at the next modal file dialog: notes the folder it shows and the name it proposes, types a name
-// into its name box and presses Enter. A dialog that stays open after that is noted and cancelled.
+// into its name box and presses Enter. Where a dialog stays open after that (the file dialog, or a question of its
+// own) it is noted, and each is cancelled.
 class file_dialog_user {
 public:
     explicit file_dialog_user(const QString& typed) : typed_(typed) {
@@ -200,15 +201,19 @@ public:
 
 private:
     void answer() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
+        QWidget* modal = QApplication::activeModalWidget();
         if (seen) {
+            if (!modal) {
+                timer_.stop();
+                return;
+            }
             if (++waited_ < 25) return;
-            timer_.stop();
             left_open = true;
-            dialog->reject();
+            if (auto* open_dialog = qobject_cast<QDialog*>(modal)) open_dialog->reject();
             return;
         }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return;
         seen = true;
         folder = dialog->directory().absolutePath();
         auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -217,11 +222,14 @@ private:
             return;
         }
         proposed = name_box->text();
-        dialog->activateWindow();
-        name_box->setFocus();
-        name_box->selectAll();
-        QTest::keyClicks(name_box, typed_);
-        QTest::keyClick(name_box, Qt::Key_Return);
+        // Typed from an event of its own: a question the dialog asks on Enter then still finds this one polling.
+        QTimer::singleShot(0, name_box, [dialog, name_box, typed = typed_] {
+            dialog->activateWindow();
+            name_box->setFocus();
+            name_box->selectAll();
+            QTest::keyClicks(name_box, typed);
+            QTest::keyClick(name_box, Qt::Key_Return);
+        });
     }
     QString typed_;
     QTimer timer_;
