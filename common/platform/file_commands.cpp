@@ -36,7 +36,7 @@ std::optional<QString> chosen_name(const std::optional<QString>& answer) {
 }
 
 QString with_extension(const QString& name, const QString& extension) {
-    if (name.endsWith(extension, Qt::CaseInsensitive)) return name;
+    if (name.endsWith(extension.toLower()) || name.endsWith(extension.toUpper())) return name;
     return name + extension;
 }
 

@@ -21,7 +21,8 @@ FileDialogRequest file_request(const QString& filter, const QString& extension);
 // A chosen name; a name of blanks only counts as a cancelled dialog.
 std::optional<QString> chosen_name(const std::optional<QString>& answer);
 
-// The name with the extension added unless it already ends in it (in any case).
+// The name with the extension (".est") added unless it already ends in it exactly in lower case or exactly in
+// upper case: "job.Est" becomes "job.Est.est".
 QString with_extension(const QString& name, const QString& extension);
 
 // The name a save writes: the chosen one with the extension added. Where adding it names a file that exists,

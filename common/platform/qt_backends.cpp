@@ -75,14 +75,23 @@ std::optional<QString> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
-QString start_path(const FileDialogRequest& r) {
+// The dialog's answer; nothing when it was cancelled.
+std::optional<QString> run_dialog(QFileDialog& dialog, const FileDialogRequest& r) {
+    // The folder is set on its own: a folder handed over as the file to select would open its parent, with the
+    // folder's name proposed. A blank name proposes nothing.
+    dialog.setDirectory(r.initial_dir);
     const QString name = r.file_name.trimmed();
-    return name.isEmpty() ? r.initial_dir : QDir(r.initial_dir).filePath(name);
+    if (!name.isEmpty()) dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().constFirst());
 }
 } // namespace
 
 std::optional<QString> QtFileDialogs::open_file(const FileDialogRequest& r) {
-    return chosen(QFileDialog::getOpenFileName(nullptr, QString(), start_path(r), qt_filter(r.filter)));
+    QFileDialog dialog(nullptr, QString(), QString(), qt_filter(r.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return run_dialog(dialog, r);
 }
 
 std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
@@ -92,9 +101,7 @@ std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(r.default_suffix);
-    dialog.selectFile(start_path(r));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return chosen(dialog.selectedFiles().constFirst());
+    return run_dialog(dialog, r);
 }
 
 QDate SystemClock::today() const {
@@ -131,6 +138,18 @@ QString offered_file_name(const QString& name) {
     for (QChar& ch : out)
         if (ch.category() == QChar::Other_Control || forbidden.contains(ch)) ch = QLatin1Char('_');
     return out.isEmpty() ? QString() : out + QStringLiteral(".pdf");
+}
+
+// The file a name stands for: a symbolic link (or a chain of them) is followed to the file it points to, which
+// need not exist yet, so that a save updates that file and leaves the link a link. A chain that never ends
+// stands for the name itself, as with the other saves.
+QString file_behind_links(const QString& name) {
+    QFileInfo info(name);
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 128) return name;
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
 }
 
 // A fresh file beside `target` for the pages to go to until they are whole; empty when the folder takes none.
@@ -177,10 +196,11 @@ double twips_to_pixels(double twips, int resolution) {
 struct QtPrintDevice::Document {
     std::unique_ptr<QPrinter> qprinter;
     QPainter painter;
-    QString pdf_path;   // the file the user named; empty when the pages go to a printer
-    QString pages_path; // where the pages go until they are whole
-    QSizeF page;        // the printable area in the painter's (scaled) units
-    double y = 0;       // top of the next line
+    QString pdf_path;    // the file the user named; empty when the pages go to a printer
+    QString target_path; // the file it stands for: where a link named leads
+    QString pages_path;  // where the pages go until they are whole
+    QSizeF page;         // the printable area in the painter's (scaled) units
+    double y = 0;        // top of the next line
 };
 
 QtPrintDevice::QtPrintDevice(Output output) : output_(output), font_(QStringLiteral("Arial"), 9) {}
@@ -203,8 +223,13 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
         const std::optional<QString> named = save_name(*chosen, QStringLiteral(".pdf"));
         if (!named) return false;
         doc->pdf_path = *named;
+        doc->target_path = file_behind_links(doc->pdf_path);
+        // A file the user may not write is refused before anything is printed, as the other saves refuse it;
+        // replacing it by a rename would otherwise go through wherever the folder may be written.
+        const QFileInfo written(doc->target_path);
+        if (written.exists() && !written.isWritable()) raise(errors::permission_denied);
         // An old file of that name stays as it was until the new one is whole.
-        doc->pages_path = reserve_file_beside(doc->pdf_path);
+        doc->pages_path = reserve_file_beside(doc->target_path);
         if (doc->pages_path.isEmpty()) raise(errors::file_access_error);
         doc->qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         doc->qprinter->setOutputFormat(QPrinter::PdfFormat);
@@ -294,10 +319,10 @@ void QtPrintDevice::end_document() {
     if (!doc_) return;
     std::unique_ptr<Document> d = std::move(doc_);
     const bool ended = d->painter.end();
-    const QString path = d->pdf_path, pages = d->pages_path;
+    const QString path = d->pdf_path, target = d->target_path, pages = d->pages_path;
     d.reset();
     if (!ended && path.isEmpty()) raise(errors::printer_error);
-    if (!path.isEmpty() && (!ended || !whole_pdf_on_disk(pages) || !replace_file(pages, path))) {
+    if (!path.isEmpty() && (!ended || !whole_pdf_on_disk(pages) || !replace_file(pages, target))) {
         // The old file stays as it was, and nothing half-written is left beside it.
         QFile::remove(pages);
         raise(errors::device_io_error);

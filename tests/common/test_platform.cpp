@@ -1,3 +1,4 @@
+#include "common/platform/file_commands.h"
 #include "common/platform/file_dialogs.h"
 #include "common/platform/printer.h"
 #include "tests/support/doubles.h"
@@ -37,6 +38,35 @@ private slots:
         QCOMPARE(qt_filter(QStringLiteral("Cost files|*.cst")), QStringLiteral("Cost files (*.cst)"));
         QCOMPARE(qt_filter(QStringLiteral("Estimate files|*.est|All|*.*")),
                  QStringLiteral("Estimate files (*.est);;All (*.*)"));
+    }
+
+    // A name keeps its extension only where it ends in it exactly in lower or exactly in upper case; every other
+    // spelling, and every other ending, gets the extension added.
+    void extension_rule_data() {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        const auto rows = [](const char* extension, const QStringList& kept, const QStringList& completed) {
+            for (const QString& name : kept)
+                QTest::addRow("%s kept", qPrintable(name)) << QString::fromLatin1(extension) << name << name;
+            for (const QString& name : completed)
+                QTest::addRow("%s completed", qPrintable(name))
+                    << QString::fromLatin1(extension) << name << name + QString::fromLatin1(extension);
+        };
+        rows(".ast", {"job.ast", "job.AST", "job.Ast.ast", ".ast"},
+             {"job", "job.Ast", "job.aST", "job.asT", "job.txt", "job.ast.bak", "job.as", "jobast", "job.ast "});
+        rows(".dst", {"job.dst", "job.DST", "a b.dst"}, {"job", "job.Dst", "job.dSt", "job.DSt", "job.txt", "job.ast"});
+        rows(".est", {"job.est", "job.EST", "c:/x/job.est"},
+             {"job", "job.Est", "job.eSt", "job.ESt", "job.txt", "job."});
+        rows(".cst", {"job.cst", "job.CST", "job.est.cst"},
+             {"job", "job.Cst", "job.csT", "job.cST", "job.txt", "job.CS"});
+        rows(".pdf", {"job.pdf", "job.PDF", "Cost worksheet.pdf"}, {"job", "job.Pdf", "job.pDf", "job.PDf", "job.txt"});
+    }
+    void extension_rule() {
+        QFETCH(QString, extension);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QCOMPARE(with_extension(name, extension), written);
     }
 
     void recording_printer_keeps_pages_and_settings() {

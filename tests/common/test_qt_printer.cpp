@@ -2,6 +2,7 @@
 #include "common/run_time_error.h"
 #include "tests/support/doubles.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,13 @@ struct pdf_print {
         device.set_font_bold(false);
     }
 };
+
+// What a symbolic link holds, as written.
+QByteArray link_text(const QString& link) {
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return length < 0 ? QByteArray() : QByteArray(text, qsizetype(length));
+}
 
 const pdf_word* find_word(const std::vector<pdf_word>& words, const QString& text) {
     auto it = std::find_if(words.begin(), words.end(), [&](const pdf_word& w) { return w.text == text; });
@@ -187,7 +195,11 @@ private slots:
             error = e.description();
             p.device.abort_document();
         }
-        QCOMPARE(error, full_disk ? QStringLiteral("Device I/O error") : QStringLiteral("Path/File access error"));
+        // Root's read-only folder is a read-only disk, where the old file itself may not be written either: that is
+        // refused before anything is printed, as the other saves refuse it.
+        QCOMPARE(error, full_disk ? QStringLiteral("Device I/O error")
+                        : root    ? QStringLiteral("Permission denied")
+                                  : QStringLiteral("Path/File access error"));
         QVERIFY(p.doubles.messages.shown.empty()); // never told it was saved
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -195,6 +207,96 @@ private slots:
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         left.removeAll(QStringLiteral("filler"));
         QCOMPARE(left, QStringList{QStringLiteral("house.pdf")});
+    }
+
+    // A name that is a symbolic link, or the first of a chain of them: the pages go whole to the file at the chain's
+    // end (made there where it is missing), and every link stays a link, pointing where it pointed.
+    void a_pdf_onto_a_link_replaces_what_it_points_to_data() {
+        QTest::addColumn<int>("links");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("link") << 1 << true;
+        QTest::newRow("chain of three links") << 3 << true;
+        QTest::newRow("link to a missing file") << 1 << false;
+    }
+    void a_pdf_onto_a_link_replaces_what_it_points_to() {
+        QFETCH(int, links);
+        QFETCH(bool, present);
+        pdf_print p;
+        QVERIFY(QDir().mkpath(p.path(QStringLiteral("lnk"))) && QDir().mkpath(p.path(QStringLiteral("lnkt"))));
+        const QString real = p.path(QStringLiteral("lnkt/real.pdf"));
+        if (present) {
+            QFile old(real);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older printout") > 0);
+        }
+        // lnk/link.pdf -> hop1.pdf -> hop2.pdf -> ../lnkt/real.pdf
+        QStringList names{QStringLiteral("link.pdf")};
+        for (int i = 1; i < links; ++i)
+            names << QStringLiteral("hop%1.pdf").arg(i);
+        QList<QByteArray> texts;
+        for (int i = 0; i < links; ++i) {
+            texts << (i + 1 < links ? QFile::encodeName(names[i + 1]) : QByteArray("../lnkt/real.pdf"));
+            QVERIFY(::symlink(texts[i].constData(), QFile::encodeName(p.path(QStringLiteral("lnk/") + names[i]))) == 0);
+        }
+        QVERIFY(p.begin(QStringLiteral("lnk/link.pdf")));
+        p.device.print_line({{0, QStringLiteral("Through")}});
+        p.end();
+        QCOMPARE(p.doubles.messages.shown.at(0).text,
+                 QStringLiteral("The printout was saved as a PDF file:\n") +
+                     QDir::toNativeSeparators(p.path(QStringLiteral("lnk/link.pdf"))));
+        QVERIFY(test_support::pdf_page_texts(real).value(0).contains(QStringLiteral("Through")));
+        for (int i = 0; i < links; ++i) {
+            QVERIFY(QFileInfo(p.path(QStringLiteral("lnk/") + names[i])).isSymLink());
+            QCOMPARE(link_text(p.path(QStringLiteral("lnk/") + names[i])), texts[i]);
+        }
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        names.sort();
+        QCOMPARE(QDir(p.path(QStringLiteral("lnk"))).entryList(everything, QDir::Name), names);
+        QCOMPARE(QDir(p.path(QStringLiteral("lnkt"))).entryList(everything), QStringList{QStringLiteral("real.pdf")});
+    }
+
+    // A file the user may not write, in a folder the user may write in, named or reached through a link: the
+    // document is refused as it begins, before anything is printed, with the words of the other saves; the file
+    // stays as it was and nothing is left beside it.
+    void a_pdf_onto_a_file_the_user_may_not_write_is_refused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the file") << QStringLiteral("good.pdf");
+        QTest::newRow("a link to it") << QStringLiteral("link.pdf");
+    }
+    void a_pdf_onto_a_file_the_user_may_not_write_is_refused() {
+        QFETCH(QString, name);
+        pdf_print p;
+        const QString folder = p.path(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString good = QDir(folder).filePath(QStringLiteral("good.pdf"));
+        const QByteArray old_bytes("%PDF-1.4 an older printout\n%%EOF\n");
+        {
+            QFile old(good);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write(old_bytes) == old_bytes.size());
+        }
+        QVERIFY(QFile::setPermissions(good, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(::symlink("good.pdf", QFile::encodeName(QDir(folder).filePath(QStringLiteral("link.pdf")))) == 0);
+        QVERIFY(test_support::UnprivilegedUser::lend_folder(p.dir.path(), folder));
+
+        QString error;
+        {
+            const test_support::UnprivilegedUser user;
+            p.doubles.dialogs.answer(QDir(folder).filePath(name));
+            try {
+                p.device.begin_document({QStringLiteral("good"), folder, 0, 0});
+            } catch (const common::RunTimeError& e) {
+                error = e.description();
+            }
+            p.device.abort_document();
+        }
+        QCOMPARE(error, QStringLiteral("Permission denied"));
+        QVERIFY(p.doubles.messages.shown.empty());
+        QFile kept(good);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old_bytes);
+        QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("link.pdf"))).isSymLink());
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{QStringLiteral("good.pdf"), QStringLiteral("link.pdf")}));
     }
 
     // A name typed without ".pdf" where the completed name is a file: the user is asked first, and No prints

@@ -1,7 +1,9 @@
 // Files that cannot be written and files that were damaged, through the main window's real File commands.
 // A save that fails says so, leaves the old file as it was and keeps the estimate and the prices; an open that
 // is refused leaves the estimate and the prices field for field as they were. Names that are no regular file
-// (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog.
+// (a FIFO, a device, a folder, a link loop) or a file far too long are refused at once, under a watchdog. A save onto
+// a link updates the file it leads to, and Qt's own dialogs start in the program's folder.
+#include "common/platform/file_commands.h"
 #include "common/platform/qt_backends.h"
 #include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
@@ -9,6 +11,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/unprivileged_user.h"
 #include "tests/support/watchdog.h"
 
 #include <QAction>
@@ -16,8 +19,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -59,6 +68,13 @@ QByteArray other_values(const QByteArray& file) {
     return out;
 }
 
+// What a symbolic link holds, as written.
+QByteArray link_text(const QString& link) {
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return length < 0 ? QByteArray() : QByteArray(text, qsizetype(length));
+}
+
 // The program's main window, shown.
 QWidget* shown_main_window(const program_description& program) {
     program.show_main_window();
@@ -98,7 +114,7 @@ private:
     bool mounted_ = false;
 };
 
-enum class fault { unwritable_folder, full_disk, folder_name };
+enum class fault { unwritable_folder, full_disk, folder_name, read_only_file };
 enum class output { estimate, cost_file, pdf };
 
 // How a save fails: the description of a run-time error, never a success.
@@ -151,6 +167,75 @@ bool make_special(special kind, const QString& path, const QByteArray& good) {
     return false;
 }
 
+// The commands that ask for a file name, each through its own dialog.
+enum class dialog_command { save_estimate, save_costs, print_estimate, print_worksheet, open_estimate, open_costs };
+
+// Qt's own file dialogs, with the requests they were given kept.
+class recorded_qt_dialogs : public common::platform::FileDialogService {
+public:
+    std::optional<QString> open_file(const common::platform::FileDialogRequest& request) override {
+        requests.push_back(request);
+        return qt.open_file(request);
+    }
+    std::optional<QString> save_file(const common::platform::FileDialogRequest& request) override {
+        requests.push_back(request);
+        return qt.save_file(request);
+    }
+    std::vector<common::platform::FileDialogRequest> requests;
+
+private:
+    common::platform::QtFileDialogs qt;
+};
+
+// Plays the user at the next modal file dialog: notes the folder it shows and the name it proposes, types a name
+// into its name box and presses Enter. Where a dialog stays open after that (the file dialog, or a question of its
+// own) it is noted, and each is cancelled.
+class file_dialog_user {
+public:
+    explicit file_dialog_user(const QString& typed) : typed_(typed) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(20);
+    }
+    bool seen = false, left_open = false;
+    QString folder, proposed;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (seen) {
+            if (!modal) {
+                timer_.stop();
+                return;
+            }
+            if (++waited_ < 25) return;
+            left_open = true;
+            if (auto* open_dialog = qobject_cast<QDialog*>(modal)) open_dialog->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return;
+        seen = true;
+        folder = dialog->directory().absolutePath();
+        auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name_box) {
+            proposed = QStringLiteral("(no name box)");
+            return;
+        }
+        proposed = name_box->text();
+        // Typed from an event of its own: a question the dialog asks on Enter then still finds this one polling.
+        QTimer::singleShot(0, name_box, [dialog, name_box, typed = typed_] {
+            dialog->activateWindow();
+            name_box->setFocus();
+            name_box->selectAll();
+            QTest::keyClicks(name_box, typed);
+            QTest::keyClick(name_box, Qt::Key_Return);
+        });
+    }
+    QString typed_;
+    QTimer timer_;
+    int waited_ = 0;
+};
+
 // A command must answer within this; one still blocked long after it stops the run.
 constexpr qint64 answer_limit_ms = 5000;
 constexpr std::chrono::seconds blocked_for_good{20};
@@ -160,6 +245,7 @@ constexpr std::chrono::seconds blocked_for_good{20};
 Q_DECLARE_METATYPE(fault)
 Q_DECLARE_METATYPE(special)
 Q_DECLARE_METATYPE(output)
+Q_DECLARE_METATYPE(dialog_command)
 
 // Over the program it is given; a program is tried by registering one more.
 class TestFileFaults : public test_support::ProgramTestCase {
@@ -190,6 +276,7 @@ private slots:
                 QTest::addRow("%s, unwritable folder", qPrintable(name)) << kind << fault::unwritable_folder << exit;
                 QTest::addRow("%s, full disk", qPrintable(name)) << kind << fault::full_disk << exit;
                 QTest::addRow("%s, name is a folder", qPrintable(name)) << kind << fault::folder_name << exit;
+                QTest::addRow("%s, read-only file", qPrintable(name)) << kind << fault::read_only_file << exit;
             }
     }
     void failed_saves_keep_the_old_file_and_the_records() {
@@ -242,6 +329,13 @@ private slots:
         case fault::folder_name:
             QVERIFY(QDir().mkpath(path));
             break;
+        case fault::read_only_file:
+            // Another's file that may only be read, in a folder the user may write in: the user saves unprivileged.
+            QVERIFY(write_bytes(path, old_bytes));
+            QVERIFY(
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
+            break;
         }
 
         if (kind == output::pdf) QVERIFY(program().recompute());
@@ -249,6 +343,8 @@ private slots:
         fx->doubles.dialogs.answer(chosen);
         fx->doubles.messages.answer_every_box();
         common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        std::optional<test_support::UnprivilegedUser> user;
+        if (how == fault::read_only_file) user.emplace();
         if (through_exit) {
             fx->doubles.messages.expect(Answer::yes); // leave?
             fx->doubles.messages.expect(Answer::yes); // save first?
@@ -261,6 +357,7 @@ private slots:
         } else {
             run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
         }
+        user.reset();
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         const test_support::ShownMessage& told = shown.back();
@@ -277,6 +374,8 @@ private slots:
                                                 : "the old file as it was");
         std::fflush(stdout);
         QVERIFY2(save_errors.contains(told.text), qPrintable(told.text));
+        // Every output refuses a file the user may not write in the filer's own words.
+        if (how == fault::read_only_file) QCOMPARE(told.text, QStringLiteral("Permission denied"));
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
@@ -289,6 +388,200 @@ private slots:
                  QString());
         if (!root && how == fault::unwritable_folder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A name that is a symbolic link to a file in another folder, or a chain of links to one: the save writes the
+    // file at the chain's end and leaves every link a link, pointing where it pointed, with nothing left beside
+    // either.
+    void saves_onto_a_link_update_what_it_points_to_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<bool>("chain");
+        for (const output kind : outputs()) {
+            const char* name = kind == output::cost_file ? "cost file" : kind == output::pdf ? "printout" : "estimate";
+            QTest::addRow("%s, link", name) << kind << false;
+            QTest::addRow("%s, chain of links", name) << kind << true;
+        }
+    }
+    void saves_onto_a_link_update_what_it_points_to() {
+        QFETCH(output, kind);
+        QFETCH(bool, chain);
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(kind == output::pdf ? program().read_records(QByteArray(), good_cost_file_)
+                                                       : held_records_);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const test_support::file_commands& files = program().files;
+        const QString extension = kind == output::cost_file ? files.cost_extension
+                                  : kind == output::pdf     ? QStringLiteral(".pdf")
+                                                            : files.estimate_extension;
+        const QByteArray old_bytes =
+            kind == output::pdf ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n") : QByteArray("an older file\r\n");
+        const QString links = fx->path(QStringLiteral("lnk")), targets = fx->path(QStringLiteral("lnkt"));
+        QVERIFY(QDir().mkpath(links) && QDir().mkpath(targets));
+        const QString real = QDir(targets).filePath(QStringLiteral("real") + extension);
+        const QString link = QDir(links).filePath(QStringLiteral("link") + extension);
+        const QString middle = QDir(links).filePath(QStringLiteral("middle") + extension);
+        QVERIFY(write_bytes(real, old_bytes));
+        // The first link is relative, the last one of a chain absolute.
+        const QByteArray first_target = chain ? "middle" + extension.toUtf8() : "../lnkt/real" + extension.toUtf8();
+        QVERIFY(::symlink(first_target.constData(), QFile::encodeName(link).constData()) == 0);
+        if (chain) QVERIFY(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(middle).constData()) == 0);
+
+        const records_copy before = program().copy_records();
+        fx->doubles.dialogs.answer(link);
+        fx->doubles.messages.answer_every_box();
+        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        if (kind == output::pdf) {
+            common::platform::set_printer(&pdf_printer);
+            fx->doubles.messages.expect(Answer::ok); // the printer is ready
+            program().print_estimate();
+            common::platform::set_printer(&fx->doubles.printer);
+        } else {
+            run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
+        }
+
+        const auto& shown = fx->doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
+        if (kind == output::pdf)
+            QCOMPARE(shown.back().text,
+                     QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(link_text(link), first_target);
+        if (chain) QCOMPARE(link_text(middle), QFile::encodeName(real));
+        const QByteArray now = read_bytes(real);
+        const records_copy held = program().copy_records();
+        if (kind == output::pdf)
+            QVERIFY(now.startsWith("%PDF") && now != old_bytes && now.trimmed().endsWith("%%EOF"));
+        else
+            QCOMPARE(now,
+                     kind == output::cost_file ? program().cost_file_bytes(held) : program().estimate_file_bytes(held));
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QStringList expected_links{QFileInfo(link).fileName()};
+        if (chain) expected_links << QFileInfo(middle).fileName();
+        expected_links.sort();
+        QCOMPARE(QDir(links).entryList(everything, QDir::Name), expected_links);
+        QCOMPARE(QDir(targets).entryList(everything), QStringList{QFileInfo(real).fileName()});
+        QCOMPARE(test_support::first_cost_difference(program(), held, before), QString());
+        QCOMPARE(test_support::first_estimate_difference(program(), held, program().as_saved(before, held)), QString());
+    }
+
+    // Through Qt's own dialog, answered as a user does: each dialog opens in the program's folder (not the current
+    // one, nor the folder above) proposing nothing but the name its command offers; the name typed lands in that
+    // folder, completed by the extension rule, and an open reads the file typed.
+    void real_dialogs_open_in_the_program_folder_data() {
+        QTest::addColumn<dialog_command>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        const test_support::file_commands& files = program().files;
+        std::vector<std::pair<dialog_command, QString>> saves{{dialog_command::save_costs, files.cost_extension}};
+        if (program().estimate_file_bytes) saves.emplace_back(dialog_command::save_estimate, files.estimate_extension);
+        if (program().print_estimate) saves.emplace_back(dialog_command::print_estimate, QStringLiteral(".pdf"));
+        saves.emplace_back(dialog_command::print_worksheet, QStringLiteral(".pdf"));
+        for (const auto& [command, extension] : saves) {
+            const QString kind = command == dialog_command::save_costs       ? QStringLiteral("cost file")
+                                 : command == dialog_command::save_estimate  ? QStringLiteral("estimate")
+                                 : command == dialog_command::print_estimate ? QStringLiteral("printout")
+                                                                             : QStringLiteral("worksheet");
+            // ".Ast": the extension with its first letter in capitals.
+            const QString mixed = extension.left(2).toUpper() + extension.mid(2);
+            QTest::addRow("%s, no extension", qPrintable(kind)) << command << "job"
+                                                                << "job" + extension;
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(extension))
+                << command << "job" + extension << "job" + extension;
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(extension.toUpper()))
+                << command << "job" + extension.toUpper() << "job" + extension.toUpper();
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(mixed))
+                << command << "job" + mixed << "job" + mixed + extension;
+            QTest::addRow("%s, .txt", qPrintable(kind)) << command << "job.txt"
+                                                        << "job.txt" + extension;
+        }
+        for (const bool cost : opened_files())
+            QTest::addRow("open %s", cost ? "cost file" : "estimate")
+                << (cost ? dialog_command::open_costs : dialog_command::open_estimate)
+                << "chosen" + (cost ? files.cost_extension : files.estimate_extension)
+                << "chosen" + (cost ? files.cost_extension : files.estimate_extension);
+    }
+    void real_dialogs_open_in_the_program_folder() {
+        QFETCH(dialog_command, command);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        const bool open = command == dialog_command::open_estimate || command == dialog_command::open_costs;
+        const bool pdf = command == dialog_command::print_estimate || command == dialog_command::print_worksheet;
+        fx->use_sample_cost_file();
+        // The program's folder is not the current one, so that neither stands in for the other.
+        const QString folder = fx->path(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(folder));
+        common::platform::set_program_directory(folder);
+        QWidget* window = shown_main_window(program());
+        program().put_back_records(command == dialog_command::print_estimate
+                                       ? program().read_records(QByteArray(), good_cost_file_)
+                                       : held_records_);
+        if (command == dialog_command::print_estimate) QVERIFY(program().recompute());
+        if (open)
+            QVERIFY(write_bytes(QDir(folder).filePath(written),
+                                command == dialog_command::open_costs ? good_cost_file_ : good_estimate_file_));
+        const QStringList current_before = QDir(fx->dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+        recorded_qt_dialogs dialogs;
+        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        common::platform::set_file_dialogs(&dialogs);
+        common::platform::set_printer(&pdf_printer);
+        auto doubles_back = qScopeGuard([this] {
+            common::platform::set_file_dialogs(&fx->doubles.dialogs);
+            common::platform::set_printer(&fx->doubles.printer);
+        });
+        if (pdf) fx->doubles.messages.expect(Answer::ok); // the printer is ready
+        fx->doubles.messages.answer_every_box();
+        file_dialog_user user(typed);
+        {
+            const test_support::hang_watchdog watchdog(QString::fromLatin1(QTest::currentDataTag()), blocked_for_good);
+            switch (command) {
+            case dialog_command::save_estimate:
+                run_command(window, program().files.save_estimate);
+                break;
+            case dialog_command::save_costs:
+                run_command(window, program().files.save_costs);
+                break;
+            case dialog_command::open_estimate:
+                run_command(window, program().files.open_estimate);
+                break;
+            case dialog_command::open_costs:
+                run_command(window, program().files.open_costs);
+                break;
+            case dialog_command::print_estimate:
+                program().print_estimate();
+                break;
+            case dialog_command::print_worksheet: {
+                QVERIFY(program().show_window(QStringLiteral("print_cost")));
+                QWidget* worksheet = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QStringLiteral("print_cost")) worksheet = w;
+                test_support::find_control<QRadioButton>(worksheet, QStringLiteral("Option3"))->click();
+                test_support::find_control<QPushButton>(worksheet, QStringLiteral("Command1"))->click();
+                break;
+            }
+            }
+        }
+
+        QVERIFY(user.seen);
+        QCOMPARE(dialogs.requests.size(), size_t(1));
+        QCOMPARE(QFileInfo(user.folder).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+        // A File command proposes its one blank, which shows as nothing; a printout the name it offers.
+        if (!pdf) QCOMPARE(dialogs.requests[0].file_name, QStringLiteral(" "));
+        QCOMPARE(user.proposed, dialogs.requests[0].file_name.trimmed());
+        QVERIFY(!user.left_open);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+        QCOMPARE(QDir(fx->dir.path()).entryList(QDir::Files | QDir::Hidden), current_before);
+        const auto& shown = fx->doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
+        if (open)
+            QCOMPARE(shown.back().text, command == dialog_command::open_costs ? program().files.cost_loaded
+                                                                              : program().files.estimate_loaded);
+        else if (pdf)
+            QCOMPARE(shown.back().text, QStringLiteral("The printout was saved as a PDF file:\n") +
+                                            QDir::toNativeSeparators(QDir(folder).filePath(written)));
     }
 
     // A name typed without its extension: where the name it is completed to is a file, the user is asked before

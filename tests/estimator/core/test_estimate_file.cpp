@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(estimate_file_bytes(e).split('\n')[46], QByteArray("0,0,0,0,0,0,0,0,0\r"));
     }
 
-    // Both save commands add their extension the same way, whatever the case of one already there.
+    // Both save commands add their extension the same way: one already there is kept only in lower or upper case.
     void saves_add_the_extension_data() {
         QTest::addColumn<bool>("cost_file");
         QTest::addColumn<QString>("chosen");
@@ -133,7 +133,7 @@ private slots:
             QTest::newRow(qPrintable(kind + QStringLiteral("upper")))
                 << cost << "job." + ext.toUpper() << "job." + ext.toUpper();
             const QString mixed = "job." + ext.left(1).toUpper() + ext.mid(1);
-            QTest::newRow(qPrintable(kind + QStringLiteral("mixed"))) << cost << mixed << mixed;
+            QTest::newRow(qPrintable(kind + QStringLiteral("mixed"))) << cost << mixed << mixed + "." + ext;
             QTest::newRow(qPrintable(kind + QStringLiteral("other"))) << cost << "job.txt"
                                                                       << "job.txt." + ext;
         }

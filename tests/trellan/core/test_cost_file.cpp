@@ -266,7 +266,7 @@ private slots:
         QVERIFY(estimate_module::costs() == marked_table());
     }
 
-    // A name ending in ".dst" in any case is written as it is; any other gets ".dst".
+    // A name ending in ".dst" or ".DST" is written as it is; any other gets ".dst".
     void save_extension_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
@@ -277,7 +277,7 @@ private slots:
         QTest::newRow(".DST") << "job.DST"
                               << "job.DST";
         QTest::newRow(".Dst") << "job.Dst"
-                              << "job.Dst";
+                              << "job.Dst.dst";
         QTest::newRow("x.dst.bak") << "x.dst.bak"
                                    << "x.dst.bak.dst";
     }

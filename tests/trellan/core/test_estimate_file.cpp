@@ -273,7 +273,7 @@ private slots:
         QTest::newRow(".AST") << "job.AST"
                               << "job.AST";
         QTest::newRow(".Ast") << "job.Ast"
-                              << "job.Ast";
+                              << "job.Ast.ast";
         QTest::newRow("x.ast.bak") << "x.ast.bak"
                                    << "x.ast.bak.ast";
     }
