@@ -228,6 +228,9 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
         // replacing it by a rename would otherwise go through wherever the folder may be written.
         const QFileInfo written(doc->target_path);
         if (written.exists() && !written.isWritable()) raise(errors::permission_denied);
+        // Only a file is replaced: a rename over a folder fails late, and one over a device or a pipe that a
+        // link leads to would take a system file's place.
+        if (written.exists() && !written.isFile()) raise(errors::file_access_error);
         // An old file of that name stays as it was until the new one is whole.
         doc->pages_path = reserve_file_beside(doc->target_path);
         if (doc->pages_path.isEmpty()) raise(errors::file_access_error);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace common::platform;
@@ -297,6 +298,44 @@ private slots:
         QCOMPARE(
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
             (QStringList{QStringLiteral("good.pdf"), QStringLiteral("link.pdf")}));
+    }
+
+    // A name that is, or links to, something other than a file: refused as the document begins, and left as it was.
+    void a_pdf_onto_what_is_not_a_file_is_refused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a link to a pipe") << QStringLiteral("link.pdf") << true;
+        QTest::newRow("a folder") << QStringLiteral("folder.pdf") << false;
+    }
+    void a_pdf_onto_what_is_not_a_file_is_refused() {
+        QFETCH(QString, name);
+        QFETCH(bool, fifo);
+        pdf_print p;
+        const QString pipe = p.path(QStringLiteral("pipe"));
+        if (fifo) {
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+            QVERIFY(::symlink("pipe", QFile::encodeName(p.path(name)).constData()) == 0);
+        } else {
+            QVERIFY(QDir().mkpath(p.path(name)));
+        }
+        QString error;
+        try {
+            p.begin(name);
+        } catch (const common::RunTimeError& e) {
+            error = e.description();
+        }
+        p.device.abort_document();
+        QCOMPARE(error, QStringLiteral("Path/File access error"));
+        QVERIFY(p.doubles.messages.shown.empty());
+        if (fifo) {
+            QVERIFY(QFileInfo(p.path(name)).isSymLink());
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        } else {
+            QVERIFY(QFileInfo(p.path(name)).isDir());
+        }
+        // No pages were left beside it.
+        QCOMPARE(QDir(p.dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList{});
     }
 
     // A name typed without ".pdf" where the completed name is a file: the user is asked first, and No prints
