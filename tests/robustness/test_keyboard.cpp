@@ -7,6 +7,7 @@
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/window_walk.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,38 +23,14 @@ namespace TEST_FILE_SCOPE {
 using common::ui::FormBase;
 using test_support::find_control;
 using test_support::program_description;
+using test_support::shown_form;
+using test_support::shown_forms;
 
 namespace {
 
 const program_description& program_named(const QString& name) {
     return name == QLatin1String("house") ? test_support::house_program() : test_support::deck_program();
 }
-
-FormBase* shown_form(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w);
-            form && !form->unloaded() && form->isVisible() && form->objectName() == name)
-            return form;
-    return nullptr;
-}
-
-std::set<QString> shown_forms() {
-    std::set<QString> names;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded() && form->isVisible())
-            names.insert(form->objectName());
-    return names;
-}
-
-// A program started with its sample cost file; every message box is answered with its least committing button.
-struct started_program {
-    explicit started_program(const program_description& p) : fx(p) {
-        fx.use_sample_cost_file();
-        fx.doubles.messages.answer_every_box();
-        fx.doubles.dialogs.cancel_every_dialog();
-    }
-    test_support::ProgramFixture fx;
-};
 
 void click_entry(QListWidget* list, int entry) {
     QListWidgetItem* item = list->item(entry);
@@ -146,7 +123,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, button);
         QFETCH(QString, caption);
-        started_program started(program_named(program));
+        test_support::fresh_program started(program_named(program));
         open_window(started.fx.program, opener, via);
         if (QTest::currentTestFailed()) return;
         FormBase* shown = shown_form(window);
@@ -206,7 +183,7 @@ private slots:
         QFETCH(QString, name_box);
         QFETCH(QString, name);
         QFETCH(QString, question);
-        started_program started(program_named(program));
+        test_support::fresh_program started(program_named(program));
         const program_description& p = started.fx.program;
         p.show_main_window();
         FormBase* main = shown_form(p.main_window);

@@ -37,6 +37,14 @@ std::set<QString> loaded_forms() {
     return names;
 }
 
+FormBase* shown_form(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w);
+            form && !form->unloaded() && form->isVisible() && form->objectName() == name)
+            return form;
+    return nullptr;
+}
+
 std::set<QString> shown_forms() {
     std::set<QString> names;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -38,6 +38,8 @@ struct route {
 // The loaded window of that form name, or nullptr.
 common::ui::FormBase* loaded_form(const QString& name);
 std::set<QString> loaded_forms();
+// The shown window of that form name, or nullptr.
+common::ui::FormBase* shown_form(const QString& name);
 std::set<QString> shown_forms();
 // Unloads the other windows without their close handlers, as ending the program does.
 void unload_all_but(const std::set<QString>& keep);
