@@ -10,8 +10,8 @@ namespace estimator {
 namespace {
 using common::ui::choice_row;
 
-const char* const output_boxes[] = {"Text8",  "text9",  "Text10", "Text11", "Text20", "Text21",
-                                    "Text13", "text14", "Text15", "Text16", "Text12"};
+const char* const elect_output_boxes[] = {"Text8",  "text9",  "Text10", "Text11", "Text20", "Text21",
+                                          "Text13", "text14", "Text15", "Text16", "Text12"};
 const std::vector<const char*> other_panel_controls = {"Text4", "Label16"};
 
 struct option_place {
@@ -189,7 +189,7 @@ elect_entry electrical_calculator::typed() const {
 void electrical_calculator::calculate() {
     const elect_entry in = typed();
     const elect_reading read = elect_read(in, elect_program_records());
-    for (const char* name : output_boxes)
+    for (const char* name : elect_output_boxes)
         box(name)->setText(QStringLiteral(" "));
     show(elect_compute(in, read, elect_program_records()));
 }

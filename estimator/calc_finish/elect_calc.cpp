@@ -78,7 +78,7 @@ void wire(Estimate& e, elect_appliance a, int gauge, double feet) {
     e.*f.wired = 1;
 }
 
-elect_display shown(const Estimate& e) {
+elect_display elect_shown(const Estimate& e) {
     auto count = [](float v) { return format(v, "#,###,###"); };
     return {count(e.elect_feet_14),
             count(e.elect_feet_12),
@@ -149,7 +149,7 @@ elect_display elect_compute(const elect_entry& in, const elect_reading& n, elect
         e.*f.cost = e.*f.wired == 1 ? r.costs.*f.price : 0.0f;
         e.elect_cost = as_single(double(e.elect_cost) + e.*f.cost);
     }
-    return shown(e);
+    return elect_shown(e);
 }
 
 void elect_unwire(elect_appliance appliance, elect_records r) {

@@ -14,7 +14,7 @@ namespace {
 using common::ui::choice_row;
 using common::ui::frame_group;
 
-const char* const output_boxes[] = {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
+const char* const pluming_output_boxes[] = {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
 
 // The fixture rows and line rows: one row every 360 twips under the column titles.
 constexpr int first_row = 480;
@@ -196,7 +196,7 @@ pluming_entry plumbing_calculator::typed() const {
 void plumbing_calculator::calculate() {
     const pluming_entry in = typed();
     const pluming_reading read = pluming_read(in, pluming_program_records());
-    for (const char* name : output_boxes)
+    for (const char* name : pluming_output_boxes)
         box(name)->setText(QStringLiteral(" "));
     show(pluming_compute(in, read, pluming_program_records()));
 }

@@ -14,11 +14,11 @@ using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
-struct roof {
+struct roofing_roof {
     double length, width, overhang, pitch;
 };
 
-roof read_roof(const roofing_entry& in) {
+roofing_roof read_roof(const roofing_entry& in) {
     return {leading_number(in.length), leading_number(in.width), leading_number(in.overhang), leading_number(in.pitch)};
 }
 
@@ -28,13 +28,13 @@ void store_prices(const roofing_entry& in, Costs& c) {
 }
 
 // Squares of 100 square feet over both slopes.
-double roof_squares(const roof& p, bool ridge_along_length) {
+double roof_squares(const roofing_roof& p, bool ridge_along_length) {
     const roof_sides s = ridge_sides(p.length, p.width, ridge_along_length);
     const double rafter_feet = rafter_inches(s.across, p.pitch, p.overhang) / 12;
     return (2 * (((12 * s.along) * rafter_feet) / 12)) / 100;
 }
 
-roofing_display shown(const Estimate& e, float roof_count) {
+roofing_display roofing_shown(const Estimate& e, float roof_count) {
     return {format(e.roofing_squares, "#,###,###.00"),    format(e.roofing_tar_paper_sqft, "#,###,###,##"),
             format(e.roofing_roofing_cost, "$#,###,###"), format(e.roofing_tar_paper_cost, "$#,###,###"),
             format(e.roofing_labor_cost, "$#,###,###"),   common::plain_number(roof_count, common::Precision::single)};
@@ -44,7 +44,7 @@ roofing_display shown(const Estimate& e, float roof_count) {
 roofing_display roofing_calculate(const roofing_entry& in, roofing_records r) {
     Estimate& e = r.estimate;
     e.roofing_included = 1;
-    const roof p = read_roof(in);
+    const roofing_roof p = read_roof(in);
     store_prices(in, r.costs);
     const undo_on_failure undo(r.sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
@@ -52,14 +52,14 @@ roofing_display roofing_calculate(const roofing_entry& in, roofing_records r) {
     r.sums.squares = e.roofing_squares;
     price_roofing(e, r.costs);
     r.sums.roof_count = 1;
-    return shown(e, r.sums.roof_count);
+    return roofing_shown(e, r.sums.roof_count);
 }
 
 roofing_display roofing_add_to(const roofing_entry& in, roofing_records r) {
     Estimate& e = r.estimate;
     roofing_sums& sums = r.sums;
     e.roofing_included = 1;
-    const roof p = read_roof(in);
+    const roofing_roof p = read_roof(in);
     // A failure below takes the roof back out of the count; a refusal leaves it counted.
     const undo_on_failure undo(sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
@@ -74,7 +74,7 @@ roofing_display roofing_add_to(const roofing_entry& in, roofing_records r) {
     sums.squares = as_single(double(sums.squares) + e.roofing_squares);
     e.roofing_squares = sums.squares;
     price_roofing(e, r.costs);
-    return shown(e, sums.roof_count);
+    return roofing_shown(e, sums.roof_count);
 }
 
 roofing_display roofing_clear(roofing_records r) {

@@ -13,14 +13,14 @@ using Costs = house_unit_costs;
 using common::leading_number;
 namespace platform = common::platform;
 
-struct roof {
+struct roofsheet_roof {
     double length, width, overhang, pitch;
 };
 
 // Reads the roof and the board width, which is kept whatever comes after.
-roof read_roof(const roofsheet_entry& in, Estimate& e) {
-    const roof p{leading_number(in.length), leading_number(in.width), leading_number(in.overhang),
-                 leading_number(in.pitch)};
+roofsheet_roof read_roof(const roofsheet_entry& in, Estimate& e) {
+    const roofsheet_roof p{leading_number(in.length), leading_number(in.width), leading_number(in.overhang),
+                           leading_number(in.pitch)};
     e.roofsheet_wood_width = as_single(leading_number(in.wood_width));
     return p;
 }
@@ -33,7 +33,7 @@ void store_prices(const roofsheet_entry& in, Costs& c) {
 
 // 4X8 sheets over both slopes, and with the ridge along the length the sheets that cover the gable overhangs
 // (4608 square inches to a sheet).
-double roof_sheets(const roof& p, bool ridge_along_length) {
+double roof_sheets(const roofsheet_roof& p, bool ridge_along_length) {
     const roof_sides s = ridge_sides(p.length, p.width, ridge_along_length);
     const double rafter = rafter_inches(s.across, p.pitch, p.overhang);
     double sheets = 2 * (((12 * s.along) * (rafter / 12)) / 12) / 32;
@@ -42,7 +42,7 @@ double roof_sheets(const roof& p, bool ridge_along_length) {
 }
 
 // Linear feet of boards over both slopes.
-double roof_board_feet(const roof& p, bool ridge_along_length, double wood_width) {
+double roof_board_feet(const roofsheet_roof& p, bool ridge_along_length, double wood_width) {
     const roof_sides s = ridge_sides(p.length, p.width, ridge_along_length);
     const double rafter = rafter_inches(s.across, p.pitch, p.overhang);
     return 2 * (((12 * s.along) * (12 * (rafter / 12))) / 12) / wood_width;
@@ -61,7 +61,7 @@ QString roof_count_text(float count) {
 
 // Adds this roof's quantity in the entry's mode to that mode's sum (started again from 0 by Calculate), stores
 // the sum as the trade's quantity and prices it; false where the board width refuses it.
-bool sum_roof(const roofsheet_entry& in, const roof& p, roofsheet_records r, bool start) {
+bool sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_records r, bool start) {
     Estimate& e = r.estimate;
     roofsheet_sums& sums = r.sums;
     if (!in.boards) {
@@ -83,7 +83,7 @@ bool sum_roof(const roofsheet_entry& in, const roof& p, roofsheet_records r, boo
     return true;
 }
 
-roofsheet_display shown(const roofsheet_entry& in, const Estimate& e) {
+roofsheet_display roofsheet_shown(const roofsheet_entry& in, const Estimate& e) {
     if (!in.boards)
         return {format(e.roofsheet_sheets, "#,###,###,###"), format(e.roofsheet_sheet_cost, "$#,###,###"),
                 format(e.roofsheet_labor_cost, "$#,###,###")};
@@ -104,7 +104,7 @@ void roofsheet_load(roofsheet_records r) {
 roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r) {
     Estimate& e = r.estimate;
     e.roofsheet_included = 1;
-    const roof p = read_roof(in, e);
+    const roofsheet_roof p = read_roof(in, e);
     const char* focus = nullptr;
     if (p.pitch > 12 || p.pitch == 0) {
         // A warning only: the roof is computed with the pitch as typed.
@@ -115,7 +115,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_recor
     store_prices(in, r.costs);
     if (!sum_roof(in, p, r, true)) return {.focus = "Text5"};
     r.sums.roof_count = 1;
-    roofsheet_display d = shown(in, e);
+    roofsheet_display d = roofsheet_shown(in, e);
     d.roofs = roof_count_text(r.sums.roof_count);
     d.focus = focus;
     return d;
@@ -125,7 +125,7 @@ roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records 
     Estimate& e = r.estimate;
     roofsheet_sums& sums = r.sums;
     e.roofsheet_included = 1;
-    const roof p = read_roof(in, e);
+    const roofsheet_roof p = read_roof(in, e);
     roofsheet_display d;
     d.roofs = roof_count_text(sums.roof_count);
     {
@@ -143,7 +143,7 @@ roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records 
             return d;
         }
     }
-    d = shown(in, e);
+    d = roofsheet_shown(in, e);
     d.roofs = roof_count_text(sums.roof_count);
     return d;
 }

@@ -66,7 +66,7 @@ kind_fields fields_of(siding_kind kind) {
     return {&Estimate::siding_other_linear_feet, &siding_sums::siding_other_linear_feet_sum, price_siding_other};
 }
 
-siding_display shown(siding_kind kind, const Estimate& e) {
+siding_display siding_shown(siding_kind kind, const Estimate& e) {
     switch (kind) {
     case siding_kind::sheets_4x8:
         return {format(e.siding_4x8_sheets, "#,###,###"), format(e.siding_4x8_wood_cost, "$#,###,###"),
@@ -140,7 +140,7 @@ siding_display siding_calculate(const siding_entry& in, siding_records r) {
     e.*f.quantity = as_single(wall_quantity(w, in.kind, width));
     f.price(e, r.costs);
     r.sums = {e.siding_4x8_sheets, e.siding_4x9_sheets, e.siding_other_linear_feet};
-    return shown(in.kind, e);
+    return siding_shown(in.kind, e);
 }
 
 siding_display siding_add_to(const siding_entry& in, siding_records r) {
@@ -157,7 +157,7 @@ siding_display siding_add_to(const siding_entry& in, siding_records r) {
     r.sums.*f.sum = as_single(double(r.sums.*f.sum) + e.*f.quantity);
     e.*f.quantity = r.sums.*f.sum;
     f.price(e, r.costs);
-    return shown(in.kind, e);
+    return siding_shown(in.kind, e);
 }
 
 void siding_clear(siding_records r) {

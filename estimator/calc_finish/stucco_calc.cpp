@@ -29,7 +29,7 @@ double wall_yards(const wall& w) {
     return w.thickness * (w.height * w.length) / 12 / 27;
 }
 
-stucco_display shown(const Estimate& e) {
+stucco_display stucco_shown(const Estimate& e) {
     return {format(e.stucco_yards, "#,###,###"), format(e.stucco_mesh_sqft, "#,###,###"),
             format(e.stucco_stucco_cost, "$#,###,###"), format(e.stucco_mesh_cost, "$#,###,###"),
             format(e.stucco_labor_cost, "$#,###,###")};
@@ -49,7 +49,7 @@ stucco_display stucco_calculate(const stucco_entry& in, stucco_records r) {
     e.stucco_yards = as_single(wall_yards(w));
     price_stucco(e, r.costs);
     r.sums = {e.stucco_yards, e.stucco_mesh_sqft};
-    return shown(e);
+    return stucco_shown(e);
 }
 
 stucco_display stucco_add_to(const stucco_entry& in, stucco_records r) {
@@ -65,7 +65,7 @@ stucco_display stucco_add_to(const stucco_entry& in, stucco_records r) {
     e.stucco_yards = r.sums.stucco_yards_sum;
     e.stucco_mesh_sqft = r.sums.stucco_mesh_sqft_sum;
     price_stucco(e, r.costs);
-    return shown(e);
+    return stucco_shown(e);
 }
 
 void stucco_clear(stucco_records r) {

@@ -11,33 +11,33 @@ namespace {
 using Costs = house_unit_costs;
 using common::leading_number;
 
-struct piece {
+struct grout_piece {
     double block_width, block_height, wall_height, wall_length;
 };
 
-piece read_piece(const grout_entry& in) {
+grout_piece read_piece(const grout_entry& in) {
     return {leading_number(in.block_width), leading_number(in.block_height), leading_number(in.wall_height),
             leading_number(in.wall_length)};
 }
 
-struct messages {
+struct grout_messages {
     QString width, height;
 };
 
 // The two buttons word their refusals differently. Grout is poured only into blocks up to 8 inches high.
-const messages calculate_messages{QStringLiteral("Block width incorrect. Use 4, 6, 8, or 12."),
-                                  QStringLiteral("Block height incorrect. Use 4, 6, or 8.")};
-const messages add_to_messages{QStringLiteral("Block width incorrect. Use 4, 6, 8 or 12."),
-                               QStringLiteral("Block height incorrect. Use 4, 6 or 8.")};
+const grout_messages grout_calculate_messages{QStringLiteral("Block width incorrect. Use 4, 6, 8, or 12."),
+                                              QStringLiteral("Block height incorrect. Use 4, 6, or 8.")};
+const grout_messages grout_add_to_messages{QStringLiteral("Block width incorrect. Use 4, 6, 8 or 12."),
+                                           QStringLiteral("Block height incorrect. Use 4, 6 or 8.")};
 
-std::optional<common::refusal> check(const piece& p, const messages& m) {
+std::optional<common::refusal> grout_check(const grout_piece& p, const grout_messages& m) {
     if (!grout_factor(p.block_width)) return common::refusal{m.width, "text1"};
     const double h = p.block_height;
     if (h != 4 && h != 6 && h != 8) return common::refusal{m.height, "text2"};
     return std::nullopt;
 }
 
-double piece_grout(const piece& p) {
+double grout_of_piece(const grout_piece& p) {
     return grout_yards_of(p.wall_height, *grout_factor(p.block_width), p.wall_length);
 }
 
@@ -52,11 +52,11 @@ grout_display display(const house_estimate& e, const char* yards_pattern) {
 grout_display grout_calculate(const grout_entry& in, calc_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
-    const piece p = read_piece(in);
+    const grout_piece p = read_piece(in);
     store_unit_cost(r.costs, &Costs::cost_grout_per_yard, leading_number(in.grout_price));
     store_unit_cost(r.costs, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
-    if (const auto why = check(p, calculate_messages)) return {{}, {}, {}, why};
-    e.grout_yards = as_single(piece_grout(p));
+    if (const auto why = grout_check(p, grout_calculate_messages)) return {{}, {}, {}, why};
+    e.grout_yards = as_single(grout_of_piece(p));
     r.sums.grout_added_yards = e.grout_yards;
     price_grout(e, r.costs);
     return display(e, "#,###,###.0");
@@ -65,12 +65,12 @@ grout_display grout_calculate(const grout_entry& in, calc_records r) {
 grout_display grout_add_to(const grout_entry& in, calc_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
-    const piece p = read_piece(in);
+    const grout_piece p = read_piece(in);
     house_unit_costs typed = r.costs;
     store_unit_cost(typed, &Costs::cost_grout_per_yard, leading_number(in.grout_price));
     store_unit_cost(typed, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
-    if (const auto why = check(p, add_to_messages)) return {{}, {}, {}, why};
-    e.grout_yards = as_single(piece_grout(p));
+    if (const auto why = grout_check(p, grout_add_to_messages)) return {{}, {}, {}, why};
+    e.grout_yards = as_single(grout_of_piece(p));
     r.sums.grout_added_yards = as_single(double(r.sums.grout_added_yards) + e.grout_yards);
     e.grout_yards = r.sums.grout_added_yards;
     price_grout(e, typed);

@@ -14,18 +14,18 @@ using item = price_item;
 
 namespace {
 
-struct box_def {
+struct electrical_box {
     const char* label; // none: the box has no label of its own
     const char* name;
     unit_cost field;
     int order; // place in the storing order
 };
 
-std::vector<price_item> table() {
+std::vector<price_item> electrical_table() {
     std::vector<price_item> items;
     // Top row: bordered labels, each with its box to the right.
     struct top_def {
-        box_def box;
+        electrical_box box;
         int left, label_width;
     };
     for (const top_def& t : {top_def{{" Outlet cost ", "text1", &Costs::electcost_outlet_each, 1}, 120, 1200},
@@ -42,7 +42,7 @@ std::vector<price_item> table() {
     const char* const titles[] = {"Wire cost", "Wire labor ", "Electric panel"};
     for (int c = 0; c < 3; ++c)
         items.push_back(item::label(titles[c], {column_left[c], 600, 2100, 285}, item::red_title));
-    const box_def columns[3][6] = {
+    const electrical_box columns[3][6] = {
         {{"#14 per ft.", "Text4", &Costs::electcost_wire14_per_foot, 4},
          {"#12 per ft.", "Text5", &Costs::electcost_wire12_per_foot, 5},
          {"#10 per ft.", "text6", &Costs::electcost_wire10_per_foot, 6},
@@ -68,7 +68,7 @@ std::vector<price_item> table() {
     constexpr int box_width[] = {900, 900, 720};
     for (int c = 0; c < 3; ++c) {
         int top = first_row_top;
-        for (const box_def& b : columns[c]) {
+        for (const electrical_box& b : columns[c]) {
             if (b.label) items.push_back(item::label(b.label, {column_left[c], top + 45, label_width[c], 255}));
             items.push_back(item::price(b.name, {column_left[c] + label_width[c] + 60, top, box_width[c], 315},
                                         house_price(b.field), b.order));
@@ -82,7 +82,7 @@ std::vector<price_item> table() {
 
     // Bottom strip: the appliance connections.
     struct strip_def {
-        box_def box;
+        electrical_box box;
         int left;
     };
     for (const strip_def& s :
@@ -113,7 +113,7 @@ electrical_costs_window::electrical_costs_window() {
                [] {
                    if (auto* main = main_window::if_loaded()) main->check_check();
                }},
-          table());
+          electrical_table());
 
     // The appliance connections stand on a white strip, under their labels and boxes.
     QFrame* strip = make_picture(this, "Picture1", 120, 3240, 5040, 975);

@@ -10,7 +10,7 @@ using item = price_item;
 
 namespace {
 
-struct row_def {
+struct plumbing_row {
     const char* label;
     const char* cost_name;
     float Costs::*cost_field;
@@ -18,7 +18,7 @@ struct row_def {
     float Costs::*labor_field;
 };
 
-const row_def rows[] = {
+const plumbing_row plumbing_rows[] = {
     {"Kitchen sink + hardware", "text1", &Costs::plumcost_kitchen_sink_each, "Text11",
      &Costs::plumcost_kitchen_sink_labor_each},
     {"Bathroom sink + hardware", "text2", &Costs::plumcost_bathroom_sink_each, "Text12",
@@ -37,14 +37,14 @@ const row_def rows[] = {
 };
 
 // Tab and Enter go row by row; the whole Cost column is stored before the Labor column.
-std::vector<price_item> table() {
+std::vector<price_item> plumbing_table() {
     constexpr int cost_left = 2760, labor_left = 3900, box_width = 1080, row_pitch = 390;
     std::vector<price_item> items = {
         item::label("Cost", {cost_left, 120, box_width, 285}, item::centred | item::red_title),
         item::label("Labor ", {labor_left, 120, box_width, 285}, item::centred | item::red_title)};
-    constexpr int rows_count = int(std::size(rows));
+    constexpr int rows_count = int(std::size(plumbing_rows));
     for (int i = 0; i < rows_count; ++i) {
-        const row_def& row = rows[i];
+        const plumbing_row& row = plumbing_rows[i];
         const int top = 480 + i * row_pitch;
         items.push_back(item::label(row.label, {120, top + 45, 2580, 255}));
         items.push_back(
@@ -66,7 +66,7 @@ plumbing_costs_window::plumbing_costs_window() {
            .buttons = {{"Command1", "&Exit", {1950, 4500, 1215, 435}}},
            .refuse_focus = "text1",
            .chain_end = "Command1"},
-          table());
+          plumbing_table());
 }
 
 } // namespace estimator

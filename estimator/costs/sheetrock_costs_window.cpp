@@ -10,7 +10,7 @@ using item = price_item;
 
 namespace {
 
-struct box_def {
+struct sheetrock_box {
     const char* label;
     const char* name;
     double Costs::*field;
@@ -19,7 +19,7 @@ struct box_def {
 struct section_def {
     const char* title;
     int left;
-    box_def boxes[4];
+    sheetrock_box boxes[4];
 };
 
 const section_def sections[] = {
@@ -38,13 +38,13 @@ const section_def sections[] = {
 };
 
 // Storing, Tab and Enter all follow the table.
-std::vector<price_item> table() {
+std::vector<price_item> sheetrock_table() {
     std::vector<price_item> items;
     for (const section_def& section : sections) {
         items.push_back(item::label(section.title, {section.left, 120, 2520, 360},
                                     item::boxed | item::centred | item::middle | item::red_title));
         int top = 600;
-        for (const box_def& box : section.boxes) {
+        for (const sheetrock_box& box : section.boxes) {
             items.push_back(item::label(box.label, {section.left, top + 45, 1560, 255}));
             items.push_back(item::price(box.name, {section.left + 1620, top, 900, 315}, house_price(box.field)));
             top += 360;
@@ -64,7 +64,7 @@ sheetrock_costs_window::sheetrock_costs_window() {
            .buttons = {{"Command1", "&Exit", {2145, 2220, 1215, 435}}},
            .refuse_focus = "text1",
            .chain_end = "Command1"},
-          table());
+          sheetrock_table());
 }
 
 } // namespace estimator

@@ -19,22 +19,22 @@ using item = price_item;
 
 namespace {
 
-struct box_def {
+struct unit_cost_box {
     const char* name = nullptr;
     unit_cost field{};
     int order = 0; // place in the storing order
 };
 
-struct row_def {
+struct unit_cost_row {
     const char* label;
-    box_def cost_box;
-    box_def labor_box; // no name: the row has a single box
+    unit_cost_box cost_box;
+    unit_cost_box labor_box; // no name: the row has a single box
     // Stucco, its wire mesh and paint come after the buttons on Tab; the paint is outside the Enter chain.
     item::box_role role = item::chained;
 };
 
 // The two sections as they stand on the screen, top to bottom.
-const std::vector<row_def> left_rows = {
+const std::vector<unit_cost_row> left_rows = {
     {"Concrete (footings)",
      {"text1", &Costs::cost_concrete_footings_per_yard, 1},
      {"text2", &Costs::cost_concrete_footings_labor_per_yard, 2}},
@@ -65,7 +65,7 @@ const std::vector<row_def> left_rows = {
     {"Wire mesh stucco sq.ft.", {"Text22", &Costs::cost_wire_mesh_stucco_per_sqft, 9}, {}, item::after_buttons},
 };
 
-const std::vector<row_def> right_rows = {
+const std::vector<unit_cost_row> right_rows = {
     {"Wood for 2x4 walls",
      {"Text29", &Costs::cost_wood_2x4_wall_per_foot, 27},
      {"Text30", &Costs::cost_wood_2x4_wall_labor_per_foot, 28}},
@@ -119,7 +119,7 @@ const std::vector<row_def> right_rows = {
 };
 
 // Each section is a label and two box columns, headed "Cost" and "Labor"; a single box stands under "Cost".
-std::vector<price_item> table() {
+std::vector<price_item> unit_cost_table() {
     constexpr int section_left[] = {120, 4650};
     constexpr int cost_column = 2385, labor_column = 3390; // from the section's left
     constexpr int box_width = 960, first_row_top = 480, row_pitch = 360;
@@ -130,10 +130,10 @@ std::vector<price_item> table() {
                                         item::centred | item::red_title));
     for (const int left : section_left) {
         int top = first_row_top;
-        for (const row_def& row : left == section_left[0] ? left_rows : right_rows) {
+        for (const unit_cost_row& row : left == section_left[0] ? left_rows : right_rows) {
             items.push_back(item::label(row.label, {left, top + 45, 2340, 255}));
             for (const int column : {cost_column, labor_column}) {
-                const box_def& b = column == cost_column ? row.cost_box : row.labor_box;
+                const unit_cost_box& b = column == cost_column ? row.cost_box : row.labor_box;
                 if (b.name)
                     items.push_back(item::price(b.name, {left + column, top, box_width, 315}, house_price(b.field),
                                                 b.order, row.role));
@@ -162,7 +162,7 @@ unit_costs_window::unit_costs_window() {
                        {"Command4", "&Insulation", button_slot(1)},
                        {"print", "&Print", button_slot(4)},
                        {"Command1", "&Exit", button_slot(5)}}},
-          table());
+          unit_cost_table());
     connect(button("but_electrical"), &QPushButton::clicked, this, [] { electrical_costs_window::show_it(); });
     connect(button("Command4"), &QPushButton::clicked, this, [] { insulation_costs_window::show_it(); });
     connect(button("but_pluming"), &QPushButton::clicked, this, [] { plumbing_costs_window::show_it(); });

@@ -10,7 +10,7 @@ using Costs = deck_unit_costs;
 
 namespace {
 
-std::vector<price_column> columns() {
+std::vector<price_column> page_two_columns() {
     return {{120,
              1380,
              960,
@@ -56,7 +56,7 @@ unit_costs_page_two::unit_costs_page_two() {
            .enter_chain = order,
            // Back on the first page, reopened where the user had closed it meanwhile.
            .after_exit = [] { unit_costs_window::show_it().focus_first_box(); }},
-          price_column_items(columns()));
+          price_column_items(page_two_columns()));
 }
 
 } // namespace trellan

@@ -15,7 +15,7 @@ using Costs = deck_unit_costs;
 
 namespace {
 
-std::vector<price_column> columns() {
+std::vector<price_column> page_one_columns() {
     return {{120,
              1260,
              960,
@@ -78,7 +78,7 @@ unit_costs_window::unit_costs_window() {
                [] {
                    if (unit_costs_page_two* two = unit_costs_page_two::if_loaded()) two->unload();
                }},
-          price_column_items(columns()));
+          price_column_items(page_one_columns()));
     connect(button("Command1"), &QPushButton::clicked, this, [] { unit_costs_page_two::show_it(); });
     // The worksheet prints the table as stored: the boxes are not stored first.
     connect(button("Command3"), &QPushButton::clicked, this, [] { show_with_hourglass(QStringLiteral("print_cost")); });
