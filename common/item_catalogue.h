@@ -2,6 +2,7 @@
 
 #include "common/fixed_text.h"
 #include "common/item_lines.h"
+#include "common/numbers.h"
 #include "common/patterns.h"
 
 #include <QString>
@@ -42,8 +43,9 @@ template <class Record> void clear(Record& r, const number_field<Record>& field)
         field);
 }
 
-// Which of the two erasing walks clears a field: deleting its item by its short name, resetting the estimate.
-enum clearing : unsigned { deleted = 1, reset = 2, deleted_and_reset = deleted | reset };
+// Which erasing walks clear a field: deleting its item by its short name, resetting the estimate, opening an
+// estimate file (before the file is read).
+enum clearing : unsigned { deleted = 1, reset = 2, deleted_and_reset = deleted | reset, opened = 4 };
 
 template <class Record> struct item_field {
     number_field<Record> field;
@@ -172,14 +174,35 @@ template <class Record, class Groups> bool delete_items(Record& r, const Groups&
     return found;
 }
 
+// Clears every field of the groups' items that `walk` clears.
+template <class Record, class Groups> void clear_fields(Record& r, const Groups& groups, clearing walk) {
+    for (const item_group<Record>* group : groups)
+        for (const item<Record>& it : *group)
+            for (const item_field<Record>& f : it.fields)
+                if (f.cleared_by & walk) clear(r, f.field);
+}
+
 // Clears every reset field and every include flag of the groups' items.
 template <class Record, class Groups> void reset_items(Record& r, const Groups& groups) {
+    clear_fields(r, groups, reset);
     for (const item_group<Record>* group : groups)
-        for (const item<Record>& it : *group) {
-            for (const item_field<Record>& f : it.fields)
-                if (f.cleared_by & reset) clear(r, f.field);
+        for (const item<Record>& it : *group)
             if (it.include_flag) r.*it.include_flag = 0;
-        }
+}
+
+// A total the recomputation adds up: the terms of each group are added in double to the total so far, and the sum
+// is stored as single after each group.
+template <class Record> using sum_groups = std::vector<std::vector<number_field<Record>>>;
+
+template <class Record> float add_up(const Record& r, const sum_groups<Record>& groups) {
+    float total = 0;
+    for (const std::vector<number_field<Record>>& group : groups) {
+        double sum = total;
+        for (const number_field<Record>& term : group)
+            sum += amount(r, term);
+        total = store_single(sum);
+    }
+    return total;
 }
 
 } // namespace common::catalogue

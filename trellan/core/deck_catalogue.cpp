@@ -20,6 +20,8 @@ using item = cat::item<E>;
 using listing = cat::listing<E>;
 using cat::deleted;
 using cat::reset;
+// The labour of the cover and the frame, and the general items, are also cleared as an estimate file is opened.
+constexpr cat::clearing also_opened = cat::clearing(cat::deleted_and_reset | cat::opened);
 
 const std::array<const char*, 7> lumber_sizes = {"2x4", "2x6", "2x8", "2x10", "2x12", "4x4", "4x6"};
 
@@ -199,8 +201,7 @@ item rafter_item(const rafter_section& s) {
     item it{s.short_name, {}, &E::rafter_included, s.also_deleted};
     for (field size : s.sizes)
         it.fields.push_back({size});
-    for (field f : {s.wood, s.labour, s.wood_feet, s.count, s.length})
-        it.fields.push_back({f});
+    it.fields.insert(it.fields.end(), {{s.wood}, {s.labour, also_opened}, {s.wood_feet}, {s.count}, {s.length}});
     for (size_t i = 0; i < s.sizes.size(); ++i) {
         const QString size = QLatin1String(lumber_sizes[i]);
         const text quantity = {whole(s.count), " " + size + " Rafters ", whole(s.length), " feet long"};
@@ -219,7 +220,7 @@ item rafter_item(const rafter_section& s) {
 item roof_sheet_item(const char* short_name, field sheets, field cost, field labour, void (*also_deleted)(E&)) {
     const text quantity = {whole(sheets), "  4x8 sheets "};
     return {short_name,
-            {{sheets}, {cost}, {labour}},
+            {{sheets}, {cost}, {labour, also_opened}},
             &E::roofsheet_included,
             also_deleted,
             {{cost,
@@ -229,7 +230,7 @@ item roof_sheet_item(const char* short_name, field sheets, field cost, field lab
 }
 item roof_board_item(const char* short_name, field feet, field cost, field labour) {
     return {short_name,
-            {{feet}, {cost}, {labour}},
+            {{feet}, {cost}, {labour, also_opened}},
             &E::roofsheet_included,
             nullptr,
             {{cost,
@@ -487,7 +488,7 @@ deck_item_group second_group() {
         {"Roofing",
          {{&E::roofing_roofing_cost},
           {&E::roofing_squares},
-          {&E::roofing_labor_cost},
+          {&E::roofing_labor_cost, also_opened},
           {&E::roofing_tar_paper_cost},
           {&E::roofing_tar_paper_sqft}},
          &E::roofing_included,
@@ -515,7 +516,7 @@ deck_item_group second_group() {
                   {&E::columns_column_feet_4x4, deleted},
                   {&E::columns_column_feet_4x6, deleted},
                   {&E::columns_column_feet_6x6, deleted},
-                  {&E::columns_column_labor},
+                  {&E::columns_column_labor, also_opened},
                   {&E::columns_column_count},
                   {&E::columns_column_length_feet, reset},
                   {&E::columns_wood_total, reset},
@@ -542,7 +543,7 @@ deck_item_group second_group() {
                 {&E::columns_beam_feet_4x4, deleted},
                 {&E::columns_beam_feet_4x6, deleted},
                 {&E::columns_beam_feet_6x6, deleted},
-                {&E::columns_beam_labor},
+                {&E::columns_beam_labor, also_opened},
                 {&E::columns_beam_length_feet, reset}},
                &E::columns_included};
     add_frame_listings(beams, "Main Beam ", 1, &E::columns_beam_count, &E::columns_beam_length_feet,
@@ -583,13 +584,14 @@ deck_item_group general_group() {
         {"Building permit", 3, 4, "Building permit", ""},
         {"Facia wood", 3, 4, "Facia wood", " feet"},
     }};
+    constexpr cat::clearing general_cleared = cat::clearing(reset | cat::opened);
     deck_item_group g;
     for (size_t i = 0; i < shown_as.size(); ++i) {
         const general_item& it = general_items()[i];
         const shown& s = shown_as[i];
         g.push_back(
             {nullptr,
-             {{it.cost, reset}, {it.labor, reset}, {it.qty, reset}},
+             {{it.cost, general_cleared}, {it.labor, general_cleared}, {it.qty, general_cleared}},
              nullptr,
              nullptr,
              {{it.cost,
@@ -629,10 +631,51 @@ deck_item_group closing_group() {
             printed_blank()}}}}};
 }
 
+cat::sum_groups<E> material_sums() {
+    return {
+        {&E::slab_concrete_cost, &E::slab_mesh_cost},
+        {&E::flojoist_one_wood_cost, &E::flojoist_two_wood_cost, &E::form_decking_wood_cost, &E::stair_form_wood_cost},
+        {&E::post_form_wood_cost_4x4, &E::post_form_wood_cost_4x6, &E::post_form_wood_cost_6x6,
+         &E::railing_form_cost_2x4, &E::railing_form_cost_2x6, &E::railing_form_cost_2x8,
+         &E::ver_railing_lattice_cost_2x8, &E::ver_railing_lattice_cost_4x8},
+        {&E::ver_railing_main_wood_2x4, &E::ver_railing_main_wood_2x6, &E::ver_railing_main_wood_4x4,
+         &E::ver_railing_main_wood_4x6, &E::ver_railing_main_wood_6x6, &E::ver_railing_mid_wood_2x2,
+         &E::ver_railing_mid_wood_2x4, &E::ver_railing_mid_wood_4x4},
+        {&E::rafter_section1_wood_cost, &E::rafter_section2_wood_cost, &E::roofsheet_section1_sheet_cost,
+         &E::roofsheet_section2_sheet_cost, &E::roofsheet_section1_other_wood_cost,
+         &E::roofsheet_section2_other_wood_cost, &E::roofing_tar_paper_cost},
+        {&E::columns_beam_cost_2x6, &E::columns_beam_cost_2x8, &E::columns_beam_cost_2x10, &E::columns_beam_cost_4x4,
+         &E::columns_beam_cost_4x6, &E::columns_beam_cost_6x6, &E::columns_column_cost_4x4, &E::columns_column_cost_4x6,
+         &E::columns_column_cost_6x6},
+        {&E::roofing_roofing_cost, &E::pier_form_half_sack_cost, &E::pier_form_two_thirds_sack_cost,
+         &E::pier_form_yards_cost},
+    };
+}
+
+cat::sum_groups<E> labour_sums() {
+    return {
+        {&E::slab_labor_cost, &E::flojoist_one_labor_cost, &E::flojoist_two_labor_cost},
+        {&E::form_decking_labor_cost},
+        {&E::stair_form_labor_cost},
+        {&E::post_form_labor_cost_4x4, &E::post_form_labor_cost_4x6, &E::post_form_labor_cost_6x6,
+         &E::railing_form_labor_2x4, &E::railing_form_labor_2x6, &E::railing_form_labor_2x8},
+        {&E::ver_railing_main_labor_2x4, &E::ver_railing_main_labor_2x6, &E::ver_railing_main_labor_4x4,
+         &E::ver_railing_main_labor_4x6, &E::ver_railing_main_labor_6x6, &E::ver_railing_mid_labor_2x2,
+         &E::ver_railing_mid_labor_2x4, &E::ver_railing_mid_labor_4x4, &E::ver_railing_lattice_labor_2x8,
+         &E::ver_railing_lattice_labor_4x8},
+        {&E::rafter_section1_labor_cost, &E::rafter_section2_labor_cost, &E::roofsheet_section1_labor_cost,
+         &E::roofsheet_section1_other_labor_cost, &E::roofsheet_section2_labor_cost,
+         &E::roofsheet_section2_other_labor_cost, &E::columns_beam_labor, &E::roofing_labor_cost,
+         &E::columns_column_labor},
+        {&E::pier_form_half_sack_labor, &E::pier_form_two_thirds_sack_labor, &E::pier_form_yards_labor},
+    };
+}
+
 } // namespace
 
 const deck_catalogue& catalogue() {
-    static const deck_catalogue items{first_group(), second_group(), general_group(), closing_group()};
+    static const deck_catalogue items{first_group(),   second_group(),  general_group(),
+                                      closing_group(), material_sums(), labour_sums()};
     return items;
 }
 

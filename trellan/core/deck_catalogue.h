@@ -24,6 +24,10 @@ struct deck_catalogue {
     deck_item_group general_group; // the 16 general items
     deck_item_group closing_group; // the totals
 
+    // The trade totals of the recomputation, in the groups it adds them up by.
+    common::catalogue::sum_groups<deck_estimate> material_sums;
+    common::catalogue::sum_groups<deck_estimate> labour_sums;
+
     std::array<const deck_item_group*, 4> groups() const {
         return {&first_group, &second_group, &general_group, &closing_group};
     }
