@@ -790,6 +790,21 @@ private slots:
         QCOMPARE(e.estimate1_labor_total, 16777216.0f);
     }
 
+    // The trade materials are stored as single after each step of terms: 2^24 + 1 rounds back to 2^24 after the
+    // slab's step and again after the joists' step, where one sum of all three terms would keep 2^24 + 2.
+    void materials_stored_after_each_step() {
+        deck_estimate& e = estimate_module::estimate();
+        e.slab_concrete_yards = 1;
+        estimate_module::costs().cost2_concrete_per_yard = 16777216;
+        e.slab_mesh_cost = 1;         // nothing prices it
+        e.flojoist_one_wood_cost = 1; // no size chosen: the price stays
+        QVERIFY(estimate_module::recompute_estimate());
+        // As doubles: a float comparison would let 2^24 + 2 pass for 2^24.
+        QCOMPARE(double(e.slab_concrete_cost), 16777216.0);
+        QCOMPARE(double(e.estimate1_materials_total), 16777216.0);
+        QCOMPARE(double(e.estimate1_grand_total), 16777216.0);
+    }
+
     void user_list_totals_data() {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<float>("materials");
