@@ -5,6 +5,9 @@
 
 #include <utility>
 
+// An item is one entry below: its short name, its fields with the walks that clear them, its include flag, and a
+// listing per line group it shows, each with its gate and its lines in the totals, the clipboard text and the
+// printed estimate. The helpers build the line shapes the reports share; the texts and tabs are the entries' own.
 namespace trellan {
 
 namespace {
@@ -15,7 +18,6 @@ using field = cat::number_field<E>;
 using piece = cat::text_piece<E>;
 using text = std::vector<piece>;
 using line = cat::report_line<E>;
-using lines = cat::report_lines<E>;
 using item = cat::item<E>;
 using listing = cat::listing<E>;
 using cat::deleted;
