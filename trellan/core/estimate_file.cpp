@@ -4,10 +4,10 @@
 #include "common/platform/system.h"
 #include "common/records.h"
 #include "common/run_time_error.h"
+#include "trellan/core/deck_catalogue.h"
 #include "trellan/core/estimate_layout.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/file_commands.h"
-#include "trellan/core/general_items.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/core/trades.h"
 
@@ -22,20 +22,10 @@ namespace {
 const QString estimate_filter = QStringLiteral("Estimate files|*.ast");
 const QString estimate_extension = QStringLiteral(".ast");
 
-// An opened estimate starts with its general items, include flags and nine labour costs cleared; done on the copy,
-// so a file that is refused keeps them as they were.
+// An opened estimate starts with what the catalogue clears on opening (the general items and nine labour costs)
+// and its include flags cleared; done on the copy, so a file that is refused keeps them as they were.
 void clear_before_reading(deck_estimate& e) {
-    for (float deck_estimate::*labour :
-         {&deck_estimate::rafter_section1_labor_cost, &deck_estimate::rafter_section2_labor_cost,
-          &deck_estimate::roofsheet_section1_labor_cost, &deck_estimate::roofsheet_section1_other_labor_cost,
-          &deck_estimate::roofsheet_section2_labor_cost, &deck_estimate::roofsheet_section2_other_labor_cost,
-          &deck_estimate::columns_beam_labor, &deck_estimate::columns_column_labor, &deck_estimate::roofing_labor_cost})
-        e.*labour = 0;
-    for (const general_item& item : general_items()) {
-        e.*item.cost = 0;
-        e.*item.labor = 0;
-        e.*item.qty = 0;
-    }
+    common::catalogue::clear_fields(e, catalogue().groups(), common::catalogue::opened);
     for (const trade_info& trade : trades())
         e.*trade.flag = 0;
 }

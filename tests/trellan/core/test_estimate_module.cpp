@@ -1,5 +1,6 @@
 #include "tests/support/doubles.h"
 #include "tests/support/test_registry.h"
+#include "trellan/core/deck_catalogue.h"
 #include "trellan/core/estimate_module.h"
 #include "trellan/core/model_hooks.h"
 
@@ -789,6 +790,21 @@ private slots:
         QCOMPARE(e.estimate1_labor_total, 16777216.0f);
     }
 
+    // The trade materials are stored as single after each step of terms: 2^24 + 1 rounds back to 2^24 after the
+    // slab's step and again after the joists' step, where one sum of all three terms would keep 2^24 + 2.
+    void materials_stored_after_each_step() {
+        deck_estimate& e = estimate_module::estimate();
+        e.slab_concrete_yards = 1;
+        estimate_module::costs().cost2_concrete_per_yard = 16777216;
+        e.slab_mesh_cost = 1;         // nothing prices it
+        e.flojoist_one_wood_cost = 1; // no size chosen: the price stays
+        QVERIFY(estimate_module::recompute_estimate());
+        // As doubles: a float comparison would let 2^24 + 2 pass for 2^24.
+        QCOMPARE(double(e.slab_concrete_cost), 16777216.0);
+        QCOMPARE(double(e.estimate1_materials_total), 16777216.0);
+        QCOMPARE(double(e.estimate1_grand_total), 16777216.0);
+    }
+
     void user_list_totals_data() {
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<float>("materials");
@@ -954,6 +970,41 @@ private slots:
         QCOMPARE(e.estimate1_materials_total, 0.0f);
         QCOMPARE(e.estimate1_labor_total, 0.0f);
         QCOMPARE(e.estimate1_grand_total, 0.0f);
+    }
+
+    // The reset reaches every field it clears through the items' catalogue, and none it keeps; every include flag
+    // belongs to an item.
+    void reset_walks_the_catalogue() {
+        using field = common::catalogue::number_field<deck_estimate>;
+        QList<field> cleared;
+        QList<std::int16_t deck_estimate::*> flags;
+        for (const deck_item_group* group : catalogue().groups())
+            for (const auto& item : *group) {
+                for (const auto& f : item.fields)
+                    if (f.cleared_by & common::catalogue::reset) cleared << f.field;
+                if (item.include_flag) flags << item.include_flag;
+            }
+        QStringList missing;
+        QStringList wrongly_cleared;
+        for (const named_float& f : floats_reset_sets())
+            if (!cleared.contains(field{f.field})) missing << QLatin1String(f.name);
+        for (const named_float& f : floats_reset_keeps())
+            if (cleared.contains(field{f.field})) wrongly_cleared << QLatin1String(f.name);
+        for (field f :
+             {field{&deck_estimate::stair_form_2x10_chosen}, field{&deck_estimate::stair_form_2x12_chosen},
+              field{&deck_estimate::railing_form_cost_2x8}, field{&deck_estimate::estimate1_general_materials_total},
+              field{&deck_estimate::estimate1_general_labor_total}})
+            if (!cleared.contains(f)) missing << QStringLiteral("field %1 of the other types").arg(f.index());
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the catalogue: ") + missing.join(u", ")));
+        QVERIFY2(wrongly_cleared.isEmpty(),
+                 qPrintable(QStringLiteral("cleared by the catalogue: ") + wrongly_cleared.join(u", ")));
+        for (std::int16_t deck_estimate::*flag :
+             {&deck_estimate::flojoist_included, &deck_estimate::ver_railing_included,
+              &deck_estimate::form_decking_included, &deck_estimate::slab_included, &deck_estimate::pier_form_included,
+              &deck_estimate::post_form_included, &deck_estimate::rafter_included, &deck_estimate::roofing_included,
+              &deck_estimate::roofsheet_included, &deck_estimate::columns_included,
+              &deck_estimate::railing_form_included, &deck_estimate::stair_form_included})
+            QVERIFY(flags.contains(flag));
     }
 
     // The 19 entries, each item with its tabs and its cost (never its labour) in whole dollars.

@@ -1,6 +1,7 @@
 #include "tests/support/test_registry.h"
 #include "tests/trellan/totals/deck_trade_fields.h"
 #include "trellan/totals/deletion.h"
+#include "trellan/totals/total_lines.h"
 
 #include <QTest>
 
@@ -195,6 +196,25 @@ private slots:
         QCOMPARE(variant_number(e.railing_form_cost_2x8), rail_2x8 ? 0.0 : 77.0);
         QCOMPARE(found, cleared.size()); // every field named above exists in the record
         QCOMPARE(int(e.awning_roof_forms_opened), 2 + cover);
+    }
+
+    // Every name the totals window lists deletes its item: the item is no longer listed afterwards, and the other
+    // items stay.
+    void every_listed_name_deletes_its_item() {
+        const deck_estimate before = filled_estimate();
+        QStringList names = totals_lines(before).short_names;
+        QCOMPARE(names.takeLast(), QStringLiteral("Erase all totals"));
+        QVERIFY(names.contains(QStringLiteral("Beam")) && names.contains(QStringLiteral("Lattice 4x8")));
+        for (const QString& name : names) {
+            deck_estimate e = before;
+            QVERIFY2(delete_item(e, name), qPrintable(name));
+            QStringList left = totals_lines(e).short_names;
+            QVERIFY2(!left.contains(name), qPrintable(name));
+            QStringList expected = names;
+            expected.removeAll(name);
+            left.removeLast();
+            QCOMPARE(left, expected);
+        }
     }
 
     // The cover count never goes below 0, however often a cover item is deleted.

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "common/fixed_text.h"
+#include "common/item_lines.h"
+#include "common/numbers.h"
+#include "common/patterns.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// A program's items as its reports list them, each item once: the fields it holds, what clears them, and the lines
+// the totals list, the clipboard text and the printed estimate give it. The reports walk the catalogue; none names
+// an item's fields itself.
+namespace common::catalogue {
+
+// A number of the record: read as an amount (a variant as `amount_or_zero` reads it), cleared to 0.
+template <class Record>
+using number_field = std::variant<float Record::*, double Record::*, std::int16_t Record::*, Variant Record::*>;
+
+template <class Record> double amount(const Record& r, const number_field<Record>& field) {
+    return std::visit(
+        [&](auto member) -> double {
+            if constexpr (std::is_same_v<decltype(member), Variant Record::*>)
+                return amount_or_zero(r.*member);
+            else
+                return double(r.*member);
+        },
+        field);
+}
+
+template <class Record> void clear(Record& r, const number_field<Record>& field) {
+    std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), Variant Record::*>)
+                r.*member = Variant{0.0};
+            else
+                r.*member = 0;
+        },
+        field);
+}
+
+// Which erasing walks clear a field: deleting its item by its short name, resetting the estimate, opening an
+// estimate file (before the file is read).
+enum clearing : unsigned { deleted = 1, reset = 2, deleted_and_reset = deleted | reset, opened = 4 };
+
+template <class Record> struct item_field {
+    number_field<Record> field;
+    clearing cleared_by = deleted_and_reset;
+};
+
+// A piece of a text: words of its own, or a number of the record through a display pattern.
+template <class Record> struct text_piece {
+    text_piece(QString words) : text(std::move(words)) {}
+    text_piece(const char* words) : text(QLatin1String(words)) {}
+    text_piece(number_field<Record> field, const char* display_pattern)
+        : number(field), pattern(QLatin1String(display_pattern)) {}
+
+    QString show(const Record& r) const { return number ? format_pattern(amount(r, *number), pattern) : text; }
+
+    QString text;
+    std::optional<number_field<Record>> number;
+    QString pattern;
+};
+
+// A cell of a line: its place (the tab characters before it in a tab-separated text, its column on a printed page)
+// and its text.
+template <class Record> struct line_cell {
+    int place = 0;
+    std::vector<text_piece<Record>> text{};
+
+    QString show(const Record& r) const {
+        QString shown;
+        for (const text_piece<Record>& piece : text)
+            shown += piece.show(r);
+        return shown;
+    }
+};
+
+// One line of a report. `counted` and `checked` are the printed page's (see common/print/page_control.h): a counted
+// line takes a place in the page's count, a checked one brings the page-break check.
+template <class Record> struct report_line {
+    std::vector<line_cell<Record>> cells{};
+    bool counted = true;
+    bool checked = true;
+
+    // The cells as a tab-separated text.
+    QString tab_text(const Record& r) const {
+        QString line;
+        for (const line_cell<Record>& cell : cells) {
+            line += tabs(cell.place);
+            line += cell.show(r);
+        }
+        return line;
+    }
+};
+
+template <class Record> using report_lines = std::vector<report_line<Record>>;
+
+// What one listing of an item gives each report. Listed while its gate is above 0, or always where it has none; a
+// report it has no lines in leaves it out. A `named` listing enters its item's short name into the totals
+// window's list of deletable items.
+template <class Record> struct listing {
+    std::optional<number_field<Record>> gate{};
+    report_lines<Record> totals{};
+    report_lines<Record> clipboard{};
+    report_lines<Record> printed{};
+    bool named = true;
+
+    bool listed(const Record& r) const { return !gate || amount(r, *gate) > 0; }
+};
+
+// One item of the estimate. Deleting it by its short name (nullptr: it cannot be deleted) clears its deleted
+// fields and its trade's include flag (nullptr: none) and then runs `also_deleted` where it has one; resetting the
+// estimate clears its reset fields and its include flag.
+template <class Record> struct item {
+    const char* short_name = nullptr;
+    std::vector<item_field<Record>> fields{};
+    std::int16_t Record::*include_flag = nullptr;
+    void (*also_deleted)(Record&) = nullptr;
+    std::vector<listing<Record>> listings{};
+};
+
+// The items in the order every report lists them.
+template <class Record> using item_group = std::vector<item<Record>>;
+
+// Which report a walk fills.
+enum class report { totals, clipboard, printed };
+
+template <class Record> const report_lines<Record>& lines_of(const listing<Record>& l, report which) {
+    switch (which) {
+    case report::totals:
+        return l.totals;
+    case report::clipboard:
+        return l.clipboard;
+    case report::printed:
+        break;
+    }
+    return l.printed;
+}
+
+// Visits each line a report lists for a group, in order; `named_line` is true on the first line of a named
+// listing, where the totals enter the item's short name.
+template <class Record, class Visit>
+void for_each_report_line(const Record& r, const item_group<Record>& group, report which, Visit visit) {
+    for (const item<Record>& it : group)
+        for (const listing<Record>& l : it.listings) {
+            const report_lines<Record>& lines = lines_of(l, which);
+            if (lines.empty() || !l.listed(r)) continue;
+            bool first = true;
+            for (const report_line<Record>& line : lines) {
+                visit(line, first && l.named && it.short_name ? it.short_name : nullptr);
+                first = false;
+            }
+        }
+}
+
+// Deletes every item of the groups whose short name is `short_name`, whole text against whole text. False when
+// none has it.
+template <class Record, class Groups> bool delete_items(Record& r, const Groups& groups, const QString& short_name) {
+    bool found = false;
+    for (const item_group<Record>* group : groups)
+        for (const item<Record>& it : *group) {
+            if (!it.short_name || short_name != QLatin1String(it.short_name)) continue;
+            found = true;
+            for (const item_field<Record>& f : it.fields)
+                if (f.cleared_by & deleted) clear(r, f.field);
+            if (it.include_flag) r.*it.include_flag = 0;
+            if (it.also_deleted) it.also_deleted(r);
+        }
+    return found;
+}
+
+// Clears every field of the groups' items that `walk` clears.
+template <class Record, class Groups> void clear_fields(Record& r, const Groups& groups, clearing walk) {
+    for (const item_group<Record>* group : groups)
+        for (const item<Record>& it : *group)
+            for (const item_field<Record>& f : it.fields)
+                if (f.cleared_by & walk) clear(r, f.field);
+}
+
+// Clears every reset field and every include flag of the groups' items.
+template <class Record, class Groups> void reset_items(Record& r, const Groups& groups) {
+    clear_fields(r, groups, reset);
+    for (const item_group<Record>* group : groups)
+        for (const item<Record>& it : *group)
+            if (it.include_flag) r.*it.include_flag = 0;
+}
+
+// A total the recomputation adds up: the terms of each group are added in double to the total so far, and the sum
+// is stored as single after each group.
+template <class Record> using sum_groups = std::vector<std::vector<number_field<Record>>>;
+
+template <class Record> float add_up(const Record& r, const sum_groups<Record>& groups) {
+    float total = 0;
+    for (const std::vector<number_field<Record>>& group : groups) {
+        double sum = total;
+        for (const number_field<Record>& term : group)
+            sum += amount(r, term);
+        total = store_single(sum);
+    }
+    return total;
+}
+
+} // namespace common::catalogue
