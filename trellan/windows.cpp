@@ -16,6 +16,7 @@
 #include "trellan/calc_structure/slab.h"
 #include "trellan/calc_structure/stairs.h"
 #include "trellan/core/model_hooks.h"
+#include "trellan/core/window_keys.h"
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
 #include "trellan/lists/user_lists.h"
@@ -64,7 +65,7 @@ void install_windows() {
     hooks().estimate_replaced = [] {
         // A new or opened estimate starts the calculators' running sums afresh.
         common::zero_all_running_sums();
-        common::refresh_window(QStringLiteral("project_name"));
+        common::refresh_window(window_keys::project_dialog);
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/form.h"
+#include "common/window_keys.h"
 
 #include <QRect>
 
@@ -11,7 +12,7 @@ namespace common::dialogs {
 // The month calendar of the Tools menu: it opens on today's date and keeps the date picked while it stays open.
 class calendar_dialog : public ui::Form<calendar_dialog> {
 public:
-    static constexpr const char* form_name = "Form2";
+    static constexpr const char* form_name = window_keys::calendar;
     // What differs between the programs: the caption and the calendar's place and size in twips.
     struct look {
         QString caption;

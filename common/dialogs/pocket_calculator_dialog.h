@@ -2,6 +2,7 @@
 
 #include "common/dialogs/pocket_calculator.h"
 #include "common/ui/form.h"
+#include "common/window_keys.h"
 
 #include <QColor>
 #include <array>
@@ -14,7 +15,7 @@ namespace common::dialogs {
 // The small four-function calculator of the Tools menu. Only its buttons act; it touches no estimate.
 class pocket_calculator_dialog : public ui::Form<pocket_calculator_dialog> {
 public:
-    static constexpr const char* form_name = "MathCalc";
+    static constexpr const char* form_name = window_keys::pocket_calculator;
     // What differs between the programs.
     struct look {
         QString caption;

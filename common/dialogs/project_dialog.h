@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/form.h"
+#include "common/window_keys.h"
 
 #include <QSize>
 #include <functional>
@@ -42,7 +43,7 @@ struct project_dialog_program {
 // store the boxes into the estimate.
 class project_dialog : public ui::Form<project_dialog> {
 public:
-    static constexpr const char* form_name = "project_name";
+    static constexpr const char* form_name = window_keys::project_dialog;
     static void set_program(project_dialog_program program);
 
     project_dialog();

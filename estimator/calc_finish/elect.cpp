@@ -2,6 +2,7 @@
 
 #include "common/run_time_error.h"
 #include "estimator/core/openers.h"
+#include "estimator/core/window_keys.h"
 
 #include <QLineEdit>
 
@@ -195,7 +196,7 @@ void electrical_calculator::calculate() {
 }
 
 void electrical_calculator::on_cost() {
-    show_window(QStringLiteral("electcost"));
+    show_window(window_keys::electrical_costs);
 }
 
 // "Other" shows the amps box and takes its amps; any other panel hides it.

@@ -2,6 +2,7 @@
 
 #include "common/ui/form.h"
 #include "estimator/core/openers.h"
+#include "estimator/core/window_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,7 +78,7 @@ plumbing_calculator::plumbing_calculator() {
     design.calculate.place = {3300, 3360, 1200, 375};
     design.cost = {"Command2", {3300, 3840, 1200, 375}};
     design.after_exit = [refresh = design.after_exit] {
-        ask_to_close("plumcost");
+        ask_to_close(window_keys::plumbing_costs);
         if (refresh) refresh();
     };
 
@@ -202,7 +203,7 @@ void plumbing_calculator::calculate() {
 }
 
 void plumbing_calculator::on_cost() {
-    show_window(QStringLiteral("plumcost"));
+    show_window(window_keys::plumbing_costs);
 }
 
 } // namespace estimator

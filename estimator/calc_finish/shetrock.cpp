@@ -4,6 +4,7 @@
 #include "common/patterns.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/openers.h"
+#include "estimator/core/window_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -157,7 +158,7 @@ void sheetrock_calculator::add_to() {
 }
 
 void sheetrock_calculator::on_cost() {
-    show_window(QStringLiteral("rockcost"));
+    show_window(window_keys::sheetrock_costs);
 }
 
 // The labour rate of the new thickness as plain digits, and the price of a sheet of the chosen size in it.

@@ -11,6 +11,7 @@
 #include "estimator/core/model_hooks.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
+#include "estimator/core/window_keys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -165,21 +166,21 @@ void main_window::build_menus() {
     connect(savecost, &QAction::triggered, this, [] { save_cost_file(); });
     connect(openestimate, &QAction::triggered, this, [] { open_estimate_file(); });
     connect(savestimate, &QAction::triggered, this, [] { save_estimate_file(); });
-    connect(printme, &QAction::triggered, this, [] { show_window(QStringLiteral("Form3")); });
+    connect(printme, &QAction::triggered, this, [] { show_window(window_keys::print_dialog); });
     connect(quit_exit, &QAction::triggered, this, &main_window::quit_click);
     // A window that was already open runs no load handler, so the pointer is restored here as well.
     connect(cost_view, &QAction::triggered, this, [this] {
-        show_busy(QStringLiteral("cost"));
+        show_busy(window_keys::unit_costs);
         common::platform::default_pointer();
     });
     connect(view_totals, &QAction::triggered, this, [this] {
-        show_busy(QStringLiteral("total1"));
+        show_busy(window_keys::totals);
         common::platform::default_pointer();
     });
-    connect(project1, &QAction::triggered, this, [] { show_window(QStringLiteral("project_name")); });
-    connect(caculator, &QAction::triggered, this, [] { show_window(QStringLiteral("MathCalc")); });
-    connect(Calendar, &QAction::triggered, this, [] { show_window(QStringLiteral("Form2")); });
-    connect(About1, &QAction::triggered, this, [] { show_window(QStringLiteral("about")); });
+    connect(project1, &QAction::triggered, this, [] { show_window(window_keys::project_dialog); });
+    connect(caculator, &QAction::triggered, this, [] { show_window(window_keys::pocket_calculator); });
+    connect(Calendar, &QAction::triggered, this, [] { show_window(window_keys::calendar); });
+    connect(About1, &QAction::triggered, this, [] { show_window(window_keys::about); });
 }
 
 void main_window::show_busy(const QString& window) {
@@ -213,14 +214,14 @@ void main_window::new_project_click() {
                 QStringLiteral("New project")) != Answer::ok)
         return;
     estimate_module::reset_estimate();
-    show_window(QStringLiteral("project_name"));
+    show_window(window_keys::project_dialog);
 }
 
 void main_window::box1_click(int entry) {
     house_estimate& e = estimate_module::estimate();
     if (entry == 0 || entry == 1) {
         e.menu1_material_item_code = entry + 1;
-        const QString window = entry == 0 ? QStringLiteral("Materails") : QStringLiteral("labor_mat");
+        const QString window = entry == 0 ? window_keys::materials_list : window_keys::labor_list;
         show_busy(window);
     } else if (entry >= 2 && entry <= 51) {
         e.menu1_material_item_code = entry + 1;

@@ -1,4 +1,5 @@
 #include "estimator/core/openers.h"
+#include "estimator/core/window_keys.h"
 
 namespace estimator {
 
@@ -8,7 +9,7 @@ general_item_openers& general_item_dialog_openers() {
 }
 
 void refresh_general_item() {
-    common::refresh_window(QStringLiteral("form1"));
+    common::refresh_window(window_keys::general_item_dialog);
 }
 
 } // namespace estimator

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/general_item_frame.h"
 #include "common/ui/form.h"
+#include "estimator/core/window_keys.h"
 
 namespace estimator {
 
@@ -9,7 +10,7 @@ namespace estimator {
 // lump-sum item shows no quantity row.
 class general_item_dialog : public common::ui::Form<general_item_dialog, common::dialogs::general_item_frame> {
 public:
-    static constexpr const char* form_name = "form1";
+    static constexpr const char* form_name = window_keys::general_item_dialog;
     general_item_dialog();
 
     QLineEdit* text1;

@@ -2,13 +2,14 @@
 
 #include "common/ui/form.h"
 #include "common/ui/price_window.h"
+#include "estimator/core/window_keys.h"
 
 namespace estimator {
 
 // The insulation unit-cost window: R11, R19 and one custom insulation, labour included in the price.
 class insulation_costs_window : public common::ui::Form<insulation_costs_window, common::ui::PriceWindow> {
 public:
-    static constexpr const char* form_name = "Insulat_cost";
+    static constexpr const char* form_name = window_keys::insulation_costs;
     insulation_costs_window();
 
 protected:

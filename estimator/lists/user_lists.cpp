@@ -1,6 +1,7 @@
 #include "estimator/lists/user_lists.h"
 
 #include "estimator/core/estimate_module.h"
+#include "estimator/core/window_keys.h"
 
 #include <type_traits>
 
@@ -33,7 +34,7 @@ user_list_design house_list(const char* name, const QString& caption) {
 
 const user_list_design& materails_design() {
     static const user_list_design design = [] {
-        user_list_design d = house_list("Materails", QStringLiteral("User defined materials"));
+        user_list_design d = house_list(window_keys::materials_list, QStringLiteral("User defined materials"));
         d.client_width = 10275;
         d.grid_width = 9240;
         d.grid_height = 3255;
@@ -56,7 +57,7 @@ const user_list_design& materails_design() {
 
 const user_list_design& labor_mat_design() {
     static const user_list_design design = [] {
-        user_list_design d = house_list("labor_mat", QStringLiteral("User defined labor"));
+        user_list_design d = house_list(window_keys::labor_list, QStringLiteral("User defined labor"));
         d.client_width = 8460;
         d.grid_width = 7320;
         d.grid_height = 3330;

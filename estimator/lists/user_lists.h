@@ -1,20 +1,21 @@
 #pragma once
 
 #include "common/dialogs/user_list_window.h"
+#include "estimator/core/window_keys.h"
 
 namespace estimator {
 
 // The user-defined materials list of the house program.
 class materials_list_window : public common::ui::Form<materials_list_window, common::dialogs::user_list_window> {
 public:
-    static constexpr const char* form_name = "Materails";
+    static constexpr const char* form_name = window_keys::materials_list;
     materials_list_window();
 };
 
 // The user-defined labour list of the house program.
 class labor_list_window : public common::ui::Form<labor_list_window, common::dialogs::user_list_window> {
 public:
-    static constexpr const char* form_name = "labor_mat";
+    static constexpr const char* form_name = window_keys::labor_list;
     labor_list_window();
 };
 

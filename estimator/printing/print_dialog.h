@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/print_dialog_frame.h"
+#include "estimator/core/window_keys.h"
 #include "estimator/printing/printed_estimate.h"
 
 namespace estimator {
@@ -9,7 +10,7 @@ namespace estimator {
 // the top of the first page, and "&Print".
 class print_dialog : public common::ui::Form<print_dialog, common::ui::print_dialog_frame> {
 public:
-    static constexpr const char* form_name = "Form3";
+    static constexpr const char* form_name = window_keys::print_dialog;
     print_dialog();
 
     // The second half of the estimate (general items, user lists, totals); it ends the document.

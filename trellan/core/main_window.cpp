@@ -12,6 +12,7 @@
 #include "trellan/core/general_items.h"
 #include "trellan/core/model_hooks.h"
 #include "trellan/core/trades.h"
+#include "trellan/core/window_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,21 +159,21 @@ void main_window::build_menus() {
     connect(load_costs, &QAction::triggered, this, [] { open_cost_file(); });
     connect(save_estimate, &QAction::triggered, this, [] { save_estimate_file(); });
     connect(save_costs, &QAction::triggered, this, [] { save_cost_file(); });
-    connect(printout, &QAction::triggered, this, [] { show_window(QStringLiteral("printbox")); });
+    connect(printout, &QAction::triggered, this, [] { show_window(window_keys::print_dialog); });
     connect(quit, &QAction::triggered, this, &main_window::quit_click);
     // A window that was already open runs no load handler, so the pointer is restored here as well.
     connect(cost, &QAction::triggered, this, [] {
-        show_with_hourglass(QStringLiteral("costform"));
+        show_with_hourglass(window_keys::unit_costs);
         common::platform::default_pointer();
     });
     connect(totals, &QAction::triggered, this, [] {
-        show_with_hourglass(QStringLiteral("total1_deck"));
+        show_with_hourglass(window_keys::totals);
         common::platform::default_pointer();
     });
-    connect(project, &QAction::triggered, this, [] { show_window(QStringLiteral("project_name")); });
-    connect(calculator, &QAction::triggered, this, [] { show_window(QStringLiteral("MathCalc")); });
-    connect(calendar, &QAction::triggered, this, [] { show_window(QStringLiteral("Form2")); });
-    connect(about, &QAction::triggered, this, [] { show_window(QStringLiteral("about_show")); });
+    connect(project, &QAction::triggered, this, [] { show_window(window_keys::project_dialog); });
+    connect(calculator, &QAction::triggered, this, [] { show_window(window_keys::pocket_calculator); });
+    connect(calendar, &QAction::triggered, this, [] { show_window(window_keys::calendar); });
+    connect(about, &QAction::triggered, this, [] { show_window(window_keys::about); });
 }
 
 main_window::~main_window() {
@@ -206,7 +207,7 @@ void main_window::new_project_click() {
                 QStringLiteral("New project")) != Answer::ok)
         return;
     estimate_module::reset_estimate();
-    show_window(QStringLiteral("project_name"));
+    show_window(window_keys::project_dialog);
 }
 
 void main_window::box1_click(int entry) {
@@ -214,16 +215,16 @@ void main_window::box1_click(int entry) {
     if (entry == 0 || entry == 1) {
         e.menu1_material_item_code = entry + 1;
         // A list window already open runs no load handler to take the hourglass back.
-        show_with_hourglass(entry == 0 ? QStringLiteral("Materails_deck") : QStringLiteral("labor_mat"));
+        show_with_hourglass(entry == 0 ? window_keys::materials_list : window_keys::labor_list);
         common::platform::default_pointer();
     } else if (entry >= 2 && entry <= 17) {
         e.menu1_material_item_code = entry + 1;
-        show_window(QStringLiteral("form1"));
+        show_window(window_keys::general_item_dialog);
     } else if (entry == 18) {
         if (message(QStringLiteral("Yes! I want to erase all materials. "), Buttons::ok_cancel, Icon::none,
                     QStringLiteral("Erase materials")) == Answer::ok) {
             erase_general_items(e);
-            common::refresh_window(QStringLiteral("form1"));
+            common::refresh_window(window_keys::general_item_dialog);
         }
     }
     // Rebuilt after every click, so no entry stays selected and the same one can be chosen again at once.

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/general_item_frame.h"
 #include "common/ui/form.h"
+#include "trellan/core/window_keys.h"
 
 namespace trellan {
 
@@ -9,7 +10,7 @@ namespace trellan {
 // click loads it, with the chosen item, only when it is first needed.
 class general_item_dialog : public common::ui::Form<general_item_dialog, common::dialogs::general_item_frame> {
 public:
-    static constexpr const char* form_name = "form1";
+    static constexpr const char* form_name = window_keys::general_item_dialog;
     general_item_dialog();
 
     // Shows the item the "Materials" list chose last; a code that names no item shows nothing.

@@ -2,6 +2,7 @@
 
 #include "common/ui/form.h"
 #include "common/ui/price_window.h"
+#include "trellan/core/window_keys.h"
 
 namespace trellan {
 
@@ -9,7 +10,7 @@ namespace trellan {
 // page opens it.
 class unit_costs_page_two : public common::ui::Form<unit_costs_page_two, common::ui::PriceWindow> {
 public:
-    static constexpr const char* form_name = "cost2";
+    static constexpr const char* form_name = window_keys::unit_costs_page_two;
     unit_costs_page_two();
 };
 

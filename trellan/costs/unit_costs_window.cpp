@@ -2,6 +2,7 @@
 
 #include "common/platform/system.h"
 #include "common/ui/main_window_frame.h"
+#include "trellan/core/window_keys.h"
 #include "trellan/costs/price_columns.h"
 #include "trellan/costs/unit_costs_page_two.h"
 
@@ -81,7 +82,7 @@ unit_costs_window::unit_costs_window() {
           price_column_items(page_one_columns()));
     connect(button("Command1"), &QPushButton::clicked, this, [] { unit_costs_page_two::show_it(); });
     // The worksheet prints the table as stored: the boxes are not stored first.
-    connect(button("Command3"), &QPushButton::clicked, this, [] { show_with_hourglass(QStringLiteral("print_cost")); });
+    connect(button("Command3"), &QPushButton::clicked, this, [] { show_with_hourglass(window_keys::cost_worksheet); });
 }
 
 void unit_costs_window::form_load() {

@@ -2,13 +2,14 @@
 
 #include "common/ui/form.h"
 #include "common/ui/price_window.h"
+#include "trellan/core/window_keys.h"
 
 namespace trellan {
 
 // The first page of the deck unit costs: railing, lattice, foundation-post, framing and stair prices.
 class unit_costs_window : public common::ui::Form<unit_costs_window, common::ui::PriceWindow> {
 public:
-    static constexpr const char* form_name = "costform";
+    static constexpr const char* form_name = window_keys::unit_costs;
     unit_costs_window();
 
     // Where the second page sends the user back to.

@@ -1,6 +1,7 @@
 #include "trellan/lists/user_lists.h"
 
 #include "trellan/core/estimate_module.h"
+#include "trellan/core/window_keys.h"
 
 #include <type_traits>
 
@@ -33,7 +34,7 @@ user_list_design deck_list(const char* name, const QString& caption) {
 
 const user_list_design& materails_deck_design() {
     static const user_list_design design = [] {
-        user_list_design d = deck_list("Materails_deck", QStringLiteral("User Defined Materials"));
+        user_list_design d = deck_list(window_keys::materials_list, QStringLiteral("User Defined Materials"));
         d.client_width = 8850;
         d.client_height = 5415;
         d.grid_width = 7770;
@@ -54,7 +55,7 @@ const user_list_design& materails_deck_design() {
 
 const user_list_design& labor_mat_design() {
     static const user_list_design design = [] {
-        user_list_design d = deck_list("labor_mat", QStringLiteral("User Defined Labor"));
+        user_list_design d = deck_list(window_keys::labor_list, QStringLiteral("User Defined Labor"));
         d.client_width = 8505;
         d.client_height = 5550;
         d.grid_width = 7800;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "common/ui/cost_print_frame.h"
+#include "trellan/core/window_keys.h"
 
 namespace trellan {
 
 // Prints the deck unit-cost table as a one-page worksheet, blank or with the current costs.
 class cost_print_dialog : public common::ui::Form<cost_print_dialog, common::ui::cost_print_frame> {
 public:
-    static constexpr const char* form_name = "print_cost";
+    static constexpr const char* form_name = window_keys::cost_worksheet;
     cost_print_dialog();
 };
 
