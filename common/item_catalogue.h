@@ -6,6 +6,7 @@
 #include "common/patterns.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -52,18 +53,54 @@ template <class Record> struct item_field {
     clearing cleared_by = deleted_and_reset;
 };
 
-// A piece of a text: words of its own, or a number of the record through a display pattern.
+// A piece of a text: words of its own, or a number of the record through a display pattern. Less common pieces: a
+// text of the record, a word the report supplies (a name the record does not hold, by its place in the report's
+// list of words), and two numbers added and stored as single before they are shown. A user's text (a text of the
+// record or a supplied word) shows with its tabs and line breaks as blanks where `as_user_text` says so.
 template <class Record> struct text_piece {
     text_piece(QString words) : text(std::move(words)) {}
     text_piece(const char* words) : text(QLatin1String(words)) {}
     text_piece(number_field<Record> field, const char* display_pattern)
         : number(field), pattern(QLatin1String(display_pattern)) {}
 
-    QString show(const Record& r) const { return number ? format_pattern(amount(r, *number), pattern) : text; }
+    static text_piece record_text(QString Record::*field, bool as_user_text = false) {
+        text_piece piece{QString()};
+        piece.text_field = field;
+        piece.user = as_user_text;
+        return piece;
+    }
+    static text_piece supplied_word(int place, bool as_user_text = false) {
+        text_piece piece{QString()};
+        piece.supplied = place;
+        piece.user = as_user_text;
+        return piece;
+    }
+    static text_piece sum(number_field<Record> first, number_field<Record> second, const char* display_pattern) {
+        text_piece piece{first, display_pattern};
+        piece.added = second;
+        return piece;
+    }
+
+    QString show(const Record& r, const QStringList& words = {}) const {
+        if (number) {
+            const double value = added ? store_single(amount(r, *number) + amount(r, *added)) : amount(r, *number);
+            return format_pattern(value, pattern);
+        }
+        if (text_field) return shown_text(r.*text_field);
+        if (supplied >= 0) return shown_text(words.value(supplied));
+        return text;
+    }
 
     QString text;
     std::optional<number_field<Record>> number;
     QString pattern;
+    std::optional<number_field<Record>> added{};
+    QString Record::*text_field = nullptr;
+    int supplied = -1;
+    bool user = false;
+
+private:
+    QString shown_text(const QString& t) const { return user ? user_text(t) : t; }
 };
 
 // A cell of a line: its place (the tab characters before it in a tab-separated text, its column on a printed page)
@@ -72,10 +109,10 @@ template <class Record> struct line_cell {
     int place = 0;
     std::vector<text_piece<Record>> text{};
 
-    QString show(const Record& r) const {
+    QString show(const Record& r, const QStringList& words = {}) const {
         QString shown;
         for (const text_piece<Record>& piece : text)
-            shown += piece.show(r);
+            shown += piece.show(r, words);
         return shown;
     }
 };
@@ -88,11 +125,11 @@ template <class Record> struct report_line {
     bool checked = true;
 
     // The cells as a tab-separated text.
-    QString tab_text(const Record& r) const {
+    QString tab_text(const Record& r, const QStringList& words = {}) const {
         QString line;
         for (const line_cell<Record>& cell : cells) {
             line += tabs(cell.place);
-            line += cell.show(r);
+            line += cell.show(r, words);
         }
         return line;
     }
@@ -100,8 +137,11 @@ template <class Record> struct report_line {
 
 template <class Record> using report_lines = std::vector<report_line<Record>>;
 
-// What one listing of an item gives each report. Listed while its gate is above 0, or always where it has none; a
-// report it has no lines in leaves it out. A `named` listing enters its item's short name into the totals
+// What lists an item: its gate above 0, or its gate exactly 1 (a mark such as a chosen option).
+enum class gate_rule { above_zero, exactly_one };
+
+// What one listing of an item gives each report. Listed while its gate passes its rule, or always where it has
+// none; a report it has no lines in leaves it out. A `named` listing enters its item's short name into the totals
 // window's list of deletable items.
 template <class Record> struct listing {
     std::optional<number_field<Record>> gate{};
@@ -109,8 +149,12 @@ template <class Record> struct listing {
     report_lines<Record> clipboard{};
     report_lines<Record> printed{};
     bool named = true;
+    gate_rule rule = gate_rule::above_zero;
 
-    bool listed(const Record& r) const { return !gate || amount(r, *gate) > 0; }
+    bool listed(const Record& r) const {
+        if (!gate) return true;
+        return rule == gate_rule::exactly_one ? amount(r, *gate) == 1 : amount(r, *gate) > 0;
+    }
 };
 
 // One item of the estimate. Deleting it by its short name (nullptr: it cannot be deleted) clears its deleted
@@ -202,6 +246,19 @@ template <class Record> float add_up(const Record& r, const sum_groups<Record>& 
             sum += amount(r, term);
         total = store_single(sum);
     }
+    return total;
+}
+
+// A term added to a total only while its flag is exactly 1; the total is stored as single after each term added.
+template <class Record> struct flagged_term {
+    number_field<Record> flag;
+    number_field<Record> term;
+};
+
+template <class Record>
+float add_flagged(float total, const Record& r, const std::vector<flagged_term<Record>>& terms) {
+    for (const flagged_term<Record>& t : terms)
+        if (amount(r, t.flag) == 1) total = store_single(double(total) + amount(r, t.term));
     return total;
 }
 

@@ -4,6 +4,7 @@
 #include "common/run_time_error.h"
 #include "estimator/core/estimate_module.h"
 #include "estimator/core/general_items.h"
+#include "estimator/core/house_catalogue.h"
 #include "estimator/core/pricing.h"
 #include "estimator/core/storing.h"
 
@@ -77,60 +78,14 @@ void recompute(house_estimate& e, const house_unit_costs& c) {
     price_elect(e, c);
     price_pluming(e, c);
 
-    float m = 0;
-    m = add_terms(m, {e.footing_concrete_cost, e.footing_rebar_cost, e.stemwall_rebar_cost, e.stemwall_concrete_cost,
-                      e.slab_concrete_cost, e.slab_mesh_cost, e.block_block_cost, e.grout_grout_cost,
-                      e.block_rebar_cost, e.stucco_mesh_cost});
-    m = add_terms(m, {e.ceiling_one_wood_cost, e.ceiling_two_wood_cost, e.woodwall_2x4_wood_cost,
-                      e.woodwall_2x6_wood_cost, e.woodwall_2x4_insulation_cost, e.woodwall_2x6_insulation_cost,
-                      e.rebar_rebar_cost, e.block_grout_cost});
-    m = add_terms(m, {e.flojoist_one_wood_cost, e.flojoist_two_wood_cost, e.flosheet_sheet_wood_cost,
-                      e.flosheet_other_wood_cost, e.siding_4x8_wood_cost, e.siding_4x9_wood_cost});
-    m = add_terms(m, {e.siding_other_wood_cost, e.shetrock_walls_half_4x8_cost, e.shetrock_walls_half_4x10_cost,
-                      e.shetrock_walls_half_4x12_cost, e.shetrock_walls_five_eighths_4x8_cost,
-                      e.shetrock_walls_five_eighths_4x10_cost, e.shetrock_walls_five_eighths_4x12_cost});
-    m = add_terms(m, {e.shetrock_ceiling_half_4x8_cost, e.shetrock_ceiling_half_4x10_cost,
-                      e.shetrock_ceiling_half_4x12_cost, e.shetrock_ceiling_five_eighths_4x8_cost,
-                      e.shetrock_ceiling_five_eighths_4x10_cost, e.shetrock_ceiling_five_eighths_4x12_cost});
-    m = add_terms(
-        m, {e.roofsheet_sheet_cost, e.roofsheet_other_wood_cost, e.roofing_roofing_cost, e.roofing_tar_paper_cost});
-    m = add_terms(m, {e.rafter_section1_wood_cost, e.rafter_section2_wood_cost, e.basement_excavation_cost,
-                      e.trench_excavation_cost});
-    m = add_terms(m, {e.elect_material_14, e.elect_material_12, e.elect_material_10, e.elect_material_8,
-                      e.elect_material_6, e.elect_devices_cost, e.elect_panel_wire_material});
-    m = add_terms(m, {e.elect_panel_100_cost, e.elect_panel_125_cost, e.elect_panel_150_cost, e.elect_panel_200_cost,
-                      e.elect_panel_400_cost, e.elect_panel_other_cost});
-    m = add_terms(m, {e.pluming_cost, e.ceiling_one_r19_cost, e.ceiling_one_other_insulation_cost,
-                      e.ceiling_two_r19_cost, e.ceiling_two_other_insulation_cost, e.flojoist_one_r11_cost,
-                      e.flojoist_one_r19_cost, e.flojoist_two_r11_cost, e.flojoist_two_r19_cost});
-    m = add_terms(m, {e.paint_exterior_paint_cost, e.paint_interior_paint_cost, e.stucco_stucco_cost});
-    // An appliance circuit counts only when its flag is exactly 1.
-    if (e.elect_stove_wired == 1) m = add_terms(m, {e.elect_stove_cost});
-    if (e.elect_dryer_wired == 1) m = add_terms(m, {e.elect_dryer_cost});
-    if (e.elect_water_heater_wired == 1) m = add_terms(m, {e.elect_water_heater_cost});
-    e.estimate1_materials_total = m;
+    const house_catalogue& items = catalogue();
+    const float m = common::catalogue::add_up(e, items.material_sums);
+    e.estimate1_materials_total = common::catalogue::add_flagged(m, e, items.wired_materials);
 
     e.estimate1_general_materials_total = general_items_sum(e, &general_item::cost, &user_row::cost);
     e.estimate1_general_labor_total = general_items_sum(e, &general_item::labor, &user_row::labor);
 
-    float l = 0;
-    l = add_terms(l, {e.stemwall_labor_cost, e.footing_labor_cost, e.slab_labor_cost, e.block_labor_cost,
-                      e.grout_labor_cost, e.ceiling_one_labor_cost, e.ceiling_two_labor_cost, e.woodwall_2x4_labor_cost,
-                      e.woodwall_2x6_labor_cost, e.flojoist_one_labor_cost, e.flojoist_two_labor_cost});
-    l = add_terms(l, {e.flosheet_other_labor_cost, e.flosheet_sheet_labor_cost, e.siding_4x8_labor_cost,
-                      e.siding_4x9_labor_cost, e.siding_other_labor_cost, e.rebar_labor_cost, e.stucco_labor_cost,
-                      e.paint_interior_labor_cost, e.paint_exterior_labor_cost});
-    l = add_terms(l, {e.shetrock_walls_half_4x8_labor, e.shetrock_walls_half_4x10_labor,
-                      e.shetrock_walls_half_4x12_labor, e.shetrock_walls_five_eighths_4x8_labor,
-                      e.shetrock_walls_five_eighths_4x10_labor, e.shetrock_walls_five_eighths_4x12_labor});
-    l = add_terms(l, {e.shetrock_ceiling_half_4x8_labor, e.shetrock_ceiling_half_4x10_labor,
-                      e.shetrock_ceiling_half_4x12_labor, e.shetrock_ceiling_five_eighths_4x8_labor,
-                      e.shetrock_ceiling_five_eighths_4x10_labor, e.shetrock_ceiling_five_eighths_4x12_labor});
-    l = add_terms(l, {e.roofsheet_labor_cost, e.roofsheet_other_labor_cost, e.roofing_labor_cost,
-                      e.rafter_section1_labor_cost, e.rafter_section2_labor_cost, e.basement_labor_cost,
-                      e.trench_labor_cost});
-    l = add_terms(l, {e.pluming_labor, e.elect_labor});
-    e.estimate1_labor_total = l;
+    e.estimate1_labor_total = common::catalogue::add_up(e, items.labour_sums);
 
     e.materails_total = common::user_list_total(e.materails_items, e.shared_grid_row);
     e.labor_mat_total = common::user_list_total(e.labor_mat_items, e.shared_grid_row);

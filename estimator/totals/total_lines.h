@@ -3,7 +3,6 @@
 #include "common/item_lines.h"
 #include "estimator/core/house_estimate.h"
 #include "estimator/core/house_unit_costs.h"
-#include "estimator/core/listed_items.h"
 
 #include <QString>
 #include <QStringList>
