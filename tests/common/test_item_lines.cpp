@@ -1,3 +1,4 @@
+#include "common/item_catalogue.h"
 #include "common/item_lines.h"
 #include "common/print/page_control.h"
 #include "common/run_time_error.h"
@@ -9,6 +10,16 @@
 using grid = common::text_grid<102, 5>;
 
 namespace {
+
+// A record small enough to hold every kind of catalogue piece.
+struct tiny_record {
+    float first = 0;
+    float second = 0;
+    double flag = 0;
+    QString typed;
+};
+namespace cat = common::catalogue;
+using tiny_piece = cat::text_piece<tiny_record>;
 
 // Row r of a list: description, quantity and unit cost as typed.
 void fill_row(grid& g, int r, const char* description, const char* quantity, const char* unit_cost) {
@@ -104,6 +115,68 @@ private slots:
         QCOMPARE(pages[1].size(), size_t(2)); // the two empty lines a new page starts with
         QCOMPARE(printer.scale_left(), -100.0);
         QCOMPARE(count, int16_t(0));
+    }
+
+    // The pieces a catalogue line is made of beyond words and a number through a pattern: a text of the record as
+    // typed or as a user's text, a word the report supplies, and two numbers added as a single before they show
+    // (2^24 + 1 rounds back to 2^24; in double it would show 16,777,217).
+    void catalogue_pieces() {
+        tiny_record r;
+        r.first = 16777216;
+        r.second = 1;
+        r.typed = QStringLiteral("2\t0");
+        const QStringList words = {QStringLiteral("R30"), QStringLiteral("x\ny")};
+        QCOMPARE(tiny_piece::record_text(&tiny_record::typed).show(r), QStringLiteral("2\t0"));
+        QCOMPARE(tiny_piece::record_text(&tiny_record::typed, true).show(r), QStringLiteral("2 0"));
+        QCOMPARE(tiny_piece::supplied_word(0).show(r, words), QStringLiteral("R30"));
+        QCOMPARE(tiny_piece::supplied_word(1, true).show(r, words), QStringLiteral("x y"));
+        QCOMPARE(tiny_piece::supplied_word(2).show(r, words), QString());
+        QCOMPARE(tiny_piece::sum(&tiny_record::first, &tiny_record::second, "#,###,###").show(r),
+                 QStringLiteral("16,777,216"));
+        const cat::report_line<tiny_record> line{
+            {{0, {"#", tiny_piece::record_text(&tiny_record::typed, true)}}, {2, {tiny_piece::supplied_word(0)}}}};
+        QCOMPARE(line.tab_text(r, words), QStringLiteral("#2 0\t\tR30"));
+        r.first = 3e38f;
+        r.second = 3e38f;
+        QVERIFY_THROWS_EXCEPTION(common::RunTimeError,
+                                 tiny_piece::sum(&tiny_record::first, &tiny_record::second, "#,###,###").show(r));
+    }
+
+    // A listing's gate: above 0, or exactly 1 for a mark such as a chosen option.
+    void catalogue_gate_rules_data() {
+        QTest::addColumn<double>("flag");
+        QTest::addColumn<bool>("above_zero");
+        QTest::addColumn<bool>("exactly_one");
+        QTest::newRow("0") << 0.0 << false << false;
+        QTest::newRow("1") << 1.0 << true << true;
+        QTest::newRow("2") << 2.0 << true << false;
+        QTest::newRow("0.5") << 0.5 << true << false;
+        QTest::newRow("-1") << -1.0 << false << false;
+    }
+    void catalogue_gate_rules() {
+        QFETCH(double, flag);
+        QFETCH(bool, above_zero);
+        QFETCH(bool, exactly_one);
+        tiny_record r;
+        r.flag = flag;
+        cat::listing<tiny_record> l{&tiny_record::flag};
+        QCOMPARE(l.listed(r), above_zero);
+        l.rule = cat::gate_rule::exactly_one;
+        QCOMPARE(l.listed(r), exactly_one);
+    }
+
+    // Flagged terms count only while their flag is exactly 1, and the total is stored as single after each: two
+    // terms of 1 on 2^24 leave 2^24, where one sum in double would give 2^24 + 2.
+    void flagged_terms_are_added_one_at_a_time() {
+        tiny_record r;
+        r.second = 1;
+        r.flag = 1;
+        const std::vector<cat::flagged_term<tiny_record>> terms = {{&tiny_record::flag, &tiny_record::second},
+                                                                   {&tiny_record::flag, &tiny_record::second}};
+        QCOMPARE(double(cat::add_flagged(16777216, r, terms)), 16777216.0); // compared exactly, not fuzzily
+        QCOMPARE(double(cat::add_flagged(5, r, terms)), 7.0);
+        r.flag = 2;
+        QCOMPARE(double(cat::add_flagged(5, r, terms)), 5.0);
     }
 };
 

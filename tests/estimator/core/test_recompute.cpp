@@ -1,11 +1,15 @@
 #include "estimator/core/estimate_module.h"
+#include "estimator/core/general_items.h"
+#include "estimator/core/house_catalogue.h"
 #include "estimator/core/pricing.h"
 #include "tests/estimator/core/golden/golden_fields.h"
+#include "tests/estimator/totals/trade_fields.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
 #include <QTest>
 #include <functional>
+#include <set>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
@@ -680,6 +684,70 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.at(0).icon, test_support::Icon::critical);
         QCOMPARE(e.footing_concrete_cost, 5.0f);
         QCOMPARE(e.estimate1_grand_total, 777.0f);
+    }
+
+    // A reset zeroes every trade number and include flag, the general items and the totals, and keeps only the
+    // figures that follow from the unit costs or a window's own entries.
+    void reset_clears_every_trade_figure_but_the_kept_ones() {
+        const std::set<QString> kept = {"block_vertical_bar_length", "rebar_vertical_bar_length",
+                                        "flosheet_other_wood_width", "roofsheet_other_used",
+                                        "roofsheet_rafter_feet_sum", "roofsheet_wood_width",
+                                        "siding_wood_width",         "elect_panel_wire_labor",
+                                        "elect_material_14",         "elect_material_12",
+                                        "elect_material_10",         "elect_material_8",
+                                        "elect_material_6",          "elect_cost",
+                                        "elect_other_amps",          "elect_labor"};
+        house_estimate& e = estimate_module::estimate();
+        float n = 1;
+        for (const auto& [name, member] : test_support::trade_floats())
+            e.*member = n++;
+        for (const auto& [name, member] : test_support::trade_doubles())
+            e.*member = n++;
+        for (const auto& [name, member] : test_support::include_flags())
+            e.*member = 1;
+        for (const general_item& item : general_items()) {
+            e.*item.cost = 3;
+            e.*item.labor = 4;
+            e.*item.qty = 5;
+        }
+        e.estimate1_general_labor_total = 6;
+        e.labor_mat_total = 7;
+        estimate_module::reset_estimate();
+        QStringList wrong;
+        for (const auto& [name, member] : test_support::trade_floats())
+            if ((e.*member == 0) == (kept.count(QLatin1String(name)) > 0)) wrong << QLatin1String(name);
+        for (const auto& [name, member] : test_support::trade_doubles())
+            if ((e.*member == 0) == (kept.count(QLatin1String(name)) > 0)) wrong << QLatin1String(name);
+        for (const auto& [name, member] : test_support::include_flags())
+            if (e.*member != 0) wrong << QLatin1String(name);
+        for (const general_item& item : general_items())
+            if (e.*item.cost != 0 || e.*item.labor != 0 || e.*item.qty != 0) wrong << QLatin1String(item.list_name);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ")));
+        QCOMPARE(e.estimate1_general_labor_total, 0.0f);
+        QCOMPARE(e.labor_mat_total, 0.0f);
+    }
+
+    // The material total is stored as single after each group of the catalogue: 2^24 + 1 in the first group rounds
+    // back to 2^24, and so does the 1 of the second group, where one sum in double would give 2^24 + 2.
+    void material_and_labour_groups_are_stored_as_single() {
+        house_estimate e;
+        e.footing_concrete_cost = 16777216;
+        e.footing_rebar_cost = 1;
+        e.ceiling_one_wood_cost = 1;
+        QCOMPARE(double(common::catalogue::add_up(e, catalogue().material_sums)), 16777216.0);
+        e.ceiling_one_wood_cost = 2;
+        QCOMPARE(double(common::catalogue::add_up(e, catalogue().material_sums)), 16777218.0);
+        house_estimate l;
+        l.stemwall_labor_cost = 16777216;
+        l.flojoist_two_labor_cost = 1;   // the first group's last term
+        l.flosheet_other_labor_cost = 1; // the second group's first
+        QCOMPARE(double(common::catalogue::add_up(l, catalogue().labour_sums)), 16777216.0);
+        // An appliance counts only while it is wired with exactly 1.
+        l.elect_stove_wired = 1;
+        l.elect_stove_cost = 4;
+        l.elect_dryer_wired = 2;
+        l.elect_dryer_cost = 8;
+        QCOMPARE(double(common::catalogue::add_flagged(10, l, catalogue().wired_materials)), 14.0);
     }
 };
 
