@@ -1087,15 +1087,40 @@ house_item_group general_group() {
     return g;
 }
 
+// The closing lines of each report: the list and general totals in the totals window, the estimate's totals in
+// the clipboard text and the printout.
 house_item_group closing_group() {
-    return {{nullptr,
-             {{&E::estimate1_grand_total, reset},
-              {&E::estimate1_materials_total, reset},
-              {&E::estimate1_labor_total, reset},
-              {&E::materails_total, reset},
-              {&E::labor_mat_total, reset},
-              {&E::estimate1_general_materials_total, reset},
-              {&E::estimate1_general_labor_total, reset}}}};
+    const line blank = cells({});
+    const line printed_blank = {{{0, {"  "}}}, true, false};
+    const line printed_checked_blank = cells({{0, {"  "}}});
+    return {
+        {nullptr,
+         {{&E::estimate1_grand_total, reset},
+          {&E::estimate1_materials_total, reset},
+          {&E::estimate1_labor_total, reset},
+          {&E::materails_total, reset},
+          {&E::labor_mat_total, reset},
+          {&E::estimate1_general_materials_total, reset},
+          {&E::estimate1_general_labor_total, reset}},
+         nullptr,
+         nullptr,
+         {{std::nullopt,
+           {cells({{0, {" "}}}),
+            cells({{0, {"Materials total cost (User defined materials) "}}, {4, {dollars(&E::materails_total)}}}),
+            cells({{0, {"Materials total cost (User defined labor) "}}, {2, {dollars(&E::labor_mat_total)}}}),
+            cells({{0, {"Materials total cost (General) "}},
+                   {3, {dollars(&E::estimate1_general_labor_total)}},
+                   {2, {dollars(&E::estimate1_general_materials_total)}}})},
+           {blank,
+            cells({{6, {"Totals ", whole(&E::estimate1_labor_total)}}, {1, {whole(&E::estimate1_materials_total)}}}),
+            blank, cells({{6, {"Grand total  ", whole(&E::estimate1_grand_total)}}})},
+           {printed_blank, printed_blank,
+            cells({{60, {"Totals"}},
+                   {labour_column, {printed_dollars(&E::estimate1_labor_total)}},
+                   {cost_column, {printed_dollars(&E::estimate1_materials_total)}}}),
+            printed_checked_blank,
+            cells({{83, {"Grand total"}}, {cost_column, {printed_dollars(&E::estimate1_grand_total)}}}),
+            printed_checked_blank}}}}};
 }
 
 cat::sum_groups<E> material_sums() {

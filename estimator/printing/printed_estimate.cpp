@@ -132,14 +132,7 @@ printed_lines second_half_lines(house_estimate& e) {
         list_heading(out, "Labor", "Hours", "--------------", "-------", "-----------", true);
         list_rows(out, e.labor_mat_items, labour_column, e.labor_mat_total, e.shared_grid_row);
     }
-    out.push_back(blank_line(false));
-    out.push_back(blank_line(false));
-    out.push_back({{{60, QStringLiteral("Totals")},
-                    {labour_column, dollars(e.estimate1_labor_total)},
-                    {cost_column, dollars(e.estimate1_materials_total)}}});
-    out.push_back(blank_line());
-    out.push_back({{{83, QStringLiteral("Grand total")}, {cost_column, dollars(e.estimate1_grand_total)}}});
-    out.push_back(blank_line());
+    group_lines(out, e, catalogue().closing_group);
     return out;
 }
 

@@ -74,11 +74,7 @@ clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, cons
     copy.list_stop_row = cursor;
     text += group_lines(e, items.general_group);
     text += user_row_lines(e);
-    text += crlf;
-    text += tabs(6) + QLatin1String("Totals ") + whole_number(e.estimate1_labor_total) + tabs(1) +
-            whole_number(e.estimate1_materials_total) + crlf;
-    text += crlf;
-    text += tabs(6) + QLatin1String("Grand total  ") + whole_number(e.estimate1_grand_total) + crlf;
+    text += group_lines(e, items.closing_group);
     copy.per_square_foot = cost_per_square_foot(e);
     if (copy.per_square_foot && *copy.per_square_foot > 0)
         text += tabs(3) + QLatin1String("Cost per square foot  ") + tabs(1) +

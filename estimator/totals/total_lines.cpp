@@ -15,12 +15,10 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
 }
 
 QStringList closing_lines(const house_estimate& e) {
-    return {
-        QStringLiteral(" "),
-        QStringLiteral("Materials total cost (User defined materials) ") + tabs(4) + whole_dollars(e.materails_total),
-        QStringLiteral("Materials total cost (User defined labor) ") + tabs(2) + whole_dollars(e.labor_mat_total),
-        QStringLiteral("Materials total cost (General) ") + tabs(3) + whole_dollars(e.estimate1_general_labor_total) +
-            tabs(2) + whole_dollars(e.estimate1_general_materials_total)};
+    QStringList lines;
+    common::catalogue::for_each_report_line(e, catalogue().closing_group, common::catalogue::report::totals,
+                                            [&](const auto& line, const char*) { lines << line.tab_text(e); });
+    return lines;
 }
 
 std::optional<float> cost_per_square_foot(const house_estimate& e) {
