@@ -38,15 +38,10 @@ void reset_estimate() {
         row.name = QStringLiteral("User input");
         row.unit = QStringLiteral(" ");
     }
-    const QString blank = QStringLiteral(" ");
-    e.project_name_project_name = blank;
-    e.project_name_customer_name = blank;
-    e.project_name_address = blank;
-    e.project_name_city = blank;
-    e.project_name_state = blank;
-    e.project_name_zip_code = blank;
-    e.project_name_phone = blank;
-    e.project_name_fax = blank;
+    const project_texts& project = catalogue().project;
+    e.*project.name = QStringLiteral(" ");
+    for (QString house_estimate::*text : project.printed_address)
+        e.*text = QStringLiteral(" ");
     e.project_name_square_feet = 0;
     for (item_grid* grid : {&e.materails_items, &e.materails_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
         for (auto& row : *grid)

@@ -1181,11 +1181,19 @@ cat::sum_groups<E> labour_sums() {
     };
 }
 
+project_texts project() {
+    return {&E::project_name_project_name,
+            {&E::project_name_customer_name, &E::project_name_address, &E::project_name_city, &E::project_name_state,
+             &E::project_name_zip_code, &E::project_name_phone, &E::project_name_fax},
+            {&E::project_name_address, &E::project_name_city, &E::project_name_state, &E::project_name_phone,
+             &E::project_name_fax}};
+}
+
 } // namespace
 
 const house_catalogue& catalogue() {
     static const house_catalogue items{trade_group(),   first_general_group(), general_group(), closing_group(),
-                                       material_sums(), wired_materials(),     labour_sums()};
+                                       material_sums(), wired_materials(),     labour_sums(),   project()};
     return items;
 }
 

@@ -3,7 +3,9 @@
 #include "common/item_catalogue.h"
 #include "estimator/core/house_estimate.h"
 
+#include <QString>
 #include <array>
+#include <vector>
 
 namespace estimator {
 
@@ -16,6 +18,15 @@ inline constexpr int cost_column = 113;
 
 // The words a house report supplies to its lines: the name of the custom insulation, from the unit-cost table.
 enum supplied_word : int { custom_insulation_name = 0 };
+
+// The project's texts as the reports head them: its name, the address block the printout gives (the customer to
+// the fax) and the one the clipboard text gives (no customer, no zip code). A reset blanks the name and the
+// printout's block.
+struct project_texts {
+    QString house_estimate::*name;
+    std::vector<QString house_estimate::*> printed_address;
+    std::vector<QString house_estimate::*> clipboard_address;
+};
 
 // Every item of a house estimate, once, in the order the reports list them. The totals list the trade group; the
 // clipboard text the trade group, the first general item, the user lists, then the other general items; the
@@ -31,6 +42,8 @@ struct house_catalogue {
     common::catalogue::sum_groups<house_estimate> material_sums;
     std::vector<common::catalogue::flagged_term<house_estimate>> wired_materials;
     common::catalogue::sum_groups<house_estimate> labour_sums;
+
+    project_texts project;
 
     std::array<const house_item_group*, 4> groups() const {
         return {&trade_group, &first_general_group, &general_group, &closing_group};

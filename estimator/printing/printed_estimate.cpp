@@ -24,14 +24,12 @@ void heading_block(printed_lines& out, const house_estimate& e, const QString& p
     auto at_heading = [&](const QString& text) { out.push_back({{{heading_column, text}}}); };
     if (choice.project_name) {
         out.push_back(blank_line());
-        at_heading(e.project_name_project_name);
+        at_heading(e.*catalogue().project.name);
     }
     if (choice.date) at_heading(print_date);
     if (choice.address)
-        for (const QString* text :
-             {&e.project_name_customer_name, &e.project_name_address, &e.project_name_city, &e.project_name_state,
-              &e.project_name_zip_code, &e.project_name_phone, &e.project_name_fax})
-            at_heading(*text);
+        for (QString house_estimate::*text : catalogue().project.printed_address)
+            at_heading(e.*text);
     out.push_back(blank_line(false));
     out.push_back(blank_line(false));
     out.push_back({{{2, QStringLiteral("Project")},
@@ -145,7 +143,7 @@ void print_counted(common::platform::PrintDevice& device, int16_t& line_count, c
 }
 
 common::platform::DocumentRequest estimate_document(const house_estimate& e, const QString& folder) {
-    return common::print::counted_document(e.project_name_project_name, folder, estimate_page);
+    return common::print::counted_document(e.*catalogue().project.name, folder, estimate_page);
 }
 
 } // namespace estimator

@@ -16,9 +16,10 @@ const QString crlf = QStringLiteral("\r\n");
 
 QString header_lines(const Estimate& e, const QString& name_box, const QString& date_box) {
     QString text;
-    for (const QString* piece : {&name_box, &date_box, &e.project_name_address, &e.project_name_city,
-                                 &e.project_name_state, &e.project_name_phone, &e.project_name_fax})
+    for (const QString* piece : {&name_box, &date_box})
         text += tabs(4) + user_text(*piece) + crlf;
+    for (QString house_estimate::*field : catalogue().project.clipboard_address)
+        text += tabs(4) + user_text(e.*field) + crlf;
     text += crlf;
     text += QString(58, QLatin1Char(' ')) + QLatin1String("Labor") + QString(10, QLatin1Char(' ')) +
             QLatin1String("Cost") + crlf;
