@@ -60,7 +60,7 @@ struct project_texts {
 // How one program shows its print dialog: the captions and boxes that are its own, and the steps over its estimate.
 struct print_dialog_program {
     QString caption;
-    QString options_caption; // Label20
+    QString options_caption; // above the heading options
     // The box of each option pair (date, address, project): a name of its own, "" an unnamed box, nullptr the option
     // panel itself.
     std::array<const char*, 3> pair_boxes{"", "", ""};

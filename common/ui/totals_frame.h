@@ -49,9 +49,9 @@ struct totals_program {
     QIcon icon;
     twips_rect totals_box, short_name_list, delete_hint_label, cost_heading, total_caption_label, labor_heading,
         exit_button, copy_button, materials_total_box, labor_total_box, grand_total_box, date_box, project_name_box;
-    QString delete_hint;     // Label2
-    QString total_caption;   // Label5
-    QString project_caption; // Text5 before the load fills it
+    QString delete_hint;     // shown by delete_hint_label
+    QString total_caption;   // shown by total_caption_label
+    QString project_caption; // the project name box before the load fills it
     bool red_total_caption = false;
     bool grey_framed_boxes = true; // else only the boxes without a border take the window's grey
     // The controls from back to front (where two overlap, the later covers the earlier), and the Tab order.

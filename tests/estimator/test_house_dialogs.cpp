@@ -71,7 +71,7 @@ private slots:
         window.caculator->trigger();
         QVERIFY(pocket_calculator_dialog::get().isVisible());
         QCOMPARE(pocket_calculator_dialog::get().windowTitle(), QStringLiteral(" Calculator"));
-        window.Calendar->trigger();
+        window.calendar_item->trigger();
         QVERIFY(calendar_dialog::get().isVisible());
         QCOMPARE(calendar_dialog::get().windowTitle(), QStringLiteral(" Calender"));
         QCOMPARE(calendar_dialog::get().calendar->geometry(), QRect(16, 16, 297, 177));

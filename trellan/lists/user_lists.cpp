@@ -17,7 +17,8 @@ namespace {
 
 constexpr char grid_name[] = "Grid1";
 
-// What the two deck lists have in common: one pattern for load and Add, nothing right-aligned, Text1 first.
+// What the two deck lists have in common: one pattern for load and Add, nothing right-aligned, the description box
+// first.
 user_list_design deck_list(const char* name, const QString& caption) {
     user_list_design d;
     d.window_name = name;

@@ -43,7 +43,7 @@ house_list labour() {
 }
 
 user_list_window& open(const house_list& list) {
-    main_window::get().box1_click(list.entry);
+    main_window::get().choose_materials_entry(list.entry);
     user_list_window* w = list.loaded();
     if (!w) qFatal("list window not opened");
     return *w;
