@@ -63,20 +63,22 @@ about_controls build_about_box(FormBase* window) {
     window->setAutoFillBackground(true);
 
     about_controls c{};
-    c.Picture2 = new logo_picture(window);
-    c.Picture2->setObjectName(QStringLiteral("Picture2"));
-    place(c.Picture2, 660, 240, 2400, 2160);
+    c.logo = new logo_picture(window);
+    c.logo->setObjectName(QString::fromLatin1(about_names::logo));
+    place(c.logo, 660, 240, 2400, 2160);
 
-    c.Label1 = make_label(window, "Label1", QStringLiteral(" Quarrant V. 6"), 120, 2580, 3480, 300);
-    c.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c.Label1->setFont(upright(form_font(true)));
-    set_colored_title(c.Label1, Qt::red, 8.25);
+    c.version_label =
+        make_label(window, about_names::version_label, QStringLiteral(" Quarrant V. 6"), 120, 2580, 3480, 300);
+    c.version_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.version_label->setFont(upright(form_font(true)));
+    set_colored_title(c.version_label, Qt::red, 8.25);
 
-    c.Label4 = make_label(window, "Label4", QStringLiteral("www.vorlim.example"), 120, 3000, 3480, 360);
-    c.Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c.Label4->setFont(upright(form_font(true, 12)));
+    c.web_address_label =
+        make_label(window, about_names::web_address_label, QStringLiteral("www.vorlim.example"), 120, 3000, 3480, 360);
+    c.web_address_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.web_address_label->setFont(upright(form_font(true, 12)));
 
-    c.Command1 = make_button(window, "Command1", QStringLiteral("&OK"), 1230, 3720, 1260, 435);
+    c.ok_button = make_button(window, about_names::ok_button, QStringLiteral("&OK"), 1230, 3720, 1260, 435);
     return c;
 }
 

@@ -30,24 +30,24 @@ calendar_dialog::calendar_dialog() {
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Calendar1 = new QCalendarWidget(this);
-    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QString::fromLatin1(calendar_names::calendar));
     const QRect r = calendar_look().calendar_twips;
-    place(Calendar1, r.x(), r.y(), r.width(), r.height());
+    place(calendar, r.x(), r.y(), r.width(), r.height());
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPointSizeF(8.25);
-    Calendar1->setFont(arial);
-    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setFont(arial);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The window's colour is for its face only; the calendar keeps its own.
-    Calendar1->setPalette(QPalette());
-    Calendar1->setAutoFillBackground(true);
+    calendar->setPalette(QPalette());
+    calendar->setAutoFillBackground(true);
 }
 
 void calendar_dialog::form_load() {
     const QDate today = platform::clock().today();
-    Calendar1->setSelectedDate(today);
-    Calendar1->setCurrentPage(today.year(), today.month());
+    calendar->setSelectedDate(today);
+    calendar->setCurrentPage(today.year(), today.month());
 }
 
 } // namespace common::dialogs

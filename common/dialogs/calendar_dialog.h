@@ -9,6 +9,11 @@ class QCalendarWidget;
 
 namespace common::dialogs {
 
+// The controls' objectNames, by which tests and widget dumps know them; set once, here.
+namespace calendar_names {
+inline constexpr char calendar[] = "Calendar1";
+} // namespace calendar_names
+
 // The month calendar of the Tools menu: it opens on today's date and keeps the date picked while it stays open.
 class calendar_dialog : public ui::Form<calendar_dialog> {
 public:
@@ -22,7 +27,7 @@ public:
 
     calendar_dialog();
 
-    QCalendarWidget* Calendar1;
+    QCalendarWidget* calendar;
 
 protected:
     void form_load() override;

@@ -49,7 +49,7 @@ void general_item_frame::build(general_item_program program) {
     enter_moves_focus(labor_box, [this]() -> QWidget* {
         return quantity_box->isVisibleTo(this) ? static_cast<QWidget*>(quantity_box) : done_button;
     });
-    connect(done_button, &QPushButton::clicked, this, &general_item_frame::parts_button_click);
+    connect(done_button, &QPushButton::clicked, this, &general_item_frame::store_item);
 }
 
 void general_item_frame::form_load() {
@@ -90,7 +90,7 @@ void general_item_frame::show_item(double item_code) {
     show_form();
 }
 
-void general_item_frame::parts_button_click() {
+void general_item_frame::store_item() {
     if (const std::optional<general_item_fields> item = program_.item(shown_code_)) {
         // A box the user left alone is not stored: the field keeps all its digits and any change made to it
         // while the dialog was open.

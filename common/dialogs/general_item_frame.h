@@ -33,7 +33,7 @@ struct general_item_program {
     const char* labor_box = "text2";
     const char* quantity_box = "text3";
     QString cost_label, labor_label;
-    QString hidden_text;                // the text of the never shown `Text4`
+    QString hidden_text;                // the text of the never shown hidden box
     QString quantity_before_any_item;   // the quantity box before an item was shown
     std::optional<QString> zero_amount; // a cost or labour of 0; unset: the digit 0
     QString zero_quantity;
@@ -52,7 +52,7 @@ public:
     // Shows the item of an item code with its stored values and unit word; "&Done" then stores into that item.
     // The item already shown keeps what the user typed.
     void show_item(double item_code);
-    void parts_button_click();
+    void store_item();
     // The items changed under the dialog: the boxes the user has not edited show the item as it now is.
     void refresh();
 

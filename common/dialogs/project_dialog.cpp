@@ -62,26 +62,41 @@ project_dialog::project_dialog() {
     const int width = p.client_twips.width(), height = p.client_twips.height();
     const int full = width - 240;
 
-    Label1 = make_label(this, "Label1", p.heading, 120, 60, full, 450);
-    set_colored_title(Label1, Qt::red, 18);
-    Text1 = make_text_box(this, "Text1", 120, 540, full, 375);
-    if (p.project_name_points > 0) Text1->setFont(form_font(true, p.project_name_points));
-    Label2 = make_label(this, "Label2", QStringLiteral("Square feet of project"), 120, 1005, full, 285);
-    set_colored_title(Label2, palette().color(QPalette::WindowText), 9.75);
-    Text2 = make_text_box(this, "Text2", 120, 1290, 1455, 345);
-    for (QLabel* heading : {Label1, Label2})
+    heading_label = make_label(this, project_dialog_names::heading_label, p.heading, 120, 60, full, 450);
+    set_colored_title(heading_label, Qt::red, 18);
+    project_name_box = make_text_box(this, project_dialog_names::project_name_box, 120, 540, full, 375);
+    if (p.project_name_points > 0) project_name_box->setFont(form_font(true, p.project_name_points));
+    square_feet_label = make_label(this, project_dialog_names::square_feet_label,
+                                   QStringLiteral("Square feet of project"), 120, 1005, full, 285);
+    set_colored_title(square_feet_label, palette().color(QPalette::WindowText), 9.75);
+    square_feet_box = make_text_box(this, project_dialog_names::square_feet_box, 120, 1290, 1455, 345);
+    for (QLabel* heading : {heading_label, square_feet_label})
         if (p.framed_headings) {
             heading->setFrameStyle(QFrame::Box | QFrame::Plain);
             heading->setAlignment(Qt::AlignCenter);
         }
 
-    const char* label_names[] = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
-    const char* box_names[] = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"};
+    const char* label_names[] = {project_dialog_names::customer_name_label,
+                                 project_dialog_names::address_label,
+                                 project_dialog_names::city_label,
+                                 project_dialog_names::state_label,
+                                 project_dialog_names::zip_code_label,
+                                 project_dialog_names::phone_label,
+                                 project_dialog_names::fax_label};
+    const char* box_names[] = {project_dialog_names::customer_name_box,
+                               project_dialog_names::address_box,
+                               project_dialog_names::city_box,
+                               project_dialog_names::state_box,
+                               project_dialog_names::zip_code_box,
+                               project_dialog_names::phone_box,
+                               project_dialog_names::fax_box};
     const QString captions[] = {
         QStringLiteral("Customer's name"), QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("State"),
         QStringLiteral("Zip code"),        QStringLiteral("Phone"),   QStringLiteral("Fax")};
-    QLabel** labels[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
-    QLineEdit** boxes[] = {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
+    QLabel** labels[] = {&customer_name_label, &address_label, &city_label, &state_label,
+                         &zip_code_label,      &phone_label,   &fax_label};
+    QLineEdit** boxes[] = {&customer_name_box, &address_box, &city_box, &state_box,
+                           &zip_code_box,      &phone_box,   &fax_box};
     const int box_width = width - 120 - box_left - button_width - 120;
     for (int i = 0; i < 7; ++i) {
         const int top = first_row_top + i * row_step;
@@ -90,39 +105,41 @@ project_dialog::project_dialog() {
         (*labels[i])->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         *boxes[i] = make_text_box(this, box_names[i], box_left, top, box_width, row_height);
     }
-    Command1 = make_button(this, "Command1", QStringLiteral("&OK"), width - 120 - button_width,
-                           height - 150 - button_height, button_width, button_height);
+    ok_button = make_button(this, project_dialog_names::ok_button, QStringLiteral("&OK"), width - 120 - button_width,
+                            height - 150 - button_height, button_width, button_height);
 
     if (p.ok_after_square_feet)
-        tab_order({Text1, Text2, Command1, Text3, Text4, Text5, Text6, Text7, Text8, Text9});
+        tab_order({project_name_box, square_feet_box, ok_button, customer_name_box, address_box, city_box, state_box,
+                   zip_code_box, phone_box, fax_box});
     else
-        tab_order({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Command1});
-    enter_chain({{Text1, Text2},
-                 {Text2, Text3},
-                 {Text3, Text4},
-                 {Text4, Text5},
-                 {Text5, Text6},
-                 {Text6, Text7},
-                 {Text7, Text8},
-                 {Text8, Text9},
-                 {Text9, Command1}});
-    connect(Command1, &QPushButton::clicked, this, &project_dialog::Command1_click);
+        tab_order({project_name_box, square_feet_box, customer_name_box, address_box, city_box, state_box, zip_code_box,
+                   phone_box, fax_box, ok_button});
+    enter_chain({{project_name_box, square_feet_box},
+                 {square_feet_box, customer_name_box},
+                 {customer_name_box, address_box},
+                 {address_box, city_box},
+                 {city_box, state_box},
+                 {state_box, zip_code_box},
+                 {zip_code_box, phone_box},
+                 {phone_box, fax_box},
+                 {fax_box, ok_button}});
+    connect(ok_button, &QPushButton::clicked, this, &project_dialog::store_and_close);
 }
 
 void project_dialog::fill_first_boxes(const project_fields& f) {
-    Text1->setText(f.project_name);
+    project_name_box->setText(f.project_name);
     shown_square_feet_ = format_pattern(f.square_feet, program().square_feet_pattern);
-    Text2->setText(shown_square_feet_);
+    square_feet_box->setText(shown_square_feet_);
 }
 
 void project_dialog::fill_customer_boxes(const project_fields& f) {
-    Text3->setText(f.customer_name);
-    Text4->setText(f.address);
-    Text5->setText(f.city);
-    Text6->setText(f.state);
-    Text7->setText(f.zip_code);
-    Text8->setText(f.phone);
-    Text9->setText(f.fax);
+    customer_name_box->setText(f.customer_name);
+    address_box->setText(f.address);
+    city_box->setText(f.city);
+    state_box->setText(f.state);
+    zip_code_box->setText(f.zip_code);
+    phone_box->setText(f.phone);
+    fax_box->setText(f.fax);
 }
 
 void project_dialog::form_load() {
@@ -151,25 +168,25 @@ void project_dialog::refresh() {
 }
 
 void project_dialog::store_square_feet(project_fields& f) {
-    if (Text2->text() == shown_square_feet_) return;
-    f.square_feet = store_single(leading_number(Text2->text()));
+    if (square_feet_box->text() == shown_square_feet_) return;
+    f.square_feet = store_single(leading_number(square_feet_box->text()));
 }
 
 void project_dialog::store_customer_boxes(project_fields& f) {
-    f.customer_name = Text3->text();
-    f.address = Text4->text();
-    f.city = Text5->text();
-    f.state = Text6->text();
-    f.zip_code = Text7->text();
-    f.phone = Text8->text();
-    f.fax = Text9->text();
+    f.customer_name = customer_name_box->text();
+    f.address = address_box->text();
+    f.city = city_box->text();
+    f.state = state_box->text();
+    f.zip_code = zip_code_box->text();
+    f.phone = phone_box->text();
+    f.fax = fax_box->text();
 }
 
-void project_dialog::Command1_click() {
+void project_dialog::store_and_close() {
     try {
         project_fields f = program().fields();
         if (program().sets_printer_font) set_printer_font(true);
-        f.project_name = Text1->text();
+        f.project_name = project_name_box->text();
         store_square_feet(f);
         if (program().sets_printer_font) set_printer_font(false);
         store_customer_boxes(f);
@@ -182,7 +199,7 @@ void project_dialog::Command1_click() {
 
 void project_dialog::form_unload(CloseReason) {
     project_fields f = program().fields();
-    f.project_name = Text1->text();
+    f.project_name = project_name_box->text();
     try {
         store_square_feet(f);
     } catch (const RunTimeError& error) {

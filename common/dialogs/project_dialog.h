@@ -12,6 +12,29 @@ class QPushButton;
 
 namespace common::dialogs {
 
+// The controls' objectNames, by which tests and widget dumps know them; set once, here.
+namespace project_dialog_names {
+inline constexpr char heading_label[] = "Label1";
+inline constexpr char project_name_box[] = "Text1";
+inline constexpr char square_feet_label[] = "Label2";
+inline constexpr char square_feet_box[] = "Text2";
+inline constexpr char customer_name_label[] = "Label3";
+inline constexpr char customer_name_box[] = "Text3";
+inline constexpr char address_label[] = "Label4";
+inline constexpr char address_box[] = "Text4";
+inline constexpr char city_label[] = "Label5";
+inline constexpr char city_box[] = "Text5";
+inline constexpr char state_label[] = "Label6";
+inline constexpr char state_box[] = "Text6";
+inline constexpr char zip_code_label[] = "Label7";
+inline constexpr char zip_code_box[] = "Text7";
+inline constexpr char phone_label[] = "Label8";
+inline constexpr char phone_box[] = "Text8";
+inline constexpr char fax_label[] = "Label9";
+inline constexpr char fax_box[] = "Text9";
+inline constexpr char ok_button[] = "Command1";
+} // namespace project_dialog_names
+
 // The project and customer fields of the program's current estimate.
 struct project_fields {
     QString& project_name;
@@ -29,10 +52,10 @@ struct project_fields {
 struct project_dialog_program {
     QString caption;
     QSize client_twips;
-    QString heading;                // the text of Label1
+    QString heading;                // the text of the heading label
     bool grey_face = false;         // a grey window with transparent labels; otherwise the system's colour
-    bool framed_headings = false;   // Label1 and Label2 centred in a single border
-    double project_name_points = 0; // the font size of Text1; 0 keeps the window's font
+    bool framed_headings = false;   // the heading and square-feet labels centred in a single border
+    double project_name_points = 0; // the font size of the project name box; 0 keeps the window's font
     QString square_feet_pattern;
     bool ok_after_square_feet = false; // Tab goes from the square feet to OK and then on to the customer's name
     bool sets_printer_font = false;    // load and OK leave the printer at the heading's, then the body's font
@@ -50,27 +73,27 @@ public:
 
     // Shows the estimate's project data afresh; called when the estimate changed under the open dialog.
     void refresh();
-    void Command1_click();
+    void store_and_close();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLineEdit* Text5;
-    QLineEdit* Text6;
-    QLineEdit* Text7;
-    QLineEdit* Text8;
-    QLineEdit* Text9;
-    QPushButton* Command1;
+    QLabel* heading_label;
+    QLabel* square_feet_label;
+    QLabel* customer_name_label;
+    QLabel* address_label;
+    QLabel* city_label;
+    QLabel* state_label;
+    QLabel* zip_code_label;
+    QLabel* phone_label;
+    QLabel* fax_label;
+    QLineEdit* project_name_box;
+    QLineEdit* square_feet_box;
+    QLineEdit* customer_name_box;
+    QLineEdit* address_box;
+    QLineEdit* city_box;
+    QLineEdit* state_box;
+    QLineEdit* zip_code_box;
+    QLineEdit* phone_box;
+    QLineEdit* fax_box;
+    QPushButton* ok_button;
 
 protected:
     void form_load() override;

@@ -87,13 +87,13 @@ bool user_list_editor::list_draw(const user_list_record& list, const QString& pa
         const double c = unit_cost_of(list.items, r);
         if (c == 0) {
             list.cursor = float(r);
-            boxes_.Text5 = plain_number(r);
+            boxes_.row_box = plain_number(r);
             return true;
         }
         const double t = c * q;
         sum += t;
         list.total = store_single(sum);
-        boxes_.Text6 = format_pattern(list.total, pattern);
+        boxes_.total_box = format_pattern(list.total, pattern);
         write_row(r, list.items[size_t(r)][1], q, list.items[size_t(r)][3], c, t, pattern);
     }
     return false;
@@ -120,7 +120,7 @@ void user_list_editor::load() {
 focus_after user_list_editor::add() {
     const user_list_record list = design_.record();
     try {
-        const double n = leading_number(boxes_.Text5);
+        const double n = leading_number(boxes_.row_box);
         list.cursor = store_single(n);
         if (n > user_list_rows) {
             too_many();
@@ -136,13 +136,13 @@ focus_after user_list_editor::add() {
             }
             r = first_empty;
         }
-        const QString d = boxes_.Text1;
-        const double q = leading_number(boxes_.Text2);
-        const QString l = boxes_.Text3;
-        const double c = leading_number(boxes_.Text4);
+        const QString d = boxes_.description_box;
+        const double q = leading_number(boxes_.quantity_box);
+        const QString l = boxes_.unit_label_box;
+        const double c = leading_number(boxes_.unit_cost_box);
         const double t = c * q;
         list.total = store_single(double(list.total) + t);
-        boxes_.Text6 = format_pattern(list.total, design_.add_pattern);
+        boxes_.total_box = format_pattern(list.total, design_.add_pattern);
         auto& row = list.items[size_t(r)];
         row[1] = d;
         row[2] = plain_number(q);
@@ -150,8 +150,8 @@ focus_after user_list_editor::add() {
         row[4] = plain_number(c);
         write_row(r, d, q, l, c, t, design_.add_pattern);
         list.cursor = float(r + 1);
-        boxes_.Text5 = plain_number(r + 1);
-        boxes_.Text1 = boxes_.Text2 = boxes_.Text3 = boxes_.Text4 = one_blank;
+        boxes_.row_box = plain_number(r + 1);
+        boxes_.description_box = boxes_.quantity_box = boxes_.unit_label_box = boxes_.unit_cost_box = one_blank;
     } catch (const RunTimeError& error) {
         show_list_error(error);
     }
@@ -169,7 +169,7 @@ focus_after user_list_editor::add() {
 focus_after user_list_editor::edit() {
     const user_list_record list = design_.record();
     try {
-        const double n = leading_number(boxes_.Text5);
+        const double n = leading_number(boxes_.row_box);
         list.cursor = store_single(n);
         if (n > user_list_rows) {
             too_many();
@@ -178,10 +178,10 @@ focus_after user_list_editor::edit() {
         const int r = std::max(row_of(n), 1);
         list.cursor = float(r);
         const auto& row = list.items[size_t(r)];
-        boxes_.Text1 = row[1];
-        boxes_.Text2 = row[2];
-        boxes_.Text3 = row[3];
-        boxes_.Text4 = row[4];
+        boxes_.description_box = row[1];
+        boxes_.quantity_box = row[2];
+        boxes_.unit_label_box = row[3];
+        boxes_.unit_cost_box = row[4];
         const double q = quantity_of(list.items, r);
         const double c = unit_cost_of(list.items, r);
         write_row(r, row[1], q, row[3], c, q * c, edit_pattern);
@@ -194,7 +194,7 @@ focus_after user_list_editor::edit() {
 focus_after user_list_editor::insert() {
     const user_list_record list = design_.record();
     try {
-        const double n = leading_number(boxes_.Text5);
+        const double n = leading_number(boxes_.row_box);
         if (n > user_list_rows) {
             too_many();
             return focus_after::stays;
@@ -208,8 +208,8 @@ focus_after user_list_editor::insert() {
                 too_many();
                 return focus_after::stays;
             }
-            new_row = {QString(), boxes_.Text1, plain_number(leading_number(boxes_.Text2)), boxes_.Text3,
-                       plain_number(leading_number(boxes_.Text4))};
+            new_row = {QString(), boxes_.description_box, plain_number(leading_number(boxes_.quantity_box)),
+                       boxes_.unit_label_box, plain_number(leading_number(boxes_.unit_cost_box))};
         }
         list.total = 0;
         size_t k = 1;
@@ -230,7 +230,7 @@ focus_after user_list_editor::insert() {
             const double t = c * q;
             sum += t;
             list.total = store_single(sum);
-            boxes_.Text6 = format_pattern(list.total, shift_pattern);
+            boxes_.total_box = format_pattern(list.total, shift_pattern);
             write_row(r, row[1], q, row[3], c, t, shift_pattern);
         }
     } catch (const RunTimeError& error) {
@@ -242,7 +242,7 @@ focus_after user_list_editor::insert() {
 focus_after user_list_editor::remove() {
     const user_list_record list = design_.record();
     try {
-        const double n = leading_number(boxes_.Text5);
+        const double n = leading_number(boxes_.row_box);
         if (n > user_list_rows) {
             too_many(QStringLiteral("Only 100 inputs were avaible!"));
             return focus_after::stays;
@@ -266,12 +266,12 @@ focus_after user_list_editor::remove() {
             const double q = quantity_of(list.items, r);
             const double c = unit_cost_of(list.items, r);
             if (c == 0) {
-                boxes_.Text6 = one_blank;
+                boxes_.total_box = one_blank;
                 break;
             }
             const double t = c * q;
             list.total = store_single(double(list.total) + t);
-            boxes_.Text6 = format_pattern(list.total, shift_pattern);
+            boxes_.total_box = format_pattern(list.total, shift_pattern);
             write_row(r, list.items[size_t(r)][1], q, list.items[size_t(r)][3], c, t, shift_pattern);
             list.cursor = float(r + 1);
         }

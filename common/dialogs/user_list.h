@@ -9,6 +9,24 @@
 
 namespace common::dialogs {
 
+// The list window's controls' objectNames, by which designs, tests and widget dumps know them; set once, here.
+namespace user_list_names {
+inline constexpr char description_box[] = "Text1";
+inline constexpr char quantity_box[] = "Text2";
+inline constexpr char unit_label_box[] = "Text3";
+inline constexpr char unit_cost_box[] = "Text4";
+inline constexpr char row_box[] = "Text5";
+inline constexpr char total_box[] = "Text6";
+inline constexpr char panel_picture[] = "Picture1";
+inline constexpr char panel_shape[] = "Shape1";
+inline constexpr char button_add[] = "button_add";
+inline constexpr char button_edit[] = "button_edit";
+inline constexpr char button_insert[] = "button_insert";
+inline constexpr char button_delete[] = "button_delete";
+inline constexpr char button_clearall[] = "button_clearall";
+inline constexpr char button_exit[] = "button_exit";
+} // namespace user_list_names
+
 // A user-defined item list as the estimate record keeps it: rows 0..240, columns 0..4 of texts. Rows 1..100 hold
 // description, quantity, unit label and unit cost; row 0 and column 0 belong to no row.
 using user_item_table = common::text_grid<241, 5>;
@@ -65,12 +83,12 @@ public:
 
 // The window's six boxes, under their control names.
 struct user_list_boxes {
-    QString Text1; // description
-    QString Text2; // quantity
-    QString Text3; // unit label
-    QString Text4; // unit cost
-    QString Text5; // row number the operations act on
-    QString Text6; // list total (display only)
+    QString description_box; // description
+    QString quantity_box;    // quantity
+    QString unit_label_box;  // unit label
+    QString unit_cost_box;   // unit cost
+    QString row_box;         // row number the operations act on
+    QString total_box;       // list total (display only)
 };
 
 enum class focus_after { stays, description };

@@ -108,47 +108,52 @@ void user_list_window::build(user_list_design design) {
     const int box_height = 315;
     int left = grid_left + 450 + 30;
     const int widths[5] = {design_.description_width_at_load, 700, 1200, 1100, 1200};
-    const char* names[5] = {"Text1", "Text2", "Text3", "Text4", "Text6"};
-    QLineEdit** boxes[5] = {&Text1, &Text2, &Text3, &Text4, &Text6};
+    const char* names[5] = {user_list_names::description_box, user_list_names::quantity_box,
+                            user_list_names::unit_label_box, user_list_names::unit_cost_box,
+                            user_list_names::total_box};
+    QLineEdit** boxes[5] = {&description_box, &quantity_box, &unit_label_box, &unit_cost_box, &total_box};
     for (int i = 0; i < 5; ++i) {
         *boxes[i] = make_text_box(this, names[i], left, box_top, widths[i], box_height);
         left += widths[i];
     }
     const int right = std::max(left, grid_left + design_.grid_width);
-    Text6->setReadOnly(true);
+    total_box->setReadOnly(true);
 
     const int button_width = 975;
     const int button_height = 375;
     const int gap = 90;
     const int button_top = (box_top + box_height + design_.client_height - button_height) / 2;
     const int panel_left = grid_left + button_width + 2 * gap;
-    QFrame* panel = make_picture(this, design_.shape_panel ? "Shape1" : "Picture1", panel_left, button_top - gap,
-                                 4 * gap + 3 * button_width + 2 * gap + 600, button_height + 2 * gap);
-    (design_.shape_panel ? Shape1 : Picture1) = panel;
+    QFrame* panel =
+        make_picture(this, design_.shape_panel ? user_list_names::panel_shape : user_list_names::panel_picture,
+                     panel_left, button_top - gap, 4 * gap + 3 * button_width + 2 * gap + 600, button_height + 2 * gap);
+    (design_.shape_panel ? panel_shape : panel_picture) = panel;
     if (design_.grey_panel) {
         QPalette p = panel->palette();
         p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
         panel->setPalette(p);
         panel->setAutoFillBackground(true);
     }
-    button_add =
-        make_button(this, "button_add", QStringLiteral("&Add"), grid_left, button_top, button_width, button_height);
+    button_add = make_button(this, user_list_names::button_add, QStringLiteral("&Add"), grid_left, button_top,
+                             button_width, button_height);
     int x = panel_left + gap;
-    button_edit = make_button(this, "button_edit", design_.edit_caption, x, button_top, button_width, button_height);
+    button_edit = make_button(this, user_list_names::button_edit, design_.edit_caption, x, button_top, button_width,
+                              button_height);
     x += button_width + gap;
-    button_insert =
-        make_button(this, "button_insert", QStringLiteral("&Insert"), x, button_top, button_width, button_height);
+    button_insert = make_button(this, user_list_names::button_insert, QStringLiteral("&Insert"), x, button_top,
+                                button_width, button_height);
     x += button_width + gap;
-    button_delete =
-        make_button(this, "button_delete", design_.delete_caption, x, button_top, button_width, button_height);
+    button_delete = make_button(this, user_list_names::button_delete, design_.delete_caption, x, button_top,
+                                button_width, button_height);
     x += button_width + gap;
-    Text5 = make_text_box(this, "Text5", x, button_top + (button_height - box_height) / 2, 600, box_height);
-    button_exit = make_button(this, "button_exit", QStringLiteral("&Exit"), right - button_width, button_top,
-                              button_width, button_height);
-    button_clearall = make_button(this, "button_clearall", QStringLiteral("Clea&r all"), right - 2 * button_width - gap,
-                                  button_top, button_width, button_height);
+    row_box = make_text_box(this, user_list_names::row_box, x, button_top + (button_height - box_height) / 2, 600,
+                            box_height);
+    button_exit = make_button(this, user_list_names::button_exit, QStringLiteral("&Exit"), right - button_width,
+                              button_top, button_width, button_height);
+    button_clearall = make_button(this, user_list_names::button_clearall, QStringLiteral("Clea&r all"),
+                                  right - 2 * button_width - gap, button_top, button_width, button_height);
 
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit* box : {description_box, quantity_box, unit_label_box, unit_cost_box, row_box, total_box})
         if (std::find_if(design_.right_aligned.begin(), design_.right_aligned.end(), [box](const char* name) {
                 return box->objectName() == QLatin1String(name);
             }) != design_.right_aligned.end())
@@ -161,7 +166,10 @@ void user_list_window::build(user_list_design design) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
-    enter_chain({{Text1, Text2}, {Text2, Text3}, {Text3, Text4}, {Text4, button_add}});
+    enter_chain({{description_box, quantity_box},
+                 {quantity_box, unit_label_box},
+                 {unit_label_box, unit_cost_box},
+                 {unit_cost_box, button_add}});
 
     const std::pair<QPushButton*, operation> handlers[] = {
         {button_add, &user_list_editor::add},
@@ -180,13 +188,17 @@ QString user_list_window::grid_text(int row, int column) const {
 }
 
 user_list_boxes user_list_window::read_boxes() const {
-    return {Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text(), Text6->text()};
+    return {description_box->text(), quantity_box->text(), unit_label_box->text(),
+            unit_cost_box->text(),   row_box->text(),      total_box->text()};
 }
 
 void user_list_window::show_boxes(const user_list_boxes& boxes) {
-    const std::pair<QLineEdit*, const QString*> pairs[] = {{Text1, &boxes.Text1}, {Text2, &boxes.Text2},
-                                                           {Text3, &boxes.Text3}, {Text4, &boxes.Text4},
-                                                           {Text5, &boxes.Text5}, {Text6, &boxes.Text6}};
+    const std::pair<QLineEdit*, const QString*> pairs[] = {{description_box, &boxes.description_box},
+                                                           {quantity_box, &boxes.quantity_box},
+                                                           {unit_label_box, &boxes.unit_label_box},
+                                                           {unit_cost_box, &boxes.unit_cost_box},
+                                                           {row_box, &boxes.row_box},
+                                                           {total_box, &boxes.total_box}};
     for (const auto& [box, text] : pairs)
         if (box->text() != *text) box->setText(*text);
 }
@@ -196,7 +208,7 @@ void user_list_window::run(operation op) {
     user_list_editor editor(design_, *grid_view_, boxes);
     const focus_after focus = (editor.*op)();
     show_boxes(boxes);
-    if (focus == focus_after::description) Text1->setFocus(Qt::OtherFocusReason);
+    if (focus == focus_after::description) description_box->setFocus(Qt::OtherFocusReason);
 }
 
 void user_list_window::form_load() {

@@ -22,20 +22,20 @@ public:
     QString grid_text(int row, int column) const;
 
     QTableWidget* grid = nullptr; // named by the design's grid_name
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
+    QLineEdit* description_box = nullptr;
+    QLineEdit* quantity_box = nullptr;
+    QLineEdit* unit_label_box = nullptr;
+    QLineEdit* unit_cost_box = nullptr;
+    QLineEdit* row_box = nullptr;
+    QLineEdit* total_box = nullptr;
     QPushButton* button_add = nullptr;
     QPushButton* button_edit = nullptr;
     QPushButton* button_insert = nullptr;
     QPushButton* button_delete = nullptr;
     QPushButton* button_clearall = nullptr;
     QPushButton* button_exit = nullptr;
-    QFrame* Picture1 = nullptr; // the panel where the design has a picture box ...
-    QFrame* Shape1 = nullptr;   // ... or where it has a shape
+    QFrame* panel_picture = nullptr; // the panel where the design has a picture box ...
+    QFrame* panel_shape = nullptr;   // ... or where it has a shape
 
 protected:
     user_list_window();

@@ -30,34 +30,37 @@ void cost_print_frame::build(cost_print_program program) {
     set_client_size_twips(3315, 2250);
 
     // The first focus.
-    Command1 = make_button(this, "Command1", QStringLiteral("&Print"), 240, 1560, 1275, 435);
-    Picture1 = make_picture(this, "Picture1", 120, 120, 3075, 1215);
-    Option3 = make_option(Picture1, "Option3", QStringLiteral("Blank worksheet"), 180, 180, 2775, 330);
-    Option4 = make_option(Picture1, "Option4", QStringLiteral("Worksheet with costs"), 180, 660, 2775, 330);
-    Option4->setChecked(program_.costs_chosen_at_load);
-    Command2 = make_button(this, "Command2", QStringLiteral("&Exit"), 1800, 1560, 1275, 435);
+    print_button = make_button(this, cost_print_names::print_button, QStringLiteral("&Print"), 240, 1560, 1275, 435);
+    choice_panel = make_picture(this, cost_print_names::choice_panel, 120, 120, 3075, 1215);
+    blank_option = make_option(choice_panel, cost_print_names::blank_option, QStringLiteral("Blank worksheet"), 180,
+                               180, 2775, 330);
+    with_costs_option = make_option(choice_panel, cost_print_names::with_costs_option,
+                                    QStringLiteral("Worksheet with costs"), 180, 660, 2775, 330);
+    with_costs_option->setChecked(program_.costs_chosen_at_load);
+    exit_button = make_button(this, cost_print_names::exit_button, QStringLiteral("&Exit"), 1800, 1560, 1275, 435);
 
-    tab_order({Command1, Option3, Option4, Command2});
-    Command1->setFocus();
+    tab_order({print_button, blank_option, with_costs_option, exit_button});
+    print_button->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &cost_print_frame::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, [this] { unload(); });
+    connect(print_button, &QPushButton::clicked, this, &cost_print_frame::print_worksheet);
+    connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void cost_print_frame::form_load() {
     platform::default_pointer();
 }
 
-void cost_print_frame::Command1_Click() {
+void cost_print_frame::print_worksheet() {
     if (program_.default_pointer_on_print) platform::default_pointer();
     if (tell(program_.ready_question) == Answer::cancel) return;
-    if (!Option4->isChecked() && !Option3->isChecked()) {
+    if (!with_costs_option->isChecked() && !blank_option->isChecked()) {
         tell(program_.no_choice);
         return;
     }
     platform::PrintDevice& device = platform::printer();
     try {
-        const std::vector<platform::PrintLine> lines = Option4->isChecked() ? program_.with_costs() : program_.blank();
+        const std::vector<platform::PrintLine> lines =
+            with_costs_option->isChecked() ? program_.with_costs() : program_.blank();
         if (!device.begin_document(program_.document(lines))) return;
         for (const platform::PrintLine& line : lines)
             device.print_line(line);

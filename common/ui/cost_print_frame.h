@@ -14,6 +14,15 @@ class QRadioButton;
 
 namespace common::ui {
 
+// The controls' objectNames, by which tests and widget dumps know them; set once, here.
+namespace cost_print_names {
+inline constexpr char choice_panel[] = "Picture1";
+inline constexpr char blank_option[] = "Option3";
+inline constexpr char with_costs_option[] = "Option4";
+inline constexpr char print_button[] = "Command1";
+inline constexpr char exit_button[] = "Command2";
+} // namespace cost_print_names
+
 // A message box as a program words it.
 struct worded_message {
     QString text;
@@ -45,13 +54,13 @@ class cost_print_frame : public FormBase {
 public:
     // "&Print": prints the chosen worksheet and closes the window; a failing printer throws the document away
     // before the user is told, and the window stays.
-    void Command1_Click();
+    void print_worksheet();
 
-    QFrame* Picture1 = nullptr;
-    QRadioButton* Option3 = nullptr; // "Blank worksheet"
-    QRadioButton* Option4 = nullptr; // "Worksheet with costs"
-    QPushButton* Command1 = nullptr; // "&Print"
-    QPushButton* Command2 = nullptr; // "&Exit"
+    QFrame* choice_panel = nullptr;
+    QRadioButton* blank_option = nullptr;      // "Blank worksheet"
+    QRadioButton* with_costs_option = nullptr; // "Worksheet with costs"
+    QPushButton* print_button = nullptr;       // "&Print"
+    QPushButton* exit_button = nullptr;        // "&Exit"
 
 protected:
     cost_print_frame() = default;

@@ -19,7 +19,7 @@ using common::platform::message;
 
 materials_list::materials_list(QWidget* parent, std::function<void(int entry)> choose)
     : QListWidget(parent), choose_(std::move(choose)) {
-    setObjectName(QStringLiteral("box1"));
+    setObjectName(QString::fromLatin1(materials_list_name));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new tab_stops_delegate(this));
     // The lines fit at their tab stops; the item size the view guesses for them does not know the stops.

@@ -18,7 +18,10 @@ class QAction;
 // questions.
 namespace common::ui {
 
-// The "Materials" list `box1`: single selection, its lines lined up at tab stops. An entry is chosen by a click on
+// The objectName of the "Materials" list, as tests and widget dumps know it.
+inline constexpr char materials_list_name[] = "box1";
+
+// The "Materials" list: single selection, its lines lined up at tab stops. An entry is chosen by a click on
 // it (the selected one counts again), or by Enter or Space on the highlighted entry; moving the highlight with the
 // arrows chooses nothing.
 class materials_list : public QListWidget {

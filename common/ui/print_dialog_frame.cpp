@@ -82,82 +82,88 @@ void print_dialog_frame::build(print_dialog_program program) {
     set_client_size_twips(4815, 5565);
 
     // The first focus.
-    Command1 = make_button(this, "Command1", QStringLiteral("&Print"), 840, 4995, 1215, 435);
+    print_button = make_button(this, print_dialog_names::print_button, QStringLiteral("&Print"), 840, 4995, 1215, 435);
 
-    Label11 = title_label(this, "Label11", QStringLiteral("Project name"), 0);
-    Label1 = value_label(this, "Label1", 0);
-    Label1->setFont(form_font(true, 9.75));
-    Label12 = title_label(this, "Label12", QStringLiteral("Today's date"), 1);
-    Label10 = value_label(this, "Label10", 1);
-    Label13 = title_label(this, "Label13", QStringLiteral("Customer's name"), 2);
-    Label3 = value_label(this, "Label3", 2);
-    Label14 = title_label(this, "Label14", QStringLiteral("Address"), 3);
-    Label4 = value_label(this, "Label4", 3);
-    Label15 = title_label(this, "Label15", QStringLiteral("City"), 4);
-    Label5 = value_label(this, "Label5", 4);
-    Label16 = title_label(this, "Label16", QStringLiteral("State"), 5);
-    Label6 = value_label(this, "Label6", 5);
-    Label17 = title_label(this, "Label17", QStringLiteral("Zip code"), 6);
-    Label7 = value_label(this, "Label7", 6);
-    Label18 = title_label(this, "Label18", QStringLiteral("Phone"), 7);
-    Label8 = value_label(this, "Label8", 7);
-    Label2 = title_label(this, "Label2", QStringLiteral("Fax"), 8);
-    Label19 = value_label(this, "Label19", 8);
+    project_name_title = title_label(this, print_dialog_names::project_name_title, QStringLiteral("Project name"), 0);
+    project_name_value = value_label(this, print_dialog_names::project_name_value, 0);
+    project_name_value->setFont(form_font(true, 9.75));
+    date_title = title_label(this, print_dialog_names::date_title, QStringLiteral("Today's date"), 1);
+    date_value = value_label(this, print_dialog_names::date_value, 1);
+    customer_title = title_label(this, print_dialog_names::customer_title, QStringLiteral("Customer's name"), 2);
+    customer_value = value_label(this, print_dialog_names::customer_value, 2);
+    address_title = title_label(this, print_dialog_names::address_title, QStringLiteral("Address"), 3);
+    address_value = value_label(this, print_dialog_names::address_value, 3);
+    city_title = title_label(this, print_dialog_names::city_title, QStringLiteral("City"), 4);
+    city_value = value_label(this, print_dialog_names::city_value, 4);
+    state_title = title_label(this, print_dialog_names::state_title, QStringLiteral("State"), 5);
+    state_value = value_label(this, print_dialog_names::state_value, 5);
+    zip_code_title = title_label(this, print_dialog_names::zip_code_title, QStringLiteral("Zip code"), 6);
+    zip_code_value = value_label(this, print_dialog_names::zip_code_value, 6);
+    phone_title = title_label(this, print_dialog_names::phone_title, QStringLiteral("Phone"), 7);
+    phone_value = value_label(this, print_dialog_names::phone_value, 7);
+    fax_title = title_label(this, print_dialog_names::fax_title, QStringLiteral("Fax"), 8);
+    fax_value = value_label(this, print_dialog_names::fax_value, 8);
 
-    Label20 = make_label(this, "Label20", program_.options_caption, 120, 2880, 2400, 330);
-    set_colored_title(Label20, Qt::red, 12);
+    options_caption_label =
+        make_label(this, print_dialog_names::options_caption_label, program_.options_caption, 120, 2880, 2400, 330);
+    set_colored_title(options_caption_label, Qt::red, 12);
 
-    Picture4 = make_picture(this, "Picture4", 120, 3240, 4575, 1590);
-    option_pair(Picture4, program_.pair_boxes[0], 75, Option1, "Option1", QStringLiteral("Print date"), Option2,
-                "Option2", QStringLiteral("No date"));
-    option_pair(Picture4, program_.pair_boxes[1], 405, Option5, "Option5", QStringLiteral("Print address"), Option6,
-                "Option6", QStringLiteral("No address"));
-    option_pair(Picture4, program_.pair_boxes[2], 735, Option7, "Option7", QStringLiteral("Project name"), Option8,
-                "Option8", QStringLiteral("No project"));
-    Label9 =
-        make_label(Picture4, "Label9", QStringLiteral("Number of line feeds from top of page."), 120, 1095, 2880, 420);
-    Text1 = make_text_box(Picture4, "Text1", 3180, 1140, 960, 315);
+    options_panel = make_picture(this, print_dialog_names::options_panel, 120, 3240, 4575, 1590);
+    option_pair(options_panel, program_.pair_boxes[0], 75, print_date_option, print_dialog_names::print_date_option,
+                QStringLiteral("Print date"), no_date_option, print_dialog_names::no_date_option,
+                QStringLiteral("No date"));
+    option_pair(options_panel, program_.pair_boxes[1], 405, print_address_option,
+                print_dialog_names::print_address_option, QStringLiteral("Print address"), no_address_option,
+                print_dialog_names::no_address_option, QStringLiteral("No address"));
+    option_pair(options_panel, program_.pair_boxes[2], 735, print_project_option,
+                print_dialog_names::print_project_option, QStringLiteral("Project name"), no_project_option,
+                print_dialog_names::no_project_option, QStringLiteral("No project"));
+    line_feeds_label = make_label(options_panel, print_dialog_names::line_feeds_label,
+                                  QStringLiteral("Number of line feeds from top of page."), 120, 1095, 2880, 420);
+    line_feeds_box = make_text_box(options_panel, print_dialog_names::line_feeds_box, 3180, 1140, 960, 315);
 
     if (program_.button_pictures) {
-        Picture2 = make_picture(this, "Picture2", 120, 4995, 600, 435, false);
-        Picture3 = make_picture(this, "Picture3", 4095, 4995, 600, 435, false);
+        left_button_picture = make_picture(this, print_dialog_names::left_button_picture, 120, 4995, 600, 435, false);
+        right_button_picture =
+            make_picture(this, print_dialog_names::right_button_picture, 4095, 4995, 600, 435, false);
     }
-    Command3 = make_button(this, "Command3", QStringLiteral("&Exit"), 2760, 4995, 1215, 435);
+    exit_button = make_button(this, print_dialog_names::exit_button, QStringLiteral("&Exit"), 2760, 4995, 1215, 435);
 
-    tab_order({Command1, Option1, Option2, Option5, Option6, Option7, Option8, Text1, Command3});
-    Command1->setFocus();
+    tab_order({print_button, print_date_option, no_date_option, print_address_option, no_address_option,
+               print_project_option, no_project_option, line_feeds_box, exit_button});
+    print_button->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, &print_dialog_frame::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, [this] { unload(); });
+    connect(print_button, &QPushButton::clicked, this, &print_dialog_frame::print_estimate);
+    connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 void print_dialog_frame::form_load() {
     const QString today = format_date(platform::clock().today());
     program_.store_print_date(today);
-    Label10->setText(today);
+    date_value->setText(today);
     const project_texts p = program_.project();
-    Label1->setText(p.name);
-    Label3->setText(p.customer);
-    Label4->setText(p.address);
-    Label5->setText(p.city);
-    Label6->setText(p.state);
-    Label7->setText(p.zip_code);
-    Label8->setText(p.phone);
-    Label19->setText(p.fax);
+    project_name_value->setText(p.name);
+    customer_value->setText(p.customer);
+    address_value->setText(p.address);
+    city_value->setText(p.city);
+    state_value->setText(p.state);
+    zip_code_value->setText(p.zip_code);
+    phone_value->setText(p.phone);
+    fax_value->setText(p.fax);
     program_.set_printer_font();
 }
 
 print::heading_choice print_dialog_frame::chosen_heading() const {
-    return {Option7->isChecked(), Option1->isChecked(), Option5->isChecked()};
+    return {print_project_option->isChecked(), print_date_option->isChecked(), print_address_option->isChecked()};
 }
 
-void print_dialog_frame::Command1_Click() {
+void print_dialog_frame::print_estimate() {
     program_.line_count() = 0;
     if (message(ready_question, Buttons::ok_cancel, Icon::none, QStringLiteral("Print")) != Answer::ok) return;
     // Totals that could not be recomputed would print wrong, so nothing is printed.
     if (!program_.recompute()) return;
     try {
-        if (!program_.print(Text1->text(), chosen_heading())) return;
+        if (!program_.print(line_feeds_box->text(), chosen_heading())) return;
     } catch (const RunTimeError& error) {
         // A half-printed estimate is thrown away before the user is told why.
         platform::printer().abort_document();

@@ -68,7 +68,7 @@ void totals_frame::build(totals_program program) {
     set_client_size_twips(p.client_twips.width(), p.client_twips.height());
 
     totals_box = new QListWidget(this);
-    totals_box->setObjectName(QStringLiteral("totals_box"));
+    totals_box->setObjectName(QString::fromLatin1(totals_names::totals_box));
     place(totals_box, p.totals_box.left, p.totals_box.top, p.totals_box.width, p.totals_box.height);
     {
         QPalette list = totals_box->palette();
@@ -79,43 +79,44 @@ void totals_frame::build(totals_program program) {
     show_as_item_list(totals_box, font());
     totals_box->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    List1 = new double_click_list(this, [this] { List1_DblClick(); });
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    place(List1, p.List1.left, p.List1.top, p.List1.width, p.List1.height);
+    short_name_list = new double_click_list(this, [this] { delete_chosen_item(); });
+    short_name_list->setObjectName(QString::fromLatin1(totals_names::short_name_list));
+    short_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    place(short_name_list, p.short_name_list.left, p.short_name_list.top, p.short_name_list.width,
+          p.short_name_list.height);
 
     const auto label = [this](const char* name, const QString& caption, twips_rect at) {
         return make_label(this, name, caption, at.left, at.top, at.width, at.height);
     };
-    Label2 = label("Label2", p.delete_hint, p.Label2);
-    Label6 = label("Label6", QStringLiteral(" Labor "), p.Label6);
-    Label3 = label("Label3", QStringLiteral(" Cost"), p.Label3);
-    Label5 = label("Label5", p.total_caption, p.Label5);
-    Label5->setFont(form_font(true, 12));
-    if (p.red_total_caption) paint_red(Label5);
+    delete_hint_label = label(totals_names::delete_hint_label, p.delete_hint, p.delete_hint_label);
+    labor_heading = label(totals_names::labor_heading, QStringLiteral(" Labor "), p.labor_heading);
+    cost_heading = label(totals_names::cost_heading, QStringLiteral(" Cost"), p.cost_heading);
+    total_caption_label = label(totals_names::total_caption_label, p.total_caption, p.total_caption_label);
+    total_caption_label->setFont(form_font(true, 12));
+    if (p.red_total_caption) paint_red(total_caption_label);
 
-    Command2 = make_button(this, "Command2", QStringLiteral("&Copy"), p.Command2.left, p.Command2.top, p.Command2.width,
-                           p.Command2.height);
-    Command1 = make_button(this, "Command1", QStringLiteral("&Exit"), p.Command1.left, p.Command1.top, p.Command1.width,
-                           p.Command1.height);
+    copy_button = make_button(this, totals_names::copy_button, QStringLiteral("&Copy"), p.copy_button.left,
+                              p.copy_button.top, p.copy_button.width, p.copy_button.height);
+    exit_button = make_button(this, totals_names::exit_button, QStringLiteral("&Exit"), p.exit_button.left,
+                              p.exit_button.top, p.exit_button.width, p.exit_button.height);
 
-    Text1 = text_box("Text1", QStringLiteral("Text1"), p.Text1);
-    Text2 = text_box("Text2", QStringLiteral("Text2"), p.Text2);
-    Text3 = text_box("Text3", QStringLiteral("Text2"), p.Text3);
-    Text4 = text_box("Text4", QStringLiteral("Text4"), p.Text4, false);
-    Text5 = text_box("Text5", p.project_caption, p.Text5, false);
-    Text5->setFont(form_font(true, 12));
-    paint_red(Text5);
-    Text6 = text_box("Text6", QString(), {195, 300, 1860, 300}, false);
-    Text6->hide();
+    materials_total_box = text_box(totals_names::materials_total_box, QStringLiteral("Text1"), p.materials_total_box);
+    labor_total_box = text_box(totals_names::labor_total_box, QStringLiteral("Text2"), p.labor_total_box);
+    grand_total_box = text_box(totals_names::grand_total_box, QStringLiteral("Text2"), p.grand_total_box);
+    date_box = text_box(totals_names::date_box, QStringLiteral("Text4"), p.date_box, false);
+    project_name_box = text_box(totals_names::project_name_box, p.project_caption, p.project_name_box, false);
+    project_name_box->setFont(form_font(true, 12));
+    paint_red(project_name_box);
+    per_square_foot_box = text_box(totals_names::per_square_foot_box, QString(), {195, 300, 1860, 300}, false);
+    per_square_foot_box->hide();
 
     for (const char* name : p.stacking)
         control(name)->raise();
     for (size_t i = 1; i < p.tab_order.size(); ++i)
         QWidget::setTabOrder(control(p.tab_order[i - 1]), control(p.tab_order[i]));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
-    connect(Command2, &QPushButton::clicked, this, &totals_frame::Command2_Click);
+    connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });
+    connect(copy_button, &QPushButton::clicked, this, &totals_frame::copy_to_clipboard);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -131,45 +132,45 @@ void totals_frame::form_load() {
 }
 
 void totals_frame::show_heading() {
-    Text5->setText(program_.project_name());
-    Text5->setCursorPosition(0);
-    Text4->setText(format_date(platform::clock().today()));
-    Text4->setCursorPosition(0);
+    project_name_box->setText(program_.project_name());
+    project_name_box->setCursorPosition(0);
+    date_box->setText(format_date(platform::clock().today()));
+    date_box->setCursorPosition(0);
 }
 
 void totals_frame::show_totals(float materials, float labour, float grand) {
-    Text1->setText(whole_dollars(materials));
-    Text2->setText(whole_dollars(labour));
-    Text3->setText(whole_dollars(grand));
+    materials_total_box->setText(whole_dollars(materials));
+    labor_total_box->setText(whole_dollars(labour));
+    grand_total_box->setText(whole_dollars(grand));
 }
 
 void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
     if (figure && *figure > 0) {
-        Text6->setText(program_.cost_per_square_foot_text(*figure));
-        Text6->show();
+        per_square_foot_box->setText(program_.cost_per_square_foot_text(*figure));
+        per_square_foot_box->show();
     } else {
-        Text6->hide();
+        per_square_foot_box->hide();
     }
 }
 
 void totals_frame::show_listing(const totals_listing& listing) {
     totals_box->addItems(listing.lines);
-    List1->addItems(listing.short_names);
+    short_name_list->addItems(listing.short_names);
 }
 
 void totals_frame::show_not_recomputed() {
     // The stored figures are those of the last pricing that succeeded, so none is shown; erasing stays possible.
     show_heading();
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
-    Text6->hide();
+    materials_total_box->clear();
+    labor_total_box->clear();
+    grand_total_box->clear();
+    per_square_foot_box->hide();
     totals_box->addItem(not_recomputed_text);
-    List1->addItem(erase_all_totals_entry);
+    short_name_list->addItem(erase_all_totals_entry);
 }
 
-void totals_frame::List1_DblClick() {
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
+void totals_frame::delete_chosen_item() {
+    const QList<QListWidgetItem*> selected = short_name_list->selectedItems();
     const QString key = selected.isEmpty() ? QString() : selected.first()->text();
     program_.delete_item(key);
     if (key == erase_all_totals_entry && message(QStringLiteral("Yes! I want to erase all totals."), Buttons::ok_cancel,
@@ -177,11 +178,11 @@ void totals_frame::List1_DblClick() {
         program_.reset_estimate();
     if (program_.after_deletion) program_.after_deletion();
     totals_box->clear();
-    List1->clear();
+    short_name_list->clear();
     form_load();
 }
 
-void totals_frame::Command2_Click() {
+void totals_frame::copy_to_clipboard() {
     platform::hourglass();
     // Priced afresh first, so that the text agrees with the current unit costs; a failure copies nothing.
     if (!program_.recompute()) {
@@ -199,7 +200,7 @@ void totals_frame::Command2_Click() {
     }
     totals_copy copy;
     try {
-        copy = program_.clipboard_copy(Text5->text(), Text4->text());
+        copy = program_.clipboard_copy(project_name_box->text(), date_box->text());
     } catch (const RunTimeError&) {
         copy_failed();
         return;
@@ -211,8 +212,8 @@ void totals_frame::Command2_Click() {
     message(QStringLiteral("The estimate has been copied to the clipboard."), Buttons::ok, Icon::none,
             QStringLiteral("Clipboard"));
     if (copy.per_square_foot && *copy.per_square_foot > 0) {
-        Text6->show();
-        Text6->setText(program_.cost_per_square_foot_text(*copy.per_square_foot));
+        per_square_foot_box->show();
+        per_square_foot_box->setText(program_.cost_per_square_foot_text(*copy.per_square_foot));
     }
 }
 

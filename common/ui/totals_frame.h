@@ -18,6 +18,24 @@ class QPushButton;
 
 namespace common::ui {
 
+// The controls' objectNames, by which tests and the programs' stacking and Tab order find them; set once, here.
+namespace totals_names {
+inline constexpr char totals_box[] = "totals_box";
+inline constexpr char short_name_list[] = "List1";
+inline constexpr char exit_button[] = "Command1";
+inline constexpr char copy_button[] = "Command2";
+inline constexpr char delete_hint_label[] = "Label2";
+inline constexpr char cost_heading[] = "Label3";
+inline constexpr char total_caption_label[] = "Label5";
+inline constexpr char labor_heading[] = "Label6";
+inline constexpr char materials_total_box[] = "Text1";
+inline constexpr char labor_total_box[] = "Text2";
+inline constexpr char grand_total_box[] = "Text3";
+inline constexpr char date_box[] = "Text4";
+inline constexpr char project_name_box[] = "Text5";
+inline constexpr char per_square_foot_box[] = "Text6";
+} // namespace totals_names
+
 // What a copy puts on the clipboard, and the cost per square foot the window shows once it was copied.
 struct totals_copy {
     QString text;
@@ -29,10 +47,11 @@ struct totals_copy {
 struct totals_program {
     QSize client_twips;
     QIcon icon;
-    twips_rect totals_box, List1, Label2, Label3, Label5, Label6, Command1, Command2, Text1, Text2, Text3, Text4, Text5;
-    QString delete_hint;     // Label2
-    QString total_caption;   // Label5
-    QString project_caption; // Text5 before the load fills it
+    twips_rect totals_box, short_name_list, delete_hint_label, cost_heading, total_caption_label, labor_heading,
+        exit_button, copy_button, materials_total_box, labor_total_box, grand_total_box, date_box, project_name_box;
+    QString delete_hint;     // shown by delete_hint_label
+    QString total_caption;   // shown by total_caption_label
+    QString project_caption; // the project name box before the load fills it
     bool red_total_caption = false;
     bool grey_framed_boxes = true; // else only the boxes without a border take the window's grey
     // The controls from back to front (where two overlap, the later covers the earlier), and the Tab order.
@@ -64,26 +83,26 @@ struct totals_program {
 class totals_frame : public FormBase {
 public:
     QListWidget* totals_box = nullptr;
-    QListWidget* List1 = nullptr;    // short names; a double-click deletes
-    QPushButton* Command1 = nullptr; // "&Exit"
-    QPushButton* Command2 = nullptr; // "&Copy"
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr; // material total
-    QLineEdit* Text2 = nullptr; // labour total
-    QLineEdit* Text3 = nullptr; // grand total
-    QLineEdit* Text4 = nullptr; // today's date
-    QLineEdit* Text5 = nullptr; // project name
-    QLineEdit* Text6 = nullptr; // cost per square foot
+    QListWidget* short_name_list = nullptr; // short names; a double-click deletes
+    QPushButton* exit_button = nullptr;     // "&Exit"
+    QPushButton* copy_button = nullptr;     // "&Copy"
+    QLabel* delete_hint_label = nullptr;
+    QLabel* cost_heading = nullptr;
+    QLabel* total_caption_label = nullptr;
+    QLabel* labor_heading = nullptr;
+    QLineEdit* materials_total_box = nullptr; // material total
+    QLineEdit* labor_total_box = nullptr;     // labour total
+    QLineEdit* grand_total_box = nullptr;     // grand total
+    QLineEdit* date_box = nullptr;            // today's date
+    QLineEdit* project_name_box = nullptr;    // project name
+    QLineEdit* per_square_foot_box = nullptr; // cost per square foot
 
     // A double-click on the short-name list: deletes the selected item (or, once confirmed, the whole estimate)
     // and lists the estimate again.
-    void List1_DblClick();
+    void delete_chosen_item();
 
     // "&Copy": prices the estimate afresh and puts it on the clipboard as tab-separated text.
-    void Command2_Click();
+    void copy_to_clipboard();
 
     // The one item line shown when the estimate could not be recomputed.
     static inline const QString not_recomputed_text =

@@ -30,6 +30,14 @@ using namespace common::ui;
 
 namespace {
 
+// The objectNames of the window's own pictures and heading, as tests and widget dumps know them.
+namespace names {
+constexpr char logo[] = "Image1";
+constexpr char tools_picture[] = "Picture2";
+constexpr char house_picture[] = "Picture1";
+constexpr char materials_heading[] = "Label2";
+} // namespace names
+
 // Where each trade button stands, in twips; the six on the house picture are placed inside it.
 struct button_place {
     const char* name;
@@ -85,29 +93,29 @@ main_window::main_window() {
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(0, 0, twips(9555), 2);
 
-    Image1 = new logo_drawing(client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    place(Image1, 120, 120, 1455, 855);
+    logo = new logo_drawing(client);
+    logo->setObjectName(QString::fromLatin1(names::logo));
+    place(logo, 120, 120, 1455, 855);
 
-    Picture2 = new tools_drawing(client);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    place(Picture2, 120, 1080, 3735, 2055);
+    tools_picture = new tools_drawing(client);
+    tools_picture->setObjectName(QString::fromLatin1(names::tools_picture));
+    place(tools_picture, 120, 1080, 3735, 2055);
 
-    Picture1 = new house_drawing(client);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    place(Picture1, house_left, house_top, house_width, house_height);
+    house_picture = new house_drawing(client);
+    house_picture->setObjectName(QString::fromLatin1(names::house_picture));
+    place(house_picture, house_left, house_top, house_width, house_height);
 
-    Label2 = make_label(client, "Label2", QStringLiteral("Materials"), 120, 3240, 3735, 375);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    set_colored_title(Label2, Qt::red, 13.5, false);
+    materials_heading = make_label(client, names::materials_heading, QStringLiteral("Materials"), 120, 3240, 3735, 375);
+    materials_heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    set_colored_title(materials_heading, Qt::red, 13.5, false);
 
-    box1 = new materials_list(client, [this](int entry) { box1_click(entry); });
-    place(box1, 120, 3600, 3735, 2805);
+    materials_box = new materials_list(client, [this](int entry) { choose_materials_entry(entry); });
+    place(materials_box, 120, 3600, 3735, 2805);
 
     std::vector<QWidget*> order;
     for (const trade_info& t : trades()) {
         const button_place& p = place_of(t.button);
-        QWidget* parent = p.on_house ? Picture1 : client;
+        QWidget* parent = p.on_house ? house_picture : client;
         QPushButton* b = make_button(parent, t.button, QString::fromUtf8(t.button_caption), p.left, p.top,
                                      p.on_house ? 1155 : button_width, button_height);
         const QString window = QString::fromUtf8(t.window);
@@ -115,8 +123,8 @@ main_window::main_window() {
         trade_buttons[QString::fromUtf8(t.button)] = b;
         order.push_back(b);
     }
-    // box1 comes between the slab and plumbing buttons in the Tab order.
-    order.insert(order.begin() + 6, box1);
+    // The materials list comes between the slab and plumbing buttons in the Tab order.
+    order.insert(order.begin() + 6, materials_box);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -158,7 +166,7 @@ void main_window::build_menus() {
     QMenu* tools = menu_bar->addMenu(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("tools"));
     caculator = action(tools, "caculator", QStringLiteral("Calculator"));
-    Calendar = action(tools, "Calendar", QStringLiteral("Calendar"));
+    calendar_item = action(tools, "Calendar", QStringLiteral("Calendar"));
     About1 = action(tools, "About1", QStringLiteral("&About"));
 
     connect(new_project, &QAction::triggered, this, &main_window::new_project_click);
@@ -179,7 +187,7 @@ void main_window::build_menus() {
     });
     connect(project1, &QAction::triggered, this, [] { show_window(window_keys::project_dialog); });
     connect(caculator, &QAction::triggered, this, [] { show_window(window_keys::pocket_calculator); });
-    connect(Calendar, &QAction::triggered, this, [] { show_window(window_keys::calendar); });
+    connect(calendar_item, &QAction::triggered, this, [] { show_window(window_keys::calendar); });
     connect(About1, &QAction::triggered, this, [] { show_window(window_keys::about); });
 }
 
@@ -205,8 +213,8 @@ void main_window::check_check() {
 }
 
 void main_window::set_materials_list(const QStringList& lines) {
-    box1->clear();
-    box1->addItems(lines);
+    materials_box->clear();
+    materials_box->addItems(lines);
 }
 
 void main_window::new_project_click() {
@@ -217,7 +225,7 @@ void main_window::new_project_click() {
     show_window(window_keys::project_dialog);
 }
 
-void main_window::box1_click(int entry) {
+void main_window::choose_materials_entry(int entry) {
     house_estimate& e = estimate_module::estimate();
     if (entry == 0 || entry == 1) {
         e.menu1_material_item_code = entry + 1;

@@ -31,11 +31,11 @@ public:
     void set_materials_list(const QStringList& lines);
 
     QMenuBar* menu_bar = nullptr;
-    QListWidget* box1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QWidget* Picture1 = nullptr;
-    QWidget* Picture2 = nullptr;
-    QWidget* Image1 = nullptr;
+    QListWidget* materials_box = nullptr;
+    QLabel* materials_heading = nullptr;
+    QWidget* house_picture = nullptr;
+    QWidget* tools_picture = nullptr;
+    QWidget* logo = nullptr;
     std::map<QString, QPushButton*> trade_buttons; // by control name
     std::map<QString, QAction*> trade_items;       // by menu item name
     QMenu* functions = nullptr;
@@ -50,14 +50,14 @@ public:
     QAction* project1 = nullptr;
     QAction* view_totals = nullptr;
     QAction* caculator = nullptr;
-    QAction* Calendar = nullptr;
+    QAction* calendar_item = nullptr;
     QAction* About1 = nullptr;
 
     // File > New Project; File > Quit.
     void new_project_click();
     void quit_click();
     // A click on an entry of the "Materials" list.
-    void box1_click(int entry);
+    void choose_materials_entry(int entry);
 
 protected:
     void form_load() override;

@@ -35,15 +35,6 @@ common::dialogs::general_item_program house_items() {
 
 general_item_dialog::general_item_dialog() {
     build(house_items());
-    text1 = name_box;
-    partstext = cost_box;
-    text2 = labor_box;
-    text3 = quantity_box;
-    parts_button = done_button;
-    Label2 = cost_label;
-    Label1 = labor_label;
-    Label3 = unit_label;
-    Text4 = hidden_box;
 }
 
 } // namespace estimator

@@ -12,16 +12,6 @@ class general_item_dialog : public common::ui::Form<general_item_dialog, common:
 public:
     static constexpr const char* form_name = window_keys::general_item_dialog;
     general_item_dialog();
-
-    QLineEdit* text1;
-    QLineEdit* partstext;
-    QLineEdit* text2;
-    QLineEdit* text3;
-    QPushButton* parts_button;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLineEdit* Text4;
 };
 
 } // namespace estimator

@@ -9,16 +9,19 @@ namespace estimator {
 
 using common::dialogs::user_list_design;
 using common::dialogs::user_list_record;
+namespace names = common::dialogs::user_list_names;
 
 static_assert(std::is_same_v<item_grid, common::dialogs::user_item_table>);
 
 namespace {
 
+constexpr char grid_name[] = "MSFlexGrid1";
+
 user_list_design house_list(const char* name, const QString& caption) {
     user_list_design d;
     d.window_name = name;
     d.caption = caption;
-    d.grid_name = "MSFlexGrid1";
+    d.grid_name = grid_name;
     d.client_height = 5415;
     d.grid_rows = 200;
     d.quantity_header = QStringLiteral("Qty.");
@@ -42,10 +45,12 @@ const user_list_design& materails_design() {
         d.load_pattern = QStringLiteral("$#,###,###");
         d.clear_question = QStringLiteral("Yes! I want to erase all User defined materials.");
         d.add_restores_pointer = true;
-        d.right_aligned = {"Text6"};
-        d.tab_order = {"button_edit", "button_insert", "button_delete", "Text5",       "button_clearall",
-                       "button_exit", "Picture1",      "button_add",    "MSFlexGrid1", "Text6",
-                       "Text4",       "Text3",         "Text2",         "Text1"};
+        d.right_aligned = {names::total_box};
+        d.tab_order = {names::button_edit,   names::button_insert,   names::button_delete,
+                       names::row_box,       names::button_clearall, names::button_exit,
+                       names::panel_picture, names::button_add,      grid_name,
+                       names::total_box,     names::unit_cost_box,   names::unit_label_box,
+                       names::quantity_box,  names::description_box};
         d.record = [] {
             house_estimate& e = estimate_module::estimate();
             return user_list_record{e.materails_items, e.materails_scratch, e.materails_total, e.shared_grid_row};
@@ -64,10 +69,15 @@ const user_list_design& labor_mat_design() {
         d.description_width_at_load = 2800;
         d.load_pattern = QStringLiteral("$####0.00");
         d.clear_question = QStringLiteral("Yes! I want to erase all materials.");
-        d.right_aligned = {"Text2", "Text3", "Text4", "Text5", "Text6"};
-        d.tab_order = {"Text1",           "Text2",       "Text3",         "Text4",         "Text6",
-                       "button_add",      "button_edit", "button_insert", "button_delete", "Text5",
-                       "button_clearall", "Picture1",    "button_exit",   "MSFlexGrid1"};
+        d.right_aligned = {names::quantity_box, names::unit_label_box, names::unit_cost_box, names::row_box,
+                           names::total_box};
+        d.tab_order = {names::description_box, names::quantity_box,
+                       names::unit_label_box,  names::unit_cost_box,
+                       names::total_box,       names::button_add,
+                       names::button_edit,     names::button_insert,
+                       names::button_delete,   names::row_box,
+                       names::button_clearall, names::panel_picture,
+                       names::button_exit,     grid_name};
         d.record = [] {
             house_estimate& e = estimate_module::estimate();
             return user_list_record{e.labor_mat_items, e.labor_mat_scratch, e.labor_mat_total, e.shared_grid_row};

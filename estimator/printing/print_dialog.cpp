@@ -62,7 +62,7 @@ void print_dialog::printpart2() {
     device.end_document();
 }
 
-void print_dialog::Nextpage() {
+void print_dialog::turn_page_if_full() {
     next_page(printer(), estimate_print_run().line_count);
 }
 

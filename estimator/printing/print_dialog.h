@@ -16,7 +16,7 @@ public:
     // The second half of the estimate (general items, user lists, totals); it ends the document.
     void printpart2();
     // The page-break check after a counted line.
-    void Nextpage();
+    void turn_page_if_full();
 };
 
 } // namespace estimator

@@ -53,24 +53,29 @@ common::ui::totals_program house_totals() {
     p.client_twips = {8415, 6000};
     p.icon = totals_icon();
     p.totals_box = {330, 930, 7905, 3375};
-    p.List1 = {420, 4785, 2655, 1035};
-    p.Label2 = {390, 4500, 2700, 255};
-    p.Label3 = {6975, 675, 900, 255};
-    p.Label5 = {5745, 4905, 1080, 330};
-    p.Label6 = {5355, 645, 900, 255};
-    p.Command1 = {5895, 5565, 1200, 375};
-    p.Command2 = {4455, 5550, 1200, 375};
-    p.Text1 = {6885, 4485, 1005, 330};
-    p.Text2 = {5430, 4485, 975, 330};
-    p.Text3 = {6885, 4905, 1020, 315};
-    p.Text4 = {5400, 360, 2805, 285};
-    p.Text5 = {2445, 60, 4815, 270};
+    p.short_name_list = {420, 4785, 2655, 1035};
+    p.delete_hint_label = {390, 4500, 2700, 255};
+    p.cost_heading = {6975, 675, 900, 255};
+    p.total_caption_label = {5745, 4905, 1080, 330};
+    p.labor_heading = {5355, 645, 900, 255};
+    p.exit_button = {5895, 5565, 1200, 375};
+    p.copy_button = {4455, 5550, 1200, 375};
+    p.materials_total_box = {6885, 4485, 1005, 330};
+    p.labor_total_box = {5430, 4485, 975, 330};
+    p.grand_total_box = {6885, 4905, 1020, 315};
+    p.date_box = {5400, 360, 2805, 285};
+    p.project_name_box = {2445, 60, 4815, 270};
     p.delete_hint = QStringLiteral("Double-click to delete total");
     p.total_caption = QStringLiteral(" Total");
     p.project_caption = QStringLiteral(" Name of project");
-    p.stacking = {"totals_box", "Command2", "List1",  "Label2", "Command1", "Text1", "Text2",
-                  "Label5",     "Text3",    "Label6", "Label3", "Text4",    "Text5", "Text6"};
-    p.tab_order = {"totals_box", "Command2", "List1", "Command1", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+    namespace n = common::ui::totals_names;
+    p.stacking = {n::totals_box,       n::copy_button,         n::short_name_list, n::delete_hint_label,
+                  n::exit_button,      n::materials_total_box, n::labor_total_box, n::total_caption_label,
+                  n::grand_total_box,  n::labor_heading,       n::cost_heading,    n::date_box,
+                  n::project_name_box, n::per_square_foot_box};
+    p.tab_order = {n::totals_box,          n::copy_button,        n::short_name_list, n::exit_button,
+                   n::materials_total_box, n::labor_total_box,    n::grand_total_box, n::date_box,
+                   n::project_name_box,    n::per_square_foot_box};
     p.recompute = estimate_module::recompute_estimate;
     p.project_name = [] { return estimate_module::estimate().project_name_project_name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };

@@ -80,7 +80,8 @@ void unload_all() {
 }
 
 QList<QLineEdit*> boxes(project_dialog& d) {
-    return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
+    return {d.project_name_box, d.square_feet_box, d.customer_name_box, d.address_box, d.city_box,
+            d.state_box,        d.zip_code_box,    d.phone_box,         d.fax_box};
 }
 
 void fill_record() {
@@ -202,21 +203,21 @@ private slots:
         calendar_dialog& cal = calendar_dialog::show_it();
         QCOMPARE(cal.objectName(), QStringLiteral("Form2"));
         QCOMPARE(cal.windowTitle(), QStringLiteral(" Calender"));
-        QCOMPARE(cal.Calendar1->objectName(), QStringLiteral("Calendar1"));
-        QCOMPARE(cal.Calendar1->selectedDate(), QDate(2027, 2, 11));
-        QCOMPARE(cal.Calendar1->monthShown(), 2);
-        QCOMPARE(cal.Calendar1->geometry(), QRect(16, 16, 297, 177));
+        QCOMPARE(cal.calendar->objectName(), QStringLiteral("Calendar1"));
+        QCOMPARE(cal.calendar->selectedDate(), QDate(2027, 2, 11));
+        QCOMPARE(cal.calendar->monthShown(), 2);
+        QCOMPARE(cal.calendar->geometry(), QRect(16, 16, 297, 177));
         QVERIFY(cal.windowFlags().testFlag(Qt::Tool));
         QCOMPARE(cal.size(), QSize(325, 209));
 
-        cal.Calendar1->setSelectedDate(QDate(2027, 3, 30));
+        cal.calendar->setSelectedDate(QDate(2027, 3, 30));
         doubles.clock.date = QDate(2027, 2, 12);
         QCOMPARE(&calendar_dialog::show_it(), &cal);
-        QCOMPARE(cal.Calendar1->selectedDate(), QDate(2027, 3, 30));
+        QCOMPARE(cal.calendar->selectedDate(), QDate(2027, 3, 30));
 
         cal.close();
         test_support::flush_deleted_windows();
-        QCOMPARE(calendar_dialog::show_it().Calendar1->selectedDate(), QDate(2027, 2, 12));
+        QCOMPARE(calendar_dialog::show_it().calendar->selectedDate(), QDate(2027, 2, 12));
     }
 
     // ---- about box
@@ -226,14 +227,14 @@ private slots:
         about_dialog& box = about_dialog::show_it();
         QCOMPARE(box.objectName(), QStringLiteral("about"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About..."));
-        QCOMPARE(box.Label1->text(), QStringLiteral(" Quarrant V. 6"));
-        QCOMPARE(box.Label1->objectName(), QStringLiteral("Label1"));
-        QCOMPARE(box.Label4->objectName(), QStringLiteral("Label4"));
-        QVERIFY(!box.Label4->text().trimmed().isEmpty());
-        QCOMPARE(box.Picture2->objectName(), QStringLiteral("Picture2"));
-        QCOMPARE(box.Command1->text(), QStringLiteral("&OK"));
+        QCOMPARE(box.version_label->text(), QStringLiteral(" Quarrant V. 6"));
+        QCOMPARE(box.version_label->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(box.web_address_label->objectName(), QStringLiteral("Label4"));
+        QVERIFY(!box.web_address_label->text().trimmed().isEmpty());
+        QCOMPARE(box.logo->objectName(), QStringLiteral("Picture2"));
+        QCOMPARE(box.ok_button->text(), QStringLiteral("&OK"));
         QCOMPARE(box.size(), QSize(248, 296));
-        box.Command1->click();
+        box.ok_button->click();
         QVERIFY(!about_dialog::loaded());
     }
 
@@ -254,8 +255,9 @@ private slots:
             QCOMPARE(b[i]->text(), texts[i]);
             QCOMPARE(b[i]->objectName(), QStringLiteral("Text%1").arg(i + 1));
         }
-        const QList<QLabel*> labels = {d.Label1, d.Label2, d.Label3, d.Label4, d.Label5,
-                                       d.Label6, d.Label7, d.Label8, d.Label9};
+        const QList<QLabel*> labels = {d.heading_label,  d.square_feet_label, d.customer_name_label,
+                                       d.address_label,  d.city_label,        d.state_label,
+                                       d.zip_code_label, d.phone_label,       d.fax_label};
         const QStringList captions = {QStringLiteral("Project's name "),
                                       QStringLiteral("Square feet of project"),
                                       QStringLiteral("Customer's name"),
@@ -270,12 +272,12 @@ private slots:
             QCOMPARE(labels[i]->objectName(), QStringLiteral("Label%1").arg(i + 1));
             QCOMPARE(labels[i]->geometry().top() < b[i]->geometry().bottom(), true);
         }
-        QCOMPARE(d.Command1->text(), QStringLiteral("&OK"));
-        QCOMPARE(d.Label1->font().pointSizeF(), 18.0);
-        QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(d.ok_button->text(), QStringLiteral("&OK"));
+        QCOMPARE(d.heading_label->font().pointSizeF(), 18.0);
+        QCOMPARE(d.heading_label->palette().color(QPalette::WindowText), QColor(Qt::red));
         // OK in the lower right corner.
-        QVERIFY(d.Command1->geometry().right() > d.Text9->geometry().right());
-        QVERIFY(d.Command1->geometry().bottom() > d.Text8->geometry().bottom());
+        QVERIFY(d.ok_button->geometry().right() > d.fax_box->geometry().right());
+        QVERIFY(d.ok_button->geometry().bottom() > d.phone_box->geometry().bottom());
     }
 
     void square_feet_display_data() {
@@ -291,7 +293,7 @@ private slots:
         QFETCH(QString, shown);
         test_support::Doubles doubles;
         record.square_feet = stored;
-        QCOMPARE(project_dialog::show_it().Text2->text(), shown);
+        QCOMPARE(project_dialog::show_it().square_feet_box->text(), shown);
     }
 
     // What the square-feet box stores on OK, from a record holding 1234.6.
@@ -313,10 +315,10 @@ private slots:
         fill_record();
         project_dialog& d = project_dialog::show_it();
         if (!typed.isNull()) {
-            d.Text2->clear();
-            QTest::keyClicks(d.Text2, typed);
+            d.square_feet_box->clear();
+            QTest::keyClicks(d.square_feet_box, typed);
         }
-        d.Command1->click();
+        d.ok_button->click();
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(record.square_feet, stored);
     }
@@ -342,7 +344,7 @@ private slots:
         if (close_box)
             d.close();
         else
-            d.Command1->click();
+            d.ok_button->click();
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(record.name, QStringLiteral(" Deck  "));
         QCOMPARE(record.square_feet, 640.0f);
@@ -360,14 +362,14 @@ private slots:
         test_support::Doubles doubles;
         fill_record();
         project_dialog& d = project_dialog::show_it();
-        d.Text5->setText(QStringLiteral("Visalia"));
-        d.Text2->setText(QStringLiteral("999"));
+        d.city_box->setText(QStringLiteral("Visalia"));
+        d.square_feet_box->setText(QStringLiteral("999"));
         record = {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                   QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                   QStringLiteral(" "), QStringLiteral(" "), 0.0f};
         d.refresh();
         for (QLineEdit* box : boxes(d))
-            QCOMPARE(box->text(), box == d.Text2 ? QString() : QStringLiteral(" "));
+            QCOMPARE(box->text(), box == d.square_feet_box ? QString() : QStringLiteral(" "));
         d.close();
         QCOMPARE(record.city, QStringLiteral(" "));
         QCOMPARE(record.name, QStringLiteral(" "));
@@ -377,11 +379,11 @@ private slots:
     void refreshed_fraction_is_kept_as_well() {
         test_support::Doubles doubles;
         project_dialog& d = project_dialog::show_it();
-        QTest::keyClicks(d.Text2, QStringLiteral("75"));
+        QTest::keyClicks(d.square_feet_box, QStringLiteral("75"));
         record.square_feet = 1234.6f;
         d.refresh();
-        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
-        d.Command1->click();
+        QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
+        d.ok_button->click();
         QCOMPARE(record.square_feet, 1234.6f);
     }
 
@@ -396,11 +398,11 @@ private slots:
             QTest::keyClick(b[i], Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b[i + 1]));
         }
-        QTest::keyClicks(d.Text9, QStringLiteral("555-0300"));
-        QTest::keyClick(d.Text9, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.Command1));
+        QTest::keyClicks(d.fax_box, QStringLiteral("555-0300"));
+        QTest::keyClick(d.fax_box, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.ok_button));
         QVERIFY(project_dialog::loaded());
-        QTest::keyClick(d.Command1, Qt::Key_Return);
+        QTest::keyClick(d.ok_button, Qt::Key_Return);
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(record.fax, QStringLiteral("555-0300"));
     }
@@ -419,7 +421,7 @@ private slots:
         test_support::Doubles doubles;
         project_dialog::set_program(program(house));
         project_dialog& d = project_dialog::show_it();
-        QWidget* w = d.Text1;
+        QWidget* w = d.project_name_box;
         QStringList seen;
         for (int i = 0; i < order.size(); ++i) {
             seen << w->objectName();
@@ -436,17 +438,17 @@ private slots:
         project_dialog& deck = project_dialog::show_it();
         QCOMPARE(deck.windowTitle(), QStringLiteral("Vorlim Trellan "));
         QCOMPARE(deck.size(), QSize(317, 356));
-        QCOMPARE(deck.Label1->text(), QStringLiteral("Project's name"));
-        QCOMPARE(deck.Label1->alignment(), Qt::AlignCenter);
-        QCOMPARE(deck.Label2->frameShape(), QFrame::Box);
-        QCOMPARE(deck.Text1->font().pointSizeF(), 9.75);
+        QCOMPARE(deck.heading_label->text(), QStringLiteral("Project's name"));
+        QCOMPARE(deck.heading_label->alignment(), Qt::AlignCenter);
+        QCOMPARE(deck.square_feet_label->frameShape(), QFrame::Box);
+        QCOMPARE(deck.project_name_box->font().pointSizeF(), 9.75);
         QVERIFY(!deck.autoFillBackground());
         deck.close();
         test_support::flush_deleted_windows();
         project_dialog::set_program(program(true));
         project_dialog& house = project_dialog::show_it();
-        QCOMPARE(house.Label2->frameShape(), QFrame::NoFrame);
-        QCOMPARE(house.Text1->font().pointSizeF(), house.font().pointSizeF());
+        QCOMPARE(house.square_feet_label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(house.project_name_box->font().pointSizeF(), house.font().pointSizeF());
         QCOMPARE(house.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     }
 
@@ -467,7 +469,7 @@ private slots:
         if (house) expected = QStringList{"name Arial", "bold", "size 20"} + heading_then_body;
         QCOMPARE(printer.log, expected);
         printer.log.clear();
-        d.Command1->click();
+        d.ok_button->click();
         QCOMPARE(printer.log, expected);
         QVERIFY(printer.documents.empty());
         if (house) {
@@ -487,14 +489,14 @@ private slots:
         test_support::Doubles doubles;
         fill_record();
         project_dialog& d = project_dialog::show_it();
-        d.Text2->setText(QStringLiteral("5E+38"));
-        d.Text3->setText(QStringLiteral("Bo Wu"));
-        d.Text1->setText(QStringLiteral("Shed"));
+        d.square_feet_box->setText(QStringLiteral("5E+38"));
+        d.customer_name_box->setText(QStringLiteral("Bo Wu"));
+        d.project_name_box->setText(QStringLiteral("Shed"));
         doubles.messages.expect(Answer::ok);
         if (close_box)
             d.close();
         else
-            d.Command1->click();
+            d.ok_button->click();
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(doubles.messages.shown.size(), size_t(1));
         QCOMPARE(doubles.messages.shown[0].text, QStringLiteral("Overflow"));
@@ -521,13 +523,13 @@ private slots:
         if (house) doubles.messages.expect(Answer::ok);
         project_dialog& d = project_dialog::show_it();
         QCOMPARE(doubles.messages.shown.size(), size_t(house ? 1 : 0));
-        QCOMPARE(d.Text9->text(), QStringLiteral("555-0102"));
-        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
-        d.Text1->setText(QStringLiteral("Shed"));
-        d.Text2->setText(QStringLiteral("80"));
-        d.Text9->setText(QStringLiteral("none"));
+        QCOMPARE(d.fax_box->text(), QStringLiteral("555-0102"));
+        QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
+        d.project_name_box->setText(QStringLiteral("Shed"));
+        d.square_feet_box->setText(QStringLiteral("80"));
+        d.fax_box->setText(QStringLiteral("none"));
         if (house) doubles.messages.expect(Answer::ok);
-        d.Command1->click();
+        d.ok_button->click();
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(doubles.messages.shown.size(), size_t(house ? 2 : 0));
         if (house) {

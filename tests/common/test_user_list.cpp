@@ -114,12 +114,12 @@ struct list_fixture {
     focus_after run(const step& s, test_support::ScriptedMessages& messages) {
         for (Answer a : s.answers)
             messages.expect(a);
-        if (s.what != op::load && s.what != op::clear) boxes.Text5 = s.row;
+        if (s.what != op::load && s.what != op::clear) boxes.row_box = s.row;
         if (s.entries) {
-            boxes.Text1 = s.entries->at(0);
-            boxes.Text2 = s.entries->at(1);
-            boxes.Text3 = s.entries->at(2);
-            boxes.Text4 = s.entries->at(3);
+            boxes.description_box = s.entries->at(0);
+            boxes.quantity_box = s.entries->at(1);
+            boxes.unit_label_box = s.entries->at(2);
+            boxes.unit_cost_box = s.entries->at(3);
         }
         user_list_editor editor(design, grid, boxes);
         switch (s.what) {
@@ -324,8 +324,8 @@ private slots:
             fx.run(s, doubles.messages);
         QCOMPARE(fx.table(), table);
         QCOMPARE(fx.total, total);
-        QCOMPARE(fx.boxes.Text5, row_box);
-        QCOMPARE(fx.boxes.Text6, total_box);
+        QCOMPARE(fx.boxes.row_box, row_box);
+        QCOMPARE(fx.boxes.total_box, total_box);
         for (const QString& expected : grid_rows) {
             const int row = expected.section(QLatin1Char('='), 0, 0).toInt();
             QCOMPARE(fx.grid.row_text(row), expected.section(QLatin1Char('='), 1));
@@ -360,7 +360,10 @@ private slots:
         fx.run(load(), doubles.messages);
         QCOMPARE(fx.run(add("", "Nails|5|box|3.2"), doubles.messages), focus_after::description);
         const QStringList blanks{" ", " ", " ", " "};
-        auto entries = [&fx] { return QStringList{fx.boxes.Text1, fx.boxes.Text2, fx.boxes.Text3, fx.boxes.Text4}; };
+        auto entries = [&fx] {
+            return QStringList{fx.boxes.description_box, fx.boxes.quantity_box, fx.boxes.unit_label_box,
+                               fx.boxes.unit_cost_box};
+        };
         QCOMPARE(entries(), blanks);
         // Edit shows the stored texts as they stand.
         fx.items[2][2] = QStringLiteral("4 yards");
@@ -409,8 +412,8 @@ private slots:
         fx.total = 12.5f;
         fx.run(load(), doubles.messages);
         QCOMPARE(fx.total, 12.5f);
-        QCOMPARE(fx.boxes.Text5, QStringLiteral("1"));
-        QCOMPARE(fx.boxes.Text6, QString());
+        QCOMPARE(fx.boxes.row_box, QStringLiteral("1"));
+        QCOMPARE(fx.boxes.total_box, QString());
         QCOMPARE(fx.cursor, 1.0f);
     }
 

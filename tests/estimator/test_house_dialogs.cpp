@@ -26,7 +26,8 @@ using test_support::Answer;
 namespace {
 
 QList<QLineEdit*> boxes(project_dialog& d) {
-    return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
+    return {d.project_name_box, d.square_feet_box, d.customer_name_box, d.address_box, d.city_box,
+            d.state_box,        d.zip_code_box,    d.phone_box,         d.fax_box};
 }
 
 QWidget* next_tab_stop(QWidget* w) {
@@ -61,18 +62,20 @@ private slots:
         QVERIFY(project_dialog::get().isVisible());
         QCOMPARE(project_dialog::get().windowTitle(), QStringLiteral("Vorlim Quarrant "));
         QCOMPARE(project_dialog::get().size(), QSize(308, 295));
-        QCOMPARE(project_dialog::get().Label1->text(), QStringLiteral("Project's name "));
+        QCOMPARE(project_dialog::get().heading_label->text(), QStringLiteral("Project's name "));
         QCOMPARE(project_dialog::get().palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-        QCOMPARE(next_tab_stop(project_dialog::get().Text2), static_cast<QWidget*>(project_dialog::get().Command1));
-        QCOMPARE(next_tab_stop(project_dialog::get().Command1), static_cast<QWidget*>(project_dialog::get().Text3));
+        QCOMPARE(next_tab_stop(project_dialog::get().square_feet_box),
+                 static_cast<QWidget*>(project_dialog::get().ok_button));
+        QCOMPARE(next_tab_stop(project_dialog::get().ok_button),
+                 static_cast<QWidget*>(project_dialog::get().customer_name_box));
         window.caculator->trigger();
         QVERIFY(pocket_calculator_dialog::get().isVisible());
         QCOMPARE(pocket_calculator_dialog::get().windowTitle(), QStringLiteral(" Calculator"));
-        window.Calendar->trigger();
+        window.calendar_item->trigger();
         QVERIFY(calendar_dialog::get().isVisible());
         QCOMPARE(calendar_dialog::get().windowTitle(), QStringLiteral(" Calender"));
-        QCOMPARE(calendar_dialog::get().Calendar1->geometry(), QRect(16, 16, 297, 177));
-        QCOMPARE(calendar_dialog::get().Calendar1->selectedDate(), QDate(2027, 5, 3));
+        QCOMPARE(calendar_dialog::get().calendar->geometry(), QRect(16, 16, 297, 177));
+        QCOMPARE(calendar_dialog::get().calendar->selectedDate(), QDate(2027, 5, 3));
         window.About1->trigger();
         QVERIFY(about_dialog::get().isVisible());
         QCOMPARE(about_dialog::get().windowTitle(), QStringLiteral("About..."));
@@ -91,13 +94,13 @@ private slots:
         house_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Garage"), 1234.6f);
         project_dialog& d = project_dialog::show_it();
-        QCOMPARE(d.Text1->text(), QStringLiteral("Garage"));
-        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
-        QCOMPARE(d.Text5->text(), QStringLiteral("Fresno"));
-        QCOMPARE(d.Text9->text(), QStringLiteral("555-0102"));
-        d.Text3->setText(QStringLiteral("Bo Wu"));
-        d.Text7->setText(QStringLiteral("93612"));
-        d.Command1->click();
+        QCOMPARE(d.project_name_box->text(), QStringLiteral("Garage"));
+        QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
+        QCOMPARE(d.city_box->text(), QStringLiteral("Fresno"));
+        QCOMPARE(d.fax_box->text(), QStringLiteral("555-0102"));
+        d.customer_name_box->setText(QStringLiteral("Bo Wu"));
+        d.zip_code_box->setText(QStringLiteral("93612"));
+        d.ok_button->click();
         QCOMPARE(e.project_name_customer_name, QStringLiteral("Bo Wu"));
         QCOMPARE(e.project_name_zip_code, QStringLiteral("93612"));
         QCOMPARE(e.project_name_address, QStringLiteral("12 Oak St"));
@@ -132,18 +135,18 @@ private slots:
         fill_project(e, QStringLiteral("Garage"), 900);
         window.project1->trigger();
         project_dialog& d = project_dialog::get();
-        d.Text4->setText(QStringLiteral("edited, not yet stored"));
+        d.address_box->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
         QCOMPARE(&project_dialog::get(), &d);
-        QCOMPARE(d.Text1->text(), QStringLiteral(" "));
-        QCOMPARE(d.Text2->text(), QString());
-        QCOMPARE(d.Text4->text(), QStringLiteral(" "));
-        QCOMPARE(d.Text9->text(), QStringLiteral(" "));
+        QCOMPARE(d.project_name_box->text(), QStringLiteral(" "));
+        QCOMPARE(d.square_feet_box->text(), QString());
+        QCOMPARE(d.address_box->text(), QStringLiteral(" "));
+        QCOMPARE(d.fax_box->text(), QStringLiteral(" "));
         if (close_box)
             d.close();
         else
-            d.Command1->click();
+            d.ok_button->click();
         QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
         QCOMPARE(e.project_name_address, QStringLiteral(" "));
         QCOMPARE(e.project_name_fax, QStringLiteral(" "));
@@ -157,17 +160,17 @@ private slots:
         house_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Garage"), 900);
         project_dialog& d = project_dialog::show_it();
-        QCOMPARE(d.Text1->text(), QStringLiteral("Garage"));
+        QCOMPARE(d.project_name_box->text(), QStringLiteral("Garage"));
         totals_window& totals = totals_window::show_it();
         const QList<QListWidgetItem*> erase =
-            totals.List1->findItems(QStringLiteral("Erase all totals"), Qt::MatchExactly);
+            totals.short_name_list->findItems(QStringLiteral("Erase all totals"), Qt::MatchExactly);
         QCOMPARE(erase.size(), 1);
-        const QPoint at = totals.List1->visualItemRect(erase.first()).center();
+        const QPoint at = totals.short_name_list->visualItemRect(erase.first()).center();
         fx->doubles.messages.expect(Answer::ok);
-        QTest::mouseClick(totals.List1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(totals.List1->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(d.Text1->text(), QStringLiteral(" "));
-        d.Command1->click();
+        QTest::mouseClick(totals.short_name_list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(totals.short_name_list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(d.project_name_box->text(), QStringLiteral(" "));
+        d.ok_button->click();
         QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
         QCOMPARE(e.project_name_city, QStringLiteral(" "));
         QCOMPARE(e.project_name_square_feet, 0.0f);
@@ -186,9 +189,9 @@ private slots:
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
         fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(d.Text1->text(), QStringLiteral("Deck addition"));
-        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
-        QCOMPARE(d.Text5->text(), QStringLiteral("Visalia"));
+        QCOMPARE(d.project_name_box->text(), QStringLiteral("Deck addition"));
+        QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
+        QCOMPARE(d.city_box->text(), QStringLiteral("Visalia"));
         d.close();
         const house_estimate& e = estimate_module::estimate();
         QCOMPARE(e.project_name_project_name, QStringLiteral("Deck addition"));
@@ -202,12 +205,12 @@ private slots:
         fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
         window.project1->trigger();
         project_dialog& d = project_dialog::get();
-        d.Text1->setText(QStringLiteral("Garage and shop"));
+        d.project_name_box->setText(QStringLiteral("Garage and shop"));
         fx->write_file(QStringLiteral("bad.est"), QByteArray("100\r\n"));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
         fx->doubles.messages.expect(Answer::ok);
         window.openestimate->trigger();
-        QCOMPARE(d.Text1->text(), QStringLiteral("Garage and shop"));
+        QCOMPARE(d.project_name_box->text(), QStringLiteral("Garage and shop"));
         d.close();
         QCOMPARE(estimate_module::estimate().project_name_project_name, QStringLiteral("Garage and shop"));
     }

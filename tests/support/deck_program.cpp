@@ -114,7 +114,7 @@ program_description describe_deck() {
         p, {&estimate_module::estimate, &estimate_module::costs, &trellan::read_estimate_file,
             &trellan::estimate_file_bytes, &trellan::cost_file_layout, &estimate_module::recompute_estimate,
             &deck_estimate::shared_save_path});
-    p.print_estimate = [] { trellan::print_dialog::show_it().Command1->click(); };
+    p.print_estimate = [] { trellan::print_dialog::show_it().print_button->click(); };
     // The deck keeps its print's date and line count in its record: a print changes them, a save does not.
     const auto saved = p.as_saved;
     p.as_saved = [saved](const records_copy& before, const records_copy& after) {

@@ -103,7 +103,7 @@ program_description describe_house() {
                QStringLiteral(".cst"),
                QStringLiteral("The cost file has been loaded!"),
                QStringLiteral(" The estimate file has been loaded!")};
-    p.print_estimate = [] { estimator::print_dialog::show_it().Command1->click(); };
+    p.print_estimate = [] { estimator::print_dialog::show_it().print_button->click(); };
     describe_records<house_estimate, house_unit_costs>(
         p, {&estimate_module::estimate, &estimate_module::costs, &estimator::read_estimate_file,
             &estimator::estimate_file_bytes, &estimator::cost_file_layout, &estimate_module::recompute_estimate,

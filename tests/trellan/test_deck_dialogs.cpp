@@ -26,7 +26,8 @@ using text_field = QString deck_estimate::*;
 namespace {
 
 QList<QLineEdit*> boxes(project_dialog& d) {
-    return {d.Text1, d.Text2, d.Text3, d.Text4, d.Text5, d.Text6, d.Text7, d.Text8, d.Text9};
+    return {d.project_name_box, d.square_feet_box, d.customer_name_box, d.address_box, d.city_box,
+            d.state_box,        d.zip_code_box,    d.phone_box,         d.fax_box};
 }
 
 void fill_project(deck_estimate& e, const QString& name, float square_feet) {
@@ -105,19 +106,19 @@ private slots:
         fx->doubles.printer.set_font_name(QStringLiteral("Courier New"));
         fx->doubles.printer.set_font_size(11);
         project_dialog& d = project_dialog::show_it();
-        QCOMPARE(d.Label1->text(), QStringLiteral("Project's name"));
-        QCOMPARE(d.Label1->alignment(), Qt::AlignCenter);
-        QCOMPARE(d.Label1->frameShape(), QFrame::Box);
-        QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(d.Label1->font().pointSizeF(), 18.0);
-        QCOMPARE(d.Label2->text(), QStringLiteral("Square feet of project"));
-        QCOMPARE(d.Label2->alignment(), Qt::AlignCenter);
-        QCOMPARE(d.Label2->frameShape(), QFrame::Box);
-        QCOMPARE(d.Text1->font().pointSizeF(), 9.75);
-        QVERIFY(d.Text1->font().bold());
+        QCOMPARE(d.heading_label->text(), QStringLiteral("Project's name"));
+        QCOMPARE(d.heading_label->alignment(), Qt::AlignCenter);
+        QCOMPARE(d.heading_label->frameShape(), QFrame::Box);
+        QCOMPARE(d.heading_label->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(d.heading_label->font().pointSizeF(), 18.0);
+        QCOMPARE(d.square_feet_label->text(), QStringLiteral("Square feet of project"));
+        QCOMPARE(d.square_feet_label->alignment(), Qt::AlignCenter);
+        QCOMPARE(d.square_feet_label->frameShape(), QFrame::Box);
+        QCOMPARE(d.project_name_box->font().pointSizeF(), 9.75);
+        QVERIFY(d.project_name_box->font().bold());
         QVERIFY(!d.autoFillBackground()); // the system's colour, not the house's grey
         // Tab runs the boxes in order and ends on OK.
-        QWidget* w = d.Text1;
+        QWidget* w = d.project_name_box;
         QStringList order;
         for (int i = 0; i < 10; ++i) {
             order << w->objectName();
@@ -144,7 +145,7 @@ private slots:
         QFETCH(float, stored);
         QFETCH(QString, shown);
         estimate_module::estimate().project_name_square_feet = stored;
-        QCOMPARE(project_dialog::show_it().Text2->text(), shown);
+        QCOMPARE(project_dialog::show_it().square_feet_box->text(), shown);
     }
 
     // Each box edits its own field of the deck record.
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(edited);
         QCOMPARE(edited->text(), e.*field);
         edited->setText(QStringLiteral(" typed, kept as typed "));
-        d.Command1->click();
+        d.ok_button->click();
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(e.*field, QStringLiteral(" typed, kept as typed "));
         deck_estimate expected = before;
@@ -196,8 +197,8 @@ private slots:
         QFETCH(float, stored);
         estimate_module::estimate().project_name_square_feet = 1234.6f;
         project_dialog& d = project_dialog::show_it();
-        QCOMPARE(d.Text2->text(), QStringLiteral("1235"));
-        if (!typed.isNull()) d.Text2->setText(typed);
+        QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
+        if (!typed.isNull()) d.square_feet_box->setText(typed);
         d.close(); // the close box stores as OK does
         QCOMPARE(estimate_module::estimate().project_name_square_feet, stored);
     }
@@ -231,8 +232,8 @@ private slots:
         fill_project(e, QStringLiteral("Back deck"), 320);
         window.project->trigger();
         project_dialog& d = project_dialog::get();
-        QCOMPARE(d.Text1->text(), QStringLiteral("Back deck"));
-        d.Text4->setText(QStringLiteral("edited, not yet stored"));
+        QCOMPARE(d.project_name_box->text(), QStringLiteral("Back deck"));
+        d.address_box->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
         window.new_project->trigger();
         QCOMPARE(&project_dialog::get(), &d);
@@ -241,7 +242,7 @@ private slots:
         if (close_box)
             d.close();
         else
-            d.Command1->click();
+            d.ok_button->click();
         QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
         QCOMPARE(e.project_name_address, QStringLiteral(" "));
         QCOMPARE(e.project_name_fax, QStringLiteral(" "));
@@ -263,15 +264,15 @@ private slots:
     void calendar_has_the_deck_place_and_opens_on_today() {
         fx->doubles.clock.date = QDate(2027, 5, 3);
         calendar_dialog& c = calendar_dialog::show_it();
-        QCOMPARE(c.Calendar1->geometry(), QRect(8, 5, 305, 196));
-        QCOMPARE(c.Calendar1->selectedDate(), QDate(2027, 5, 3));
+        QCOMPARE(c.calendar->geometry(), QRect(8, 5, 305, 196));
+        QCOMPARE(c.calendar->selectedDate(), QDate(2027, 5, 3));
     }
 
     void about_box_shows_the_product_line_and_closes_on_ok() {
         about_dialog& a = about_dialog::show_it();
-        QCOMPARE(a.Label1->text(), QStringLiteral(" Quarrant V. 6"));
-        QCOMPARE(a.Command1->text(), QStringLiteral("&OK"));
-        a.Command1->click();
+        QCOMPARE(a.version_label->text(), QStringLiteral(" Quarrant V. 6"));
+        QCOMPARE(a.ok_button->text(), QStringLiteral("&OK"));
+        a.ok_button->click();
         QVERIFY(!about_dialog::loaded());
     }
 };

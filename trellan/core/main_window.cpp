@@ -33,6 +33,12 @@ using namespace common::ui;
 
 namespace {
 
+// The objectNames of the window's own pictures, as tests and widget dumps know them.
+namespace names {
+constexpr char slab_picture[] = "Picture2";
+constexpr char deck_picture[] = "Picture1";
+} // namespace names
+
 // Where each trade button stands, in twips; those on the deck picture are placed inside it.
 struct button_place {
     const char* name;
@@ -84,21 +90,21 @@ main_window::main_window() {
     Materails = make_label(client, "Materails", QStringLiteral(" Materials"), 120, 120, 3765, 495);
     set_colored_title(Materails, Qt::red, 18, true);
 
-    Picture2 = new slab_drawing(client);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    place(Picture2, 120, client_height - 825 - 60, 4005, 825);
+    slab_picture = new slab_drawing(client);
+    slab_picture->setObjectName(QString::fromLatin1(names::slab_picture));
+    place(slab_picture, 120, client_height - 825 - 60, 4005, 825);
 
-    Picture1 = new deck_drawing(client);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    place(Picture1, deck_left, deck_top, deck_width, deck_height);
+    deck_picture = new deck_drawing(client);
+    deck_picture->setObjectName(QString::fromLatin1(names::deck_picture));
+    place(deck_picture, deck_left, deck_top, deck_width, deck_height);
 
     // The buttons take the face of the system's window colour, whatever the window's grey.
     const QColor face = QApplication::palette().color(QPalette::Base);
     std::vector<QWidget*> order;
     for (const trade_info& t : trades()) {
         const button_place& p = place_of(t.button);
-        QPushButton* b = make_button(p.on_picture ? Picture1 : client, t.button, QString::fromUtf8(t.button_caption),
-                                     p.left, p.top, p.width, button_height);
+        QPushButton* b = make_button(p.on_picture ? deck_picture : client, t.button,
+                                     QString::fromUtf8(t.button_caption), p.left, p.top, p.width, button_height);
         b->setFlat(true);
         set_button_face(b, face);
         b->setAutoFillBackground(true);
@@ -109,9 +115,9 @@ main_window::main_window() {
         order.push_back(b);
     }
     // The list follows the buttons in the Tab order; made after them, it stands there in the focus chain too.
-    box1 = new materials_list(client, [this](int entry) { box1_click(entry); });
-    place(box1, 120, 660, 3765, 3180);
-    order.push_back(box1);
+    materials_box = new materials_list(client, [this](int entry) { choose_materials_entry(entry); });
+    place(materials_box, 120, 660, 3765, 3180);
+    order.push_back(materials_box);
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -198,8 +204,8 @@ void main_window::check_check() {
 }
 
 void main_window::set_materials_list(const QStringList& lines) {
-    box1->clear();
-    box1->addItems(lines);
+    materials_box->clear();
+    materials_box->addItems(lines);
 }
 
 void main_window::new_project_click() {
@@ -210,7 +216,7 @@ void main_window::new_project_click() {
     show_window(window_keys::project_dialog);
 }
 
-void main_window::box1_click(int entry) {
+void main_window::choose_materials_entry(int entry) {
     deck_estimate& e = estimate_module::estimate();
     if (entry == 0 || entry == 1) {
         e.menu1_material_item_code = entry + 1;

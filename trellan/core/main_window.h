@@ -31,9 +31,9 @@ public:
 
     QMenuBar* menu_bar = nullptr;
     QLabel* Materails = nullptr;
-    QListWidget* box1 = nullptr;
-    QWidget* Picture1 = nullptr;
-    QWidget* Picture2 = nullptr;
+    QListWidget* materials_box = nullptr;
+    QWidget* deck_picture = nullptr;
+    QWidget* slab_picture = nullptr;
     std::map<QString, QPushButton*> trade_buttons; // by control name
     std::map<QString, QAction*> trade_items;       // by menu item name
     QMenu* functions = nullptr;
@@ -54,7 +54,7 @@ public:
     // File > New project; File > Quit.
     void new_project_click();
     // A click on the "Materials" list's entry (-1: none).
-    void box1_click(int entry);
+    void choose_materials_entry(int entry);
     void quit_click();
 
 protected:

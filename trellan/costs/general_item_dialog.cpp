@@ -45,15 +45,6 @@ common::dialogs::general_item_program deck_items() {
 general_item_dialog::general_item_dialog() {
     build(deck_items());
     common::ui::centre_on_screen(this);
-    Text1 = name_box;
-    partstext = cost_box;
-    Text2 = labor_box;
-    Text3 = quantity_box;
-    parts_button = done_button;
-    Label2 = cost_label;
-    Label1 = labor_label;
-    Label3 = unit_label;
-    Text4 = hidden_box;
 }
 
 void general_item_dialog::show_chosen_item() {

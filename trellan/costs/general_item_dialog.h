@@ -15,16 +15,6 @@ public:
 
     // Shows the item the "Materials" list chose last; a code that names no item shows nothing.
     static void show_chosen_item();
-
-    QLineEdit* Text1;
-    QLineEdit* partstext;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QPushButton* parts_button;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLineEdit* Text4;
 };
 
 } // namespace trellan

@@ -9,17 +9,21 @@ namespace trellan {
 
 using common::dialogs::user_list_design;
 using common::dialogs::user_list_record;
+namespace names = common::dialogs::user_list_names;
 
 static_assert(std::is_same_v<item_grid, common::dialogs::user_item_table>);
 
 namespace {
 
-// What the two deck lists have in common: one pattern for load and Add, nothing right-aligned, Text1 first.
+constexpr char grid_name[] = "Grid1";
+
+// What the two deck lists have in common: one pattern for load and Add, nothing right-aligned, the description box
+// first.
 user_list_design deck_list(const char* name, const QString& caption) {
     user_list_design d;
     d.window_name = name;
     d.caption = caption;
-    d.grid_name = "Grid1";
+    d.grid_name = grid_name;
     d.grid_rows = 199;
     d.description_width_at_load = 2800;
     d.quantity_header = QStringLiteral("Quant.");
@@ -41,9 +45,13 @@ const user_list_design& materails_deck_design() {
         d.grid_height = 3495;
         d.label_header = QStringLiteral("Label");
         d.clear_question = QStringLiteral("Yes! I want to erase all User Defined Materials. ");
-        d.tab_order = {"Text1",           "Text2",         "Text3",         "Text4", "Text6",
-                       "button_edit",     "button_insert", "button_delete", "Text5", "button_add",
-                       "button_clearall", "Picture1",      "button_exit",   "Grid1"};
+        d.tab_order = {names::description_box, names::quantity_box,
+                       names::unit_label_box,  names::unit_cost_box,
+                       names::total_box,       names::button_edit,
+                       names::button_insert,   names::button_delete,
+                       names::row_box,         names::button_add,
+                       names::button_clearall, names::panel_picture,
+                       names::button_exit,     grid_name};
         d.record = [] {
             deck_estimate& e = estimate_module::estimate();
             return user_list_record{e.materails_items, e.materails_scratch, e.materails_total, e.shared_grid_row};
@@ -64,9 +72,10 @@ const user_list_design& labor_mat_design() {
         d.clear_question = QStringLiteral("Yes! I want to erase all materials.");
         d.grey_panel = true;
         d.shape_panel = true;
-        d.tab_order = {"Text1",           "Text2",         "Text3",         "Text4", "Text6",
-                       "button_edit",     "button_insert", "button_delete", "Text5", "button_add",
-                       "button_clearall", "Grid1",         "button_exit"};
+        d.tab_order = {names::description_box, names::quantity_box, names::unit_label_box,  names::unit_cost_box,
+                       names::total_box,       names::button_edit,  names::button_insert,   names::button_delete,
+                       names::row_box,         names::button_add,   names::button_clearall, grid_name,
+                       names::button_exit};
         d.record = [] {
             deck_estimate& e = estimate_module::estimate();
             return user_list_record{e.labor_mat_items, e.labor_mat_scratch, e.labor_mat_total, e.shared_grid_row};

@@ -57,7 +57,7 @@ print_dialog::print_dialog() {
     build(deck_print_dialog());
 }
 
-void print_dialog::Nextpage() {
+void print_dialog::turn_page_if_full() {
     next_page(printer(), estimate_module::estimate().printbox_line_count);
 }
 

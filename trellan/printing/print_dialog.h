@@ -14,7 +14,7 @@ public:
     print_dialog();
 
     // The page-break check after a counted line: a new page once more than 50 lines were counted on this one.
-    void Nextpage();
+    void turn_page_if_full();
 };
 
 } // namespace trellan

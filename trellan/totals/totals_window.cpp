@@ -46,26 +46,31 @@ common::ui::totals_program deck_totals() {
     p.client_twips = {8625, 6105};
     p.icon = deck_totals_icon();
     p.totals_box = {330, 960, 7905, 3180};
-    p.List1 = {405, 4785, 2655, 1035};
-    p.Label2 = {465, 4455, 2700, 255};
-    p.Label3 = {6975, 705, 900, 255};
-    p.Label5 = {5865, 4770, 900, 330};
-    p.Label6 = {5295, 705, 900, 255};
-    p.Command1 = {6225, 5505, 1200, 375};
-    p.Command2 = {4665, 5505, 1200, 375};
-    p.Text1 = {6870, 4185, 1020, 330};
-    p.Text2 = {5280, 4200, 1020, 330};
-    p.Text3 = {6900, 4770, 1020, 330};
-    p.Text4 = {5280, 360, 3135, 375};
-    p.Text5 = {2160, 45, 5550, 345};
+    p.short_name_list = {405, 4785, 2655, 1035};
+    p.delete_hint_label = {465, 4455, 2700, 255};
+    p.cost_heading = {6975, 705, 900, 255};
+    p.total_caption_label = {5865, 4770, 900, 330};
+    p.labor_heading = {5295, 705, 900, 255};
+    p.exit_button = {6225, 5505, 1200, 375};
+    p.copy_button = {4665, 5505, 1200, 375};
+    p.materials_total_box = {6870, 4185, 1020, 330};
+    p.labor_total_box = {5280, 4200, 1020, 330};
+    p.grand_total_box = {6900, 4770, 1020, 330};
+    p.date_box = {5280, 360, 3135, 375};
+    p.project_name_box = {2160, 45, 5550, 345};
     p.delete_hint = QStringLiteral(" Double click to delete total");
     p.total_caption = QStringLiteral("Total");
     p.project_caption = QStringLiteral("Name of project");
     p.red_total_caption = true;
     p.grey_framed_boxes = false;
-    p.stacking = {"Text5", "Text6",  "Text4",  "Label6", "Label3", "totals_box", "Text2",
-                  "Text1", "Label2", "Label5", "Text3",  "List1",  "Command2",   "Command1"};
-    p.tab_order = {"Text5", "totals_box", "List1", "Command2", "Command1", "Text1", "Text2", "Text3", "Text4", "Text6"};
+    namespace n = common::ui::totals_names;
+    p.stacking = {n::project_name_box,  n::per_square_foot_box, n::date_box,        n::labor_heading,
+                  n::cost_heading,      n::totals_box,          n::labor_total_box, n::materials_total_box,
+                  n::delete_hint_label, n::total_caption_label, n::grand_total_box, n::short_name_list,
+                  n::copy_button,       n::exit_button};
+    p.tab_order = {n::project_name_box, n::totals_box,          n::short_name_list, n::copy_button,
+                   n::exit_button,      n::materials_total_box, n::labor_total_box, n::grand_total_box,
+                   n::date_box,         n::per_square_foot_box};
     p.recompute = estimate_module::recompute_estimate;
     p.project_name = [] { return estimate_module::estimate().project_name_project_name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };

@@ -151,7 +151,7 @@ private slots:
         main_window& window = main_window::get();
         estimate_module::costs().cost_concrete_footings_per_yard = 99;
         estimate_module::costs().electcost_panel_125a = 7;
-        window.box1->clear();
+        window.materials_box->clear();
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("short.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
@@ -159,14 +159,14 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.back().icon, Icon::none);
         QCOMPARE(estimate_module::costs().cost_concrete_footings_per_yard, 99.0f);
         QCOMPARE(estimate_module::costs().electcost_panel_125a, 7.0f);
-        QCOMPARE(window.box1->count(), 0); // not rebuilt
+        QCOMPARE(window.materials_box->count(), 0); // not rebuilt
         // The file was closed: the next open works.
         fx->write_file(QStringLiteral("good.cst"), distinct_cost_file());
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("good.cst")));
         fx->doubles.messages.expect(Answer::ok);
         open_cost_file();
         QCOMPARE(estimate_module::costs().electcost_panel_125a, 83.25f);
-        QCOMPARE(window.box1->count(), 53);
+        QCOMPARE(window.materials_box->count(), 53);
     }
 
     void cancelled_open_does_nothing() {

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(window.trade_items["checkfoot"]->isChecked());   // flag 1
         QVERIFY(window.trade_items["checkstem"]->isChecked());   // flag 2 leaves the mark
         QVERIFY(!window.trade_items["checkblock"]->isChecked()); // flag 0
-        QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Doors (inside)\t\t$235"));
+        QCOMPARE(window.materials_box->item(2)->text(), QStringLiteral("Doors (inside)\t\t$235"));
     }
 
     void refused_and_failed_opens_leave_the_estimate_data() {
@@ -211,7 +211,7 @@ private slots:
         e.block_count = 77;
         e.footing_included = 1;
         e.form1_doors_inside_cost = 235; // the list still shows the cost it was filled with
-        const QString listed = window.box1->item(2)->text();
+        const QString listed = window.materials_box->item(2)->text();
         fx->write_file(QStringLiteral("bad.est"), content);
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
         fx->doubles.messages.expect(Answer::ok);
@@ -224,11 +224,11 @@ private slots:
         if (title.isEmpty()) {
             // The error path refreshes the marks and the list.
             QVERIFY(window.trade_items["checkfoot"]->isChecked());
-            QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Doors (inside)\t\t$235"));
+            QCOMPARE(window.materials_box->item(2)->text(), QStringLiteral("Doors (inside)\t\t$235"));
         } else {
             // A file refused for its stamp refreshes neither.
             QVERIFY(!window.trade_items["checkfoot"]->isChecked());
-            QCOMPARE(window.box1->item(2)->text(), listed);
+            QCOMPARE(window.materials_box->item(2)->text(), listed);
         }
     }
 

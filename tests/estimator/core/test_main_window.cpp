@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, startup_message);
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(window.box1->count(), 53);
+        QCOMPARE(window.materials_box->count(), 53);
         QVERIFY(estimate_module::costs() == house_unit_costs{});
         QVERIFY(window.confirm_exit);
         QVERIFY(general_item_dialog::loaded());
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(estimate_module::costs().cost_concrete_slab_per_yard, 160.0);
         QCOMPARE(estimate_module::costs().cost_paint_outside_labor_per_sqft, 2.15);
         QCOMPARE(window.windowTitle(), QStringLiteral("Quarrant "));
-        QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Doors (inside)\t\t$"));
+        QCOMPARE(window.materials_box->item(2)->text(), QStringLiteral("Doors (inside)\t\t$"));
     }
 
     void first_shown_in_the_middle_of_the_screen() {
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(c.cost_basement_tractor_per_hour, 1.0); // the digit read before the end
         QCOMPARE(c.cost_basement_labor_per_hour, 0.0);
         QCOMPARE(c.electcost_outlet_each, 0.0f);
-        QCOMPARE(main_window::get().box1->count(), 53);
+        QCOMPARE(main_window::get().materials_box->count(), 53);
     }
 
     void controls_and_menus_carry_their_names() {
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(test_support::find_control<QPushButton>(window, QStringLiteral("button_floorjost"))->text(),
                  QStringLiteral("Floor Joist"));
         QCOMPARE(test_support::find_control<QPushButton>(window, QStringLiteral("Command1"))->parentWidget(),
-                 window.Picture1);
+                 window.house_picture);
         QCOMPARE(test_support::find_control<QLabel>(window, QStringLiteral("Label2"))->text(),
                  QStringLiteral("Materials"));
         QCOMPARE(window.new_project->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
@@ -118,7 +118,7 @@ private slots:
         for (QAction* a : items)
             QVERIFY(!a->isChecked());
         // Tab order: the slab button, then the list, then plumbing.
-        QCOMPARE(window.trade_buttons["button_slab"]->nextInFocusChain(), static_cast<QWidget*>(window.box1));
+        QCOMPARE(window.trade_buttons["button_slab"]->nextInFocusChain(), static_cast<QWidget*>(window.materials_box));
         QCOMPARE(window.size().width(), 637);
     }
 
@@ -196,7 +196,7 @@ private slots:
         int index = 0;
         for (int step = 0; w != b && step < 200; ++step) {
             w = w->nextInFocusChain();
-            if (w == main.box1 || qobject_cast<QPushButton*>(w)) ++index;
+            if (w == main.materials_box || qobject_cast<QPushButton*>(w)) ++index;
         }
         QCOMPARE(index, tab < 21 ? tab : tab - 1);
         b->click();
@@ -304,24 +304,25 @@ private slots:
         e.*fields.labor = 0;
         e.*fields.qty = 0;
         main_window& main = main_window::show_it();
-        QCOMPARE(main.box1->count(), 53);
-        QCOMPARE(main.box1->item(entry)->text(), name + QString(tabs, QLatin1Char('\t')) + QStringLiteral("$12,346"));
+        QCOMPARE(main.materials_box->count(), 53);
+        QCOMPARE(main.materials_box->item(entry)->text(),
+                 name + QString(tabs, QLatin1Char('\t')) + QStringLiteral("$12,346"));
 
-        main.box1_click(entry);
+        main.choose_materials_entry(entry);
         QCOMPARE(e.menu1_material_item_code, double(entry + 1));
         general_item_dialog& dialog = general_item_dialog::get();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.text1->text(), dialog_name);
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("12345.6"));
-        QCOMPARE(dialog.text2->text(), QStringLiteral("0"));
-        QCOMPARE(dialog.text3->isVisibleTo(&dialog), !unit.isEmpty());
-        QCOMPARE(dialog.Label3->isVisibleTo(&dialog), !unit.isEmpty());
-        if (!unit.isEmpty()) QCOMPARE(dialog.Label3->text(), unit);
+        QCOMPARE(dialog.name_box->text(), dialog_name);
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("12345.6"));
+        QCOMPARE(dialog.labor_box->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.quantity_box->isVisibleTo(&dialog), !unit.isEmpty());
+        QCOMPARE(dialog.unit_label->isVisibleTo(&dialog), !unit.isEmpty());
+        if (!unit.isEmpty()) QCOMPARE(dialog.unit_label->text(), unit);
 
-        dialog.partstext->setText(QStringLiteral("1500"));
-        dialog.text2->setText(QStringLiteral("250"));
-        dialog.text3->setText(QStringLiteral("4"));
-        dialog.parts_button->click();
+        dialog.cost_box->setText(QStringLiteral("1500"));
+        dialog.labor_box->setText(QStringLiteral("250"));
+        dialog.quantity_box->setText(QStringLiteral("4"));
+        dialog.done_button->click();
         QCOMPARE(e.*fields.cost, 1500.0f);
         QCOMPARE(e.*fields.labor, 250.0f);
         QCOMPARE(e.*fields.qty, 4.0f);
@@ -331,7 +332,8 @@ private slots:
         GENERAL_ITEMS(SUM)
 #undef SUM
         QCOMPARE(costs, 49 * 24 + 1754.0f);
-        QCOMPARE(main.box1->item(entry)->text(), name + QString(tabs, QLatin1Char('\t')) + QStringLiteral("$1,500"));
+        QCOMPARE(main.materials_box->item(entry)->text(),
+                 name + QString(tabs, QLatin1Char('\t')) + QStringLiteral("$1,500"));
     }
 
     void check_marks_follow_the_flags_data() {
@@ -401,7 +403,7 @@ private slots:
         QCOMPARE(e.footing_concrete_yards, erased ? 0.0f : 4.0f);
         QCOMPARE(e.footing_included, int16_t(erased ? 0 : 1));
         QCOMPARE(project_shown, erased ? 1 : 0);
-        QCOMPARE(window.box1->item(34)->text(),
+        QCOMPARE(window.materials_box->item(34)->text(),
                  erased ? QStringLiteral("Heating\t\t\t$") : QStringLiteral("Heating\t\t\t$1,500"));
         QCOMPARE(estimate_module::costs().cost_concrete_slab_per_yard, 160.0);
         openers().show.erase(QStringLiteral("project_name"));
@@ -497,10 +499,10 @@ private slots:
         fx->use_sample_cost_file();
         estimate_module::estimate().form1_doors_inside_cost = 1249.6f;
         main_window& window = main_window::show_it();
-        QCOMPARE(window.box1->item(entry)->text(), line);
-        window.box1_click(entry);
+        QCOMPARE(window.materials_box->item(entry)->text(), line);
+        window.choose_materials_entry(entry);
         QCOMPARE(estimate_module::estimate().menu1_material_item_code, code);
-        QCOMPARE(window.box1->item(52)->text(), QStringLiteral("Erase all materials"));
+        QCOMPARE(window.materials_box->item(52)->text(), QStringLiteral("Erase all materials"));
     }
 
     void user_list_entries_show_their_window_with_the_hourglass() {
@@ -508,14 +510,14 @@ private slots:
         main_window& window = main_window::show_it();
         QString shown;
         openers().show[QStringLiteral("labor_mat")] = [&] { shown = QStringLiteral("labor_mat"); };
-        window.box1_click(1);
+        window.choose_materials_entry(1);
         QCOMPARE(shown, QStringLiteral("labor_mat"));
         QVERIFY(fx->doubles.busy.busy());
         openers().show.erase(QStringLiteral("labor_mat"));
         // A window not built yet is not offered, and the pointer is left alone.
         openers().show.erase(QStringLiteral("Materails"));
         fx->doubles.busy.set_busy(false);
-        window.box1_click(0);
+        window.choose_materials_entry(0);
         QVERIFY(!fx->doubles.busy.busy());
     }
 
@@ -548,14 +550,14 @@ private slots:
         e.user_rows[0].cost = 5.0;
         main_window& window = main_window::show_it();
         fx->doubles.messages.expect(answer);
-        window.box1_click(52);
+        window.choose_materials_entry(52);
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Yes! I want to erase all materials."));
         QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Erase materials"));
         QCOMPARE(e.form1_heating_cost, heating);
         QCOMPARE(e.form1_molding_qty, heating == 0 ? 0.0f : 9.0f);
         QCOMPARE(e.menu1_material_item_code, 36.0);
         QCOMPARE(std::get<double>(e.user_rows[0].cost), 5.0);
-        QCOMPARE(window.box1->item(34)->text(),
+        QCOMPARE(window.materials_box->item(34)->text(),
                  heating == 0 ? QStringLiteral("Heating\t\t\t$") : QStringLiteral("Heating\t\t\t$1,500"));
     }
 

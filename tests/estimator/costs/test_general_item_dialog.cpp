@@ -47,17 +47,17 @@ private slots:
         e.*item.cost = 1234.5f;
         e.*item.labor = 0;
         e.*item.qty = 0;
-        main_window::show_it().box1_click(entry);
+        main_window::show_it().choose_materials_entry(entry);
         general_item_dialog& dialog = general_item_dialog::get();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.text1->text(), name);
+        QCOMPARE(dialog.name_box->text(), name);
         // The first choice after start shows the item's values too.
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("1234.5"));
-        QCOMPARE(dialog.text2->text(), QStringLiteral("0"));
-        QCOMPARE(dialog.text3->text(), QStringLiteral("  "));
-        QCOMPARE(dialog.text3->isVisibleTo(&dialog), quantity_row);
-        QCOMPARE(dialog.Label3->isVisibleTo(&dialog), quantity_row);
-        if (quantity_row) QCOMPARE(dialog.Label3->text(), unit);
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("1234.5"));
+        QCOMPARE(dialog.labor_box->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("  "));
+        QCOMPARE(dialog.quantity_box->isVisibleTo(&dialog), quantity_row);
+        QCOMPARE(dialog.unit_label->isVisibleTo(&dialog), quantity_row);
+        if (quantity_row) QCOMPARE(dialog.unit_label->text(), unit);
     }
 
     void done_stores_into_the_item_shown() {
@@ -65,30 +65,30 @@ private slots:
         house_estimate& e = estimate_module::estimate();
         e.form1_kitchen_miscellaneous_qty = 3;
         main_window& window = main_window::show_it();
-        window.box1_click(2); // Doors (inside)
+        window.choose_materials_entry(2); // Doors (inside)
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.partstext->setText(QStringLiteral("999"));
+        dialog.cost_box->setText(QStringLiteral("999"));
         // Another item while the dialog is open: it shows that item, quantity row hidden for a lump sum.
-        window.box1_click(26); // Kitchen (miscellaneous)
+        window.choose_materials_entry(26); // Kitchen (miscellaneous)
         QCOMPARE(&general_item_dialog::get(), &dialog);
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("0"));
-        QCOMPARE(dialog.text3->text(), QStringLiteral("3"));
-        QVERIFY(!dialog.text3->isVisibleTo(&dialog));
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("3"));
+        QVERIFY(!dialog.quantity_box->isVisibleTo(&dialog));
         // A user-defined list chosen meanwhile does not change what "Done" stores into.
-        window.box1_click(0);
-        dialog.partstext->setText(QStringLiteral("4,250.75"));
-        dialog.text2->setText(QStringLiteral("12 hours"));
-        dialog.parts_button->click();
+        window.choose_materials_entry(0);
+        dialog.cost_box->setText(QStringLiteral("4,250.75"));
+        dialog.labor_box->setText(QStringLiteral("12 hours"));
+        dialog.done_button->click();
         QCOMPARE(e.form1_kitchen_miscellaneous_cost, 4250.75f);
         QCOMPARE(e.form1_kitchen_miscellaneous_labor, 12.0f);
         QCOMPARE(e.form1_kitchen_miscellaneous_qty, 3.0f); // hidden quantity is stored as it stands
         QCOMPARE(e.form1_doors_inside_cost, 0.0f);
         QVERIFY(!general_item_dialog::loaded());
-        QCOMPARE(window.box1->item(26)->text(), QStringLiteral("Kitchen (miscellaneous)\t$4,251"));
+        QCOMPARE(window.materials_box->item(26)->text(), QStringLiteral("Kitchen (miscellaneous)\t$4,251"));
         // The next choice loads it afresh with the quantity row back.
-        window.box1_click(3);
-        QVERIFY(general_item_dialog::get().text3->isVisibleTo(&general_item_dialog::get()));
-        QCOMPARE(general_item_dialog::get().text3->text(), QStringLiteral("  "));
+        window.choose_materials_entry(3);
+        QVERIFY(general_item_dialog::get().quantity_box->isVisibleTo(&general_item_dialog::get()));
+        QCOMPARE(general_item_dialog::get().quantity_box->text(), QStringLiteral("  "));
     }
 
     // The record changes under the open dialog: it shows the new values, and "&Done" without a change keeps them.
@@ -119,9 +119,9 @@ private slots:
         e.form1_heating_cost = 4500;
         e.form1_heating_labor = 600;
         main_window& window = main_window::show_it();
-        window.box1_click(34); // Heating
+        window.choose_materials_entry(34); // Heating
         general_item_dialog& dialog = general_item_dialog::get();
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("4500"));
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("4500"));
         fx->doubles.messages.expect(Answer::ok);
         if (change == QStringLiteral("open")) {
             house_estimate other;
@@ -133,12 +133,12 @@ private slots:
         } else if (change == QStringLiteral("new")) {
             window.new_project->trigger();
         } else {
-            window.box1_click(52);
+            window.choose_materials_entry(52);
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
-        QCOMPARE(dialog.partstext->text(), cost_shown);
-        QCOMPARE(dialog.text2->text(), labor_shown);
-        dialog.parts_button->click();
+        QCOMPARE(dialog.cost_box->text(), cost_shown);
+        QCOMPARE(dialog.labor_box->text(), labor_shown);
+        dialog.done_button->click();
         QCOMPARE(e.form1_heating_cost, cost);
         QCOMPARE(e.form1_heating_labor, labor);
     }
@@ -150,12 +150,12 @@ private slots:
         e.form1_tile_all_labor = 300;
         e.form1_tile_all_qty = 120;
         main_window& window = main_window::show_it();
-        window.box1_click(33); // Tile (all)
+        window.choose_materials_entry(33); // Tile (all)
         general_item_dialog& dialog = general_item_dialog::get();
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("1234.568"));
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("1234.568"));
         e.form1_tile_all_qty = 140; // changed by other means while the dialog is open
-        dialog.text2->setText(QStringLiteral("350"));
-        dialog.parts_button->click();
+        dialog.labor_box->setText(QStringLiteral("350"));
+        dialog.done_button->click();
         QCOMPARE(e.form1_tile_all_cost, 1234.5678f);
         QCOMPARE(e.form1_tile_all_labor, 350.0f);
         QCOMPARE(e.form1_tile_all_qty, 140.0f);
@@ -166,14 +166,14 @@ private slots:
         house_estimate& e = estimate_module::estimate();
         e.form1_tile_all_cost = 300;
         main_window& window = main_window::show_it();
-        window.box1_click(33);
+        window.choose_materials_entry(33);
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.partstext->setText(QStringLiteral("450"));
-        dialog.text3->setText(QStringLiteral("80"));
-        window.box1_click(33);
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("450"));
-        QCOMPARE(dialog.text3->text(), QStringLiteral("80"));
-        dialog.parts_button->click();
+        dialog.cost_box->setText(QStringLiteral("450"));
+        dialog.quantity_box->setText(QStringLiteral("80"));
+        window.choose_materials_entry(33);
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("450"));
+        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("80"));
+        dialog.done_button->click();
         QCOMPARE(e.form1_tile_all_cost, 450.0f);
         QCOMPARE(e.form1_tile_all_qty, 80.0f);
     }
@@ -182,12 +182,12 @@ private slots:
         fx->use_sample_cost_file();
         house_estimate& e = estimate_module::estimate();
         e.form1_roof_trusses_cost = 800;
-        main_window::show_it().box1_click(50);
+        main_window::show_it().choose_materials_entry(50);
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.partstext->setText(QString());
-        dialog.text2->setText(QStringLiteral("abc"));
-        dialog.text3->setText(QStringLiteral("24 trusses"));
-        dialog.parts_button->click();
+        dialog.cost_box->setText(QString());
+        dialog.labor_box->setText(QStringLiteral("abc"));
+        dialog.quantity_box->setText(QStringLiteral("24 trusses"));
+        dialog.done_button->click();
         QCOMPARE(e.form1_roof_trusses_cost, 0.0f);
         QCOMPARE(e.form1_roof_trusses_labor, 0.0f);
         QCOMPARE(e.form1_roof_trusses_qty, 24.0f);
@@ -197,11 +197,11 @@ private slots:
         fx->use_sample_cost_file();
         house_estimate& e = estimate_module::estimate();
         e.form1_blueprints_cost = 450;
-        main_window::show_it().box1_click(42);
+        main_window::show_it().choose_materials_entry(42);
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.partstext->setText(QStringLiteral("1e39"));
+        dialog.cost_box->setText(QStringLiteral("1e39"));
         fx->doubles.messages.expect(Answer::ok);
-        dialog.parts_button->click();
+        dialog.done_button->click();
         QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
         QVERIFY(general_item_dialog::loaded());
         QCOMPARE(e.form1_blueprints_cost, 450.0f);
@@ -209,8 +209,8 @@ private slots:
 
     void close_box_stores_nothing() {
         fx->use_sample_cost_file();
-        main_window::show_it().box1_click(44);
-        general_item_dialog::get().partstext->setText(QStringLiteral("75"));
+        main_window::show_it().choose_materials_entry(44);
+        general_item_dialog::get().cost_box->setText(QStringLiteral("75"));
         general_item_dialog::get().close();
         QVERIFY(!general_item_dialog::loaded());
         QCOMPARE(estimate_module::estimate().form1_inside_paint_cost, 0.0f);
@@ -218,13 +218,13 @@ private slots:
 
     void enter_skips_the_hidden_quantity() {
         fx->use_sample_cost_file();
-        main_window::show_it().box1_click(35); // Air conditioning, a lump sum
+        main_window::show_it().choose_materials_entry(35); // Air conditioning, a lump sum
         general_item_dialog& dialog = general_item_dialog::get();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.text2->setFocus();
-        QTest::keyClick(dialog.text2, Qt::Key_Return);
-        QVERIFY(dialog.parts_button->hasFocus());
+        dialog.labor_box->setFocus();
+        QTest::keyClick(dialog.labor_box, Qt::Key_Return);
+        QVERIFY(dialog.done_button->hasFocus());
     }
 };
 

@@ -43,7 +43,7 @@ house_list labour() {
 }
 
 user_list_window& open(const house_list& list) {
-    main_window::get().box1_click(list.entry);
+    main_window::get().choose_materials_entry(list.entry);
     user_list_window* w = list.loaded();
     if (!w) qFatal("list window not opened");
     return *w;
@@ -51,10 +51,10 @@ user_list_window& open(const house_list& list) {
 
 void type_row(user_list_window& w, const QString& description, const QString& qty, const QString& label,
               const QString& cost) {
-    w.Text1->setText(description);
-    w.Text2->setText(qty);
-    w.Text3->setText(label);
-    w.Text4->setText(cost);
+    w.description_box->setText(description);
+    w.quantity_box->setText(qty);
+    w.unit_label_box->setText(label);
+    w.unit_cost_box->setText(cost);
 }
 
 QString grid_row(const user_list_window& w, int row) {
@@ -152,10 +152,11 @@ private slots:
             QCOMPARE(button->text(), QString::fromUtf8(text));
             QVERIFY(!button->autoDefault() && !button->isDefault());
         }
-        for (QLineEdit* box : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6})
+        for (QLineEdit* box :
+             {w.description_box, w.quantity_box, w.unit_label_box, w.unit_cost_box, w.row_box, w.total_box})
             QCOMPARE(bool(box->alignment() & Qt::AlignRight), right_aligned.contains(box->objectName()));
-        QCOMPARE(w.Picture1->objectName(), QStringLiteral("Picture1"));
-        QCOMPARE(w.Picture1->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(w.panel_picture->objectName(), QStringLiteral("Picture1"));
+        QCOMPARE(w.panel_picture->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(w.focusWidget());
         QCOMPARE(w.focusWidget()->objectName(), tab_order.first());
         QCOMPARE(tab_chain(w, w.focusWidget()), tab_order);
@@ -165,9 +166,11 @@ private slots:
         fx->use_sample_cost_file();
         main_window::show_it();
         user_list_window& w = open(labour());
-        w.Text1->setFocus();
-        const std::pair<const char*, QWidget*> typed[] = {
-            {"Framing crew", w.Text2}, {"16", w.Text3}, {"hrs", w.Text4}, {"42.5", w.button_add}};
+        w.description_box->setFocus();
+        const std::pair<const char*, QWidget*> typed[] = {{"Framing crew", w.quantity_box},
+                                                          {"16", w.unit_label_box},
+                                                          {"hrs", w.unit_cost_box},
+                                                          {"42.5", w.button_add}};
         for (const auto& [text, next] : typed) {
             QWidget* box = w.focusWidget();
             QTest::keyClicks(box, text);
@@ -177,11 +180,11 @@ private slots:
         QTest::keyClick(w.button_add, Qt::Key_Return);
         QCOMPARE(stored_rows(estimate_module::estimate().labor_mat_items, 1), QStringList{"Framing crew|16|hrs|42.5"});
         QCOMPARE(grid_row(w, 1), QStringLiteral("Framing crew|16|hrs|$42.50|$680.00"));
-        QCOMPARE(w.Text6->text(), QStringLiteral("$680.00"));
-        QCOMPARE(w.Text5->text(), QStringLiteral("2"));
-        QCOMPARE(w.focusWidget(), w.Text1);
+        QCOMPARE(w.total_box->text(), QStringLiteral("$680.00"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("2"));
+        QCOMPARE(w.focusWidget(), w.description_box);
         // Enter in the row box and the total box moves nowhere.
-        for (QLineEdit* box : {w.Text5, w.Text6}) {
+        for (QLineEdit* box : {w.row_box, w.total_box}) {
             box->setFocus();
             QTest::keyClick(box, Qt::Key_Return);
             QCOMPARE(w.focusWidget(), box);
@@ -215,12 +218,12 @@ private slots:
         main_window::show_it();
         user_list_window& w = open(list);
         QCOMPARE(grid_row(w, 1), loaded_row);
-        QCOMPARE(w.Text6->text(), loaded_total);
+        QCOMPARE(w.total_box->text(), loaded_total);
         QCOMPARE(e.*list.total, 2500.0f);
 
         fx->doubles.busy.set_busy(true);
         type_row(w, QStringLiteral("Tie"), QStringLiteral("4"), QStringLiteral("ea"), QStringLiteral("0.5"));
-        w.Text5->clear();
+        w.row_box->clear();
         w.button_add->click();
         QCOMPARE(fx->doubles.busy.busy(), busy_after_add);
         QCOMPARE(grid_row(w, 2), QStringLiteral("Tie|4|ea|$0.50|$2.00"));
@@ -240,7 +243,7 @@ private slots:
         QCOMPARE(e.*list.total, 0.0f);
         QVERIFY((e.*list.items)[1][1].isEmpty());
         QCOMPARE(grid_row(w, 1), QStringLiteral(" | | | | "));
-        QCOMPARE(w.focusWidget(), w.Text1);
+        QCOMPARE(w.focusWidget(), w.description_box);
     }
 
     void operations_through_the_window() {
@@ -248,7 +251,7 @@ private slots:
         house_estimate& e = estimate_module::estimate();
         main_window::show_it();
         user_list_window& w = open(materials());
-        QCOMPARE(w.Text5->text(), QStringLiteral("1"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("1"));
         const char* rows[][4] = {
             {"Gravel", "2", "yd", "10.5"}, {"Sand", "4", "yd", "7.25"}, {"Cement", "10", "bag", "12"}};
         for (const auto& r : rows) {
@@ -257,35 +260,35 @@ private slots:
             w.button_add->click();
         }
         QCOMPARE(e.materails_total, 170.0f);
-        QCOMPARE(w.Text5->text(), QStringLiteral("4"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("4"));
 
-        w.Text5->setText(QStringLiteral("2"));
+        w.row_box->setText(QStringLiteral("2"));
         w.button_edit->click();
-        QCOMPARE(w.Text1->text(), QStringLiteral("Sand"));
-        QCOMPARE(w.focusWidget(), w.Text1);
-        w.Text2->setText(QStringLiteral("6"));
+        QCOMPARE(w.description_box->text(), QStringLiteral("Sand"));
+        QCOMPARE(w.focusWidget(), w.description_box);
+        w.quantity_box->setText(QStringLiteral("6"));
         w.button_add->click();
         QCOMPARE(stored_rows(e.materails_items, 2).last(), QStringLiteral("Sand|6|yd|7.25"));
         QCOMPARE(e.materails_total, 184.5f);
 
-        w.Text5->setText(QStringLiteral("1"));
+        w.row_box->setText(QStringLiteral("1"));
         type_row(w, QStringLiteral("Lath"), QStringLiteral("3"), QStringLiteral("roll"), QStringLiteral("2.5"));
         w.button_insert->click();
         QCOMPARE(stored_rows(e.materails_items, 4),
                  (QStringList{"Lath|3|roll|2.5", "Gravel|2|yd|10.5", "Sand|6|yd|7.25", "Cement|10|bag|12"}));
-        QCOMPARE(w.Text6->text(), QStringLiteral("192.00"));
+        QCOMPARE(w.total_box->text(), QStringLiteral("192.00"));
         QCOMPARE(grid_row(w, 1), QStringLiteral("Lath|3|roll|2.50|7.50"));
 
-        w.Text5->setText(QStringLiteral("3"));
+        w.row_box->setText(QStringLiteral("3"));
         w.button_delete->click();
         QCOMPARE(stored_rows(e.materails_items, 4),
                  (QStringList{"Lath|3|roll|2.5", "Gravel|2|yd|10.5", "Cement|10|bag|12", "|||"}));
         QCOMPARE(e.materails_total, 148.5f);
-        QCOMPARE(w.Text6->text(), QStringLiteral(" "));
+        QCOMPARE(w.total_box->text(), QStringLiteral(" "));
         QCOMPARE(grid_row(w, 4), QStringLiteral(" | | | | "));
 
         // A number too large to read: the error's own text under the program's title.
-        w.Text5->setText(QStringLiteral("4"));
+        w.row_box->setText(QStringLiteral("4"));
         type_row(w, QStringLiteral("Odd"), QStringLiteral("1e400"), QStringLiteral("ea"), QStringLiteral("1"));
         fx->doubles.messages.expect(Answer::ok);
         w.button_add->click();
@@ -300,9 +303,9 @@ private slots:
         QVERIFY(!materials_list_window::loaded());
         user_list_window& again = open(materials());
         QCOMPARE(grid_row(again, 1), QStringLiteral("Lath|3|roll|$3|$8"));
-        QCOMPARE(again.Text6->text(), QStringLiteral("$149"));
-        QCOMPARE(again.Text5->text(), QStringLiteral("4"));
-        QCOMPARE(again.Text1->text(), QString());
+        QCOMPARE(again.total_box->text(), QStringLiteral("$149"));
+        QCOMPARE(again.row_box->text(), QStringLiteral("4"));
+        QCOMPARE(again.description_box->text(), QString());
     }
 
     void an_open_list_is_only_brought_forward() {
@@ -317,9 +320,9 @@ private slots:
         QCOMPARE(w.grid_text(1, 1), QString()); // no load ran
         QVERIFY(!fx->doubles.busy.busy());      // and the pointer is back all the same
         // The operations read the list as it is now.
-        w.Text5->setText(QStringLiteral("1"));
+        w.row_box->setText(QStringLiteral("1"));
         w.button_edit->click();
-        QCOMPARE(w.Text1->text(), QStringLiteral("Helper"));
+        QCOMPARE(w.description_box->text(), QStringLiteral("Helper"));
     }
 
     void estimate_file_carries_the_lists_the_windows_changed() {
@@ -331,7 +334,7 @@ private slots:
         m.button_add->click();
         type_row(m, QStringLiteral("Rebar #4"), QStringLiteral("1,200"), QStringLiteral("ft"), QStringLiteral(".35"));
         m.button_add->click();
-        m.Text5->setText(QStringLiteral("1"));
+        m.row_box->setText(QStringLiteral("1"));
         type_row(m, QStringLiteral(" Anchor bolts"), QStringLiteral("40"), QStringLiteral(" "), QStringLiteral("1.1"));
         m.button_insert->click();
         user_list_window& l = open(labour());
@@ -339,7 +342,7 @@ private slots:
         l.button_add->click();
         type_row(l, QStringLiteral("Haul"), QStringLiteral("2"), QStringLiteral("loads"), QStringLiteral("75"));
         l.button_add->click();
-        l.Text5->setText(QStringLiteral("1"));
+        l.row_box->setText(QStringLiteral("1"));
         l.button_delete->click();
         const QStringList materials_rows{" Anchor bolts|40| |1.1", "Nails, 16d|3|box|45", "Rebar #4|1200|ft|0.35"};
         const QStringList labour_rows{"Haul|2|loads|75"};
@@ -381,7 +384,7 @@ private slots:
         test_support::flush_deleted_windows();
         user_list_window& shown = open(materials());
         QCOMPARE(grid_row(shown, 3), QStringLiteral("Rebar #4|1200|ft|$|$420"));
-        QCOMPARE(shown.Text6->text(), QStringLiteral("$599"));
+        QCOMPARE(shown.total_box->text(), QStringLiteral("$599"));
         QCOMPARE(e.materails_total, 599.0f);
     }
 };

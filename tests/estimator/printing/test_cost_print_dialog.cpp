@@ -270,12 +270,12 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("print_cost"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Print cost"));
         QCOMPARE(w.size(), QSize(221, 150));
-        QCOMPARE(w.Option3->text(), QStringLiteral("Blank worksheet"));
-        QCOMPARE(w.Option4->text(), QStringLiteral("Worksheet with costs"));
-        QVERIFY(w.Option4->isChecked() && !w.Option3->isChecked());
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Print"));
-        QCOMPARE(w.Command2->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
+        QCOMPARE(w.blank_option->text(), QStringLiteral("Blank worksheet"));
+        QCOMPARE(w.with_costs_option->text(), QStringLiteral("Worksheet with costs"));
+        QVERIFY(w.with_costs_option->isChecked() && !w.blank_option->isChecked());
+        QCOMPARE(w.print_button->text(), QStringLiteral("&Print"));
+        QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.print_button));
         // Shown again while open: no load, so the pointer stays as the opener left it.
         test_support::find_control<QPushButton>(prices, QStringLiteral("print"))->click();
         QVERIFY(fx->doubles.busy.busy());
@@ -286,7 +286,7 @@ private slots:
         cost_print_dialog& w = cost_print_dialog::show_it();
         fx->doubles.busy.set_busy(true);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const test_support::ShownMessage& asked = fx->doubles.messages.shown[0];
@@ -311,9 +311,9 @@ private slots:
     void the_blank_worksheet() {
         fill_costs(estimate_module::costs());
         cost_print_dialog& w = cost_print_dialog::show_it();
-        QTest::mouseClick(w.Option3, Qt::LeftButton);
+        QTest::mouseClick(w.blank_option, Qt::LeftButton);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         const QStringList lines = shown_document(fx->doubles.printer.documents.at(0));
         for (qsizetype i = 0; i < std::min(lines.size(), blank_worksheet.size()); ++i)
             QCOMPARE(lines[i], blank_worksheet[i]);
@@ -330,7 +330,7 @@ private slots:
         p.set_scale_left(-220);
         cost_print_dialog& w = cost_print_dialog::show_it();
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         for (const test_support::RecordedLine& line : fx->doubles.printer.documents.at(0).pages[0]) {
             QCOMPARE(line.font_name, QStringLiteral("Arial"));
             QCOMPARE(line.font_size, 9.0);
@@ -344,11 +344,11 @@ private slots:
 
     void neither_choice_is_told_and_prints_nothing() {
         cost_print_dialog& w = cost_print_dialog::show_it();
-        w.Option4->setAutoExclusive(false);
-        w.Option4->setChecked(false);
+        w.with_costs_option->setAutoExclusive(false);
+        w.with_costs_option->setChecked(false);
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         const test_support::ShownMessage& told = fx->doubles.messages.shown[1];
         QCOMPARE(told.text, QStringLiteral("Must choose blank worksheet or worksheet with cost."));
@@ -364,7 +364,7 @@ private slots:
         fx->doubles.printer.fail_on_line = 10;
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         const test_support::RecordedDocument& doc = fx->doubles.printer.documents.at(0);
         QVERIFY(doc.aborted && !doc.ended);
         QCOMPARE(shown_document(doc).size(), 9);
@@ -379,7 +379,7 @@ private slots:
         cost_print_dialog& w = cost_print_dialog::show_it();
         fx->doubles.printer.refuse_documents = true;
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
@@ -387,7 +387,7 @@ private slots:
 
     void exit_prints_nothing() {
         cost_print_dialog& w = cost_print_dialog::show_it();
-        click(w.Command2);
+        click(w.exit_button);
         QVERIFY(w.unloaded());
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(fx->doubles.messages.shown.empty());

@@ -88,7 +88,7 @@ print_dialog& open_dialog() {
 }
 
 void click_print(print_dialog& w) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.print_button, Qt::LeftButton);
 }
 
 } // namespace
@@ -107,37 +107,41 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("Form3"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Print "));
         QCOMPARE(w.size(), QSize(321, 371));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Miller residence"));
-        QCOMPARE(w.Label10->text(), QStringLiteral("Monday, December 14, 2026"));
+        QCOMPARE(w.project_name_value->text(), QStringLiteral("Miller residence"));
+        QCOMPARE(w.date_value->text(), QStringLiteral("Monday, December 14, 2026"));
         QCOMPARE(estimate_print_run().print_date, QStringLiteral("Monday, December 14, 2026"));
         const QList<QPair<QLabel*, QString>> values = {
-            {w.Label3, "Dana Miller"}, {w.Label4, "1204 Cedar Lane"}, {w.Label5, "Springfield"},  {w.Label6, "OR"},
-            {w.Label7, "97477"},       {w.Label8, "541-555-0134"},    {w.Label19, "541-555-0135"}};
+            {w.customer_value, "Dana Miller"}, {w.address_value, "1204 Cedar Lane"},
+            {w.city_value, "Springfield"},     {w.state_value, "OR"},
+            {w.zip_code_value, "97477"},       {w.phone_value, "541-555-0134"},
+            {w.fax_value, "541-555-0135"}};
         for (const auto& [label, text] : values)
             QCOMPARE(label->text(), text);
-        const QList<QPair<QLabel*, QString>> titles = {{w.Label11, "Project name"},
-                                                       {w.Label12, "Today's date"},
-                                                       {w.Label13, "Customer's name"},
-                                                       {w.Label14, "Address"},
-                                                       {w.Label15, "City"},
-                                                       {w.Label16, "State"},
-                                                       {w.Label17, "Zip code"},
-                                                       {w.Label18, "Phone"},
-                                                       {w.Label2, "Fax"},
-                                                       {w.Label20, "Print options"},
-                                                       {w.Label9, "Number of line feeds from top of page."}};
+        const QList<QPair<QLabel*, QString>> titles = {{w.project_name_title, "Project name"},
+                                                       {w.date_title, "Today's date"},
+                                                       {w.customer_title, "Customer's name"},
+                                                       {w.address_title, "Address"},
+                                                       {w.city_title, "City"},
+                                                       {w.state_title, "State"},
+                                                       {w.zip_code_title, "Zip code"},
+                                                       {w.phone_title, "Phone"},
+                                                       {w.fax_title, "Fax"},
+                                                       {w.options_caption_label, "Print options"},
+                                                       {w.line_feeds_label, "Number of line feeds from top of page."}};
         for (const auto& [label, text] : titles)
             QCOMPARE(label->text(), text);
-        const QList<QPair<QRadioButton*, QString>> options = {{w.Option1, "Print date"},    {w.Option2, "No date"},
-                                                              {w.Option5, "Print address"}, {w.Option6, "No address"},
-                                                              {w.Option7, "Project name"},  {w.Option8, "No project"}};
+        const QList<QPair<QRadioButton*, QString>> options = {
+            {w.print_date_option, "Print date"},       {w.no_date_option, "No date"},
+            {w.print_address_option, "Print address"}, {w.no_address_option, "No address"},
+            {w.print_project_option, "Project name"},  {w.no_project_option, "No project"}};
         for (const auto& [option, text] : options)
             QCOMPARE(option->text(), text);
-        QVERIFY(w.Option1->isChecked() && w.Option5->isChecked() && w.Option7->isChecked());
-        QCOMPARE(w.Text1->text(), QString());
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Print"));
-        QCOMPARE(w.Command3->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
+        QVERIFY(w.print_date_option->isChecked() && w.print_address_option->isChecked() &&
+                w.print_project_option->isChecked());
+        QCOMPARE(w.line_feeds_box->text(), QString());
+        QCOMPARE(w.print_button->text(), QStringLiteral("&Print"));
+        QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.print_button));
         // The load leaves the printer at Arial 9 point, bold from the heading's setting.
         QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Arial"));
         QCOMPARE(fx->doubles.printer.font_size(), 9.0);
@@ -147,19 +151,20 @@ private slots:
 
     void the_three_choices_are_independent() {
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option2, Qt::LeftButton);
-        QVERIFY(w.Option2->isChecked());
-        QVERIFY(w.Option5->isChecked());
-        QVERIFY(w.Option7->isChecked());
-        QTest::mouseClick(w.Option8, Qt::LeftButton);
-        QVERIFY(w.Option2->isChecked() && w.Option5->isChecked() && w.Option8->isChecked());
-        QVERIFY(!w.Option1->isChecked() && !w.Option7->isChecked());
+        QTest::mouseClick(w.no_date_option, Qt::LeftButton);
+        QVERIFY(w.no_date_option->isChecked());
+        QVERIFY(w.print_address_option->isChecked());
+        QVERIFY(w.print_project_option->isChecked());
+        QTest::mouseClick(w.no_project_option, Qt::LeftButton);
+        QVERIFY(w.no_date_option->isChecked() && w.print_address_option->isChecked() &&
+                w.no_project_option->isChecked());
+        QVERIFY(!w.print_date_option->isChecked() && !w.print_project_option->isChecked());
     }
 
     void print_prints_the_whole_estimate_and_closes() {
         fill_small_estimate();
         print_dialog& w = open_dialog();
-        w.Text1->setText(QStringLiteral("2"));
+        w.line_feeds_box->setText(QStringLiteral("2"));
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
@@ -188,21 +193,21 @@ private slots:
         test_support::flush_deleted_windows();
         // Opened again: defaults and an empty box.
         print_dialog& again = open_dialog();
-        QVERIFY(again.Option1->isChecked());
-        QCOMPARE(again.Text1->text(), QString());
+        QVERIFY(again.print_date_option->isChecked());
+        QCOMPARE(again.line_feeds_box->text(), QString());
     }
 
     void cancel_at_the_question_prints_nothing() {
         fill_small_estimate();
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option2, Qt::LeftButton);
-        w.Text1->setText(QStringLiteral("4"));
+        QTest::mouseClick(w.no_date_option, Qt::LeftButton);
+        w.line_feeds_box->setText(QStringLiteral("4"));
         fx->doubles.messages.expect(Answer::cancel);
         click_print(w);
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(print_dialog::loaded() && !w.unloaded());
-        QVERIFY(w.Option2->isChecked());
-        QCOMPARE(w.Text1->text(), QStringLiteral("4"));
+        QVERIFY(w.no_date_option->isChecked());
+        QCOMPARE(w.line_feeds_box->text(), QStringLiteral("4"));
         QCOMPARE(estimate_module::estimate().stucco_stucco_cost, 1.0f); // not even recomputed
     }
 
@@ -256,7 +261,7 @@ private slots:
 
     void a_line_feed_count_beyond_a_double_is_an_overflow() {
         print_dialog& w = open_dialog();
-        w.Text1->setText(QStringLiteral("1e400"));
+        w.line_feeds_box->setText(QStringLiteral("1e400"));
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
@@ -268,7 +273,7 @@ private slots:
     void a_page_of_line_feeds_pushes_the_heading_to_the_next_page() {
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
-        w.Text1->setText(QStringLiteral("500"));
+        w.line_feeds_box->setText(QStringLiteral("500"));
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         const QList<QStringList> pages = test_support::shown_pages(fx->doubles.printer.documents.at(0));
@@ -281,9 +286,9 @@ private slots:
     void options_leave_out_the_heading_block() {
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option2, Qt::LeftButton);
-        QTest::mouseClick(w.Option6, Qt::LeftButton);
-        QTest::mouseClick(w.Option8, Qt::LeftButton);
+        QTest::mouseClick(w.no_date_option, Qt::LeftButton);
+        QTest::mouseClick(w.no_address_option, Qt::LeftButton);
+        QTest::mouseClick(w.no_project_option, Qt::LeftButton);
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         QCOMPARE(shown_document(fx->doubles.printer.documents.at(0)),
@@ -295,19 +300,19 @@ private slots:
     void the_heading_reads_the_project_at_print_time_and_the_date_of_the_load() {
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option6, Qt::LeftButton);
+        QTest::mouseClick(w.no_address_option, Qt::LeftButton);
         fx->doubles.clock.date = QDate(2027, 1, 5);
         estimate_module::estimate().project_name_project_name = QStringLiteral("Miller garage");
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         QCOMPARE(shown_document(fx->doubles.printer.documents.at(0)).mid(0, 3),
                  (QStringList{"  ", "[50]Miller garage", "[50]Monday, December 14, 2026"}));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Miller residence"));
+        QCOMPARE(w.project_name_value->text(), QStringLiteral("Miller residence"));
     }
 
     void exit_closes_without_printing() {
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.exit_button, Qt::LeftButton);
         QVERIFY(w.unloaded());
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(fx->doubles.messages.shown.empty());
@@ -317,7 +322,7 @@ private slots:
         print_dialog& w = open_dialog();
         fx->doubles.printer.begin_document({});
         estimate_print_run().line_count = 65;
-        w.Nextpage();
+        w.turn_page_if_full();
         QCOMPARE(estimate_print_run().line_count, int16_t(0));
         QCOMPARE(fx->doubles.printer.documents[0].pages.size(), size_t(2));
     }

@@ -43,7 +43,7 @@ void use_cost_file_without_zero_prices(const test_support::ProgramFixture& fx) {
 void print_with_dialog(test_support::ProgramFixture& fx) {
     print_dialog& w = print_dialog::show_it();
     fx.doubles.messages.expect(Answer::ok);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.print_button, Qt::LeftButton);
     test_support::flush_deleted_windows();
 }
 
@@ -104,9 +104,9 @@ private slots:
         use_cost_file_without_zero_prices(*fx);
         auto print_worksheet = [&] {
             cost_print_dialog& w = cost_print_dialog::show_it();
-            if (blank) QTest::mouseClick(w.Option3, Qt::LeftButton);
+            if (blank) QTest::mouseClick(w.blank_option, Qt::LeftButton);
             fx->doubles.messages.expect(Answer::ok);
-            QTest::mouseClick(w.Command1, Qt::LeftButton);
+            QTest::mouseClick(w.print_button, Qt::LeftButton);
             test_support::flush_deleted_windows();
         };
         print_worksheet();

@@ -56,7 +56,7 @@ private slots:
         totals_window& w = totals_window::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         const QString expected = QStringLiteral("\t\t\t\tMiller house\r\n"
                                                 "\t\t\t\tTuesday, March 02, 2010\r\n"
                                                 "\t\t\t\t12 Oak St\r\n"
@@ -82,10 +82,10 @@ private slots:
         QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(estimate_module::estimate().estimate1_grand_total, 2610.0f);
         QCOMPARE(estimate_module::estimate().shared_grid_row, 1.0f);
-        QVERIFY(!w.Text6->isVisible());
+        QVERIFY(!w.per_square_foot_box->isVisible());
         // A second copy gives the same text.
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QCOMPARE(clipboard_now(), expected);
     }
 
@@ -96,9 +96,9 @@ private slots:
         // Changed after the load: a new footing price, a later day, a name typed into the box.
         estimate_module::costs().cost_concrete_footings_per_yard = 200;
         fx->doubles.clock.date = QDate(2011, 1, 1);
-        w.Text5->setText(QStringLiteral("Miller\thouse, phase 2"));
+        w.project_name_box->setText(QStringLiteral("Miller\thouse, phase 2"));
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         const QString text = clipboard_now();
         QVERIFY(
             text.startsWith(QStringLiteral("\t\t\t\tMiller house, phase 2\r\n\t\t\t\tTuesday, March 02, 2010\r\n")));
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(
             text.contains(QStringLiteral("\t\t\t\t\t\tTotals 960\t2,850\r\n\r\n\t\t\t\t\t\tGrand total  3,810\r\n")));
         // The window's own lines stay those of its load.
-        QCOMPARE(w.Text1->text(), QStringLiteral("$1,650"));
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$1,650"));
     }
 
     void a_failed_recompute_copies_nothing() {
@@ -117,7 +117,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QCOMPARE(clipboard_now(), QStringLiteral("before"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
@@ -138,7 +138,7 @@ private slots:
         totals_window& w = totals_window::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QCOMPARE(clipboard_now(), QStringLiteral("before"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text,
@@ -149,14 +149,14 @@ private slots:
 
     void copy_shows_the_cost_per_square_foot() {
         totals_window& w = totals_window::show_it();
-        QVERIFY(!w.Text6->isVisible());
+        QVERIFY(!w.per_square_foot_box->isVisible());
         estimate_module::estimate().form1_heating_cost = 900;
         estimate_module::estimate().project_name_square_feet = 9;
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QVERIFY(clipboard_now().endsWith(QStringLiteral("Grand total  900\r\n\t\t\tCost per square foot  \t$100.00")));
-        QVERIFY(w.Text6->isVisible());
-        QCOMPARE(w.Text6->text(), QStringLiteral("$100.00 per sq. ft."));
+        QVERIFY(w.per_square_foot_box->isVisible());
+        QCOMPARE(w.per_square_foot_box->text(), QStringLiteral("$100.00 per sq. ft."));
     }
 
     void copy_walks_the_lists_without_changing_their_totals() {
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(e.labor_mat_total, 430.0f);
         e.shared_grid_row = 57;
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QVERIFY(clipboard_now().contains(
             QStringLiteral("Painter\t\t\t10 hrs\t\t$35.00\t\t$350\r\nHelper\t\t\t4 hrs\t\t$20.00\t\t$80\r\n")));
         QCOMPARE(e.shared_grid_row, 3.0f);

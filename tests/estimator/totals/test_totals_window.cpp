@@ -34,11 +34,11 @@ const QStringList empty_closing_lines = {" ", "Materials total cost (User define
 
 // Double-clicks the short name in the list as a user does.
 void double_click(totals_window& window, const QString& short_name) {
-    const QList<QListWidgetItem*> found = window.List1->findItems(short_name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = window.short_name_list->findItems(short_name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(short_name));
-    const QPoint at = window.List1->visualItemRect(found.first()).center();
-    QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window.List1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = window.short_name_list->visualItemRect(found.first()).center();
+    QTest::mouseClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // A priced footing (12 yards, 12 bars of 30 inches, 200 horizontal feet) and stucco (3 yards).
@@ -73,16 +73,16 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("total1"));
         QCOMPARE(w.windowTitle(), QStringLiteral("View totals"));
         QCOMPARE(w.size(), QSize(561, 400));
-        QCOMPARE(w.Text4->text(), QStringLiteral("Tuesday, March 02, 2010"));
-        QCOMPARE(w.Text5->text(), QStringLiteral("Miller house"));
+        QCOMPARE(w.date_box->text(), QStringLiteral("Tuesday, March 02, 2010"));
+        QCOMPARE(w.project_name_box->text(), QStringLiteral("Miller house"));
         QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        QCOMPARE(w.Text1->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
-        QVERIFY(!w.Text6->isVisible());
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w.Command2->text(), QStringLiteral("&Copy"));
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
+        QVERIFY(!w.per_square_foot_box->isVisible());
+        QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.copy_button->text(), QStringLiteral("&Copy"));
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -111,7 +111,7 @@ private slots:
         estimate_module::estimate().stucco_yards = 1;
         main.view_totals->trigger();
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(items(totals_window::get().List1), QStringList{"Erase all totals"});
+        QCOMPARE(items(totals_window::get().short_name_list), QStringList{"Erase all totals"});
     }
 
     void the_load_recomputes_and_lists_the_totals() {
@@ -130,10 +130,10 @@ private slots:
                                                    "Materials total cost (User defined materials) \t\t\t\t$",
                                                    "Materials total cost (User defined labor) \t\t$",
                                                    "Materials total cost (General) \t\t\t$500\t\t$2,000"}));
-        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
-        QCOMPARE(w.Text1->text(), QStringLiteral("$3,765"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$1,460"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$5,225"));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$3,765"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$1,460"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$5,225"));
     }
 
     void cost_per_square_foot_box_data() {
@@ -157,9 +157,9 @@ private slots:
         estimate_module::estimate().form1_heating_cost = heating;
         estimate_module::estimate().project_name_square_feet = square_feet;
         totals_window& w = totals_window::show_it();
-        QCOMPARE(w.Text3->text(), grand_total);
-        QCOMPARE(w.Text6->isVisible(), shown);
-        if (shown) QCOMPARE(w.Text6->text(), text);
+        QCOMPARE(w.grand_total_box->text(), grand_total);
+        QCOMPARE(w.per_square_foot_box->isVisible(), shown);
+        if (shown) QCOMPARE(w.per_square_foot_box->text(), text);
     }
 
     void an_overflowing_cost_per_square_foot_ends_the_load() {
@@ -173,9 +173,9 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(fx->doubles.messages.shown[0].buttons, Buttons::ok);
         QCOMPARE(fx->doubles.messages.shown[0].title, QString());
-        QCOMPARE(w.Text3->text(), QStringLiteral("$900"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$900"));
         QCOMPARE(w.totals_box->count(), 0);
-        QCOMPARE(w.List1->count(), 0);
+        QCOMPARE(w.short_name_list->count(), 0);
         QVERIFY(w.isVisible());
     }
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
         QCOMPARE(items(w.totals_box), QStringList{"  #14 wire\t500 feet    \t\t\t$\t\t$"});
-        QCOMPARE(items(w.List1), QStringList{"14 wire"});
+        QCOMPARE(items(w.short_name_list), QStringList{"14 wire"});
     }
 
     // A failed recomputation leaves the stored figures as they were; the window must not pass them off as totals.
@@ -211,19 +211,19 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
-        QCOMPARE(w.Text1->text(), QString());
-        QCOMPARE(w.Text2->text(), QString());
-        QCOMPARE(w.Text3->text(), QString());
-        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(w.materials_total_box->text(), QString());
+        QCOMPARE(w.labor_total_box->text(), QString());
+        QCOMPARE(w.grand_total_box->text(), QString());
+        QVERIFY(!w.per_square_foot_box->isVisible());
         QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
         QVERIFY(totals_window::not_recomputed_text.contains(QStringLiteral("could not be recomputed")));
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
         QVERIFY(!fx->doubles.busy.busy());
         // The way out stays open: erasing lets the next recomputation succeed.
         fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
     }
 
     // A deletion forgets the stored totals even where the estimate cannot be listed again, so no stale figure
@@ -252,7 +252,7 @@ private slots:
     void double_clicking_a_short_name_deletes_that_item() {
         price_footing_and_stucco();
         totals_window& w = totals_window::show_it();
-        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
         double_click(w, QStringLiteral("Footing"));
         const house_estimate& e = estimate_module::estimate();
         QCOMPARE(e.footing_concrete_yards, 0.0f);
@@ -261,11 +261,11 @@ private slots:
         QCOMPARE(e.footing_included, int16_t(0));
         QCOMPARE(e.stucco_included, int16_t(1));
         QCOMPARE(items(w.totals_box), QStringList{"Stucco\t\t3 yards    \t\t\t$600\t\t$450"} + empty_closing_lines);
-        QCOMPARE(items(w.List1), (QStringList{"Stucco", "Erase all totals"}));
-        QVERIFY(w.List1->selectedItems().isEmpty());
-        QCOMPARE(w.Text1->text(), QStringLiteral("$450"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$600"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$1,050"));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Stucco", "Erase all totals"}));
+        QVERIFY(w.short_name_list->selectedItems().isEmpty());
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$450"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$600"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$1,050"));
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -287,9 +287,9 @@ private slots:
         QCOMPARE(items(w.totals_box).mid(0, 3),
                  (QStringList{"Plumbing (all)\t\t\t\t\t$40\t\t$80", "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
                               " "}));
-        QCOMPARE(items(w.List1), (QStringList{"Plumbing (all)", "1 abs", "Erase all totals"}));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Plumbing (all)", "1 abs", "Erase all totals"}));
         QCOMPARE(e.pluming_included, int16_t(1));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$120"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$120"));
     }
 
     void erase_all_totals_confirmed() {
@@ -299,7 +299,7 @@ private slots:
         e.project_name_square_feet = 10;
         e.project_name_project_name = QStringLiteral("Miller house");
         totals_window& w = totals_window::show_it();
-        QVERIFY(w.Text6->isVisible());
+        QVERIFY(w.per_square_foot_box->isVisible());
         fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
@@ -309,12 +309,12 @@ private slots:
         QCOMPARE(box.buttons, Buttons::ok_cancel);
         QCOMPARE(box.icon, Icon::none);
         QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        QCOMPARE(w.Text1->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
-        QVERIFY(!w.Text6->isVisible());
-        QCOMPARE(w.Text5->text(), QStringLiteral(" "));
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
+        QVERIFY(!w.per_square_foot_box->isVisible());
+        QCOMPARE(w.project_name_box->text(), QStringLiteral(" "));
         QCOMPARE(e.footing_concrete_yards, 0.0f);
         QCOMPARE(e.form1_heating_cost, 0.0f);
         QCOMPARE(e.stucco_included, int16_t(0));
@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(e.footing_included, int16_t(1));
         QCOMPARE(e.stucco_yards, 3.0f);
         QCOMPARE(items(w.totals_box), lines);
-        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$2,725"));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,725"));
     }
 
     void a_double_click_with_nothing_selected_only_reloads() {
@@ -341,10 +341,10 @@ private slots:
         totals_window& w = totals_window::show_it();
         // Changed after the load: only a reload shows it.
         estimate_module::estimate().stucco_yards = 4;
-        w.List1->clearSelection();
-        w.List1_DblClick();
+        w.short_name_list->clearSelection();
+        w.delete_chosen_item();
         QCOMPARE(estimate_module::estimate().footing_concrete_yards, 12.0f);
-        QCOMPARE(items(w.List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
         QCOMPARE(items(w.totals_box).at(3), QStringLiteral("Stucco\t\t4 yards    \t\t\t$800\t\t$600"));
     }
 
@@ -352,11 +352,12 @@ private slots:
         totals_window& w = totals_window::show_it();
         price_footing_and_stucco();
         QCOMPARE(&totals_window::show_it(), &w);
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        w.Command1->click();
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        w.exit_button->click();
         QVERIFY(!totals_window::loaded());
         test_support::flush_deleted_windows();
-        QCOMPARE(items(totals_window::show_it().List1), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(items(totals_window::show_it().short_name_list),
+                 (QStringList{"Footing", "Stucco", "Erase all totals"}));
     }
 };
 

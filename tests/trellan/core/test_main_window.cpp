@@ -112,8 +112,8 @@ private slots:
             QCOMPARE(row.unit.text(), QString(15, QLatin1Char(' ')));
         }
         // The list is filled all the same.
-        QCOMPARE(window.box1->count(), 19);
-        QCOMPARE(window.box1->item(18)->text(), QStringLiteral("Erase all materials"));
+        QCOMPARE(window.materials_box->count(), 19);
+        QCOMPARE(window.materials_box->item(18)->text(), QStringLiteral("Erase all materials"));
     }
 
     // A default file that ends early: what was read before the end stays, the rest stays 0, one message, and the
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(c.costform_framing_labor_per_foot, framing_labor);
         QCOMPARE(c.costform_stair_labor_per_foot, stair_labor);
         QCOMPARE(estimate_module::estimate().user_rows[0].name.text(), QString(15, QLatin1Char(' ')));
-        QCOMPARE(window.box1->count(), 19);
+        QCOMPARE(window.materials_box->count(), 19);
     }
 
     void start_with_the_sample_cost_file_names_the_user_rows() {
@@ -162,9 +162,9 @@ private slots:
             QCOMPARE(row.name.text(), QStringLiteral("User input     "));
             QCOMPARE(row.unit.text(), QString(15, QLatin1Char(' ')));
         }
-        QCOMPARE(window.box1->count(), 19);
-        QCOMPARE(window.box1->item(0)->text(), QStringLiteral("User Defined Materials"));
-        QCOMPARE(window.box1->item(2)->text(), QStringLiteral("Joist hangers\t\t$"));
+        QCOMPARE(window.materials_box->count(), 19);
+        QCOMPARE(window.materials_box->item(0)->text(), QStringLiteral("User Defined Materials"));
+        QCOMPARE(window.materials_box->item(2)->text(), QStringLiteral("Joist hangers\t\t$"));
     }
 
     // Each trade as the window shows it: the button, its caption, where it stands, its place in the Tab order,
@@ -230,7 +230,7 @@ private slots:
         auto* b = test_support::find_control<QPushButton>(main, button);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
-        QCOMPARE(b->parentWidget() == main.Picture1, on_picture);
+        QCOMPARE(b->parentWidget() == main.deck_picture, on_picture);
         using common::ui::twips;
         QCOMPARE(b->geometry(), QRect(twips(place.x()), twips(place.y()), twips(place.width()), twips(place.height())));
         QVERIFY(b->isFlat());
@@ -243,7 +243,7 @@ private slots:
             if (qobject_cast<QPushButton*>(w)) ++index;
         }
         QCOMPARE(index, tab);
-        if (tab == 12) QCOMPARE(b->nextInFocusChain(), static_cast<QWidget*>(main.box1));
+        if (tab == 12) QCOMPARE(b->nextInFocusChain(), static_cast<QWidget*>(main.materials_box));
         b->click();
         QCOMPARE(recorder.shown, QStringList{window});
 
@@ -375,7 +375,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.box1->setFocus();
+        main.materials_box->setFocus();
         QTest::keyClick(&main, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(recorder.shown, QStringList{QStringLiteral("costform")});
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(e.project_name_customer_name, project_shown ? QStringLiteral(" ") : QStringLiteral("Ada Byrne"));
         QCOMPARE(e.flojoist_included, int16_t(project_shown ? 0 : 1));
         QCOMPARE(e.flojoist_one_total_feet, project_shown ? 0.f : 96.f);
-        QCOMPARE(main.box1->item(4)->text(),
+        QCOMPARE(main.materials_box->item(4)->text(),
                  project_shown ? QStringLiteral("Nails\t\t\t$") : QStringLiteral("Nails\t\t\t$1,234"));
     }
 
@@ -453,13 +453,13 @@ private slots:
         QVERIFY(bolts.open(QIODevice::WriteOnly));
         bolts.write(lines.join('\n'));
         bolts.close();
-        QCOMPARE(main.box1->item(6)->text(), QStringLiteral("Bolts\t\t\t$"));
+        QCOMPARE(main.materials_box->item(6)->text(), QStringLiteral("Bolts\t\t\t$"));
         fx->doubles.dialogs.answer(bolts.fileName());
         main.load_estimate_file->trigger();
         QCOMPARE(estimate_module::estimate().form1_bolts_cost, 25.f);
-        QCOMPARE(main.box1->count(), 19);
-        QCOMPARE(main.box1->item(4)->text(), QStringLiteral("Nails\t\t\t$196"));
-        QCOMPARE(main.box1->item(6)->text(), QStringLiteral("Bolts\t\t\t$25"));
+        QCOMPARE(main.materials_box->count(), 19);
+        QCOMPARE(main.materials_box->item(4)->text(), QStringLiteral("Nails\t\t\t$196"));
+        QCOMPARE(main.materials_box->item(6)->text(), QStringLiteral("Bolts\t\t\t$25"));
     }
 
     // The two exit paths: every answer, with the texts and titles each path asks with. The estimate save is

@@ -113,7 +113,7 @@ class TestDeckGeneralItemDialog : public test_support::TrellanTestCase {
 private slots:
     void window_shape_and_enter_chain() {
         main_window& window = started();
-        window.box1_click(2);
+        window.choose_materials_entry(2);
         general_item_dialog& dialog = general_item_dialog::get();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.objectName(), QStringLiteral("form1"));
@@ -122,25 +122,28 @@ private slots:
         QCOMPARE(dialog.size(), QSize(198, 184)); // 2970 x 2760 twips
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         QVERIFY(dialog.font().bold());
-        QCOMPARE(dialog.Text1->font().pointSizeF(), 9.75);
-        QCOMPARE(dialog.Label2->text(), QStringLiteral(" Total cost $"));
-        QCOMPARE(dialog.Label1->text(), QStringLiteral(" Labor total $"));
-        QCOMPARE(dialog.parts_button->text(), QStringLiteral("&Done"));
-        QVERIFY(!dialog.Text4->isVisibleTo(&dialog));
-        QCOMPARE(dialog.Text4->text(), QStringLiteral(" User input"));
-        const std::pair<QLineEdit*, const char*> boxes[] = {
-            {dialog.Text1, "Text1"}, {dialog.partstext, "partstext"}, {dialog.Text2, "Text2"}, {dialog.Text3, "Text3"}};
+        QCOMPARE(dialog.name_box->font().pointSizeF(), 9.75);
+        QCOMPARE(dialog.cost_label->text(), QStringLiteral(" Total cost $"));
+        QCOMPARE(dialog.labor_label->text(), QStringLiteral(" Labor total $"));
+        QCOMPARE(dialog.done_button->text(), QStringLiteral("&Done"));
+        QVERIFY(!dialog.hidden_box->isVisibleTo(&dialog));
+        QCOMPARE(dialog.hidden_box->text(), QStringLiteral(" User input"));
+        const std::pair<QLineEdit*, const char*> boxes[] = {{dialog.name_box, "Text1"},
+                                                            {dialog.cost_box, "partstext"},
+                                                            {dialog.labor_box, "Text2"},
+                                                            {dialog.quantity_box, "Text3"}};
         for (const auto& [box, name] : boxes)
             QCOMPARE(test_support::find_control<QLineEdit>(dialog, QString::fromLatin1(name)), box);
-        QCOMPARE(dialog.Text1->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(dialog.name_box->focusPolicy(), Qt::ClickFocus);
         const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
         QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels off").arg(off.manhattanLength())));
 
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTRY_VERIFY(dialog.partstext->hasFocus()); // the name box is no tab stop
-        const QList<QWidget*> chain = {dialog.Text1, dialog.partstext, dialog.Text2, dialog.Text3, dialog.parts_button};
-        dialog.Text1->setFocus();
+        QTRY_VERIFY(dialog.cost_box->hasFocus()); // the name box is no tab stop
+        const QList<QWidget*> chain = {dialog.name_box, dialog.cost_box, dialog.labor_box, dialog.quantity_box,
+                                       dialog.done_button};
+        dialog.name_box->setFocus();
         for (qsizetype k = 1; k < chain.size(); ++k) {
             QTest::keyClick(chain[k - 1], Qt::Key_Return);
             QVERIFY2(chain[k]->hasFocus(), qPrintable(chain[k]->objectName()));
@@ -170,29 +173,29 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         give_every_item_numbers(e);
         deck_estimate expected = e;
-        window.box1_click(entry);
+        window.choose_materials_entry(entry);
         QCOMPARE(e.menu1_material_item_code, double(entry + 1));
         general_item_dialog& dialog = general_item_dialog::get();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.Text1->text(), name);
-        QCOMPARE(dialog.Label3->text(), unit);
-        QVERIFY(dialog.Text3->isVisibleTo(&dialog));
-        QCOMPARE(dialog.partstext->text(), QString::number(100 + entry));
-        QCOMPARE(dialog.Text2->text(), QString::number(10 + entry));
-        QCOMPARE(dialog.Text3->text(), QString::number(entry));
+        QCOMPARE(dialog.name_box->text(), name);
+        QCOMPARE(dialog.unit_label->text(), unit);
+        QVERIFY(dialog.quantity_box->isVisibleTo(&dialog));
+        QCOMPARE(dialog.cost_box->text(), QString::number(100 + entry));
+        QCOMPARE(dialog.labor_box->text(), QString::number(10 + entry));
+        QCOMPARE(dialog.quantity_box->text(), QString::number(entry));
 
-        dialog.partstext->setText(QStringLiteral("1,250.25"));
-        dialog.Text2->setText(QStringLiteral("340 dollars"));
-        dialog.Text3->setText(QStringLiteral("12.5"));
-        dialog.parts_button->click();
+        dialog.cost_box->setText(QStringLiteral("1,250.25"));
+        dialog.labor_box->setText(QStringLiteral("340 dollars"));
+        dialog.quantity_box->setText(QStringLiteral("12.5"));
+        dialog.done_button->click();
         QVERIFY(!general_item_dialog::loaded());
         expected.menu1_material_item_code = entry + 1;
         expected.*cost = 1250.25f;
         expected.*labor = 340;
         expected.*qty = 12.5f;
         QCOMPARE(difference_from(expected), QString());
-        QVERIFY(window.box1->item(entry)->text().startsWith(name + QLatin1Char('\t')));
-        QVERIFY(window.box1->item(entry)->text().endsWith(QStringLiteral("\t$1,250")));
+        QVERIFY(window.materials_box->item(entry)->text().startsWith(name + QLatin1Char('\t')));
+        QVERIFY(window.materials_box->item(entry)->text().endsWith(QStringLiteral("\t$1,250")));
     }
 
     // Each box shows its own number (a 0 as an empty box), and "&Done" without a change keeps every number.
@@ -219,10 +222,10 @@ private slots:
         e.form1_stain_cost = cost;
         e.form1_stain_labor = labor;
         e.form1_stain_qty = qty;
-        window.box1_click(9); // Stain
+        window.choose_materials_entry(9); // Stain
         general_item_dialog& dialog = general_item_dialog::get();
-        QCOMPARE((QStringList{dialog.partstext->text(), dialog.Text2->text(), dialog.Text3->text()}), shown);
-        dialog.parts_button->click();
+        QCOMPARE((QStringList{dialog.cost_box->text(), dialog.labor_box->text(), dialog.quantity_box->text()}), shown);
+        dialog.done_button->click();
         // Compared as doubles: every digit kept, not only the seven shown.
         QCOMPARE(double(e.form1_stain_cost), double(cost));
         QCOMPARE(double(e.form1_stain_labor), double(labor));
@@ -235,12 +238,12 @@ private slots:
         e.form1_bolts_cost = 100;
         e.form1_bolts_labor = 25;
         e.form1_bolts_qty = 3;
-        window.box1_click(6); // Bolts
+        window.choose_materials_entry(6); // Bolts
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.partstext->setText(QStringLiteral("12 followed by letters"));
-        dialog.Text2->setText(QString());
-        dialog.Text3->setText(QStringLiteral("abc"));
-        dialog.parts_button->click();
+        dialog.cost_box->setText(QStringLiteral("12 followed by letters"));
+        dialog.labor_box->setText(QString());
+        dialog.quantity_box->setText(QStringLiteral("abc"));
+        dialog.done_button->click();
         QCOMPARE(e.form1_bolts_cost, 12.0f);
         QCOMPARE(e.form1_bolts_labor, 0.0f);
         QCOMPARE(e.form1_bolts_qty, 0.0f);
@@ -253,24 +256,24 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         give_every_item_numbers(e);
         const deck_estimate before = e;
-        window.box1_click(2); // Joist hangers
+        window.choose_materials_entry(2); // Joist hangers
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.partstext->setText(QStringLiteral("999"));
-        window.box1_click(4); // Nails
+        dialog.cost_box->setText(QStringLiteral("999"));
+        window.choose_materials_entry(4); // Nails
         QCOMPARE(&general_item_dialog::get(), &dialog);
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("Nails"));
-        QCOMPARE(dialog.Label3->text(), QStringLiteral("Total Lbs."));
-        QCOMPARE(dialog.partstext->text(), QStringLiteral("104"));
-        QCOMPARE(dialog.Text2->text(), QStringLiteral("14"));
-        QCOMPARE(dialog.Text3->text(), QStringLiteral("4"));
-        dialog.Text2->setText(QStringLiteral("55"));
+        QCOMPARE(dialog.name_box->text(), QStringLiteral("Nails"));
+        QCOMPARE(dialog.unit_label->text(), QStringLiteral("Total Lbs."));
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("104"));
+        QCOMPARE(dialog.labor_box->text(), QStringLiteral("14"));
+        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("4"));
+        dialog.labor_box->setText(QStringLiteral("55"));
         {
             shown_windows recorder(fx->doubles);
-            window.box1_click(1);
+            window.choose_materials_entry(1);
             QCOMPARE(recorder.shown, QStringList{QStringLiteral("labor_mat")});
         }
         QCOMPARE(e.menu1_material_item_code, 2.0);
-        dialog.parts_button->click();
+        dialog.done_button->click();
         deck_estimate expected = before;
         expected.menu1_material_item_code = 2;
         expected.form1_nails_labor = 55;
@@ -306,9 +309,9 @@ private slots:
         e.form1_store_bought_piers_cost = 450;
         e.form1_store_bought_piers_labor = 120;
         e.form1_store_bought_piers_qty = 6;
-        window.box1_click(14); // Store bought piers
+        window.choose_materials_entry(14); // Store bought piers
         general_item_dialog& dialog = general_item_dialog::get();
-        dialog.Text3->setText(QStringLiteral("8"));
+        dialog.quantity_box->setText(QStringLiteral("8"));
         if (change == QStringLiteral("new")) {
             fx->doubles.messages.answer_every_box();
             fx->doubles.messages.expect(Answer::ok);
@@ -323,13 +326,13 @@ private slots:
             common::hooks().estimate_replaced();
         } else {
             fx->doubles.messages.expect(Answer::ok);
-            window.box1_click(18);
+            window.choose_materials_entry(18);
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
-        QCOMPARE(dialog.partstext->text(), cost_shown);
-        QCOMPARE(dialog.Text2->text(), labor_shown);
-        QCOMPARE(dialog.Text3->text(), QStringLiteral("8"));
-        dialog.parts_button->click();
+        QCOMPARE(dialog.cost_box->text(), cost_shown);
+        QCOMPARE(dialog.labor_box->text(), labor_shown);
+        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("8"));
+        dialog.done_button->click();
         QCOMPARE(e.form1_store_bought_piers_cost, cost);
         QCOMPARE(e.form1_store_bought_piers_labor, labor);
         QCOMPARE(e.form1_store_bought_piers_qty, 8.0f);
@@ -337,8 +340,8 @@ private slots:
 
     void close_box_stores_nothing() {
         main_window& window = started();
-        window.box1_click(15); // Blueprints
-        general_item_dialog::get().partstext->setText(QStringLiteral("75"));
+        window.choose_materials_entry(15); // Blueprints
+        general_item_dialog::get().cost_box->setText(QStringLiteral("75"));
         general_item_dialog::get().close();
         QVERIFY(!general_item_dialog::loaded());
         QCOMPARE(estimate_module::estimate().form1_blueprints_cost, 0.0f);
@@ -367,9 +370,9 @@ private slots:
             }
             expected.form1_facia_wood_qty = 0;
         }
-        window.box1->setCurrentRow(18);
+        window.materials_box->setCurrentRow(18);
         fx->doubles.messages.expect(answer);
-        window.box1_click(18);
+        window.choose_materials_entry(18);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const auto& box = fx->doubles.messages.shown[0];
         QCOMPARE(box.text, QStringLiteral("Yes! I want to erase all materials. "));
@@ -377,9 +380,9 @@ private slots:
         QCOMPARE(box.buttons, Buttons::ok_cancel);
         QCOMPARE(box.icon, Icon::none);
         QCOMPARE(difference_from(expected), QString());
-        QCOMPARE(window.box1->count(), 19);
-        QVERIFY(window.box1->selectedItems().isEmpty());
-        QCOMPARE(window.box1->item(2)->text(),
+        QCOMPARE(window.materials_box->count(), 19);
+        QVERIFY(window.materials_box->selectedItems().isEmpty());
+        QCOMPARE(window.materials_box->item(2)->text(),
                  answer == Answer::ok ? QStringLiteral("Joist hangers\t\t$") : QStringLiteral("Joist hangers\t\t$102"));
     }
 
@@ -404,8 +407,8 @@ private slots:
         main_window& main = started();
         estimate_module::estimate().menu1_material_item_code = 7;
         shown_windows recorder(fx->doubles);
-        main.box1->setCurrentRow(3);
-        main.box1_click(entry);
+        main.materials_box->setCurrentRow(3);
+        main.choose_materials_entry(entry);
         QCOMPARE(estimate_module::estimate().menu1_material_item_code, code);
         if (window == QStringLiteral("form1")) {
             QVERIFY(general_item_dialog::loaded() && general_item_dialog::get().isVisible());
@@ -416,7 +419,7 @@ private slots:
         }
         QCOMPARE(recorder.busy_while_showing, busy);
         QVERIFY(!fx->doubles.busy.busy());
-        QVERIFY(main.box1->selectedItems().isEmpty());
+        QVERIFY(main.materials_box->selectedItems().isEmpty());
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -424,7 +427,7 @@ private slots:
     void list_window_not_built_yet() {
         main_window& main = started();
         openers().show.erase(QStringLiteral("Materails_deck"));
-        main.box1_click(0);
+        main.choose_materials_entry(0);
         QCOMPARE(estimate_module::estimate().menu1_material_item_code, 1.0);
         QVERIFY(!fx->doubles.busy.busy());
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -436,12 +439,13 @@ private slots:
     void a_mouse_click_opens_the_item_and_clears_the_selection() {
         main_window& main = started();
         for (int click = 0; click < 2; ++click) {
-            QListWidgetItem* item = main.box1->item(8);
-            QTest::mouseClick(main.box1->viewport(), Qt::LeftButton, {}, main.box1->visualItemRect(item).center());
+            QListWidgetItem* item = main.materials_box->item(8);
+            QTest::mouseClick(main.materials_box->viewport(), Qt::LeftButton, {},
+                              main.materials_box->visualItemRect(item).center());
             QVERIFY(general_item_dialog::loaded());
-            QCOMPARE(general_item_dialog::get().Text1->text(), QStringLiteral("Paint"));
-            QVERIFY(main.box1->selectedItems().isEmpty());
-            general_item_dialog::get().parts_button->click();
+            QCOMPARE(general_item_dialog::get().name_box->text(), QStringLiteral("Paint"));
+            QVERIFY(main.materials_box->selectedItems().isEmpty());
+            general_item_dialog::get().done_button->click();
         }
     }
 };

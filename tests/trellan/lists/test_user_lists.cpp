@@ -50,10 +50,10 @@ user_list_window& open(const deck_list& list, test_support::Doubles& doubles) {
 
 void type_row(user_list_window& w, const QString& description, const QString& qty, const QString& label,
               const QString& cost) {
-    w.Text1->setText(description);
-    w.Text2->setText(qty);
-    w.Text3->setText(label);
-    w.Text4->setText(cost);
+    w.description_box->setText(description);
+    w.quantity_box->setText(qty);
+    w.unit_label_box->setText(label);
+    w.unit_cost_box->setText(cost);
 }
 
 QString grid_row(const user_list_window& w, int row) {
@@ -157,9 +157,10 @@ private slots:
             {w.button_delete, "&Delete"}, {w.button_clearall, "Clea&r all"}, {w.button_exit, "&Exit"}};
         for (const auto& [button, text] : captions)
             QCOMPARE(button->text(), QString::fromUtf8(text));
-        for (QLineEdit* box : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6})
+        for (QLineEdit* box :
+             {w.description_box, w.quantity_box, w.unit_label_box, w.unit_cost_box, w.row_box, w.total_box})
             QVERIFY2(!(box->alignment() & Qt::AlignRight), qPrintable(box->objectName()));
-        QFrame* shown_panel = panel == QLatin1String("Shape1") ? w.Shape1 : w.Picture1;
+        QFrame* shown_panel = panel == QLatin1String("Shape1") ? w.panel_shape : w.panel_picture;
         QVERIFY(shown_panel);
         QCOMPARE(shown_panel->objectName(), panel);
         QCOMPARE(w.findChildren<QFrame*>(QStringLiteral("Picture1")).size() +
@@ -188,8 +189,8 @@ private slots:
         main_window::show_it();
         user_list_window& w = open(list, fx->doubles);
         QCOMPARE(grid_row(w, 1), QStringLiteral("Brick|2|ea|$1250.00|$2500.00"));
-        QCOMPARE(w.Text6->text(), QStringLiteral("$2500.00"));
-        QCOMPARE(w.Text5->text(), QStringLiteral("2"));
+        QCOMPARE(w.total_box->text(), QStringLiteral("$2500.00"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("2"));
         QCOMPARE(e.*list.total, 2500.0f);
 
         fx->doubles.busy.set_busy(true);
@@ -197,7 +198,7 @@ private slots:
         w.button_add->click();
         QVERIFY(fx->doubles.busy.busy()); // no deck window's Add restores the pointer
         QCOMPARE(grid_row(w, 2), QStringLiteral("Tie|4|ea|$.50|$2.00"));
-        QCOMPARE(w.Text6->text(), QStringLiteral("$2502.00"));
+        QCOMPARE(w.total_box->text(), QStringLiteral("$2502.00"));
         QCOMPARE(e.*list.total, 2502.0f);
 
         fx->doubles.messages.expect(Answer::cancel);
@@ -214,7 +215,7 @@ private slots:
         }
         QCOMPARE(e.*list.total, 0.0f);
         QVERIFY((e.*list.items)[1][1].isEmpty());
-        QCOMPARE(w.focusWidget(), w.Text1);
+        QCOMPARE(w.focusWidget(), w.description_box);
     }
 
     // What the windows store is what the estimate's totals count: the list total the window keeps and the one the
@@ -232,7 +233,7 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         main_window::show_it();
         user_list_window& w = open(list, fx->doubles);
-        QCOMPARE(w.Text5->text(), QStringLiteral("1"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("1"));
         // 2 x 10.5 + 4 x 7.25 + 10 x 12 = 21 + 29 + 120
         const char* rows[][4] = {
             {"Ledger", "2", "ea", "10.5"}, {"Joist hanger", "4", "ea", "7.25"}, {"Deck screws", "10", "box", "12"}};
@@ -242,30 +243,30 @@ private slots:
             w.button_add->click();
         }
         QCOMPARE(e.*list.total, 170.0f);
-        QCOMPARE(w.Text6->text(), QStringLiteral("$170.00"));
-        QCOMPARE(w.Text5->text(), QStringLiteral("4"));
+        QCOMPARE(w.total_box->text(), QStringLiteral("$170.00"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("4"));
         QCOMPARE(stored_rows(e.*list.items, 3),
                  (QStringList{"Ledger|2|ea|10.5", "Joist hanger|4|ea|7.25", "Deck screws|10|box|12"}));
 
         // Edit row 2, change its quantity to 6, store it back: 21 + 43.5 + 120.
-        w.Text5->setText(QStringLiteral("2"));
+        w.row_box->setText(QStringLiteral("2"));
         w.button_edit->click();
-        QCOMPARE(w.Text1->text(), QStringLiteral("Joist hanger"));
+        QCOMPARE(w.description_box->text(), QStringLiteral("Joist hanger"));
         QCOMPARE(grid_row(w, 2), QStringLiteral("Joist hanger|4|ea|$7.25|$29.00"));
-        w.Text2->setText(QStringLiteral("6"));
+        w.quantity_box->setText(QStringLiteral("6"));
         w.button_add->click();
         QCOMPARE(e.*list.total, 184.5f);
 
         // Delete and Insert draw with "####.00".
-        w.Text5->setText(QStringLiteral("1"));
+        w.row_box->setText(QStringLiteral("1"));
         w.button_delete->click();
         QCOMPARE(e.*list.total, 163.5f);
-        QCOMPARE(w.Text6->text(), QStringLiteral(" "));
+        QCOMPARE(w.total_box->text(), QStringLiteral(" "));
         QCOMPARE(grid_row(w, 1), QStringLiteral("Joist hanger|6|ea|7.25|43.50"));
         type_row(w, QStringLiteral("Post base"), QStringLiteral("2"), QStringLiteral("ea"), QStringLiteral("0.5"));
         w.button_insert->click();
         QCOMPARE(grid_row(w, 1), QStringLiteral("Post base|2|ea|.50|1.00"));
-        QCOMPARE(w.Text6->text(), QStringLiteral("164.50"));
+        QCOMPARE(w.total_box->text(), QStringLiteral("164.50"));
         QCOMPARE(e.*list.total, 164.5f);
 
         e.*list.total = 0;
@@ -287,14 +288,14 @@ private slots:
         store_row(e.*list.items, 2, "Rim joist", "2", "30");
         main_window::show_it();
         user_list_window& w = open(list, fx->doubles);
-        w.Text5->setText(QStringLiteral("7"));
+        w.row_box->setText(QStringLiteral("7"));
         type_row(w, QStringLiteral("Flashing"), QStringLiteral("3"), QStringLiteral("roll"), QStringLiteral("9"));
         w.button_add->click();
         QCOMPARE(stored_rows(e.*list.items, 4),
                  (QStringList{"Beam|1|ea|80", "Rim joist|2|ea|30", "Flashing|3|roll|9", "|||"}));
         QVERIFY((e.*list.items)[7][1].isEmpty());
         QCOMPARE(e.*list.total, 167.0f);
-        QCOMPARE(w.Text5->text(), QStringLiteral("4"));
+        QCOMPARE(w.row_box->text(), QStringLiteral("4"));
     }
 
     // A full list refuses an Insert rather than push row 100 out of sight.
@@ -309,7 +310,7 @@ private slots:
         const item_grid before = e.*list.items;
         main_window::show_it();
         user_list_window& w = open(list, fx->doubles);
-        w.Text5->setText(QStringLiteral("5"));
+        w.row_box->setText(QStringLiteral("5"));
         type_row(w, QStringLiteral("Extra"), QStringLiteral("1"), QStringLiteral("ea"), QStringLiteral("1"));
         fx->doubles.messages.expect(Answer::ok);
         w.button_insert->click();
@@ -332,7 +333,7 @@ private slots:
         store_row(e.*list.items, 4, "Kept", "1", "5");
         main_window::show_it();
         user_list_window& w = open(list, fx->doubles);
-        w.Text5->setText(QStringLiteral("1"));
+        w.row_box->setText(QStringLiteral("1"));
         w.button_delete->click();
         QCOMPARE(stored_rows(e.*list.items, 4), (QStringList{" |1|ea|3", " |1|ea|4", "Kept|1|ea|5", "|||"}));
         QCOMPARE(e.*list.total, 12.0f);
@@ -350,9 +351,9 @@ private slots:
         QCOMPARE(&open(list, fx->doubles), &w);
         QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(w.grid_text(1, 1), QString()); // no load ran
-        w.Text5->setText(QStringLiteral("1"));
+        w.row_box->setText(QStringLiteral("1"));
         w.button_edit->click();
-        QCOMPARE(w.Text1->text(), QStringLiteral("Helper"));
+        QCOMPARE(w.description_box->text(), QStringLiteral("Helper"));
         w.button_exit->click();
         test_support::flush_deleted_windows();
         QVERIFY(!list.loaded());

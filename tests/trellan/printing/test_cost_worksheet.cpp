@@ -211,14 +211,14 @@ private slots:
         QVERIFY(!fx->doubles.busy.busy()); // its load took the hourglass back
         QCOMPARE(w.objectName(), QStringLiteral("print_cost"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Print cost"));
-        QCOMPARE(w.Option3->text(), QStringLiteral("Blank worksheet"));
-        QCOMPARE(w.Option4->text(), QStringLiteral("Worksheet with costs"));
-        QVERIFY(!w.Option3->isChecked() && !w.Option4->isChecked());
-        QCOMPARE(w.Option3->parentWidget(), static_cast<QWidget*>(w.Picture1));
-        QCOMPARE(w.Option4->parentWidget(), static_cast<QWidget*>(w.Picture1));
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Print"));
-        QCOMPARE(w.Command2->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
+        QCOMPARE(w.blank_option->text(), QStringLiteral("Blank worksheet"));
+        QCOMPARE(w.with_costs_option->text(), QStringLiteral("Worksheet with costs"));
+        QVERIFY(!w.blank_option->isChecked() && !w.with_costs_option->isChecked());
+        QCOMPARE(w.blank_option->parentWidget(), static_cast<QWidget*>(w.choice_panel));
+        QCOMPARE(w.with_costs_option->parentWidget(), static_cast<QWidget*>(w.choice_panel));
+        QCOMPARE(w.print_button->text(), QStringLiteral("&Print"));
+        QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.print_button));
         // Shown again while open: no load, so the pointer stays as the opener left it.
         click(test_support::find_control<QPushButton>(*page, QStringLiteral("Command3")));
         QVERIFY(fx->doubles.busy.busy());
@@ -227,9 +227,9 @@ private slots:
 
     void cancel_prints_nothing_and_keeps_the_choice() {
         cost_print_dialog& w = cost_print_dialog::show_it();
-        click(w.Option4);
+        click(w.with_costs_option);
         fx->doubles.messages.expect(Answer::cancel);
-        click(w.Command1);
+        click(w.print_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const test_support::ShownMessage& asked = fx->doubles.messages.shown[0];
         QCOMPARE(asked.text, QStringLiteral("Make sure printer is ready, press OK to print."));
@@ -238,14 +238,14 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Print out cost"));
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
-        QVERIFY(w.Option4->isChecked() && !w.Option3->isChecked());
+        QVERIFY(w.with_costs_option->isChecked() && !w.blank_option->isChecked());
     }
 
     void neither_choice_asks_then_tells_and_prints_nothing() {
         cost_print_dialog& w = cost_print_dialog::show_it();
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Print out cost"));
         const test_support::ShownMessage& told = fx->doubles.messages.shown[1];
@@ -271,9 +271,9 @@ private slots:
         fill_every_deck_price(estimate_module::costs());
         const deck_unit_costs before = estimate_module::costs();
         cost_print_dialog& w = cost_print_dialog::show_it();
-        click(blank ? w.Option3 : w.Option4);
+        click(blank ? w.blank_option : w.with_costs_option);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.printer.documents.size(), size_t(1));
         const test_support::RecordedDocument& doc = fx->doubles.printer.documents[0];
@@ -296,9 +296,9 @@ private slots:
         test_support::find_control<QLineEdit>(*page, QStringLiteral("Text1"))->setText(QStringLiteral("9.99"));
         click(test_support::find_control<QPushButton>(*page, QStringLiteral("Command3")));
         cost_print_dialog& w = cost_print_dialog::get();
-        click(w.Option4);
+        click(w.with_costs_option);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         const QStringList lines = shown_document(fx->doubles.printer.documents.at(0));
         QCOMPARE(lines.at(5), QStringLiteral("[5]2x2 wood[22]00.85[40]2x4 wood[65]00.00"));
     }
@@ -313,11 +313,11 @@ private slots:
     void a_failing_printer_aborts_then_tells() {
         QFETCH(int, fail_on_line);
         cost_print_dialog& w = cost_print_dialog::show_it();
-        click(w.Option4);
+        click(w.with_costs_option);
         fx->doubles.printer.fail_on_line = fail_on_line;
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         const test_support::RecordedDocument& doc = fx->doubles.printer.documents.at(0);
         QVERIFY(doc.aborted && !doc.ended);
         QVERIFY(!fx->doubles.printer.open);
@@ -329,15 +329,15 @@ private slots:
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.title, QString());
         QVERIFY(!w.unloaded());
-        QVERIFY(w.Option4->isChecked());
+        QVERIFY(w.with_costs_option->isChecked());
     }
 
     void no_file_chosen_prints_nothing_and_stays() {
         cost_print_dialog& w = cost_print_dialog::show_it();
-        click(w.Option3);
+        click(w.blank_option);
         fx->doubles.printer.refuse_documents = true;
         fx->doubles.messages.expect(Answer::ok);
-        click(w.Command1);
+        click(w.print_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(!w.unloaded());
@@ -345,8 +345,8 @@ private slots:
 
     void exit_closes_without_printing() {
         cost_print_dialog& w = cost_print_dialog::show_it();
-        click(w.Option4);
-        click(w.Command2);
+        click(w.with_costs_option);
+        click(w.exit_button);
         QVERIFY(w.unloaded());
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(fx->doubles.messages.shown.empty());

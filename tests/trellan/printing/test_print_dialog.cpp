@@ -53,7 +53,7 @@ print_dialog& open_dialog() {
 }
 
 void click_print(print_dialog& w) {
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.print_button, Qt::LeftButton);
 }
 
 // A line of a hand-made document, by its letter: an item line "I" (counted, then the page check), a detail line
@@ -115,44 +115,47 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.objectName(), QStringLiteral("printbox"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Print"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Harbor view deck"));
-        QCOMPARE(w.Label10->text(), QStringLiteral("Monday, December 14, 2026"));
+        QCOMPARE(w.project_name_value->text(), QStringLiteral("Harbor view deck"));
+        QCOMPARE(w.date_value->text(), QStringLiteral("Monday, December 14, 2026"));
         QCOMPARE(estimate_module::estimate().printbox_print_date, QStringLiteral("Monday, December 14, 2026"));
         const QList<QPair<QLabel*, QString>> values = {
-            {w.Label3, "Lee Ortega"}, {w.Label4, "88 Shore Road"}, {w.Label5, "Astoria"},      {w.Label6, "OR"},
-            {w.Label7, "97103"},      {w.Label8, "503-555-0188"},  {w.Label19, "503-555-0189"}};
+            {w.customer_value, "Lee Ortega"}, {w.address_value, "88 Shore Road"},
+            {w.city_value, "Astoria"},        {w.state_value, "OR"},
+            {w.zip_code_value, "97103"},      {w.phone_value, "503-555-0188"},
+            {w.fax_value, "503-555-0189"}};
         for (const auto& [label, text] : values)
             QCOMPARE(label->text(), text);
-        const QList<QPair<QLabel*, QString>> titles = {{w.Label11, "Project name"},
-                                                       {w.Label12, "Today's date"},
-                                                       {w.Label13, "Customer's name"},
-                                                       {w.Label14, "Address"},
-                                                       {w.Label15, "City"},
-                                                       {w.Label16, "State"},
-                                                       {w.Label17, "Zip code"},
-                                                       {w.Label18, "Phone"},
-                                                       {w.Label2, "Fax"},
-                                                       {w.Label20, "Print out options"},
-                                                       {w.Label9, "Number of line feeds from top of page."}};
+        const QList<QPair<QLabel*, QString>> titles = {{w.project_name_title, "Project name"},
+                                                       {w.date_title, "Today's date"},
+                                                       {w.customer_title, "Customer's name"},
+                                                       {w.address_title, "Address"},
+                                                       {w.city_title, "City"},
+                                                       {w.state_title, "State"},
+                                                       {w.zip_code_title, "Zip code"},
+                                                       {w.phone_title, "Phone"},
+                                                       {w.fax_title, "Fax"},
+                                                       {w.options_caption_label, "Print out options"},
+                                                       {w.line_feeds_label, "Number of line feeds from top of page."}};
         for (const auto& [label, text] : titles)
             QCOMPARE(label->text(), text);
-        QCOMPARE(w.Label20->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QVERIFY(w.Label20->font().bold());
-        QCOMPARE(w.Label20->font().pointSizeF(), 12.0);
+        QCOMPARE(w.options_caption_label->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(w.options_caption_label->font().bold());
+        QCOMPARE(w.options_caption_label->font().pointSizeF(), 12.0);
         // Each pair in its own container, so that the three choices stand apart.
         const QList<std::tuple<QRadioButton*, QString, QString>> options = {
-            {w.Option1, "Print date", "Picture5"},    {w.Option2, "No date", "Picture5"},
-            {w.Option5, "Print address", "Picture4"}, {w.Option6, "No address", "Picture4"},
-            {w.Option7, "Project name", "Picture6"},  {w.Option8, "No project", "Picture6"}};
+            {w.print_date_option, "Print date", "Picture5"},       {w.no_date_option, "No date", "Picture5"},
+            {w.print_address_option, "Print address", "Picture4"}, {w.no_address_option, "No address", "Picture4"},
+            {w.print_project_option, "Project name", "Picture6"},  {w.no_project_option, "No project", "Picture6"}};
         for (const auto& [option, text, box] : options) {
             QCOMPARE(option->text(), text);
             QCOMPARE(option->parentWidget()->objectName(), box);
         }
-        QVERIFY(w.Option1->isChecked() && w.Option5->isChecked() && w.Option7->isChecked());
-        QCOMPARE(w.Text1->text(), QString());
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Print"));
-        QCOMPARE(w.Command3->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.Command1));
+        QVERIFY(w.print_date_option->isChecked() && w.print_address_option->isChecked() &&
+                w.print_project_option->isChecked());
+        QCOMPARE(w.line_feeds_box->text(), QString());
+        QCOMPARE(w.print_button->text(), QStringLiteral("&Print"));
+        QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.print_button));
         QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Arial"));
         QCOMPARE(fx->doubles.printer.font_size(), 9.0);
         QVERIFY(fx->doubles.printer.documents.empty());
@@ -165,39 +168,41 @@ private slots:
         estimate_module::estimate().project_name_city = QStringLiteral("Seaside");
         fx->doubles.clock.date = QDate(2027, 1, 5);
         open_dialog();
-        QCOMPARE(w.Label5->text(), QStringLiteral("Astoria"));
-        QCOMPARE(w.Label10->text(), QStringLiteral("Monday, December 14, 2026"));
+        QCOMPARE(w.city_value->text(), QStringLiteral("Astoria"));
+        QCOMPARE(w.date_value->text(), QStringLiteral("Monday, December 14, 2026"));
         QCOMPARE(estimate_module::estimate().printbox_print_date, QStringLiteral("Monday, December 14, 2026"));
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.exit_button, Qt::LeftButton);
         test_support::flush_deleted_windows();
         print_dialog& again = open_dialog();
-        QCOMPARE(again.Label5->text(), QStringLiteral("Seaside"));
-        QCOMPARE(again.Label10->text(), QStringLiteral("Tuesday, January 05, 2027"));
+        QCOMPARE(again.city_value->text(), QStringLiteral("Seaside"));
+        QCOMPARE(again.date_value->text(), QStringLiteral("Tuesday, January 05, 2027"));
         QCOMPARE(estimate_module::estimate().printbox_print_date, QStringLiteral("Tuesday, January 05, 2027"));
     }
 
     void an_empty_project_shows_blank_labels() {
         print_dialog& w = open_dialog();
-        for (QLabel* label : {w.Label1, w.Label3, w.Label4, w.Label5, w.Label6, w.Label7, w.Label8, w.Label19})
+        for (QLabel* label : {w.project_name_value, w.customer_value, w.address_value, w.city_value, w.state_value,
+                              w.zip_code_value, w.phone_value, w.fax_value})
             QCOMPARE(label->text(), QString());
-        QCOMPARE(w.Label10->text(), QStringLiteral("Monday, December 14, 2026"));
+        QCOMPARE(w.date_value->text(), QStringLiteral("Monday, December 14, 2026"));
     }
 
     void the_three_choices_are_independent() {
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option2, Qt::LeftButton);
-        QVERIFY(w.Option2->isChecked() && w.Option5->isChecked() && w.Option7->isChecked());
-        QTest::mouseClick(w.Option6, Qt::LeftButton);
-        QTest::mouseClick(w.Option8, Qt::LeftButton);
-        QVERIFY(w.Option2->isChecked() && w.Option6->isChecked() && w.Option8->isChecked());
-        QVERIFY(!w.Option1->isChecked());
-        QVERIFY(!w.Option5->isChecked());
-        QVERIFY(!w.Option7->isChecked());
+        QTest::mouseClick(w.no_date_option, Qt::LeftButton);
+        QVERIFY(w.no_date_option->isChecked() && w.print_address_option->isChecked() &&
+                w.print_project_option->isChecked());
+        QTest::mouseClick(w.no_address_option, Qt::LeftButton);
+        QTest::mouseClick(w.no_project_option, Qt::LeftButton);
+        QVERIFY(w.no_date_option->isChecked() && w.no_address_option->isChecked() && w.no_project_option->isChecked());
+        QVERIFY(!w.print_date_option->isChecked());
+        QVERIFY(!w.print_address_option->isChecked());
+        QVERIFY(!w.print_project_option->isChecked());
     }
 
     void exit_closes_without_printing() {
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(w.exit_button, Qt::LeftButton);
         QVERIFY(w.unloaded());
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(fx->doubles.messages.shown.empty());
@@ -234,8 +239,8 @@ private slots:
         QVERIFY(w.unloaded());
         test_support::flush_deleted_windows();
         print_dialog& again = open_dialog();
-        QVERIFY(again.Option1->isChecked());
-        QCOMPARE(again.Text1->text(), QString());
+        QVERIFY(again.print_date_option->isChecked());
+        QCOMPARE(again.line_feeds_box->text(), QString());
     }
 
     void the_header_as_chosen() {
@@ -254,9 +259,9 @@ private slots:
     void no_header_options_chosen() {
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option2, Qt::LeftButton);
-        QTest::mouseClick(w.Option6, Qt::LeftButton);
-        QTest::mouseClick(w.Option8, Qt::LeftButton);
+        QTest::mouseClick(w.no_date_option, Qt::LeftButton);
+        QTest::mouseClick(w.no_address_option, Qt::LeftButton);
+        QTest::mouseClick(w.no_project_option, Qt::LeftButton);
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         const QStringList printed = shown_document(fx->doubles.printer.documents.at(0));
@@ -270,15 +275,15 @@ private slots:
         fill_slab();
         estimate_module::estimate().printbox_line_count = 7;
         print_dialog& w = open_dialog();
-        QTest::mouseClick(w.Option2, Qt::LeftButton);
-        w.Text1->setText(QStringLiteral("4"));
+        QTest::mouseClick(w.no_date_option, Qt::LeftButton);
+        w.line_feeds_box->setText(QStringLiteral("4"));
         fx->doubles.messages.expect(Answer::cancel);
         click_print(w);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QVERIFY(fx->doubles.printer.documents.empty());
         QVERIFY(print_dialog::loaded() && !w.unloaded());
-        QVERIFY(w.Option2->isChecked());
-        QCOMPARE(w.Text1->text(), QStringLiteral("4"));
+        QVERIFY(w.no_date_option->isChecked());
+        QCOMPARE(w.line_feeds_box->text(), QStringLiteral("4"));
         QCOMPARE(estimate_module::estimate().slab_concrete_cost, 1.0f);
         QCOMPARE(estimate_module::estimate().printbox_line_count, int16_t(0));
     }
@@ -330,7 +335,7 @@ private slots:
         QFETCH(int, blank_lines);
         QCOMPARE(line_feed_count(typed), blank_lines);
         print_dialog& w = open_dialog();
-        w.Text1->setText(typed);
+        w.line_feeds_box->setText(typed);
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
@@ -345,7 +350,7 @@ private slots:
 
     void a_line_feed_count_beyond_a_double_is_an_overflow() {
         print_dialog& w = open_dialog();
-        w.Text1->setText(QStringLiteral("1e400"));
+        w.line_feeds_box->setText(QStringLiteral("1e400"));
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
@@ -359,7 +364,7 @@ private slots:
     void a_failing_printer_aborts_the_document_then_tells_and_can_print_again() {
         fill_slab();
         print_dialog& w = open_dialog();
-        w.Text1->setText(QStringLiteral("5"));
+        w.line_feeds_box->setText(QStringLiteral("5"));
         fx->doubles.printer.fail_on_line = 3;
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
@@ -435,11 +440,11 @@ private slots:
         print_dialog& w = open_dialog();
         QVERIFY(fx->doubles.printer.begin_document({}));
         estimate_module::estimate().printbox_line_count = 50;
-        w.Nextpage();
+        w.turn_page_if_full();
         QCOMPARE(estimate_module::estimate().printbox_line_count, int16_t(50));
         QCOMPARE(fx->doubles.printer.documents[0].pages.size(), size_t(1));
         estimate_module::estimate().printbox_line_count = 51;
-        w.Nextpage();
+        w.turn_page_if_full();
         QCOMPARE(estimate_module::estimate().printbox_line_count, int16_t(0));
         QCOMPARE(fx->doubles.printer.documents[0].pages.size(), size_t(2));
         QVERIFY(fx->doubles.printer.documents[0].pages[1].empty()); // it prints nothing itself
@@ -493,7 +498,7 @@ private slots:
 
     void the_print_asks_for_its_longest_page() {
         print_dialog& w = open_dialog();
-        w.Text1->setText(QStringLiteral("7"));
+        w.line_feeds_box->setText(QStringLiteral("7"));
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         const test_support::RecordedDocument& doc = fx->doubles.printer.documents.at(0);

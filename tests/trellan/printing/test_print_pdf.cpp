@@ -46,9 +46,9 @@ void fill_full_deck_estimate() {
 
 void print_with_dialog(test_support::ProgramFixture& fx) {
     print_dialog& w = print_dialog::show_it();
-    w.Text1->setText(QStringLiteral("3"));
+    w.line_feeds_box->setText(QStringLiteral("3"));
     fx.doubles.messages.expect(Answer::ok);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.print_button, Qt::LeftButton);
     test_support::flush_deleted_windows();
 }
 

@@ -23,9 +23,9 @@ namespace {
 
 void print_worksheet(test_support::ProgramFixture& fx, bool blank) {
     cost_print_dialog& w = cost_print_dialog::show_it();
-    QTest::mouseClick(blank ? w.Option3 : w.Option4, Qt::LeftButton);
+    QTest::mouseClick(blank ? w.blank_option : w.with_costs_option, Qt::LeftButton);
     fx.doubles.messages.expect(Answer::ok);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.print_button, Qt::LeftButton);
     test_support::flush_deleted_windows();
 }
 

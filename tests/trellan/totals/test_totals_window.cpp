@@ -45,11 +45,11 @@ const QString copy_failure = QStringLiteral("A possible problem when saving to t
 
 // Double-clicks the short name in the list as a user does.
 void double_click(totals_window& window, const QString& short_name) {
-    const QList<QListWidgetItem*> found = window.List1->findItems(short_name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = window.short_name_list->findItems(short_name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(short_name));
-    const QPoint at = window.List1->visualItemRect(found.first()).center();
-    QTest::mouseClick(window.List1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window.List1->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = window.short_name_list->visualItemRect(found.first()).center();
+    QTest::mouseClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // A slab of 4 yards at 120 and 30 a yard, 800 feet of decking at 1.50 and 0.375 a foot (boards 5.5 inches wide),
@@ -100,11 +100,11 @@ private slots:
     void tab_runs_through_the_shown_controls() {
         totals_window& w = totals_window::show_it();
         QStringList order;
-        QWidget* c = w.Text5;
+        QWidget* c = w.project_name_box;
         do {
             if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible()) order << c->objectName();
             c = c->nextInFocusChain();
-        } while (c != w.Text5);
+        } while (c != w.project_name_box);
         QCOMPARE(order, (QStringList{"Text5", "totals_box", "List1", "Command2", "Command1", "Text1", "Text2", "Text3",
                                      "Text4"}));
     }
@@ -118,20 +118,20 @@ private slots:
         QCOMPARE(w.objectName(), QStringLiteral("total1_deck"));
         QCOMPARE(w.windowTitle(), QStringLiteral("View totals"));
         QCOMPARE(w.size(), QSize(575, 407));
-        QCOMPARE(w.Text4->text(), QStringLiteral("Friday, May 01, 2026"));
-        QCOMPARE(w.Text5->text(), QStringLiteral("Hansen deck"));
+        QCOMPARE(w.date_box->text(), QStringLiteral("Friday, May 01, 2026"));
+        QCOMPARE(w.project_name_box->text(), QStringLiteral("Hansen deck"));
         QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        QCOMPARE(w.Text1->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
-        QVERIFY(!w.Text6->isVisible());
-        QCOMPARE(w.Label2->text(), QStringLiteral(" Double click to delete total"));
-        QCOMPARE(w.Label6->text(), QStringLiteral(" Labor "));
-        QCOMPARE(w.Label3->text(), QStringLiteral(" Cost"));
-        QCOMPARE(w.Label5->text(), QStringLiteral("Total"));
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w.Command2->text(), QStringLiteral("&Copy"));
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
+        QVERIFY(!w.per_square_foot_box->isVisible());
+        QCOMPARE(w.delete_hint_label->text(), QStringLiteral(" Double click to delete total"));
+        QCOMPARE(w.labor_heading->text(), QStringLiteral(" Labor "));
+        QCOMPARE(w.cost_heading->text(), QStringLiteral(" Cost"));
+        QCOMPARE(w.total_caption_label->text(), QStringLiteral("Total"));
+        QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.copy_button->text(), QStringLiteral("&Copy"));
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -146,7 +146,7 @@ private slots:
         estimate_module::estimate().slab_concrete_yards = 3;
         main.totals->trigger();
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(items(totals_window::get().List1), QStringList{"Erase all totals"});
+        QCOMPARE(items(totals_window::get().short_name_list), QStringList{"Erase all totals"});
     }
 
     void the_load_recomputes_and_lists_both_groups() {
@@ -154,13 +154,13 @@ private slots:
         estimate_module::estimate().slab_concrete_cost = 5; // stale: the load reprices it
         totals_window& w = totals_window::show_it();
         QCOMPARE(items(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
-        QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
-        QCOMPARE(w.Text1->text(), QStringLiteral("$2,080"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$620"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$2,700"));
-        QVERIFY(w.Text6->isVisible());
-        QCOMPARE(w.Text6->text(), QStringLiteral("$14 per sq ft.")); // 2,700 / 200 = 13.5
-        QCOMPARE(w.Text5->text(), QStringLiteral("Hansen deck"));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$2,080"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$620"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
+        QVERIFY(w.per_square_foot_box->isVisible());
+        QCOMPARE(w.per_square_foot_box->text(), QStringLiteral("$14 per sq ft.")); // 2,700 / 200 = 13.5
+        QCOMPARE(w.project_name_box->text(), QStringLiteral("Hansen deck"));
     }
 
     void cost_per_square_foot_box_data() {
@@ -183,9 +183,9 @@ private slots:
         estimate_module::estimate().form1_bolts_cost = bolts;
         estimate_module::estimate().project_name_square_feet = square_feet;
         totals_window& w = totals_window::show_it();
-        QCOMPARE(w.Text3->text(), grand_total);
-        QCOMPARE(w.Text6->isVisible(), shown);
-        if (shown) QCOMPARE(w.Text6->text(), text);
+        QCOMPARE(w.grand_total_box->text(), grand_total);
+        QCOMPARE(w.per_square_foot_box->isVisible(), shown);
+        if (shown) QCOMPARE(w.per_square_foot_box->text(), text);
     }
 
     // Square feet close to 0 overflow the cost per square foot, and only that figure: the recomputation stood, so
@@ -200,17 +200,17 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QCOMPARE(fx->doubles.messages.shown[0].buttons, Buttons::ok);
         QCOMPARE(fx->doubles.messages.shown[0].title, QString());
-        QCOMPARE(w.Text1->text(), QStringLiteral("$2,080"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$620"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$2,700"));
-        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$2,080"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$620"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
+        QVERIFY(!w.per_square_foot_box->isVisible());
         QCOMPARE(items(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
-        QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QVERIFY(w.isVisible());
         QVERIFY(!fx->doubles.busy.busy());
 
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         QCOMPARE(fx->doubles.messages.shown[1].text, QStringLiteral("The estimate has been copied to the clipboard."));
         QVERIFY(clipboard_now().contains(QStringLiteral("\r\nDecking\t")));
@@ -242,18 +242,18 @@ private slots:
         totals_window& w = totals_window::show_it();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(w.Text1->text(), QString());
-        QCOMPARE(w.Text2->text(), QString());
-        QCOMPARE(w.Text3->text(), QString());
-        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(w.materials_total_box->text(), QString());
+        QCOMPARE(w.labor_total_box->text(), QString());
+        QCOMPARE(w.grand_total_box->text(), QString());
+        QVERIFY(!w.per_square_foot_box->isVisible());
         QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
         QVERIFY(!fx->doubles.busy.busy());
         // The way out stays open: erasing lets the next recomputation succeed.
         fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
     }
 
     void double_clicking_a_cover_item_deletes_it_and_counts_the_cover_down() {
@@ -267,11 +267,11 @@ private slots:
         QCOMPARE(e.slab_included, int16_t(1));
         QCOMPARE(int(e.awning_roof_forms_opened), 0);
         QCOMPARE(items(w.totals_box), slab_and_decking_lines + empty_closing_lines);
-        QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Erase all totals"}));
-        QCOMPARE(w.Text1->text(), QStringLiteral("$1,680"));
-        QCOMPARE(w.Text2->text(), QStringLiteral("$420"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$2,100"));
-        QCOMPARE(w.Text6->text(), QStringLiteral("$11 per sq ft.")); // 2,100 / 200 = 10.5
+        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Erase all totals"}));
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$1,680"));
+        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$420"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,100"));
+        QCOMPARE(w.per_square_foot_box->text(), QStringLiteral("$11 per sq ft.")); // 2,100 / 200 = 10.5
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -282,11 +282,11 @@ private slots:
         e.slab_concrete_yards = 2;
         e.slab_concrete_cost = 10;
         totals_window& w = totals_window::show_it();
-        QVERIFY(w.Text6->isVisible());
+        QVERIFY(w.per_square_foot_box->isVisible());
         e.form1_bolts_cost = 0; // the slab is priced at 0: nothing is left above 0
         double_click(w, QStringLiteral("Slab"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
-        QVERIFY(!w.Text6->isVisible());
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
+        QVERIFY(!w.per_square_foot_box->isVisible());
     }
 
     void erase_all_totals_confirmed() {
@@ -294,7 +294,7 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         e.form1_bolts_cost = 900;
         totals_window& w = totals_window::show_it();
-        QVERIFY(w.Text6->isVisible());
+        QVERIFY(w.per_square_foot_box->isVisible());
         fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
@@ -306,11 +306,11 @@ private slots:
         // The cover count is no part of the estimate: its heading stays.
         const QStringList heading_only = {"  ", cover_heading, "  "};
         QCOMPARE(items(w.totals_box), heading_only + empty_closing_lines);
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        QCOMPARE(w.Text1->text(), QStringLiteral("$"));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$"));
-        QVERIFY(!w.Text6->isVisible());
-        QCOMPARE(w.Text5->text(), QStringLiteral(" "));
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
+        QVERIFY(!w.per_square_foot_box->isVisible());
+        QCOMPARE(w.project_name_box->text(), QStringLiteral(" "));
         QCOMPARE(e.slab_concrete_yards, 0.0f);
         QCOMPARE(e.form1_bolts_cost, 0.0f);
         QCOMPARE(e.roofing_included, int16_t(0));
@@ -328,8 +328,8 @@ private slots:
         QCOMPARE(e.slab_concrete_yards, 4.0f);
         QCOMPARE(e.roofing_included, int16_t(1));
         QCOMPARE(items(w.totals_box), lines);
-        QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
-        QCOMPARE(w.Text3->text(), QStringLiteral("$2,700"));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
     }
 
     void a_double_click_with_nothing_selected_only_reloads() {
@@ -337,10 +337,10 @@ private slots:
         totals_window& w = totals_window::show_it();
         // Changed after the load: only a reload shows it.
         estimate_module::estimate().slab_concrete_yards = 5;
-        w.List1->clearSelection();
-        w.List1_DblClick();
+        w.short_name_list->clearSelection();
+        w.delete_chosen_item();
         QCOMPARE(estimate_module::estimate().roofing_squares, 4.0f);
-        QCOMPARE(items(w.List1), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QCOMPARE(items(w.totals_box).first(), QStringLiteral("Concrete Slab\t5 Yards\t\t\t\t$150\t\t$600"));
     }
 
@@ -348,11 +348,11 @@ private slots:
         totals_window& w = totals_window::show_it();
         price_slab_decking_and_roofing();
         QCOMPARE(&totals_window::show_it(), &w);
-        QCOMPARE(items(w.List1), QStringList{"Erase all totals"});
-        w.Command1->click();
+        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        w.exit_button->click();
         QVERIFY(!totals_window::loaded());
         test_support::flush_deleted_windows();
-        QCOMPARE(items(totals_window::show_it().List1),
+        QCOMPARE(items(totals_window::show_it().short_name_list),
                  (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
     }
 
@@ -372,7 +372,7 @@ private slots:
         totals_window& w = totals_window::show_it();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         const QString expected = QStringLiteral("\t\t\t\tHansen deck\r\n"
                                                 "\t\t\t\tFriday, May 01, 2026\r\n"
                                                 "\t\t\t\t7 Pine Rd\r\n"
@@ -398,7 +398,7 @@ private slots:
         QVERIFY(totals_window::loaded());
         // A second copy gives the same text.
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QCOMPARE(clipboard_now(), expected);
     }
 
@@ -407,16 +407,16 @@ private slots:
         price_slab_decking_and_roofing();
         totals_window& w = totals_window::show_it();
         estimate_module::costs().cost2_concrete_per_yard = 200; // 4 x 200 = 800
-        w.Text5->setText(QStringLiteral("Hansen\tdeck, phase 2"));
-        w.Text4->setText(QStringLiteral("first of May"));
+        w.project_name_box->setText(QStringLiteral("Hansen\tdeck, phase 2"));
+        w.date_box->setText(QStringLiteral("first of May"));
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         const QString text = clipboard_now();
         QVERIFY(text.startsWith(QStringLiteral("\t\t\t\tHansen deck, phase 2\r\n\t\t\t\tfirst of May\r\n")));
         QVERIFY(text.contains(QStringLiteral("\r\nConcrete slab\t\t\t4 Yards\t\t\t\t$120\t\t$800\r\n")));
         QVERIFY(text.endsWith(QStringLiteral("\t\t\t\t\t\tTotals 620\t2,400\r\n\r\n\t\t\t\t\t\tGrand total  3,020")));
         // The window's own figures stay those of its load.
-        QCOMPARE(w.Text1->text(), QStringLiteral("$2,080"));
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$2,080"));
     }
 
     void a_failed_recompute_copies_nothing_and_closes_the_window() {
@@ -427,7 +427,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
-        w.Command2->click();
+        w.copy_button->click();
         QCOMPARE(clipboard_now(), QStringLiteral("before"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
@@ -461,7 +461,7 @@ private slots:
         }
         QVERIFY(starts.size() >= 2);
         // Where the text of each heading starts, after its leading blank.
-        const QLabel* headings[] = {w.Label6, w.Label3};
+        const QLabel* headings[] = {w.labor_heading, w.cost_heading};
         int heading_starts[2];
         for (int k = 0; k < 2; ++k)
             heading_starts[k] =
