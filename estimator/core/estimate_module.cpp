@@ -43,8 +43,8 @@ void reset_estimate() {
     for (QString house_estimate::*text : project.printed_address)
         e.*text = QStringLiteral(" ");
     e.project_name_square_feet = 0;
-    for (item_grid* grid : {&e.materails_items, &e.materails_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
-        for (auto& row : *grid)
+    for (item_grid house_estimate::*grid : catalogue().cleared_grids)
+        for (auto& row : e.*grid)
             for (QString& cell : row)
                 cell.clear();
     fill_materials_list();

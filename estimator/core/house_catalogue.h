@@ -28,6 +28,12 @@ struct project_texts {
     std::vector<QString house_estimate::*> clipboard_address;
 };
 
+// A user list of the estimate: its rows and the total the recomputation stores for it.
+struct user_list_fields {
+    item_grid house_estimate::*rows;
+    float house_estimate::*total;
+};
+
 // Every item of a house estimate, once, in the order the reports list them. The totals list the trade group; the
 // clipboard text the trade group, the first general item, the user lists, then the other general items; the
 // printed estimate the trade group, then the general items. The reset clears every group.
@@ -44,6 +50,11 @@ struct house_catalogue {
     common::catalogue::sum_groups<house_estimate> labour_sums;
 
     project_texts project;
+
+    // The materials list, then the labour list, as the recomputation and the clipboard text walk them; and the
+    // grids a reset empties (both lists and their scratch copies).
+    std::array<user_list_fields, 2> user_lists;
+    std::vector<item_grid house_estimate::*> cleared_grids;
 
     std::array<const house_item_group*, 4> groups() const {
         return {&trade_group, &first_general_group, &general_group, &closing_group};

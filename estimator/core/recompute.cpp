@@ -87,8 +87,8 @@ void recompute(house_estimate& e, const house_unit_costs& c) {
 
     e.estimate1_labor_total = common::catalogue::add_up(e, items.labour_sums);
 
-    e.materails_total = common::user_list_total(e.materails_items, e.shared_grid_row);
-    e.labor_mat_total = common::user_list_total(e.labor_mat_items, e.shared_grid_row);
+    for (const user_list_fields& list : items.user_lists)
+        e.*list.total = common::user_list_total(e.*list.rows, e.shared_grid_row);
 
     e.estimate1_labor_total =
         add_terms(0, {e.labor_mat_total, e.estimate1_labor_total, e.estimate1_general_labor_total});

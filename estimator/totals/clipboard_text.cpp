@@ -70,8 +70,8 @@ clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, cons
     text += group_lines(e, items.trade_group, {c.insulat_cost_custom_name.text()});
     text += group_lines(e, items.first_general_group);
     float cursor = 1;
-    text += user_list_lines(e.materails_items, cursor);
-    text += user_list_lines(e.labor_mat_items, cursor);
+    for (const user_list_fields& list : items.user_lists)
+        text += user_list_lines(e.*list.rows, cursor);
     copy.list_stop_row = cursor;
     text += group_lines(e, items.general_group);
     text += user_row_lines(e);
