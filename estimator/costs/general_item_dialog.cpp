@@ -46,4 +46,8 @@ general_item_dialog::general_item_dialog() {
     Text4 = hidden_box;
 }
 
+void general_item_dialog::show_chosen_item() {
+    get().show_item(estimate_module::estimate().menu1_material_item_code);
+}
+
 } // namespace estimator

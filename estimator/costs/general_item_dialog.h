@@ -13,6 +13,9 @@ public:
     static constexpr const char* form_name = window_keys::general_item_dialog;
     general_item_dialog();
 
+    // Shows the item the "Materials" list chose last.
+    static void show_chosen_item();
+
     QLineEdit* text1;
     QLineEdit* partstext;
     QLineEdit* text2;
