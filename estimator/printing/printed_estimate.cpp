@@ -1,12 +1,16 @@
 #include "estimator/printing/printed_estimate.h"
 
 #include "common/item_lines.h"
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/listed_items.h"
-#include "estimator/core/storing.h"
 
 #include <optional>
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 using common::whole_number;
 using common::print::blank_line;
@@ -21,10 +25,10 @@ constexpr int cost_column = 113;
 constexpr int heading_column = 50;
 
 QString two_decimals(double v) {
-    return format(v, "#,###,###.00");
+    return format_pattern(v, QStringLiteral("#,###,###.00"));
 }
 QString dollars(double v) {
-    return format(v, "$ #,###,###");
+    return format_pattern(v, QStringLiteral("$ #,###,###"));
 }
 
 // A trade or item line: the label at the line start, the other texts at their columns; nothing where absent.
@@ -69,15 +73,15 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
         if (priced) out.push_back(item(label, quantity, labour, cost));
     };
     add(e.footing_concrete_yards > 0, "Concrete footings", whole_number(e.footing_concrete_yards) + " yards",
-        dollars(e.footing_labor_cost), format(e.footing_concrete_cost, "$ ###,###"));
+        dollars(e.footing_labor_cost), format_pattern(e.footing_concrete_cost, QStringLiteral("$ ###,###")));
     add(e.footing_vertical_bars > 0, "   Rebar (footing)",
         whole_number(e.footing_vertical_bars) + " bars " + whole_number(e.footing_vertical_bar_length) + " inches long",
         none, none);
     add(e.footing_horizontal_feet > 0, "   Rebar (footing)",
         whole_number(e.footing_horizontal_feet) + " horizontal feet ", none,
-        format(e.footing_rebar_cost, "$  #,###,###"));
+        format_pattern(e.footing_rebar_cost, QStringLiteral("$  #,###,###")));
     add(e.stemwall_concrete_yards > 0, "Concrete stem wall", whole_number(e.stemwall_concrete_yards) + " yards ",
-        dollars(e.stemwall_labor_cost), format(e.stemwall_concrete_cost, "$ ###,###"));
+        dollars(e.stemwall_labor_cost), format_pattern(e.stemwall_concrete_cost, QStringLiteral("$ ###,###")));
     add(e.stemwall_vertical_bars > 0, "   Rebar (stem wall)",
         whole_number(e.stemwall_vertical_bars) + " bars " + whole_number(e.stemwall_vertical_bar_length) +
             " inches long",
@@ -85,11 +89,11 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
     add(e.stemwall_horizontal_feet > 0, "  Rebar (stem wall)",
         whole_number(e.stemwall_horizontal_feet) + " horizontal feet ", none, dollars(e.stemwall_rebar_cost));
     add(e.slab_concrete_yards > 0, "Concrete slab", whole_number(e.slab_concrete_yards) + " yards",
-        dollars(e.slab_labor_cost), format(e.slab_concrete_cost, "$ ###,###"));
+        dollars(e.slab_labor_cost), format_pattern(e.slab_concrete_cost, QStringLiteral("$ ###,###")));
     add(e.slab_mesh_sqft > 0, "   Wire mesh (slab)", whole_number(e.slab_mesh_sqft) + " square feet", none,
         dollars(e.slab_mesh_cost));
     add(e.stucco_yards > 0, "Stucco        ", whole_number(e.stucco_yards) + " yards", dollars(e.stucco_labor_cost),
-        format(e.stucco_stucco_cost, "$ ###,###"));
+        format_pattern(e.stucco_stucco_cost, QStringLiteral("$ ###,###")));
     add(e.stucco_mesh_sqft > 0, "   Wire mesh (stucco)", whole_number(e.stucco_mesh_sqft) + " square feet", none,
         dollars(e.stucco_mesh_cost));
     add(e.block_count > 0, "Block wall   ", whole_number(e.block_count) + " blocks ", dollars(e.block_labor_cost),
@@ -107,7 +111,7 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
         whole_number(e.rebar_vertical_bars) + " bars " + whole_number(e.rebar_vertical_bar_length) + " inches long",
         none, none);
     add(e.rebar_horizontal_feet > 0, " Rebar ", whole_number(e.rebar_horizontal_feet) + " horizontal feet",
-        dollars(e.rebar_labor_cost), format(e.rebar_rebar_cost, "$ #,###,###,##"));
+        dollars(e.rebar_labor_cost), format_pattern(e.rebar_rebar_cost, QStringLiteral("$ #,###,###,##")));
     add(e.ceiling_one_joists > 0, "Ceiling joist (one)", whole_number(e.ceiling_one_joists) + " joists ",
         dollars(e.ceiling_one_labor_cost), dollars(e.ceiling_one_wood_cost));
     add(e.ceiling_one_joists > 0, QString(), whole_number(e.ceiling_one_total_feet) + " total feet ", none, none);
@@ -178,9 +182,9 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
             dollars(e.*item.cost));
 
     add(e.paint_exterior_paint_cost > 0, "Paint exterior", whole_number(e.paint_exterior_gallons) + " gallons   ",
-        dollars(e.paint_exterior_labor_cost), format(e.paint_exterior_paint_cost, "$ ###,###"));
+        dollars(e.paint_exterior_labor_cost), format_pattern(e.paint_exterior_paint_cost, QStringLiteral("$ ###,###")));
     add(e.paint_interior_paint_cost > 0, "Paint interior", whole_number(e.paint_interior_gallons) + " gallons   ",
-        dollars(e.paint_interior_labor_cost), format(e.paint_interior_paint_cost, "$ ###,###"));
+        dollars(e.paint_interior_labor_cost), format_pattern(e.paint_interior_paint_cost, QStringLiteral("$ ###,###")));
     add(e.roofsheet_sheet_cost > 0, "Roof sheet 4x8", whole_number(e.roofsheet_sheets) + "  4x8 sheets ",
         dollars(e.roofsheet_labor_cost), dollars(e.roofsheet_sheet_cost));
     // Gated on the boards' wood cost, as the totals window lists them: the calculator's "used" mark can stay set
@@ -223,8 +227,9 @@ void trade_lines(printed_lines& out, const house_estimate& e, const house_unit_c
     // The panel's own cost and its wire's material are added as a single before they are shown.
     auto panel_line = [&](float panel_cost, const QString& quantity, const char* labour_pattern) {
         if (!(panel_cost > 0)) return;
-        out.push_back(item(panel_wire, quantity, format(e.elect_panel_wire_labor, labour_pattern),
-                           dollars(as_single(double(panel_cost) + double(e.elect_panel_wire_material)))));
+        out.push_back(item(panel_wire, quantity,
+                           format_pattern(e.elect_panel_wire_labor, QString::fromLatin1(labour_pattern)),
+                           dollars(store_single(double(panel_cost) + double(e.elect_panel_wire_material)))));
     };
     const QString wire_feet = whole_number(e.elect_panel_wire_feet);
     for (const fixed_panel& panel : fixed_panels)
@@ -350,14 +355,14 @@ void list_rows(printed_lines& out, const item_grid& grid, int total_column, floa
     double sum = 0;
     common::for_each_list_row(grid, cursor, [&](const common::list_row& row) {
         sum += row.amount;
-        total = as_single(sum);
+        total = store_single(sum);
         out.push_back({{{1, row.description},
                         {quantity_column, whole_number(row.quantity) + row.unit + QStringLiteral(" ")},
-                        {unit_cost_column, format(row.unit_cost, "$ #,###.00")},
+                        {unit_cost_column, format_pattern(row.unit_cost, QStringLiteral("$ #,###.00"))},
                         {total_column, dollars(row.amount)}}});
     });
     // Stored once more, so that a list stopped at its first row has a total of 0.
-    total = as_single(sum);
+    total = store_single(sum);
 }
 
 bool list_has_rows(const item_grid& grid) {

@@ -1,9 +1,13 @@
 #include "estimator/totals/clipboard_text.h"
 
-#include "estimator/core/storing.h"
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/totals/total_lines.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 using common::user_text;
 
@@ -151,7 +155,7 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
                 crlf;
     if (e.footing_horizontal_feet > 0)
         text += item_line("  Rebar (footing)  ", 1, whole_number(e.footing_horizontal_feet) + " horizontal feet", 4,
-                          QString(), 0, format(e.footing_rebar_cost, "$#,###,###,##")) +
+                          QString(), 0, format_pattern(e.footing_rebar_cost, QStringLiteral("$#,###,###,##"))) +
                 crlf;
     if (e.stemwall_concrete_cost > 0)
         text += priced_line("Concrete stem wall", 1, whole_number(e.stemwall_concrete_yards) + " yards  ", 3,
@@ -164,7 +168,7 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
                 crlf;
     if (e.stemwall_horizontal_feet > 0)
         text += item_line("  Rebar (stem wall)", 1, whole_number(e.stemwall_horizontal_feet) + " horizontal feet", 4,
-                          QString(), 0, format(e.stemwall_rebar_cost, "$#,###,###,##")) +
+                          QString(), 0, format_pattern(e.stemwall_rebar_cost, QStringLiteral("$#,###,###,##"))) +
                 crlf;
     if (e.slab_concrete_cost > 0)
         text += priced_line("Concrete slab", 2, whole_number(e.slab_concrete_yards) + " yards  ", 3, e.slab_labor_cost,
@@ -193,7 +197,7 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
                 crlf;
     if (e.block_horizontal_feet > 0)
         text += item_line("  Rebar (Block wall)", 1, whole_number(e.block_horizontal_feet) + " horizontal feet", 4,
-                          QString(), 0, format(e.block_rebar_cost, "$#,###,###,##")) +
+                          QString(), 0, format_pattern(e.block_rebar_cost, QStringLiteral("$#,###,###,##"))) +
                 crlf;
     if (e.block_grout_yards > 0)
         text +=
@@ -210,7 +214,8 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
                 crlf;
     if (e.rebar_horizontal_feet > 0)
         text += item_line("Rebar ", 3, whole_number(e.rebar_horizontal_feet) + " horizontal feet", 2,
-                          whole_dollars(e.rebar_labor_cost), 2, format(e.rebar_rebar_cost, "$#,###,###,##")) +
+                          whole_dollars(e.rebar_labor_cost), 2,
+                          format_pattern(e.rebar_rebar_cost, QStringLiteral("$#,###,###,##"))) +
                 crlf;
     if (e.ceiling_one_joists > 0)
         text += priced_line("Ceiling joist  (one)   ", 1, whole_number(e.ceiling_one_joists) + " joists ", 3,
@@ -380,7 +385,7 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
     if (e.trench_excavation_cost > 0)
         text += priced_line("Trench        ", 2,
                             whole_number(e.trench_soil_yards) + " yards " +
-                                format(e.trench_excavation_hours, "#,###,###.00") + " hrs.",
+                                format_pattern(e.trench_excavation_hours, QStringLiteral("#,###,###.00")) + " hrs.",
                             2, e.trench_labor_cost, e.trench_excavation_cost) +
                 crlf;
     if (e.elect_devices_cost > 0)
@@ -413,13 +418,13 @@ QString trade_lines(const Estimate& e, const house_unit_costs& c) {
         if (e.*panel.cost > 0)
             text += cost_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
                               whole_number(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 4,
-                              as_single(double(e.*panel.cost) + e.elect_panel_wire_material)) +
+                              store_single(double(e.*panel.cost) + e.elect_panel_wire_material)) +
                     crlf;
     if (e.elect_panel_other_cost > 0)
         text += cost_line(QString("  #") + user_text(e.elect_panel_wire_size) + " wire   ", 2,
                           whole_number(e.elect_panel_wire_feet) + "  feet" + tabs(1) +
                               whole_number(e.elect_other_amps) + " amp panel",
-                          3, as_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material)) +
+                          3, store_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material)) +
                 crlf;
     if (e.elect_water_heater_cost > 0)
         text += cost_line("  Hotwater heater", 7, QString(), 0, e.elect_water_heater_cost) + crlf;
@@ -475,7 +480,7 @@ QString user_list_lines(const item_grid& grid, float& row_cursor) {
     QString text;
     common::for_each_list_row(grid, row_cursor, [&](const common::list_row& row) {
         text += user_text(row.description) + tabs(3) + whole_number(row.quantity) + QLatin1Char(' ') +
-                user_text(row.unit) + tabs(2) + format(row.unit_cost, "$#,###.00") + tabs(2) +
+                user_text(row.unit) + tabs(2) + format_pattern(row.unit_cost, QStringLiteral("$#,###.00")) + tabs(2) +
                 whole_dollars(row.amount) + crlf;
     });
     return text;
@@ -486,8 +491,9 @@ QString user_row_lines(const Estimate& e) {
     for (const user_row& row : e.user_rows) {
         const double cost = common::amount_or_zero(row.cost);
         if (!(cost > 0)) continue;
-        text += user_text(row.name) + tabs(3) + format(row.qty, "#,###,### ") + user_text(row.unit) + tabs(2) +
-                whole_dollars(common::amount_or_zero(row.labor)) + tabs(2) + whole_dollars(cost) + crlf;
+        text += user_text(row.name) + tabs(3) + format_pattern(row.qty, QStringLiteral("#,###,### ")) +
+                user_text(row.unit) + tabs(2) + whole_dollars(common::amount_or_zero(row.labor)) + tabs(2) +
+                whole_dollars(cost) + crlf;
     }
     return text;
 }
@@ -517,7 +523,7 @@ clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, cons
     copy.per_square_foot = cost_per_square_foot(e);
     if (copy.per_square_foot && *copy.per_square_foot > 0)
         text += tabs(3) + QLatin1String("Cost per square foot  ") + tabs(1) +
-                format(*copy.per_square_foot, "$#,###,###.00");
+                format_pattern(*copy.per_square_foot, QStringLiteral("$#,###,###.00"));
     return copy;
 }
 

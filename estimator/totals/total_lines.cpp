@@ -1,8 +1,12 @@
 #include "estimator/totals/total_lines.h"
 
-#include "estimator/core/storing.h"
+#include "common/numbers.h"
+#include "common/patterns.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out) {
     if (e.footing_concrete_cost > 0) {
@@ -17,7 +21,7 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
     if (e.footing_horizontal_feet > 0)
         out.lines << item_line("Rebar (footing)", 1,
                                whole_number(e.footing_horizontal_feet) + " horizontal feet   rebar cost", 3, QString(),
-                               0, format(e.footing_rebar_cost, "$#,###,###,##"));
+                               0, format_pattern(e.footing_rebar_cost, QStringLiteral("$#,###,###,##")));
     if (e.stemwall_concrete_cost > 0) {
         out.lines << priced_line("Stem wall ", 1, whole_number(e.stemwall_concrete_yards) + " yards     ", 3,
                                  e.stemwall_labor_cost, e.stemwall_concrete_cost);
@@ -30,7 +34,7 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
     if (e.stemwall_horizontal_feet > 0)
         out.lines << item_line("Rebar (stem wall)", 1,
                                whole_number(e.stemwall_horizontal_feet) + " horizontal feet  rebar cost", 3, QString(),
-                               0, format(e.stemwall_rebar_cost, "$#,###,###,##"));
+                               0, format_pattern(e.stemwall_rebar_cost, QStringLiteral("$#,###,###,##")));
     if (e.slab_concrete_yards > 0) {
         out.lines << priced_line("Concrete Slab", 1, whole_number(e.slab_concrete_yards) + " yards   ", 4,
                                  e.slab_labor_cost, e.slab_concrete_cost);
@@ -58,7 +62,7 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
                                    whole_number(e.block_vertical_bar_length) + " inches long");
     if (e.block_horizontal_feet > 0)
         out.lines << item_line("Rebar (Block wall)", 1, whole_number(e.block_horizontal_feet) + " horizontal feet", 5,
-                               QString(), 0, format(e.block_rebar_cost, "$#,###,###,##"));
+                               QString(), 0, format_pattern(e.block_rebar_cost, QStringLiteral("$#,###,###,##")));
     if (e.block_grout_yards > 0)
         out.lines << cost_line("Grout (Block wall)", 1, whole_number(e.block_grout_yards) + " yards", 6,
                                e.block_grout_cost);
@@ -75,7 +79,8 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
     }
     if (e.rebar_labor_cost > 0)
         out.lines << item_line("Rebar   ", 2, whole_number(e.rebar_horizontal_feet) + " horizontal feet   ", 2,
-                               whole_dollars(e.rebar_labor_cost), 2, format(e.rebar_rebar_cost, "$#,###,###,##"));
+                               whole_dollars(e.rebar_labor_cost), 2,
+                               format_pattern(e.rebar_rebar_cost, QStringLiteral("$#,###,###,##")));
     if (e.ceiling_one_joists > 0) {
         out.lines << priced_line("Ceiling joist  (one) ", 1, whole_number(e.ceiling_one_joists) + " joists", 4,
                                  e.ceiling_one_labor_cost, e.ceiling_one_wood_cost);
@@ -267,14 +272,16 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
     if (e.basement_excavation_cost > 0) {
         out.lines << priced_line("Basement        ", 1,
                                  whole_number(e.basement_soil_yards) + " yards  " +
-                                     format(e.basement_excavation_hours, "#,###,###.00") + " hrs.      ",
+                                     format_pattern(e.basement_excavation_hours, QStringLiteral("#,###,###.00")) +
+                                     " hrs.      ",
                                  2, e.basement_labor_cost, e.basement_excavation_cost);
         out.short_names << QStringLiteral("Basement");
     }
     if (e.trench_excavation_cost > 0) {
         out.lines << priced_line("Trench          ", 1,
                                  whole_number(e.trench_soil_yards) + " yards  " +
-                                     format(e.trench_excavation_hours, "#,###,###.00") + " hrs.      ",
+                                     format_pattern(e.trench_excavation_hours, QStringLiteral("#,###,###.00")) +
+                                     " hrs.      ",
                                  2, e.trench_labor_cost, e.trench_excavation_cost);
         out.short_names << QStringLiteral("Trench");
     }
@@ -316,14 +323,14 @@ void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_l
             out.lines << priced_line(
                 QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
                 whole_number(e.elect_panel_wire_feet) + " feet" + tabs(1) + panel.amps + " amp panel", 2,
-                e.elect_panel_wire_labor, as_single(double(e.*panel.cost) + e.elect_panel_wire_material));
+                e.elect_panel_wire_labor, store_single(double(e.*panel.cost) + e.elect_panel_wire_material));
             out.short_names << QString::fromLatin1(panel.short_name);
         }
     if (e.elect_panel_other_chosen == 1) {
         out.lines << priced_line(
             QString("  #") + e.elect_panel_wire_size + " wire   ", 1,
             whole_number(e.elect_panel_wire_feet) + " feet" + tabs(1) + whole_number(e.elect_other_amps) + " amp panel",
-            2, e.elect_panel_wire_labor, as_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material));
+            2, e.elect_panel_wire_labor, store_single(double(e.elect_panel_other_cost) + e.elect_panel_wire_material));
         out.short_names << QStringLiteral("Panel other");
     }
     if (e.elect_water_heater_cost > 0) {
@@ -405,11 +412,11 @@ QStringList closing_lines(const house_estimate& e) {
 
 std::optional<float> cost_per_square_foot(const house_estimate& e) {
     if (e.project_name_square_feet == 0) return std::nullopt;
-    return as_single(double(e.estimate1_grand_total) / e.project_name_square_feet);
+    return store_single(double(e.estimate1_grand_total) / e.project_name_square_feet);
 }
 
 QString cost_per_square_foot_text(float figure) {
-    return format(figure, "$#,###,##0.00") + QStringLiteral(" per sq. ft.");
+    return format_pattern(figure, QStringLiteral("$#,###,##0.00")) + QStringLiteral(" per sq. ft.");
 }
 
 } // namespace estimator
