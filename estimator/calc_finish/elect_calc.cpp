@@ -124,11 +124,8 @@ elect_display elect_compute(const elect_entry& in, const elect_reading& n, elect
           &Estimate::elect_material_12, &Estimate::elect_material_10, &Estimate::elect_material_8,
           &Estimate::elect_material_6, &Estimate::elect_panel_wire_material})
         e.*f = 0;
-    if (per_box == 0) {
-        platform::message(QStringLiteral("Feet wire per box is 0. Must have a whole number."), platform::Buttons::ok,
-                          platform::Icon::critical);
-        return {};
-    }
+    if (per_box == 0)
+        return {.refused = common::refusal{QStringLiteral("Feet wire per box is 0. Must have a whole number.")}};
     e.elect_boxes = store_single(double(e.elect_switches) + e.elect_outlets);
     e.*feet_of(in.outlet_gauge) = store_single(e.elect_outlets * per_box);
     e.*feet_of(in.switch_gauge) = store_single(e.elect_switches * per_box + e.*feet_of(in.switch_gauge));

@@ -100,10 +100,7 @@ pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
 pluming_display pluming_compute(const pluming_entry& in, const pluming_reading& n, pluming_records r) {
     Estimate& e = r.estimate;
     const double vent = r.sums.pluming_avg_vent_length_feet;
-    if (vent == 0) {
-        platform::message(QStringLiteral("Incomplete information."), platform::Buttons::ok, platform::Icon::critical);
-        return {};
-    }
+    if (vent == 0) return {.refused = common::refusal{QStringLiteral("Incomplete information.")}};
     for (float Estimate::*f :
          {&Estimate::pluming_abs_1_5_feet, &Estimate::pluming_abs_2_feet, &Estimate::pluming_abs_3_feet,
           &Estimate::pluming_abs_4_feet, &Estimate::pluming_copper_feet})

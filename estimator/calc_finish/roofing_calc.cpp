@@ -71,11 +71,9 @@ roofing_display roofing_add_to(const roofing_entry& in, roofing_records r) {
     const undo_on_failure undo(sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
     sums.roof_count = store_single(double(sums.roof_count) + 1);
-    if (sums.roof_count > 6) {
-        platform::message(QStringLiteral("No more than six roofs."), platform::Buttons::ok, platform::Icon::exclamation,
-                          QStringLiteral("Roofing"));
-        return {};
-    }
+    if (sums.roof_count > 6)
+        return {.refused = common::refusal{QStringLiteral("No more than six roofs."), nullptr,
+                                           platform::Icon::exclamation, QStringLiteral("Roofing")}};
     store_prices(in, r.costs);
     e.roofing_squares = store_single(roof_squares(p, in.ridge_along_length));
     sums.squares = store_single(double(sums.squares) + e.roofing_squares);

@@ -52,11 +52,9 @@ double roof_board_feet(const roofsheet_roof& p, bool ridge_along_length, double 
     return 2 * (((12 * s.along) * (12 * (rafter / 12))) / 12) / wood_width;
 }
 
-bool wood_width_refused(const Estimate& e) {
-    if (e.roofsheet_wood_width != 0) return false;
-    platform::message(QStringLiteral("Wood width is incorrect. Enter 1-99."), platform::Buttons::ok,
-                      platform::Icon::critical);
-    return true;
+std::optional<common::refusal> wood_width_refusal(const Estimate& e) {
+    if (e.roofsheet_wood_width != 0) return std::nullopt;
+    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "Text5"};
 }
 
 QString roof_count_text(float count) {
@@ -64,8 +62,9 @@ QString roof_count_text(float count) {
 }
 
 // Adds this roof's quantity in the entry's mode to that mode's sum (started again from 0 by Calculate), stores
-// the sum as the trade's quantity and prices it; false where the board width refuses it.
-bool sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_records r, bool start) {
+// the sum as the trade's quantity and prices it; the board width may refuse it.
+std::optional<common::refusal> sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_records r,
+                                        bool start) {
     Estimate& e = r.estimate;
     roofsheet_sums& sums = r.sums;
     if (!in.boards) {
@@ -74,9 +73,9 @@ bool sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_reco
         sums.sheets = start ? own : store_single(double(sums.sheets) + own);
         e.roofsheet_sheets = sums.sheets;
         price_roofsheet_sheets(e, r.costs);
-        return true;
+        return std::nullopt;
     }
-    if (wood_width_refused(e)) return false;
+    if (auto refused = wood_width_refusal(e)) return refused;
     const undo_on_failure undo(sums.board_feet, e.roofsheet_other_linear_feet, e.roofsheet_other_used,
                                e.roofsheet_other_wood_cost, e.roofsheet_other_labor_cost);
     const float own = store_single(roof_board_feet(p, in.ridge_along_length, e.roofsheet_wood_width));
@@ -84,7 +83,7 @@ bool sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_reco
     e.roofsheet_other_linear_feet = sums.board_feet;
     e.roofsheet_other_used = 1;
     price_roofsheet_boards(e, r.costs);
-    return true;
+    return std::nullopt;
 }
 
 roofsheet_display roofsheet_shown(const roofsheet_entry& in, const Estimate& e) {
@@ -119,7 +118,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_recor
         focus = "Text4";
     }
     store_prices(in, r.costs);
-    if (!sum_roof(in, p, r, true)) return {.focus = "Text5"};
+    if (auto refused = sum_roof(in, p, r, true)) return {.refused = refused};
     r.sums.roof_count = 1;
     roofsheet_display d = roofsheet_shown(in, e);
     d.roofs = roof_count_text(r.sums.roof_count);
@@ -139,13 +138,13 @@ roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records 
         const undo_on_failure undo(sums.roof_count);
         sums.roof_count = store_single(double(sums.roof_count) + 1);
         if (sums.roof_count > 6) {
-            platform::message(QStringLiteral("No more than six roofs."), platform::Buttons::ok,
-                              platform::Icon::exclamation, QStringLiteral("Roof sheet"));
+            d.refused = common::refusal{QStringLiteral("No more than six roofs."), nullptr, platform::Icon::exclamation,
+                                        QStringLiteral("Roof sheet")};
             return d;
         }
         store_prices(in, r.costs);
-        if (!sum_roof(in, p, r, false)) {
-            d.focus = "Text5";
+        if (auto refused = sum_roof(in, p, r, false)) {
+            d.refused = refused;
             return d;
         }
     }

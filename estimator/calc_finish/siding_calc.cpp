@@ -31,11 +31,9 @@ void store_prices(const siding_entry& in, Costs& c) {
     store_unit_cost(c, labor, leading_number(in.labor_price));
 }
 
-bool wood_width_refused(double width) {
-    if (width != 0) return false;
-    platform::message(QStringLiteral("Wood width is incorrect. Enter 1-99."), platform::Buttons::ok,
-                      platform::Icon::critical);
-    return true;
+std::optional<common::refusal> wood_width_refusal(double width) {
+    if (width != 0) return std::nullopt;
+    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "text3"};
 }
 
 // What one wall takes in the kind: sheets of 32 or 36 square feet, or linear feet of boards.
@@ -141,7 +139,7 @@ siding_display siding_calculate(const siding_entry& in, siding_records r) {
         // The width is kept for the totals, a refused one too.
         e.siding_wood_width = store_single(leading_number(in.wood_width));
         width = e.siding_wood_width;
-        if (wood_width_refused(width)) return {.focus = "text3"};
+        if (auto refused = wood_width_refusal(width)) return {.refused = refused};
     }
     const kind_fields f = fields_of(in.kind);
     e.*f.quantity = store_single(wall_quantity(w, in.kind, width));
@@ -156,7 +154,8 @@ siding_display siding_add_to(const siding_entry& in, siding_records r) {
     const wall w = read_wall(in);
     const double width = leading_number(in.wood_width);
     store_prices(in, r.costs);
-    if (in.kind == siding_kind::boards && wood_width_refused(width)) return {.focus = "text3"};
+    if (in.kind == siding_kind::boards)
+        if (auto refused = wood_width_refusal(width)) return {.refused = refused};
     undo_on_failure undo;
     keep_results(undo, e, r.sums);
     const kind_fields f = fields_of(in.kind);
