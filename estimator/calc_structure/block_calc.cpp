@@ -103,7 +103,7 @@ double grout_yards_of(double wall_height_feet, double factor, double wall_length
     return wall_height_feet * (factor * wall_length_feet / 12) / 27;
 }
 
-block_display block_calculate(bool grouted, const block_entry& in, calc_records r) {
+block_display block_calculate(bool grouted, const block_entry& in, block_records r) {
     house_estimate& e = r.estimate;
     const house_unit_costs& c = r.costs;
     e.block_included = 1;
@@ -124,13 +124,13 @@ block_display block_calculate(bool grouted, const block_entry& in, calc_records 
         e.block_grout_yards = store_single(piece_grout(p));
         price_block_grout(e, c);
     }
-    r.sums.block_added_horizontal_feet = store_single(p.bars * p.wall_length);
-    r.sums.block_added_grout_yards = e.block_grout_yards;
-    r.sums.block_added_count = e.block_count;
+    r.sums.added_horizontal_feet = store_single(p.bars * p.wall_length);
+    r.sums.added_grout_yards = e.block_grout_yards;
+    r.sums.added_count = e.block_count;
     return display(e, p, "$#,###,###");
 }
 
-block_display block_add_to(bool grouted, const block_entry& in, calc_records r) {
+block_display block_add_to(bool grouted, const block_entry& in, block_records r) {
     house_estimate& e = r.estimate;
     const house_unit_costs& c = r.costs;
     e.block_included = 1;
@@ -141,16 +141,15 @@ block_display block_add_to(bool grouted, const block_entry& in, calc_records r) 
     const double blocks = blocks_of(p);
 
     e.block_grout_yards = store_single(grout);
-    r.sums.block_added_count = store_single(r.sums.block_added_count + blocks);
+    r.sums.added_count = store_single(r.sums.added_count + blocks);
     // A piece without grout adds none to the grout sum.
-    if (grouted)
-        r.sums.block_added_grout_yards = store_single(double(r.sums.block_added_grout_yards) + e.block_grout_yards);
-    e.block_count = r.sums.block_added_count;
-    e.block_grout_yards = r.sums.block_added_grout_yards;
+    if (grouted) r.sums.added_grout_yards = store_single(double(r.sums.added_grout_yards) + e.block_grout_yards);
+    e.block_count = r.sums.added_count;
+    e.block_grout_yards = r.sums.added_grout_yards;
     price_block_blocks(e, c);
     if (p.bars != 0) {
-        r.sums.block_added_horizontal_feet = store_single(r.sums.block_added_horizontal_feet + p.bars * p.wall_length);
-        e.block_horizontal_feet = r.sums.block_added_horizontal_feet;
+        r.sums.added_horizontal_feet = store_single(r.sums.added_horizontal_feet + p.bars * p.wall_length);
+        e.block_horizontal_feet = r.sums.added_horizontal_feet;
         // The bars stand along the summed length of all pieces.
         if (p.spacing != 0) e.block_vertical_bars = store_single(12 * (e.block_horizontal_feet / p.bars) / p.spacing);
         e.block_vertical_bar_length = store_single(12 * p.wall_height);
@@ -163,23 +162,23 @@ block_display block_add_to(bool grouted, const block_entry& in, calc_records r) 
     return display(e, p, "#,###,###");
 }
 
-void block_no_grout(calc_records r) {
+void block_no_grout(block_records r) {
     r.estimate.block_grout_cost = 0;
     r.estimate.block_grout_yards = 0;
-    r.sums.block_added_grout_yards = 0;
+    r.sums.added_grout_yards = 0;
 }
 
-void block_clear(calc_records r) {
-    r.sums.block_added_count = 0;
-    r.sums.block_added_horizontal_feet = 0;
-    r.sums.block_added_grout_yards = 0;
+void block_clear(block_records r) {
+    r.sums.added_count = 0;
+    r.sums.added_horizontal_feet = 0;
+    r.sums.added_grout_yards = 0;
     r.estimate.block_count = 0;
     r.estimate.block_block_cost = 0;
     r.estimate.block_labor_cost = 0;
 }
 
-void block_exit(calc_records r) {
-    r.sums.block_added_count = 0;
+void block_exit(block_records r) {
+    r.sums.added_count = 0;
 }
 
 } // namespace estimator

@@ -54,7 +54,7 @@ unit_cost flosheet_labor_price(flosheet_mode mode) {
     return &Costs::cost_floor_sheeting_other_labor_per_foot;
 }
 
-flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, calc_records r) {
+flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, flosheet_records r) {
     house_estimate& e = r.estimate;
     const double length = leading_number(in.length);
     const double width = leading_number(in.width);
@@ -63,18 +63,18 @@ flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in
     if (mode == flosheet_mode::sheets) {
         e.flosheet_sheets = store_single(sheets_of(length, width));
         price_flosheet_sheets(e, r.costs);
-        r.sums.flosheet_added_sheets = e.flosheet_sheets;
+        r.sums.added_sheets = e.flosheet_sheets;
         return display(e.flosheet_sheets, e.flosheet_sheet_wood_cost, e.flosheet_sheet_labor_cost);
     }
     e.flosheet_other_wood_width = store_single(leading_number(in.board_width));
     if (e.flosheet_other_wood_width == 0) return refused();
     e.flosheet_other_linear_feet = store_single(board_feet_of(length, width, e.flosheet_other_wood_width));
     price_flosheet_other(e, r.costs);
-    r.sums.flosheet_added_linear_feet = e.flosheet_other_linear_feet;
+    r.sums.added_linear_feet = e.flosheet_other_linear_feet;
     return display(e.flosheet_other_linear_feet, e.flosheet_other_wood_cost, e.flosheet_other_labor_cost);
 }
 
-flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, calc_records r) {
+flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, flosheet_records r) {
     house_estimate& e = r.estimate;
     const double length = leading_number(in.length);
     const double width = leading_number(in.width);
@@ -83,23 +83,22 @@ flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, c
     store_prices(mode, in, r.costs);
     if (mode == flosheet_mode::sheets) {
         e.flosheet_sheets = store_single(sheets_of(length, width));
-        r.sums.flosheet_added_sheets = store_single(double(r.sums.flosheet_added_sheets) + e.flosheet_sheets);
-        e.flosheet_sheets = r.sums.flosheet_added_sheets;
+        r.sums.added_sheets = store_single(double(r.sums.added_sheets) + e.flosheet_sheets);
+        e.flosheet_sheets = r.sums.added_sheets;
         price_flosheet_sheets(e, r.costs);
         return display(e.flosheet_sheets, e.flosheet_sheet_wood_cost, e.flosheet_sheet_labor_cost);
     }
     if (board_width == 0) return refused();
     e.flosheet_other_linear_feet = store_single(board_feet_of(length, width, board_width));
-    r.sums.flosheet_added_linear_feet =
-        store_single(double(r.sums.flosheet_added_linear_feet) + e.flosheet_other_linear_feet);
-    e.flosheet_other_linear_feet = r.sums.flosheet_added_linear_feet;
+    r.sums.added_linear_feet = store_single(double(r.sums.added_linear_feet) + e.flosheet_other_linear_feet);
+    e.flosheet_other_linear_feet = r.sums.added_linear_feet;
     price_flosheet_other(e, r.costs);
     return display(e.flosheet_other_linear_feet, e.flosheet_other_wood_cost, e.flosheet_other_labor_cost);
 }
 
-void flosheet_clear(calc_records r) {
-    r.sums.flosheet_added_sheets = 0;
-    r.sums.flosheet_added_linear_feet = 0;
+void flosheet_clear(flosheet_records r) {
+    r.sums.added_sheets = 0;
+    r.sums.added_linear_feet = 0;
 }
 
 } // namespace estimator

@@ -45,6 +45,11 @@ foundation_display display(const foundation_trade& t, const Estimate& e, const f
     return d;
 }
 
+template <class Sums> foundation_records foundation_records_of() {
+    const records_with_sums<Sums> r = program_records_with<Sums>();
+    return {r.estimate, r.costs, r.sums};
+}
+
 } // namespace
 
 const foundation_trade& footing_trade() {
@@ -57,8 +62,7 @@ const foundation_trade& footing_trade() {
         .vertical_bars = &Estimate::footing_vertical_bars,
         .vertical_bar_length = &Estimate::footing_vertical_bar_length,
         .rebar_cost = &Estimate::footing_rebar_cost,
-        .added_yards = &structure_sums::footing_added_yards,
-        .added_horizontal_feet = &structure_sums::footing_added_horizontal_feet,
+        .records = foundation_records_of<footing_sums>,
         .rebar_price = &Costs::cost_rebar_footing_per_foot,
         .concrete_price = &Costs::cost_concrete_footings_per_yard,
         .labor_price = &Costs::cost_concrete_footings_labor_per_yard,
@@ -83,8 +87,7 @@ const foundation_trade& stemwall_trade() {
         .vertical_bars = &Estimate::stemwall_vertical_bars,
         .vertical_bar_length = &Estimate::stemwall_vertical_bar_length,
         .rebar_cost = &Estimate::stemwall_rebar_cost,
-        .added_yards = &structure_sums::stemwall_added_yards,
-        .added_horizontal_feet = &structure_sums::stemwall_added_horizontal_feet,
+        .records = foundation_records_of<stemwall_sums>,
         .rebar_price = &Costs::cost_rebar_stemwall_per_foot,
         .concrete_price = &Costs::cost_concrete_stemwall_per_yard,
         .labor_price = &Costs::cost_concrete_stemwall_labor_per_yard,
@@ -99,13 +102,13 @@ const foundation_trade& stemwall_trade() {
     return t;
 }
 
-foundation_display foundation_calculate(const foundation_trade& t, const foundation_entry& in, calc_records r) {
+foundation_display foundation_calculate(const foundation_trade& t, const foundation_entry& in, foundation_records r) {
     Estimate& e = r.estimate;
     Costs& c = r.costs;
     e.*t.included = 1;
     if (t.calculate_zeroes_sums_first) {
-        r.sums.*t.added_yards = 0;
-        r.sums.*t.added_horizontal_feet = 0;
+        r.sums.added_yards = 0;
+        r.sums.added_horizontal_feet = 0;
     }
     const run p = read_run(in);
     const double rebar_price = store_unit_cost(c, t.rebar_price, leading_number(in.rebar_price));
@@ -122,12 +125,12 @@ foundation_display foundation_calculate(const foundation_trade& t, const foundat
     }
     e.*t.concrete_yards = store_single(cubic_yards(p));
     t.price_concrete(e, c);
-    r.sums.*t.added_yards = e.*t.concrete_yards;
-    r.sums.*t.added_horizontal_feet = e.*t.horizontal_feet;
+    r.sums.added_yards = e.*t.concrete_yards;
+    r.sums.added_horizontal_feet = e.*t.horizontal_feet;
     return display(t, e, t.calculate_patterns);
 }
 
-foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, calc_records r) {
+foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, foundation_records r) {
     Estimate& e = r.estimate;
     Costs& c = r.costs;
     e.*t.included = 1;
@@ -137,14 +140,13 @@ foundation_display foundation_add_to(const foundation_trade& t, const foundation
     store_unit_cost(c, t.concrete_price, leading_number(in.concrete_price));
     store_unit_cost(c, t.labor_price, leading_number(in.labor_price));
 
-    r.sums.*t.added_yards = store_single(r.sums.*t.added_yards + cubic_yards(p));
-    e.*t.concrete_yards = r.sums.*t.added_yards;
+    r.sums.added_yards = store_single(r.sums.added_yards + cubic_yards(p));
+    e.*t.concrete_yards = r.sums.added_yards;
     if (p.bars != 0) {
-        r.sums.*t.added_horizontal_feet = store_single(r.sums.*t.added_horizontal_feet + p.length * p.bars);
-        e.*t.horizontal_feet = r.sums.*t.added_horizontal_feet;
+        r.sums.added_horizontal_feet = store_single(r.sums.added_horizontal_feet + p.length * p.bars);
+        e.*t.horizontal_feet = r.sums.added_horizontal_feet;
         // The bars stand along the summed length of all runs.
-        if (p.spacing != 0)
-            e.*t.vertical_bars = store_single(r.sums.*t.added_horizontal_feet / p.bars * 12 / p.spacing);
+        if (p.spacing != 0) e.*t.vertical_bars = store_single(r.sums.added_horizontal_feet / p.bars * 12 / p.spacing);
         e.*t.vertical_bar_length = store_single(p.overlap + p.depth);
         Costs priced = c;
         store_unit_cost(priced, t.rebar_price, rebar_price);
@@ -154,17 +156,17 @@ foundation_display foundation_add_to(const foundation_trade& t, const foundation
     return display(t, e, t.add_to_patterns);
 }
 
-void foundation_clear(const foundation_trade& t, calc_records r) {
-    r.sums.*t.added_yards = 0;
-    r.sums.*t.added_horizontal_feet = 0;
+void foundation_clear(const foundation_trade& t, foundation_records r) {
+    r.sums.added_yards = 0;
+    r.sums.added_horizontal_feet = 0;
     r.estimate.*t.vertical_bars = 0;
     r.estimate.*t.horizontal_feet = 0;
 }
 
-void foundation_exit(const foundation_trade& t, calc_records r) {
+void foundation_exit(const foundation_trade& t, foundation_records r) {
     if (!t.exit_stores_prices_and_zeroes_sums) return;
-    r.sums.*t.added_yards = 0;
-    r.sums.*t.added_horizontal_feet = 0;
+    r.sums.added_yards = 0;
+    r.sums.added_horizontal_feet = 0;
 }
 
 } // namespace estimator

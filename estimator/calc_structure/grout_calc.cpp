@@ -53,7 +53,7 @@ grout_display display(const house_estimate& e, const char* yards_pattern) {
 }
 } // namespace
 
-grout_display grout_calculate(const grout_entry& in, calc_records r) {
+grout_display grout_calculate(const grout_entry& in, grout_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
     const grout_piece p = read_piece(in);
@@ -61,12 +61,12 @@ grout_display grout_calculate(const grout_entry& in, calc_records r) {
     store_unit_cost(r.costs, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
     if (const auto why = grout_check(p, grout_calculate_messages)) return {{}, {}, {}, why};
     e.grout_yards = store_single(grout_of_piece(p));
-    r.sums.grout_added_yards = e.grout_yards;
+    r.sums.added_yards = e.grout_yards;
     price_grout(e, r.costs);
     return display(e, "#,###,###.0");
 }
 
-grout_display grout_add_to(const grout_entry& in, calc_records r) {
+grout_display grout_add_to(const grout_entry& in, grout_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
     const grout_piece p = read_piece(in);
@@ -75,14 +75,14 @@ grout_display grout_add_to(const grout_entry& in, calc_records r) {
     store_unit_cost(typed, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
     if (const auto why = grout_check(p, grout_add_to_messages)) return {{}, {}, {}, why};
     e.grout_yards = store_single(grout_of_piece(p));
-    r.sums.grout_added_yards = store_single(double(r.sums.grout_added_yards) + e.grout_yards);
-    e.grout_yards = r.sums.grout_added_yards;
+    r.sums.added_yards = store_single(double(r.sums.added_yards) + e.grout_yards);
+    e.grout_yards = r.sums.added_yards;
     price_grout(e, typed);
     return display(e, "#,###,###.00");
 }
 
-void grout_clear(calc_records r) {
-    r.sums.grout_added_yards = 0;
+void grout_clear(grout_records r) {
+    r.sums.added_yards = 0;
 }
 
 } // namespace estimator

@@ -82,7 +82,7 @@ const joist_trade& ceiling_trade() {
     return t;
 }
 
-joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, calc_records r) {
+joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r) {
     Estimate& e = r.estimate;
     Costs& c = r.costs;
     const joist_area& a = t.areas[k.part];

@@ -16,7 +16,7 @@ using common::leading_number;
 
 } // namespace
 
-rebar_display rebar_calculate(const rebar_entry& in, calc_records r) {
+rebar_display rebar_calculate(const rebar_entry& in, rebar_records r) {
     house_estimate& e = r.estimate;
     e.rebar_included = 1;
     const double length = leading_number(in.length);
@@ -46,7 +46,7 @@ rebar_display rebar_calculate(const rebar_entry& in, calc_records r) {
     return d;
 }
 
-void rebar_clear(calc_records r) {
+void rebar_clear(rebar_records r) {
     r.estimate.rebar_vertical_bars = 0;
     r.estimate.rebar_horizontal_feet = 0;
 }

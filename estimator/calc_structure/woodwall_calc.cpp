@@ -72,7 +72,7 @@ unit_cost woodwall_insulation_price(wall_size size) {
     return fields_of(size).insulation_price;
 }
 
-woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, calc_records r) {
+woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, woodwall_records r) {
     const wall_fields& z = fields_of(size);
     Estimate& e = r.estimate;
     Costs& c = r.costs;
