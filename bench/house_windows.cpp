@@ -1,15 +1,14 @@
 // The house program's start and windows as the benchmarks take them.
 #include "bench/bench_program.h"
+#include "estimator/core/estimate_module.h"
 #include "estimator/core/main_window.h"
 #include "estimator/core/openers.h"
+#include "estimator/core/window_keys.h"
 #include "estimator/start.h"
 
 namespace bench {
 
 namespace {
-
-// The general-item dialog opens from a list entry, not by name.
-const QString general_item_dialog = QStringLiteral("form1");
 
 program_windows describe() {
     program_windows w;
@@ -21,14 +20,13 @@ program_windows describe() {
         std::vector<QString> names;
         for (const auto& [name, opener] : estimator::openers().show)
             names.push_back(name);
-        if (estimator::general_item_dialog_openers().show_item) names.push_back(general_item_dialog);
         return names;
     };
     w.open = [](const QString& name) {
-        if (name == general_item_dialog)
-            estimator::general_item_dialog_openers().show_item(3); // the first item of the "Materials" list
-        else
-            estimator::show_window(name);
+        // The general-item dialog shows the item the "Materials" list chose: the first one.
+        if (name == QLatin1String(estimator::window_keys::general_item_dialog))
+            estimator::estimate_module::estimate().menu1_material_item_code = 3;
+        estimator::show_window(name);
     };
     w.totals_window = QStringLiteral("total1");
     w.hold_full_estimate = [] { house_records().hold_full_estimate(); };

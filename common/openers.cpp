@@ -23,4 +23,9 @@ void refresh_window(const QString& window) {
     if (it != openers().refresh.end() && it->second) it->second();
 }
 
+void load_window(const QString& window) {
+    auto it = openers().load.find(window);
+    if (it != openers().load.end() && it->second) it->second();
+}
+
 } // namespace common

@@ -13,6 +13,8 @@ struct window_openers {
     // The record changed under an open window (a new project, an estimate opened, the totals or items erased):
     // its refresher lets it show what the record now holds.
     std::map<QString, std::function<void()>> refresh;
+    // A window its main window loads hidden, with its own load, so that it is there before it is first shown.
+    std::map<QString, std::function<void()>> load;
 };
 
 window_openers& openers();
@@ -22,6 +24,8 @@ bool can_show(const QString& window);
 bool show_window(const QString& window);
 // Refreshes the named window where a refresher is installed (the refresher itself skips a window not open).
 void refresh_window(const QString& window);
+// Loads the named window hidden where a loader is installed.
+void load_window(const QString& window);
 
 // Installs a window under its form name: showing it shows it modeless, loading it first if need be.
 template <class T> void register_window() {
@@ -33,6 +37,11 @@ template <class T> void register_refresher() {
     openers().refresh[QString::fromLatin1(T::form_name)] = [] {
         if (T* window = T::if_loaded()) window->refresh();
     };
+}
+
+// Installs the loader of a window under its form name: loading it creates it hidden, once.
+template <class T> void register_loader() {
+    openers().load[QString::fromLatin1(T::form_name)] = [] { T::get(); };
 }
 
 } // namespace common

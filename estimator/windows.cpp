@@ -43,8 +43,11 @@ void install_windows() {
     common::openers() = {};
     using common::register_refresher;
     using common::register_window;
-    general_item_dialog_openers().load = [] { general_item_dialog::get(); };
-    general_item_dialog_openers().show_item = [](double code) { general_item_dialog::get().show_item(code); };
+    // The general-item dialog is loaded with the main window and shows the item the "Materials" list chose.
+    common::register_loader<general_item_dialog>();
+    openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
+        general_item_dialog::show_chosen_item();
+    };
     register_refresher<general_item_dialog>();
     register_window<unit_costs_window>();
     register_window<electrical_costs_window>();
@@ -86,7 +89,7 @@ void install_windows() {
     register_window<cost_print_dialog>();
     hooks().estimate_replaced = [] {
         common::refresh_window(QString::fromLatin1(common::dialogs::project_dialog::form_name));
-        refresh_general_item();
+        common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
     };
 }
 

@@ -365,7 +365,8 @@ void CalculatorFrame::refill_price(const char* name) {
 }
 
 void CalculatorFrame::tell(const common::refusal& refused) {
-    platform::message(refused.message, platform::Buttons::ok, design_.refusal_icon);
+    platform::message(refused.message, platform::Buttons::ok, refused.icon.value_or(design_.refusal_icon),
+                      refused.title);
     move_focus(refused.focus);
 }
 

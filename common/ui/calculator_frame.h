@@ -221,7 +221,7 @@ protected:
     void set_texts(const std::vector<const char*>& names, const QString& text);
     // Shows the price box's unit cost again, as the binding now names it.
     void refill_price(const char* name);
-    // Tells the refusal (the design's icon, OK) and puts the focus into its box.
+    // Tells the refusal (its own icon or the design's, OK) and puts the focus into its box.
     void tell(const common::refusal& refused);
     // Where a step sends the focus; none: it stays.
     void move_focus(const char* name);

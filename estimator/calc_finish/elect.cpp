@@ -156,6 +156,7 @@ electrical_calculator::electrical_calculator() {
                     appliance_frame("Frame5", QStringLiteral("Electric dryer"), 3480)},
          .choices = std::move(choices),
          .labels = {{"Label_wire_size", QStringLiteral("Wire size"), {2820, 150, 1440, 285}}},
+         .refusal = &Display::refused,
          .focus = &Display::focus});
     show_controls(other_panel_controls, false);
 }

@@ -1,10 +1,14 @@
 #include "estimator/calc_finish/elect_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -74,12 +78,12 @@ void wire(Estimate& e, elect_appliance a, int gauge, double feet) {
         e.*f.wired = 0;
         return;
     }
-    e.*feet_of(gauge) = as_single(e.*feet_of(gauge) + feet);
+    e.*feet_of(gauge) = store_single(e.*feet_of(gauge) + feet);
     e.*f.wired = 1;
 }
 
 elect_display elect_shown(const Estimate& e) {
-    auto count = [](float v) { return format(v, "#,###,###"); };
+    auto count = [](float v) { return format_pattern(v, QStringLiteral("#,###,###")); };
     return {count(e.elect_feet_14),
             count(e.elect_feet_12),
             count(e.elect_feet_10),
@@ -89,8 +93,8 @@ elect_display elect_shown(const Estimate& e) {
             count(e.elect_boxes),
             count(e.elect_outlets),
             count(e.elect_switches),
-            format(e.elect_labor, "$#,###,###"),
-            format(e.elect_cost, "$#,###,###")};
+            format_pattern(e.elect_labor, QStringLiteral("$#,###,###")),
+            format_pattern(e.elect_cost, QStringLiteral("$#,###,###"))};
 }
 } // namespace
 
@@ -98,16 +102,16 @@ elect_reading elect_read(const elect_entry& in, elect_records r) {
     Estimate& e = r.estimate;
     e.elect_included = 1;
     elect_reading n{};
-    e.elect_outlets = as_single(leading_number(in.outlets));
-    e.elect_switches = as_single(leading_number(in.switches));
+    e.elect_outlets = store_single(leading_number(in.outlets));
+    e.elect_switches = store_single(leading_number(in.switches));
     n.feet_per_box = leading_number(in.feet_per_box);
-    e.elect_other_amps = as_single(leading_number(in.other_amps));
+    e.elect_other_amps = store_single(leading_number(in.other_amps));
     n.heater_feet = leading_number(in.heater_feet);
     n.stove_feet = leading_number(in.stove_feet);
     n.dryer_feet = leading_number(in.dryer_feet);
-    e.elect_extra_labor_cost = as_single(leading_number(in.extra_labor));
+    e.elect_extra_labor_cost = store_single(leading_number(in.extra_labor));
     e.elect_panel_wire_size = in.panel_wire_size;
-    e.elect_panel_wire_feet = as_single(leading_number(in.panel_wire_feet));
+    e.elect_panel_wire_feet = store_single(leading_number(in.panel_wire_feet));
     return n;
 }
 
@@ -120,34 +124,31 @@ elect_display elect_compute(const elect_entry& in, const elect_reading& n, elect
           &Estimate::elect_material_12, &Estimate::elect_material_10, &Estimate::elect_material_8,
           &Estimate::elect_material_6, &Estimate::elect_panel_wire_material})
         e.*f = 0;
-    if (per_box == 0) {
-        platform::message(QStringLiteral("Feet wire per box is 0. Must have a whole number."), platform::Buttons::ok,
-                          platform::Icon::critical);
-        return {};
-    }
-    e.elect_boxes = as_single(double(e.elect_switches) + e.elect_outlets);
-    e.*feet_of(in.outlet_gauge) = as_single(e.elect_outlets * per_box);
-    e.*feet_of(in.switch_gauge) = as_single(e.elect_switches * per_box + e.*feet_of(in.switch_gauge));
+    if (per_box == 0)
+        return {.refused = common::refusal{QStringLiteral("Feet wire per box is 0. Must have a whole number.")}};
+    e.elect_boxes = store_single(double(e.elect_switches) + e.elect_outlets);
+    e.*feet_of(in.outlet_gauge) = store_single(e.elect_outlets * per_box);
+    e.*feet_of(in.switch_gauge) = store_single(e.elect_switches * per_box + e.*feet_of(in.switch_gauge));
     wire(e, elect_appliance::water_heater, in.heater_gauge, n.heater_feet);
     wire(e, elect_appliance::stove, in.stove_gauge, n.stove_feet);
     wire(e, elect_appliance::dryer, in.dryer_gauge, n.dryer_feet);
 
     price_elect_wiring(e, r.costs);
     const elect_device_dollars devices = elect_device_costs(e, r.costs);
-    e.elect_cost = as_single(double(devices.boxes) + devices.outlets + devices.switches + e.elect_material_14 +
-                             e.elect_material_12 + e.elect_material_10 + e.elect_material_8 + e.elect_material_6 +
-                             e.elect_panel_wire_material);
+    e.elect_cost = store_single(double(devices.boxes) + devices.outlets + devices.switches + e.elect_material_14 +
+                                e.elect_material_12 + e.elect_material_10 + e.elect_material_8 + e.elect_material_6 +
+                                e.elect_panel_wire_material);
     for (const panel_fields& p : panels) {
         const bool chosen = p.panel == in.panel;
         e.*p.cost = chosen ? r.costs.*p.price : 0.0f;
         e.*p.chosen = chosen ? 1.0f : 0.0f;
-        if (chosen) e.elect_cost = as_single(double(e.elect_cost) + e.*p.cost);
+        if (chosen) e.elect_cost = store_single(double(e.elect_cost) + e.*p.cost);
     }
     // An appliance on "None" has no circuit to price.
     for (elect_appliance a : {elect_appliance::stove, elect_appliance::dryer, elect_appliance::water_heater}) {
         const appliance_fields f = fields_of(a);
         e.*f.cost = e.*f.wired == 1 ? r.costs.*f.price : 0.0f;
-        e.elect_cost = as_single(double(e.elect_cost) + e.*f.cost);
+        e.elect_cost = store_single(double(e.elect_cost) + e.*f.cost);
     }
     return elect_shown(e);
 }
@@ -156,13 +157,13 @@ void elect_unwire(elect_appliance appliance, elect_records r) {
     Estimate& e = r.estimate;
     const appliance_fields f = fields_of(appliance);
     if (e.*f.wired != 1) return;
-    e.elect_cost = as_single(double(e.elect_cost) - e.*f.cost);
+    e.elect_cost = store_single(double(e.elect_cost) - e.*f.cost);
     e.*f.wired = 0;
     e.*f.cost = 0;
 }
 
 void elect_choose_other_panel(const QString& amps, elect_records r) {
-    r.estimate.elect_other_amps = as_single(leading_number(amps));
+    r.estimate.elect_other_amps = store_single(leading_number(amps));
 }
 
 void elect_clear(elect_records r) {

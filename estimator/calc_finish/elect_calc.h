@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 
 #include <QString>
@@ -51,6 +52,7 @@ struct elect_display {
     std::optional<QString> labor = {};      // Text16
     std::optional<QString> cost = {};       // Text12
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // "&Calculate" in two steps, as the window blanks its results between them: the boxes read into the estimate,

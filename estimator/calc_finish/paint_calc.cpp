@@ -1,10 +1,14 @@
 #include "estimator/calc_finish/paint_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -20,12 +24,12 @@ double painted_sqft(double length, double height, double windows_percent, double
 }
 
 float gallons_for(double sqft, double coverage) {
-    const float gallons = as_single(common::checked_divide(sqft, coverage));
+    const float gallons = store_single(common::checked_divide(sqft, coverage));
     return gallons < 1 ? 1.0f : gallons;
 }
 
 QString dollars(double value, const char* pattern) {
-    return QStringLiteral("$") + format(value, pattern);
+    return QStringLiteral("$") + format_pattern(value, QString::fromLatin1(pattern));
 }
 } // namespace
 
@@ -38,7 +42,7 @@ paint_display paint_calculate(const paint_entry& in, paint_records r) {
     Estimate& e = r.estimate;
     const double length = leading_number(in.length);
     // Read at a single's precision, the way a stored height would be; no other window sees it.
-    const double height = as_single(leading_number(in.height));
+    const double height = store_single(leading_number(in.height));
     const double coverage = leading_number(in.coverage);
     const double windows_percent = leading_number(in.windows_percent);
     const double gable_height = leading_number(in.gable_height);
@@ -54,7 +58,7 @@ paint_display paint_calculate(const paint_entry& in, paint_records r) {
         store_unit_cost(r.costs, labor, leading_number(in.labor_price));
         store_unit_cost(r.costs, paint, leading_number(in.paint_price));
         price_paint_interior(e, r.costs);
-        return {.interior_gallons = format(e.paint_interior_gallons, "#####.00"),
+        return {.interior_gallons = format_pattern(e.paint_interior_gallons, QStringLiteral("#####.00")),
                 .interior_paint_cost = dollars(e.paint_interior_paint_cost, "#####"),
                 .interior_labor_cost = dollars(e.paint_interior_labor_cost, "#####")};
     }
@@ -66,7 +70,7 @@ paint_display paint_calculate(const paint_entry& in, paint_records r) {
     store_unit_cost(r.costs, paint, leading_number(in.paint_price));
     store_unit_cost(r.costs, labor, leading_number(in.labor_price));
     price_paint_exterior(e, r.costs);
-    return {.exterior_gallons = format(e.paint_exterior_gallons, "#,###,###"),
+    return {.exterior_gallons = format_pattern(e.paint_exterior_gallons, QStringLiteral("#,###,###")),
             .exterior_paint_cost = dollars(e.paint_exterior_paint_cost, "#,###,###,##"),
             .exterior_labor_cost = dollars(e.paint_exterior_labor_cost, "#,###,###")};
 }

@@ -160,6 +160,7 @@ plumbing_calculator::plumbing_calculator() {
          .choices = std::move(choices),
          .labels = {column_title("Label27", "Qty.", qty_left), column_title("Label28", " Ft.", feet_left),
                     column_title("Label6", "Pipe size", sizes_left)},
+         .refusal = &Display::refused,
          .focus = &Display::focus});
 }
 

@@ -1,11 +1,15 @@
 #include "estimator/calc_finish/pluming_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -30,7 +34,7 @@ float Estimate::*abs_feet(int inches) {
 // No size chosen (the toilets before the window was first shown): the run goes nowhere.
 void add_feet(Estimate& e, int inches, double feet) {
     if (inches == 0) return;
-    e.*abs_feet(inches) = as_single(e.*abs_feet(inches) + feet);
+    e.*abs_feet(inches) = store_single(e.*abs_feet(inches) + feet);
 }
 
 struct fixture {
@@ -66,11 +70,11 @@ QString pluming_default_vent_length() {
 pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
     Estimate& e = r.estimate;
     e.pluming_included = 1;
-    e.pluming_kitchen_sinks = as_single(leading_number(in.kitchen_sinks));
-    e.pluming_bathroom_sinks = as_single(leading_number(in.bathroom_sinks));
-    e.pluming_showers = as_single(leading_number(in.showers));
-    e.pluming_bathtubs = as_single(leading_number(in.bathtubs));
-    e.pluming_toilets = as_single(leading_number(in.toilets));
+    e.pluming_kitchen_sinks = store_single(leading_number(in.kitchen_sinks));
+    e.pluming_bathroom_sinks = store_single(leading_number(in.bathroom_sinks));
+    e.pluming_showers = store_single(leading_number(in.showers));
+    e.pluming_bathtubs = store_single(leading_number(in.bathtubs));
+    e.pluming_toilets = store_single(leading_number(in.toilets));
     pluming_reading n{};
     n.vents_1_5 = leading_number(in.vents_1_5);
     n.vents_2 = leading_number(in.vents_2);
@@ -79,7 +83,7 @@ pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
     // The one box read strictly: an empty box or words are not a length.
     const std::optional<double> vent_length = common::strict_number(in.vent_length);
     if (!vent_length) common::raise(common::errors::type_mismatch);
-    r.sums.pluming_avg_vent_length_feet = as_single(*vent_length);
+    r.sums.pluming_avg_vent_length_feet = store_single(*vent_length);
     n.main_line = leading_number(in.main_line);
     n.second_line = leading_number(in.second_line);
     n.copper_per_fixture = leading_number(in.copper_per_fixture);
@@ -96,10 +100,7 @@ pluming_reading pluming_read(const pluming_entry& in, pluming_records r) {
 pluming_display pluming_compute(const pluming_entry& in, const pluming_reading& n, pluming_records r) {
     Estimate& e = r.estimate;
     const double vent = r.sums.pluming_avg_vent_length_feet;
-    if (vent == 0) {
-        platform::message(QStringLiteral("Incomplete information."), platform::Buttons::ok, platform::Icon::critical);
-        return {};
-    }
+    if (vent == 0) return {.refused = common::refusal{QStringLiteral("Incomplete information.")}};
     for (float Estimate::*f :
          {&Estimate::pluming_abs_1_5_feet, &Estimate::pluming_abs_2_feet, &Estimate::pluming_abs_3_feet,
           &Estimate::pluming_abs_4_feet, &Estimate::pluming_copper_feet})
@@ -115,19 +116,23 @@ pluming_display pluming_compute(const pluming_entry& in, const pluming_reading& 
     add_feet(e, 4, vent * n.vents_4);
     add_feet(e, in.main_line_size, n.main_line);
     add_feet(e, in.second_line_size, n.second_line);
-    const float fixture_count = as_single(double(e.pluming_kitchen_sinks) + e.pluming_bathroom_sinks +
-                                          e.pluming_showers + e.pluming_bathtubs + e.pluming_toilets);
-    e.pluming_copper_feet = as_single(fixture_count * n.copper_per_fixture + 2 * n.copper_main);
+    const float fixture_count = store_single(double(e.pluming_kitchen_sinks) + e.pluming_bathroom_sinks +
+                                             e.pluming_showers + e.pluming_bathtubs + e.pluming_toilets);
+    e.pluming_copper_feet = store_single(fixture_count * n.copper_per_fixture + 2 * n.copper_main);
     for (const fixture& f : fixtures) {
-        e.*f.material = as_single(double(e.*f.count) * (r.costs.*f.price));
-        e.*f.labor = as_single(double(e.*f.count) * (r.costs.*f.labor_price));
+        e.*f.material = store_single(double(e.*f.count) * (r.costs.*f.price));
+        e.*f.labor = store_single(double(e.*f.count) * (r.costs.*f.labor_price));
     }
     // The pipe by size and the two totals, as the recomputation has them.
     price_pluming(e, r.costs);
-    auto feet = [](float v) { return format(v, "#,###,###"); };
-    return {feet(e.pluming_abs_1_5_feet),         feet(e.pluming_abs_2_feet),  feet(e.pluming_abs_3_feet),
-            feet(e.pluming_abs_4_feet),           feet(e.pluming_copper_feet), format(e.pluming_cost, "$#,###,###"),
-            format(e.pluming_labor, "$#,###,###")};
+    auto feet = [](float v) { return format_pattern(v, QStringLiteral("#,###,###")); };
+    return {feet(e.pluming_abs_1_5_feet),
+            feet(e.pluming_abs_2_feet),
+            feet(e.pluming_abs_3_feet),
+            feet(e.pluming_abs_4_feet),
+            feet(e.pluming_copper_feet),
+            format_pattern(e.pluming_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.pluming_labor, QStringLiteral("$#,###,###"))};
 }
 
 } // namespace estimator

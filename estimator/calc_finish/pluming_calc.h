@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ struct pluming_display {
     std::optional<QString> cost = {};    // Text19
     std::optional<QString> labor = {};   // Text20
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // Every load starts from a vent length of 10 feet.

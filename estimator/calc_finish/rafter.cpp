@@ -61,6 +61,7 @@ rafter_calculator::rafter_calculator() {
                       .text = rafter_section_title(1),
                       .title_color = QColor(255, 0, 0),
                       .read_only = true}},
+           .refusal = &Display::refused,
            .focus = &Display::focus});
 }
 

@@ -1,12 +1,16 @@
 #include "estimator/calc_finish/rafter_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -45,25 +49,24 @@ rafter_display rafter_calculate(const rafter_entry& in, rafter_records r) {
     store_unit_cost(r.costs, &Costs::cost_wood_rafter_per_foot, leading_number(in.wood_price));
     store_unit_cost(r.costs, &Costs::cost_wood_rafter_labor_per_foot, leading_number(in.labor_price));
     const double spacing = leading_number(in.spacing);
-    if (!spacing_is_standard(spacing)) {
-        common::platform::message(QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."),
-                                  common::platform::Buttons::ok, common::platform::Icon::critical);
-        return {.focus = "Text5"};
-    }
+    if (!spacing_is_standard(spacing))
+        return {.refused = common::refusal{QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."), "Text5"}};
 
     const section_fields f = fields_of(in.section);
     const undo_on_failure undo(e.*f.count, e.*f.length, e.*f.wood_feet, e.*f.wood_cost, e.*f.labor_cost);
     const roof_sides sides = ridge_sides(length, width, in.ridge_along_length);
-    e.*f.count = as_single(2 * ((12 * sides.along) / spacing));
+    e.*f.count = store_single(2 * ((12 * sides.along) / spacing));
     // The length is held in inches first, then in feet.
-    e.*f.length = as_single(rafter_inches(sides.across, pitch, overhang));
-    e.*f.length = as_single(e.*f.length / 12.0);
-    e.*f.wood_feet = as_single(double(e.*f.length) * e.*f.count);
+    e.*f.length = store_single(rafter_inches(sides.across, pitch, overhang));
+    e.*f.length = store_single(e.*f.length / 12.0);
+    e.*f.wood_feet = store_single(double(e.*f.length) * e.*f.count);
     price_rafter_section(e, r.costs, in.section);
 
-    return {format(e.*f.count, "#,###,###"), format(e.*f.length, "#,###,##0.00 ft."),
-            format(e.*f.wood_feet, "#,###,### ft."), format(e.*f.wood_cost, "$#,###,###"),
-            format(e.*f.labor_cost, "$#,###,###")};
+    return {format_pattern(e.*f.count, QStringLiteral("#,###,###")),
+            format_pattern(e.*f.length, QStringLiteral("#,###,##0.00 ft.")),
+            format_pattern(e.*f.wood_feet, QStringLiteral("#,###,### ft.")),
+            format_pattern(e.*f.wood_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.*f.labor_cost, QStringLiteral("$#,###,###"))};
 }
 
 rafter_display rafter_clear_display() {

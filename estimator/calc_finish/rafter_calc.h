@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ struct rafter_display {
     std::optional<QString> wood_cost = {};  // Text11
     std::optional<QString> labor_cost = {}; // Text12
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // "&Calculate": the selected section's rafters, priced with the prices in the boxes (which it stores first).

@@ -51,6 +51,7 @@ roofing_calculator::roofing_calculator() {
            .groups = {ridge.frame},
            .choices = {ridge.yes, ridge.no},
            .labels = {ridge.question},
+           .refusal = &Display::refused,
            .focus = &Display::focus});
     box("Text12")->setText(QStringLiteral("0"));
 }

@@ -1,12 +1,16 @@
 #include "estimator/calc_finish/roofing_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -35,9 +39,12 @@ double roof_squares(const roofing_roof& p, bool ridge_along_length) {
 }
 
 roofing_display roofing_shown(const Estimate& e, float roof_count) {
-    return {format(e.roofing_squares, "#,###,###.00"),    format(e.roofing_tar_paper_sqft, "#,###,###,##"),
-            format(e.roofing_roofing_cost, "$#,###,###"), format(e.roofing_tar_paper_cost, "$#,###,###"),
-            format(e.roofing_labor_cost, "$#,###,###"),   common::plain_number(roof_count, common::Precision::single)};
+    return {format_pattern(e.roofing_squares, QStringLiteral("#,###,###.00")),
+            format_pattern(e.roofing_tar_paper_sqft, QStringLiteral("#,###,###,##")),
+            format_pattern(e.roofing_roofing_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.roofing_tar_paper_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.roofing_labor_cost, QStringLiteral("$#,###,###")),
+            common::plain_number(roof_count, common::Precision::single)};
 }
 } // namespace
 
@@ -48,7 +55,7 @@ roofing_display roofing_calculate(const roofing_entry& in, roofing_records r) {
     store_prices(in, r.costs);
     const undo_on_failure undo(r.sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
-    e.roofing_squares = as_single(roof_squares(p, in.ridge_along_length));
+    e.roofing_squares = store_single(roof_squares(p, in.ridge_along_length));
     r.sums.squares = e.roofing_squares;
     price_roofing(e, r.costs);
     r.sums.roof_count = 1;
@@ -63,15 +70,13 @@ roofing_display roofing_add_to(const roofing_entry& in, roofing_records r) {
     // A failure below takes the roof back out of the count; a refusal leaves it counted.
     const undo_on_failure undo(sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost);
-    sums.roof_count = as_single(double(sums.roof_count) + 1);
-    if (sums.roof_count > 6) {
-        platform::message(QStringLiteral("No more than six roofs."), platform::Buttons::ok, platform::Icon::exclamation,
-                          QStringLiteral("Roofing"));
-        return {};
-    }
+    sums.roof_count = store_single(double(sums.roof_count) + 1);
+    if (sums.roof_count > 6)
+        return {.refused = common::refusal{QStringLiteral("No more than six roofs."), nullptr,
+                                           platform::Icon::exclamation, QStringLiteral("Roofing")}};
     store_prices(in, r.costs);
-    e.roofing_squares = as_single(roof_squares(p, in.ridge_along_length));
-    sums.squares = as_single(double(sums.squares) + e.roofing_squares);
+    e.roofing_squares = store_single(roof_squares(p, in.ridge_along_length));
+    sums.squares = store_single(double(sums.squares) + e.roofing_squares);
     e.roofing_squares = sums.squares;
     price_roofing(e, r.costs);
     return roofing_shown(e, sums.roof_count);

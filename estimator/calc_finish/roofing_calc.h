@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 
 #include <QString>
@@ -37,6 +38,7 @@ struct roofing_display {
     std::optional<QString> labor_cost = {};     // Text11
     std::optional<QString> roofs = {};          // Text12
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // "&Calculate": this roof alone; the count and the sum start again from it.

@@ -86,6 +86,7 @@ roof_sheet_calculator::roof_sheet_calculator() {
                       board_label("Label11", QStringLiteral("Wood cost"), outputs.row(1), layout.panel),
                       board_label("Label17", QStringLiteral("Wood per linear ft."), prices.row(0), nullptr),
                       board_label("Label18", QStringLiteral("Labor per linear ft."), prices.row(1), nullptr)},
+           .refusal = &Display::refused,
            .focus = &Display::focus});
     show_controls(board_controls, false);
     box("Text11")->setText(QStringLiteral("0"));

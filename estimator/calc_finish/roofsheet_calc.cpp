@@ -1,11 +1,15 @@
 #include "estimator/calc_finish/roofsheet_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -21,7 +25,7 @@ struct roofsheet_roof {
 roofsheet_roof read_roof(const roofsheet_entry& in, Estimate& e) {
     const roofsheet_roof p{leading_number(in.length), leading_number(in.width), leading_number(in.overhang),
                            leading_number(in.pitch)};
-    e.roofsheet_wood_width = as_single(leading_number(in.wood_width));
+    e.roofsheet_wood_width = store_single(leading_number(in.wood_width));
     return p;
 }
 
@@ -48,11 +52,9 @@ double roof_board_feet(const roofsheet_roof& p, bool ridge_along_length, double 
     return 2 * (((12 * s.along) * (12 * (rafter / 12))) / 12) / wood_width;
 }
 
-bool wood_width_refused(const Estimate& e) {
-    if (e.roofsheet_wood_width != 0) return false;
-    platform::message(QStringLiteral("Wood width is incorrect. Enter 1-99."), platform::Buttons::ok,
-                      platform::Icon::critical);
-    return true;
+std::optional<common::refusal> wood_width_refusal(const Estimate& e) {
+    if (e.roofsheet_wood_width != 0) return std::nullopt;
+    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "Text5"};
 }
 
 QString roof_count_text(float count) {
@@ -60,35 +62,38 @@ QString roof_count_text(float count) {
 }
 
 // Adds this roof's quantity in the entry's mode to that mode's sum (started again from 0 by Calculate), stores
-// the sum as the trade's quantity and prices it; false where the board width refuses it.
-bool sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_records r, bool start) {
+// the sum as the trade's quantity and prices it; the board width may refuse it.
+std::optional<common::refusal> sum_roof(const roofsheet_entry& in, const roofsheet_roof& p, roofsheet_records r,
+                                        bool start) {
     Estimate& e = r.estimate;
     roofsheet_sums& sums = r.sums;
     if (!in.boards) {
         const undo_on_failure undo(sums.sheets, e.roofsheet_sheets, e.roofsheet_sheet_cost, e.roofsheet_labor_cost);
-        const float own = as_single(roof_sheets(p, in.ridge_along_length));
-        sums.sheets = start ? own : as_single(double(sums.sheets) + own);
+        const float own = store_single(roof_sheets(p, in.ridge_along_length));
+        sums.sheets = start ? own : store_single(double(sums.sheets) + own);
         e.roofsheet_sheets = sums.sheets;
         price_roofsheet_sheets(e, r.costs);
-        return true;
+        return std::nullopt;
     }
-    if (wood_width_refused(e)) return false;
+    if (auto refused = wood_width_refusal(e)) return refused;
     const undo_on_failure undo(sums.board_feet, e.roofsheet_other_linear_feet, e.roofsheet_other_used,
                                e.roofsheet_other_wood_cost, e.roofsheet_other_labor_cost);
-    const float own = as_single(roof_board_feet(p, in.ridge_along_length, e.roofsheet_wood_width));
-    sums.board_feet = start ? own : as_single(double(sums.board_feet) + own);
+    const float own = store_single(roof_board_feet(p, in.ridge_along_length, e.roofsheet_wood_width));
+    sums.board_feet = start ? own : store_single(double(sums.board_feet) + own);
     e.roofsheet_other_linear_feet = sums.board_feet;
     e.roofsheet_other_used = 1;
     price_roofsheet_boards(e, r.costs);
-    return true;
+    return std::nullopt;
 }
 
 roofsheet_display roofsheet_shown(const roofsheet_entry& in, const Estimate& e) {
     if (!in.boards)
-        return {format(e.roofsheet_sheets, "#,###,###,###"), format(e.roofsheet_sheet_cost, "$#,###,###"),
-                format(e.roofsheet_labor_cost, "$#,###,###")};
-    return {format(e.roofsheet_other_linear_feet, "#,###,###,##"), format(e.roofsheet_other_wood_cost, "$#,###,###"),
-            format(e.roofsheet_other_labor_cost, "$#,###,###")};
+        return {format_pattern(e.roofsheet_sheets, QStringLiteral("#,###,###,###")),
+                format_pattern(e.roofsheet_sheet_cost, QStringLiteral("$#,###,###")),
+                format_pattern(e.roofsheet_labor_cost, QStringLiteral("$#,###,###"))};
+    return {format_pattern(e.roofsheet_other_linear_feet, QStringLiteral("#,###,###,##")),
+            format_pattern(e.roofsheet_other_wood_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.roofsheet_other_labor_cost, QStringLiteral("$#,###,###"))};
 }
 } // namespace
 
@@ -113,7 +118,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_recor
         focus = "Text4";
     }
     store_prices(in, r.costs);
-    if (!sum_roof(in, p, r, true)) return {.focus = "Text5"};
+    if (auto refused = sum_roof(in, p, r, true)) return {.refused = refused};
     r.sums.roof_count = 1;
     roofsheet_display d = roofsheet_shown(in, e);
     d.roofs = roof_count_text(r.sums.roof_count);
@@ -131,15 +136,15 @@ roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records 
     {
         // A failure below takes the roof back out of the count; a refusal leaves it counted.
         const undo_on_failure undo(sums.roof_count);
-        sums.roof_count = as_single(double(sums.roof_count) + 1);
+        sums.roof_count = store_single(double(sums.roof_count) + 1);
         if (sums.roof_count > 6) {
-            platform::message(QStringLiteral("No more than six roofs."), platform::Buttons::ok,
-                              platform::Icon::exclamation, QStringLiteral("Roof sheet"));
+            d.refused = common::refusal{QStringLiteral("No more than six roofs."), nullptr, platform::Icon::exclamation,
+                                        QStringLiteral("Roof sheet")};
             return d;
         }
         store_prices(in, r.costs);
-        if (!sum_roof(in, p, r, false)) {
-            d.focus = "Text5";
+        if (auto refused = sum_roof(in, p, r, false)) {
+            d.refused = refused;
             return d;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
@@ -41,6 +42,7 @@ struct roofsheet_display {
     std::optional<QString> labor_cost = {};    // Text10
     std::optional<QString> roofs = {};         // Text11
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // The unit costs that text6 and text7 stand for in a mode.

@@ -1,10 +1,14 @@
 #include "estimator/calc_finish/shetrock_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -86,14 +90,14 @@ shetrock_display shetrock_calculate(const shetrock_entry& in, bool ceiling, shet
     e.shetrock_included = 1;
     const double length = leading_number(in.length);
     // Read at a single's precision, the way a stored height would be; no other window sees it.
-    const double height = as_single(leading_number(in.height));
+    const double height = store_single(leading_number(in.height));
     r.sums.shetrock_mode = mode_of(ceiling, in.thickness);
     const shetrock_group& g = shetrock_groups()[size_t(group_index(ceiling, in.thickness, in.size))];
     float& sum = shetrock_sheets_sum(r.sums, ceiling, in.thickness, in.size);
     const undo_on_failure undo(e.*g.sheets, e.*g.cost, e.*g.labor, sum);
-    e.*g.sheets = as_single(height * length / g.sqft);
+    e.*g.sheets = store_single(height * length / g.sqft);
     if (r.sums.shetrock_add_to_flag == 1) {
-        sum = as_single(double(sum) + e.*g.sheets);
+        sum = store_single(double(sum) + e.*g.sheets);
         e.*g.sheets = sum;
     }
     if (ceiling) {
@@ -101,7 +105,9 @@ shetrock_display shetrock_calculate(const shetrock_entry& in, bool ceiling, shet
         r.costs.*g.labor_rate = leading_number(in.labor_rate);
     }
     price_shetrock_group(e, r.costs, g);
-    return {format(e.*g.sheets, "#,###,###,##"), format(e.*g.cost, "$#,###,###"), format(e.*g.labor, "$#,###,###")};
+    return {format_pattern(e.*g.sheets, QStringLiteral("#,###,###,##")),
+            format_pattern(e.*g.cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.*g.labor, QStringLiteral("$#,###,###"))};
 }
 
 shetrock_display shetrock_add_to(const shetrock_entry& in, shetrock_records r) {

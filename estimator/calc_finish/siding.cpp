@@ -49,6 +49,7 @@ siding_calculator::siding_calculator() {
            .choices = {{"Option1", QStringLiteral("4X8"), {240, 900, 780, 285}, nullptr, true, true, kind_chosen},
                        {"Option3", QStringLiteral("4X9"), {1080, 900, 780, 285}, nullptr, false, true, kind_chosen},
                        {"Option2", QStringLiteral("Other"), {1920, 900, 960, 285}, nullptr, false, true, kind_chosen}},
+           .refusal = &Display::refused,
            .focus = &Display::focus});
     show_controls(board_controls, false);
 }

@@ -1,11 +1,15 @@
 #include "estimator/calc_finish/siding_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -27,11 +31,9 @@ void store_prices(const siding_entry& in, Costs& c) {
     store_unit_cost(c, labor, leading_number(in.labor_price));
 }
 
-bool wood_width_refused(double width) {
-    if (width != 0) return false;
-    platform::message(QStringLiteral("Wood width is incorrect. Enter 1-99."), platform::Buttons::ok,
-                      platform::Icon::critical);
-    return true;
+std::optional<common::refusal> wood_width_refusal(double width) {
+    if (width != 0) return std::nullopt;
+    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "text3"};
 }
 
 // What one wall takes in the kind: sheets of 32 or 36 square feet, or linear feet of boards.
@@ -69,16 +71,19 @@ kind_fields fields_of(siding_kind kind) {
 siding_display siding_shown(siding_kind kind, const Estimate& e) {
     switch (kind) {
     case siding_kind::sheets_4x8:
-        return {format(e.siding_4x8_sheets, "#,###,###"), format(e.siding_4x8_wood_cost, "$#,###,###"),
-                format(e.siding_4x8_labor_cost, "$#,###,###")};
+        return {format_pattern(e.siding_4x8_sheets, QStringLiteral("#,###,###")),
+                format_pattern(e.siding_4x8_wood_cost, QStringLiteral("$#,###,###")),
+                format_pattern(e.siding_4x8_labor_cost, QStringLiteral("$#,###,###"))};
     case siding_kind::sheets_4x9:
-        return {format(e.siding_4x9_sheets, "#,###,###"), format(e.siding_4x9_wood_cost, "$#,###,###"),
-                format(e.siding_4x9_labor_cost, "$#,###,###")};
+        return {format_pattern(e.siding_4x9_sheets, QStringLiteral("#,###,###")),
+                format_pattern(e.siding_4x9_wood_cost, QStringLiteral("$#,###,###")),
+                format_pattern(e.siding_4x9_labor_cost, QStringLiteral("$#,###,###"))};
     case siding_kind::boards:
         break;
     }
-    return {format(e.siding_other_linear_feet, "#,###,###"), format(e.siding_other_wood_cost, "$#,###,###"),
-            format(e.siding_other_labor_cost, "$#,###,###")};
+    return {format_pattern(e.siding_other_linear_feet, QStringLiteral("#,###,###")),
+            format_pattern(e.siding_other_wood_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.siding_other_labor_cost, QStringLiteral("$#,###,###"))};
 }
 
 // Every kind's quantity and costs, and the sums: a failure puts them all back.
@@ -132,12 +137,12 @@ siding_display siding_calculate(const siding_entry& in, siding_records r) {
     double width = 0;
     if (in.kind == siding_kind::boards) {
         // The width is kept for the totals, a refused one too.
-        e.siding_wood_width = as_single(leading_number(in.wood_width));
+        e.siding_wood_width = store_single(leading_number(in.wood_width));
         width = e.siding_wood_width;
-        if (wood_width_refused(width)) return {.focus = "text3"};
+        if (auto refused = wood_width_refusal(width)) return {.refused = refused};
     }
     const kind_fields f = fields_of(in.kind);
-    e.*f.quantity = as_single(wall_quantity(w, in.kind, width));
+    e.*f.quantity = store_single(wall_quantity(w, in.kind, width));
     f.price(e, r.costs);
     r.sums = {e.siding_4x8_sheets, e.siding_4x9_sheets, e.siding_other_linear_feet};
     return siding_shown(in.kind, e);
@@ -149,12 +154,13 @@ siding_display siding_add_to(const siding_entry& in, siding_records r) {
     const wall w = read_wall(in);
     const double width = leading_number(in.wood_width);
     store_prices(in, r.costs);
-    if (in.kind == siding_kind::boards && wood_width_refused(width)) return {.focus = "text3"};
+    if (in.kind == siding_kind::boards)
+        if (auto refused = wood_width_refusal(width)) return {.refused = refused};
     undo_on_failure undo;
     keep_results(undo, e, r.sums);
     const kind_fields f = fields_of(in.kind);
-    e.*f.quantity = as_single(wall_quantity(w, in.kind, width));
-    r.sums.*f.sum = as_single(double(r.sums.*f.sum) + e.*f.quantity);
+    e.*f.quantity = store_single(wall_quantity(w, in.kind, width));
+    r.sums.*f.sum = store_single(double(r.sums.*f.sum) + e.*f.quantity);
     e.*f.quantity = r.sums.*f.sum;
     f.price(e, r.costs);
     return siding_shown(in.kind, e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
@@ -38,6 +39,7 @@ struct siding_display {
     std::optional<QString> material_cost = {}; // text7
     std::optional<QString> labor_cost = {};    // Text8
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // What the price boxes stand for in a kind, and the captions of Label4, Label9 and Label14.

@@ -1,11 +1,15 @@
 #include "estimator/calc_finish/stucco_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/calc_finish/roof_geometry.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -30,9 +34,11 @@ double wall_yards(const wall& w) {
 }
 
 stucco_display stucco_shown(const Estimate& e) {
-    return {format(e.stucco_yards, "#,###,###"), format(e.stucco_mesh_sqft, "#,###,###"),
-            format(e.stucco_stucco_cost, "$#,###,###"), format(e.stucco_mesh_cost, "$#,###,###"),
-            format(e.stucco_labor_cost, "$#,###,###")};
+    return {format_pattern(e.stucco_yards, QStringLiteral("#,###,###")),
+            format_pattern(e.stucco_mesh_sqft, QStringLiteral("#,###,###")),
+            format_pattern(e.stucco_stucco_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.stucco_mesh_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.stucco_labor_cost, QStringLiteral("$#,###,###"))};
 }
 } // namespace
 
@@ -46,7 +52,7 @@ stucco_display stucco_calculate(const stucco_entry& in, stucco_records r) {
     const undo_on_failure undo(e.stucco_mesh_sqft, e.stucco_yards, e.stucco_mesh_cost, e.stucco_stucco_cost,
                                e.stucco_labor_cost, r.sums);
     e.stucco_mesh_sqft = mesh_sqft(w);
-    e.stucco_yards = as_single(wall_yards(w));
+    e.stucco_yards = store_single(wall_yards(w));
     price_stucco(e, r.costs);
     r.sums = {e.stucco_yards, e.stucco_mesh_sqft};
     return stucco_shown(e);
@@ -60,7 +66,7 @@ stucco_display stucco_add_to(const stucco_entry& in, stucco_records r) {
     const undo_on_failure undo(e.stucco_mesh_sqft, e.stucco_yards, e.stucco_mesh_cost, e.stucco_stucco_cost,
                                e.stucco_labor_cost, r.sums);
     e.stucco_mesh_sqft = mesh_sqft(w);
-    r.sums.stucco_yards_sum = as_single(r.sums.stucco_yards_sum + wall_yards(w));
+    r.sums.stucco_yards_sum = store_single(r.sums.stucco_yards_sum + wall_yards(w));
     r.sums.stucco_mesh_sqft_sum = common::check_double(r.sums.stucco_mesh_sqft_sum + e.stucco_mesh_sqft);
     e.stucco_yards = r.sums.stucco_yards_sum;
     e.stucco_mesh_sqft = r.sums.stucco_mesh_sqft_sum;

@@ -78,11 +78,11 @@ block_wall_calculator::block_wall_calculator() {
 
 void block_wall_calculator::add_to() {
     enter_summing_mode();
-    show(block_add_to(grouted(), entry(), program_records()));
+    show(block_add_to(grouted(), entry(), block_program_records()));
 }
 
 bool block_wall_calculator::exit_steps() {
-    block_exit(program_records());
+    block_exit(block_program_records());
     return true;
 }
 
@@ -92,7 +92,7 @@ void block_wall_calculator::grout_chosen(bool grout) {
         return;
     }
     set_texts({"Text12", "Text16"}, QStringLiteral(" "));
-    block_no_grout(program_records());
+    block_no_grout(block_program_records());
 }
 
 } // namespace estimator

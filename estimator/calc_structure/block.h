@@ -13,9 +13,9 @@ public:
     block_wall_calculator();
 
 protected:
-    void calculate() override { show(block_calculate(grouted(), entry(), program_records())); }
+    void calculate() override { show(block_calculate(grouted(), entry(), block_program_records())); }
     void add_to() override;
-    void on_clear() override { block_clear(program_records()); }
+    void on_clear() override { block_clear(block_program_records()); }
     bool exit_steps() override;
 
 private:

@@ -1,10 +1,14 @@
 #include "estimator/calc_structure/block_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Costs = house_unit_costs;
@@ -65,22 +69,24 @@ double piece_grout(const piece& p) {
 void price_rebar_steps(house_estimate& e, const piece& p, double price) {
     if (p.spacing < 0) return;
     const double bars = p.spacing == 0 ? 1 : e.block_vertical_bars;
-    e.block_rebar_cost = as_single(rebar_feet(e.block_vertical_bar_length, bars, e.block_horizontal_feet));
-    e.block_rebar_cost = as_single(e.block_rebar_cost * price);
+    e.block_rebar_cost = store_single(rebar_feet(e.block_vertical_bar_length, bars, e.block_horizontal_feet));
+    e.block_rebar_cost = store_single(e.block_rebar_cost * price);
 }
 
 block_display display(const house_estimate& e, const piece& p, const char* rebar_cost_pattern) {
     block_display d;
-    d.blocks = format(e.block_count, "#,###,###");
-    d.grout_yards = format(e.block_grout_yards, "#,###,###.00");
-    if (p.bars > 0) d.horizontal = format(e.block_horizontal_feet, "#,###,###") + QStringLiteral(" feet");
+    d.blocks = format_pattern(e.block_count, QStringLiteral("#,###,###"));
+    d.grout_yards = format_pattern(e.block_grout_yards, QStringLiteral("#,###,###.00"));
+    if (p.bars > 0)
+        d.horizontal = format_pattern(e.block_horizontal_feet, QStringLiteral("#,###,###")) + QStringLiteral(" feet");
     if (p.spacing > 0)
-        d.vertical = format(e.block_vertical_bars, "#,###,###") + QStringLiteral(" bars ") +
-                     format(e.block_vertical_bar_length, "#,###,###") + QStringLiteral(" inches long");
-    d.block_cost = format(e.block_block_cost, "$#,###,###,##");
-    d.grout_cost = format(e.block_grout_cost, "$#,###,###");
-    d.rebar_cost = format(e.block_rebar_cost, rebar_cost_pattern);
-    d.labor_cost = format(e.block_labor_cost, "$#,###,###");
+        d.vertical = format_pattern(e.block_vertical_bars, QStringLiteral("#,###,###")) + QStringLiteral(" bars ") +
+                     format_pattern(e.block_vertical_bar_length, QStringLiteral("#,###,###")) +
+                     QStringLiteral(" inches long");
+    d.block_cost = format_pattern(e.block_block_cost, QStringLiteral("$#,###,###,##"));
+    d.grout_cost = format_pattern(e.block_grout_cost, QStringLiteral("$#,###,###"));
+    d.rebar_cost = format_pattern(e.block_rebar_cost, QString::fromLatin1(rebar_cost_pattern));
+    d.labor_cost = format_pattern(e.block_labor_cost, QStringLiteral("$#,###,###"));
     return d;
 }
 } // namespace
@@ -97,7 +103,7 @@ double grout_yards_of(double wall_height_feet, double factor, double wall_length
     return wall_height_feet * (factor * wall_length_feet / 12) / 27;
 }
 
-block_display block_calculate(bool grouted, const block_entry& in, calc_records r) {
+block_display block_calculate(bool grouted, const block_entry& in, block_records r) {
     house_estimate& e = r.estimate;
     const house_unit_costs& c = r.costs;
     e.block_included = 1;
@@ -107,24 +113,24 @@ block_display block_calculate(bool grouted, const block_entry& in, calc_records 
     const double blocks = blocks_of(p);
 
     if (p.bars != 0) {
-        e.block_horizontal_feet = as_single(p.wall_length * p.bars);
-        if (p.spacing != 0) e.block_vertical_bars = as_single(12 * p.wall_length / p.spacing);
-        e.block_vertical_bar_length = as_single(12 * p.wall_height);
+        e.block_horizontal_feet = store_single(p.wall_length * p.bars);
+        if (p.spacing != 0) e.block_vertical_bars = store_single(12 * p.wall_length / p.spacing);
+        e.block_vertical_bar_length = store_single(12 * p.wall_height);
         price_rebar_steps(e, p, c.cost_rebar_blockwall_per_foot);
     }
-    e.block_count = as_single(blocks);
+    e.block_count = store_single(blocks);
     price_block_blocks(e, c);
     if (grouted) {
-        e.block_grout_yards = as_single(piece_grout(p));
+        e.block_grout_yards = store_single(piece_grout(p));
         price_block_grout(e, c);
     }
-    r.sums.block_added_horizontal_feet = as_single(p.bars * p.wall_length);
-    r.sums.block_added_grout_yards = e.block_grout_yards;
-    r.sums.block_added_count = e.block_count;
+    r.sums.added_horizontal_feet = store_single(p.bars * p.wall_length);
+    r.sums.added_grout_yards = e.block_grout_yards;
+    r.sums.added_count = e.block_count;
     return display(e, p, "$#,###,###");
 }
 
-block_display block_add_to(bool grouted, const block_entry& in, calc_records r) {
+block_display block_add_to(bool grouted, const block_entry& in, block_records r) {
     house_estimate& e = r.estimate;
     const house_unit_costs& c = r.costs;
     e.block_included = 1;
@@ -134,20 +140,19 @@ block_display block_add_to(bool grouted, const block_entry& in, calc_records r) 
     const double grout = piece_grout(p);
     const double blocks = blocks_of(p);
 
-    e.block_grout_yards = as_single(grout);
-    r.sums.block_added_count = as_single(r.sums.block_added_count + blocks);
+    e.block_grout_yards = store_single(grout);
+    r.sums.added_count = store_single(r.sums.added_count + blocks);
     // A piece without grout adds none to the grout sum.
-    if (grouted)
-        r.sums.block_added_grout_yards = as_single(double(r.sums.block_added_grout_yards) + e.block_grout_yards);
-    e.block_count = r.sums.block_added_count;
-    e.block_grout_yards = r.sums.block_added_grout_yards;
+    if (grouted) r.sums.added_grout_yards = store_single(double(r.sums.added_grout_yards) + e.block_grout_yards);
+    e.block_count = r.sums.added_count;
+    e.block_grout_yards = r.sums.added_grout_yards;
     price_block_blocks(e, c);
     if (p.bars != 0) {
-        r.sums.block_added_horizontal_feet = as_single(r.sums.block_added_horizontal_feet + p.bars * p.wall_length);
-        e.block_horizontal_feet = r.sums.block_added_horizontal_feet;
+        r.sums.added_horizontal_feet = store_single(r.sums.added_horizontal_feet + p.bars * p.wall_length);
+        e.block_horizontal_feet = r.sums.added_horizontal_feet;
         // The bars stand along the summed length of all pieces.
-        if (p.spacing != 0) e.block_vertical_bars = as_single(12 * (e.block_horizontal_feet / p.bars) / p.spacing);
-        e.block_vertical_bar_length = as_single(12 * p.wall_height);
+        if (p.spacing != 0) e.block_vertical_bars = store_single(12 * (e.block_horizontal_feet / p.bars) / p.spacing);
+        e.block_vertical_bar_length = store_single(12 * p.wall_height);
         price_rebar_steps(e, p, c.cost_rebar_blockwall_per_foot);
     }
     if (grouted)
@@ -157,23 +162,23 @@ block_display block_add_to(bool grouted, const block_entry& in, calc_records r) 
     return display(e, p, "#,###,###");
 }
 
-void block_no_grout(calc_records r) {
+void block_no_grout(block_records r) {
     r.estimate.block_grout_cost = 0;
     r.estimate.block_grout_yards = 0;
-    r.sums.block_added_grout_yards = 0;
+    r.sums.added_grout_yards = 0;
 }
 
-void block_clear(calc_records r) {
-    r.sums.block_added_count = 0;
-    r.sums.block_added_horizontal_feet = 0;
-    r.sums.block_added_grout_yards = 0;
+void block_clear(block_records r) {
+    r.sums.added_count = 0;
+    r.sums.added_horizontal_feet = 0;
+    r.sums.added_grout_yards = 0;
     r.estimate.block_count = 0;
     r.estimate.block_block_cost = 0;
     r.estimate.block_labor_cost = 0;
 }
 
-void block_exit(calc_records r) {
-    r.sums.block_added_count = 0;
+void block_exit(block_records r) {
+    r.sums.added_count = 0;
 }
 
 } // namespace estimator

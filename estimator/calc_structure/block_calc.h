@@ -1,12 +1,24 @@
 #pragma once
 
 #include "common/refusal.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The block wall window's running sums of "&Add to", its grout among them (the grout window sums its own).
+struct block_sums {
+    float added_count{};
+    float added_horizontal_feet{};
+    float added_grout_yards{};
+    bool operator==(const block_sums&) const = default;
+};
+using block_records = records_with_sums<block_sums>;
+inline block_records block_program_records() {
+    return program_records_with<block_sums>();
+}
 
 // The boxes of the block wall calculator as typed.
 struct block_entry {
@@ -42,13 +54,13 @@ std::optional<double> grout_factor(double block_width);
 double grout_yards_of(double wall_height_feet, double factor, double wall_length_feet);
 
 // "&Calculate": this piece alone, and the running sums start again from it. `grouted`: "Grout" is chosen.
-block_display block_calculate(bool grouted, const block_entry& in, calc_records r);
+block_display block_calculate(bool grouted, const block_entry& in, block_records r);
 // "&Add to": one more piece added to the running sums; the stored figures become the sums.
-block_display block_add_to(bool grouted, const block_entry& in, calc_records r);
+block_display block_add_to(bool grouted, const block_entry& in, block_records r);
 // "No grout" chosen: no grout is priced from here on.
-void block_no_grout(calc_records r);
-void block_clear(calc_records r);
+void block_no_grout(block_records r);
+void block_clear(block_records r);
 // "&Exit"'s own step after its prices were stored.
-void block_exit(calc_records r);
+void block_exit(block_records r);
 
 } // namespace estimator

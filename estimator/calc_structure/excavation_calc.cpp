@@ -1,9 +1,13 @@
 #include "estimator/calc_structure/excavation_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -12,14 +16,14 @@ using common::leading_number;
 
 // Feet by inches by inches, in cubic yards.
 void dig_trench(float& yards, const excavation_dimensions& d) {
-    yards = as_single(d.depth * (d.width * d.length / 12) / 12 / 27);
+    yards = store_single(d.depth * (d.width * d.length / 12) / 12 / 27);
 }
 
 // Feet by feet by feet, less the slope's share of it; a negative slope digs nothing new.
 void dig_pit(float& yards, const excavation_dimensions& d) {
     if (d.slope < 0) return;
-    yards = as_single(d.depth * (d.width * d.length) / 27);
-    if (d.slope > 0) yards = as_single(yards * (1 - d.slope / 100));
+    yards = store_single(d.depth * (d.width * d.length) / 27);
+    if (d.slope > 0) yards = store_single(yards * (1 - d.slope / 100));
 }
 
 struct run {
@@ -39,18 +43,18 @@ void store_prices(const excavation_trade& t, const excavation_entry& in, house_u
 }
 
 // Bucket loads of the stored yards, each taking the cycle time, in hours; then the machine and the labour.
-void excavate(const excavation_trade& t, const run& p, calc_records r) {
+void excavate(const excavation_trade& t, const run& p, excavation_records r) {
     Estimate& e = r.estimate;
-    const float cubic_feet = as_single(e.*t.soil_yards * 27.0);
-    e.*t.hours = as_single(p.cycle * (cubic_feet / p.bucket) / 3600);
+    const float cubic_feet = store_single(e.*t.soil_yards * 27.0);
+    e.*t.hours = store_single(p.cycle * (cubic_feet / p.bucket) / 3600);
     t.price(e, r.costs);
 }
 
 excavation_display display(const excavation_trade& t, const Estimate& e) {
-    return {format(e.*t.soil_yards, "#,###,###"),
-            format(e.*t.hours, "#,###,###.00 hrs."),
-            format(e.*t.machine_cost, "$#,###,###"),
-            format(e.*t.labor_cost, "$#,###,###"),
+    return {format_pattern(e.*t.soil_yards, QStringLiteral("#,###,###")),
+            format_pattern(e.*t.hours, QStringLiteral("#,###,###.00 hrs.")),
+            format_pattern(e.*t.machine_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.*t.labor_cost, QStringLiteral("$#,###,###")),
             {}};
 }
 
@@ -59,6 +63,12 @@ excavation_display refused(const QString& message) {
     d.refused = common::refusal{message, "Text5"};
     return d;
 }
+
+template <class Sums> excavation_records excavation_records_of() {
+    const records_with_sums<Sums> r = program_records_with<Sums>();
+    return {r.estimate, r.costs, r.sums};
+}
+
 } // namespace
 
 const excavation_trade& trench_trade() {
@@ -68,7 +78,7 @@ const excavation_trade& trench_trade() {
         .hours = &Estimate::trench_excavation_hours,
         .machine_cost = &Estimate::trench_excavation_cost,
         .labor_cost = &Estimate::trench_labor_cost,
-        .added_yards = &structure_sums::trench_added_yards,
+        .records = excavation_records_of<trench_sums>,
         .machine_price = &Costs::cost_trench_tractor_per_hour,
         .labor_price = &Costs::cost_trench_labor_per_hour,
         .price = price_trench,
@@ -86,7 +96,7 @@ const excavation_trade& basement_trade() {
         .hours = &Estimate::basement_excavation_hours,
         .machine_cost = &Estimate::basement_excavation_cost,
         .labor_cost = &Estimate::basement_labor_cost,
-        .added_yards = &structure_sums::basement_added_yards,
+        .records = excavation_records_of<basement_sums>,
         .machine_price = &Costs::cost_basement_tractor_per_hour,
         .labor_price = &Costs::cost_basement_labor_per_hour,
         .price = price_basement,
@@ -97,33 +107,33 @@ const excavation_trade& basement_trade() {
     return t;
 }
 
-excavation_display excavation_calculate(const excavation_trade& t, const excavation_entry& in, calc_records r) {
+excavation_display excavation_calculate(const excavation_trade& t, const excavation_entry& in, excavation_records r) {
     Estimate& e = r.estimate;
     e.*t.included = 1;
     const run p = read_run(in);
     store_prices(t, in, r.costs);
     if (p.bucket == 0) return refused(t.calculate_bucket_message);
     t.dig(e.*t.soil_yards, p.dimensions);
-    r.sums.*t.added_yards = e.*t.soil_yards;
+    r.sums.added_yards = e.*t.soil_yards;
     excavate(t, p, r);
     return display(t, e);
 }
 
-excavation_display excavation_add_to(const excavation_trade& t, const excavation_entry& in, calc_records r) {
+excavation_display excavation_add_to(const excavation_trade& t, const excavation_entry& in, excavation_records r) {
     Estimate& e = r.estimate;
     e.*t.included = 1;
     const run p = read_run(in);
     store_prices(t, in, r.costs);
     if (p.bucket == 0) return refused(t.add_to_bucket_message);
     t.dig(e.*t.soil_yards, p.dimensions);
-    r.sums.*t.added_yards = as_single(double(r.sums.*t.added_yards) + e.*t.soil_yards);
-    e.*t.soil_yards = r.sums.*t.added_yards;
+    r.sums.added_yards = store_single(double(r.sums.added_yards) + e.*t.soil_yards);
+    e.*t.soil_yards = r.sums.added_yards;
     excavate(t, p, r);
     return display(t, e);
 }
 
-void excavation_clear(const excavation_trade& t, calc_records r) {
-    r.sums.*t.added_yards = 0;
+void excavation_clear(excavation_records r) {
+    r.sums.added_yards = 0;
 }
 
 } // namespace estimator

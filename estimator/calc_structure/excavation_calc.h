@@ -1,13 +1,22 @@
 #pragma once
 
 #include "common/refusal.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The running sum of an excavation window's "&Add to"; the trench and the basement each keep their own, which no
+// other window touches, and share the steps over them.
+struct excavation_sums {
+    float added_yards{};
+};
+struct trench_sums : excavation_sums {};
+struct basement_sums : excavation_sums {};
+using excavation_records = records_with_sums<excavation_sums>;
 
 // The boxes of a trench or basement pit as typed; the trench has no slope.
 struct excavation_entry {
@@ -41,7 +50,7 @@ struct excavation_trade {
     float house_estimate::*hours;
     float house_estimate::*machine_cost;
     float house_estimate::*labor_cost;
-    float structure_sums::*added_yards;
+    excavation_records (*records)(); // the window's own sums
     unit_cost machine_price;
     unit_cost labor_price;
     void (*price)(house_estimate&, const house_unit_costs&);
@@ -56,9 +65,10 @@ const excavation_trade& trench_trade();
 const excavation_trade& basement_trade();
 
 // "&Calculate": this run alone, and the running sum starts again from it.
-excavation_display excavation_calculate(const excavation_trade& t, const excavation_entry& in, calc_records r);
+excavation_display excavation_calculate(const excavation_trade& t, const excavation_entry& in, excavation_records r);
 // "&Add to": one more run added to the running sum; the stored figures come from the sum.
-excavation_display excavation_add_to(const excavation_trade& t, const excavation_entry& in, calc_records r);
-void excavation_clear(const excavation_trade& t, calc_records r);
+excavation_display excavation_add_to(const excavation_trade& t, const excavation_entry& in, excavation_records r);
+// Clear starts the window's running sum again.
+void excavation_clear(excavation_records r);
 
 } // namespace estimator

@@ -32,7 +32,7 @@ void excavation_window::build_for(const excavation_trade& trade, const house_lay
 }
 
 void excavation_window::on_clear() {
-    excavation_clear(*trade_, program_records());
+    excavation_clear(trade_->records());
     set_texts({"text9", "Text11"}, QStringLiteral("  "));
 }
 

@@ -14,8 +14,8 @@ protected:
     // The dimension rows differ; the bucket, cycle, prices and outputs follow them.
     void build_for(const excavation_trade& trade, const house_layout& layout, std::vector<table::input> dimensions,
                    bool enter_on_calculate_moves_to_exit);
-    void calculate() override { show(excavation_calculate(*trade_, entry(), program_records())); }
-    void add_to() override { show(excavation_add_to(*trade_, entry(), program_records())); }
+    void calculate() override { show(excavation_calculate(*trade_, entry(), trade_->records())); }
+    void add_to() override { show(excavation_add_to(*trade_, entry(), trade_->records())); }
     void on_clear() override;
 
 private:

@@ -13,9 +13,9 @@ public:
     floor_sheet_calculator();
 
 protected:
-    void calculate() override { show(flosheet_calculate(mode(), entry(), program_records())); }
-    void add_to() override { show(flosheet_add_to(mode(), entry(), program_records())); }
-    void on_clear() override { flosheet_clear(program_records()); }
+    void calculate() override { show(flosheet_calculate(mode(), entry(), flosheet_program_records())); }
+    void add_to() override { show(flosheet_add_to(mode(), entry(), flosheet_program_records())); }
+    void on_clear() override { flosheet_clear(flosheet_program_records()); }
 
 private:
     flosheet_mode mode() const { return chosen("Option2") ? flosheet_mode::boards : flosheet_mode::sheets; }

@@ -1,9 +1,13 @@
 #include "estimator/calc_structure/flosheet_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Costs = house_unit_costs;
@@ -12,7 +16,10 @@ using common::leading_number;
 const common::refusal bad_board_width{QStringLiteral("Wood width is incorrect. Enter 1-99."), "text3"};
 
 flosheet_display display(double quantity, float wood_cost, float labor_cost) {
-    return {format(quantity, "#,###,###"), format(wood_cost, "$#,###,###"), format(labor_cost, "$#,###,###"), {}};
+    return {format_pattern(quantity, QStringLiteral("#,###,###")),
+            format_pattern(wood_cost, QStringLiteral("$#,###,###")),
+            format_pattern(labor_cost, QStringLiteral("$#,###,###")),
+            {}};
 }
 
 flosheet_display refused() {
@@ -47,27 +54,27 @@ unit_cost flosheet_labor_price(flosheet_mode mode) {
     return &Costs::cost_floor_sheeting_other_labor_per_foot;
 }
 
-flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, calc_records r) {
+flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, flosheet_records r) {
     house_estimate& e = r.estimate;
     const double length = leading_number(in.length);
     const double width = leading_number(in.width);
     e.flosheet_included = 1;
     store_prices(mode, in, r.costs);
     if (mode == flosheet_mode::sheets) {
-        e.flosheet_sheets = as_single(sheets_of(length, width));
+        e.flosheet_sheets = store_single(sheets_of(length, width));
         price_flosheet_sheets(e, r.costs);
-        r.sums.flosheet_added_sheets = e.flosheet_sheets;
+        r.sums.added_sheets = e.flosheet_sheets;
         return display(e.flosheet_sheets, e.flosheet_sheet_wood_cost, e.flosheet_sheet_labor_cost);
     }
-    e.flosheet_other_wood_width = as_single(leading_number(in.board_width));
+    e.flosheet_other_wood_width = store_single(leading_number(in.board_width));
     if (e.flosheet_other_wood_width == 0) return refused();
-    e.flosheet_other_linear_feet = as_single(board_feet_of(length, width, e.flosheet_other_wood_width));
+    e.flosheet_other_linear_feet = store_single(board_feet_of(length, width, e.flosheet_other_wood_width));
     price_flosheet_other(e, r.costs);
-    r.sums.flosheet_added_linear_feet = e.flosheet_other_linear_feet;
+    r.sums.added_linear_feet = e.flosheet_other_linear_feet;
     return display(e.flosheet_other_linear_feet, e.flosheet_other_wood_cost, e.flosheet_other_labor_cost);
 }
 
-flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, calc_records r) {
+flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, flosheet_records r) {
     house_estimate& e = r.estimate;
     const double length = leading_number(in.length);
     const double width = leading_number(in.width);
@@ -75,24 +82,23 @@ flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, c
     e.flosheet_included = 1;
     store_prices(mode, in, r.costs);
     if (mode == flosheet_mode::sheets) {
-        e.flosheet_sheets = as_single(sheets_of(length, width));
-        r.sums.flosheet_added_sheets = as_single(double(r.sums.flosheet_added_sheets) + e.flosheet_sheets);
-        e.flosheet_sheets = r.sums.flosheet_added_sheets;
+        e.flosheet_sheets = store_single(sheets_of(length, width));
+        r.sums.added_sheets = store_single(double(r.sums.added_sheets) + e.flosheet_sheets);
+        e.flosheet_sheets = r.sums.added_sheets;
         price_flosheet_sheets(e, r.costs);
         return display(e.flosheet_sheets, e.flosheet_sheet_wood_cost, e.flosheet_sheet_labor_cost);
     }
     if (board_width == 0) return refused();
-    e.flosheet_other_linear_feet = as_single(board_feet_of(length, width, board_width));
-    r.sums.flosheet_added_linear_feet =
-        as_single(double(r.sums.flosheet_added_linear_feet) + e.flosheet_other_linear_feet);
-    e.flosheet_other_linear_feet = r.sums.flosheet_added_linear_feet;
+    e.flosheet_other_linear_feet = store_single(board_feet_of(length, width, board_width));
+    r.sums.added_linear_feet = store_single(double(r.sums.added_linear_feet) + e.flosheet_other_linear_feet);
+    e.flosheet_other_linear_feet = r.sums.added_linear_feet;
     price_flosheet_other(e, r.costs);
     return display(e.flosheet_other_linear_feet, e.flosheet_other_wood_cost, e.flosheet_other_labor_cost);
 }
 
-void flosheet_clear(calc_records r) {
-    r.sums.flosheet_added_sheets = 0;
-    r.sums.flosheet_added_linear_feet = 0;
+void flosheet_clear(flosheet_records r) {
+    r.sums.added_sheets = 0;
+    r.sums.added_linear_feet = 0;
 }
 
 } // namespace estimator

@@ -1,13 +1,23 @@
 #pragma once
 
 #include "common/refusal.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The floor sheathing window's running sums of "&Add to", one per material. No other window touches them.
+struct flosheet_sums {
+    float added_sheets{};
+    float added_linear_feet{};
+};
+using flosheet_records = records_with_sums<flosheet_sums>;
+inline flosheet_records flosheet_program_records() {
+    return program_records_with<flosheet_sums>();
+}
 
 // 4X8 sheets, priced by the sheet with labour by the square foot, or boards of a width, by the linear foot.
 enum class flosheet_mode { sheets, boards };
@@ -34,9 +44,9 @@ unit_cost flosheet_material_price(flosheet_mode mode);
 unit_cost flosheet_labor_price(flosheet_mode mode);
 
 // "&Calculate": this floor alone, and the mode's running sum starts again from it.
-flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, calc_records r);
+flosheet_display flosheet_calculate(flosheet_mode mode, const flosheet_entry& in, flosheet_records r);
 // "&Add to": one more floor added to the mode's running sum; the stored figures become the sum.
-flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, calc_records r);
-void flosheet_clear(calc_records r);
+flosheet_display flosheet_add_to(flosheet_mode mode, const flosheet_entry& in, flosheet_records r);
+void flosheet_clear(flosheet_records r);
 
 } // namespace estimator

@@ -1,12 +1,22 @@
 #pragma once
 
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The running sums of a foundation window's "&Add to"; the footing and the stem wall each keep their own, which
+// no other window touches, and share the steps over them.
+struct foundation_sums {
+    float added_yards{};
+    float added_horizontal_feet{};
+};
+struct footing_sums : foundation_sums {};
+struct stemwall_sums : foundation_sums {};
+using foundation_records = records_with_sums<foundation_sums>;
 
 // The boxes of a footing or stem-wall run as typed.
 struct foundation_entry {
@@ -48,8 +58,7 @@ struct foundation_trade {
     float house_estimate::*vertical_bars;
     float house_estimate::*vertical_bar_length;
     float house_estimate::*rebar_cost;
-    float structure_sums::*added_yards;
-    float structure_sums::*added_horizontal_feet;
+    foundation_records (*records)(); // the window's own sums
     unit_cost rebar_price;
     unit_cost concrete_price;
     unit_cost labor_price;
@@ -67,11 +76,11 @@ const foundation_trade& footing_trade();
 const foundation_trade& stemwall_trade();
 
 // "&Calculate": this run alone, and the running sums start again from it.
-foundation_display foundation_calculate(const foundation_trade& t, const foundation_entry& in, calc_records r);
+foundation_display foundation_calculate(const foundation_trade& t, const foundation_entry& in, foundation_records r);
 // "&Add to": one more run added to the running sums; the stored figures become the sums.
-foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, calc_records r);
-void foundation_clear(const foundation_trade& t, calc_records r);
+foundation_display foundation_add_to(const foundation_trade& t, const foundation_entry& in, foundation_records r);
+void foundation_clear(const foundation_trade& t, foundation_records r);
 // "&Exit"'s own step after its prices were stored.
-void foundation_exit(const foundation_trade& t, calc_records r);
+void foundation_exit(const foundation_trade& t, foundation_records r);
 
 } // namespace estimator

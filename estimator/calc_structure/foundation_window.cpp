@@ -55,11 +55,11 @@ void foundation_window::build_for(const foundation_trade& trade, const QString& 
 
 void foundation_window::add_to() {
     enter_summing_mode();
-    show(foundation_add_to(*trade_, entry(), program_records()));
+    show(foundation_add_to(*trade_, entry(), trade_->records()));
 }
 
 bool foundation_window::exit_steps() {
-    foundation_exit(*trade_, program_records());
+    foundation_exit(*trade_, trade_->records());
     return true;
 }
 

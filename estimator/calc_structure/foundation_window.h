@@ -10,9 +10,9 @@ class foundation_window : public house_calculator<foundation_entry, foundation_d
 protected:
     void build_for(const foundation_trade& trade, const QString& caption, int width, int height,
                    bool enter_on_calculate_moves_to_exit);
-    void calculate() override { show(foundation_calculate(*trade_, entry(), program_records())); }
+    void calculate() override { show(foundation_calculate(*trade_, entry(), trade_->records())); }
     void add_to() override;
-    void on_clear() override { foundation_clear(*trade_, program_records()); }
+    void on_clear() override { foundation_clear(*trade_, trade_->records()); }
     bool exit_steps() override;
 
 private:

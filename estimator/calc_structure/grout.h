@@ -12,9 +12,9 @@ public:
     grout_calculator();
 
 protected:
-    void calculate() override { show(grout_calculate(entry(), program_records())); }
-    void add_to() override { show(grout_add_to(entry(), program_records())); }
-    void on_clear() override { grout_clear(program_records()); }
+    void calculate() override { show(grout_calculate(entry(), grout_program_records())); }
+    void add_to() override { show(grout_add_to(entry(), grout_program_records())); }
+    void on_clear() override { grout_clear(grout_program_records()); }
 };
 
 } // namespace estimator

@@ -1,11 +1,15 @@
 #include "estimator/calc_structure/grout_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/calc_structure/block_calc.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Costs = house_unit_costs;
@@ -42,27 +46,27 @@ double grout_of_piece(const grout_piece& p) {
 }
 
 grout_display display(const house_estimate& e, const char* yards_pattern) {
-    return {format(e.grout_yards, yards_pattern),
-            format(e.grout_grout_cost, "$#,###,###"),
-            format(e.grout_labor_cost, "$#,###,###"),
+    return {format_pattern(e.grout_yards, QString::fromLatin1(yards_pattern)),
+            format_pattern(e.grout_grout_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.grout_labor_cost, QStringLiteral("$#,###,###")),
             {}};
 }
 } // namespace
 
-grout_display grout_calculate(const grout_entry& in, calc_records r) {
+grout_display grout_calculate(const grout_entry& in, grout_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
     const grout_piece p = read_piece(in);
     store_unit_cost(r.costs, &Costs::cost_grout_per_yard, leading_number(in.grout_price));
     store_unit_cost(r.costs, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
     if (const auto why = grout_check(p, grout_calculate_messages)) return {{}, {}, {}, why};
-    e.grout_yards = as_single(grout_of_piece(p));
-    r.sums.grout_added_yards = e.grout_yards;
+    e.grout_yards = store_single(grout_of_piece(p));
+    r.sums.added_yards = e.grout_yards;
     price_grout(e, r.costs);
     return display(e, "#,###,###.0");
 }
 
-grout_display grout_add_to(const grout_entry& in, calc_records r) {
+grout_display grout_add_to(const grout_entry& in, grout_records r) {
     house_estimate& e = r.estimate;
     e.grout_included = 1;
     const grout_piece p = read_piece(in);
@@ -70,15 +74,15 @@ grout_display grout_add_to(const grout_entry& in, calc_records r) {
     store_unit_cost(typed, &Costs::cost_grout_per_yard, leading_number(in.grout_price));
     store_unit_cost(typed, &Costs::cost_grout_labor_per_yard, leading_number(in.labor_price));
     if (const auto why = grout_check(p, grout_add_to_messages)) return {{}, {}, {}, why};
-    e.grout_yards = as_single(grout_of_piece(p));
-    r.sums.grout_added_yards = as_single(double(r.sums.grout_added_yards) + e.grout_yards);
-    e.grout_yards = r.sums.grout_added_yards;
+    e.grout_yards = store_single(grout_of_piece(p));
+    r.sums.added_yards = store_single(double(r.sums.added_yards) + e.grout_yards);
+    e.grout_yards = r.sums.added_yards;
     price_grout(e, typed);
     return display(e, "#,###,###.00");
 }
 
-void grout_clear(calc_records r) {
-    r.sums.grout_added_yards = 0;
+void grout_clear(grout_records r) {
+    r.sums.added_yards = 0;
 }
 
 } // namespace estimator

@@ -1,12 +1,21 @@
 #pragma once
 
 #include "common/refusal.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The grout window's running sum of "&Add to". No other window touches it.
+struct grout_sums {
+    float added_yards{};
+};
+using grout_records = records_with_sums<grout_sums>;
+inline grout_records grout_program_records() {
+    return program_records_with<grout_sums>();
+}
 
 // The boxes of the grout calculator as typed.
 struct grout_entry {
@@ -27,9 +36,9 @@ struct grout_display {
 };
 
 // "&Calculate": this piece alone, and the running sum starts again from it.
-grout_display grout_calculate(const grout_entry& in, calc_records r);
+grout_display grout_calculate(const grout_entry& in, grout_records r);
 // "&Add to": one more piece, priced with the typed prices, which stay unstored.
-grout_display grout_add_to(const grout_entry& in, calc_records r);
-void grout_clear(calc_records r);
+grout_display grout_add_to(const grout_entry& in, grout_records r);
+void grout_clear(grout_records r);
 
 } // namespace estimator

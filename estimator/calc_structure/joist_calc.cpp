@@ -1,10 +1,14 @@
 #include "estimator/calc_structure/joist_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -78,7 +82,7 @@ const joist_trade& ceiling_trade() {
     return t;
 }
 
-joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, calc_records r) {
+joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r) {
     Estimate& e = r.estimate;
     Costs& c = r.costs;
     const joist_area& a = t.areas[k.part];
@@ -105,27 +109,28 @@ joist_display joist_calculate(const joist_trade& t, const joist_choices& k, cons
     // the ends.
     const double spaced_over = k.parallel ? width : length;
     const double run = k.parallel ? length : width;
-    e.*a.joists = as_single(12 * spaced_over / spacing + t.joists_beyond_spacings);
-    e.*a.total_feet = as_single(run * e.*a.joists + spaced_over * 2);
+    e.*a.joists = store_single(12 * spaced_over / spacing + t.joists_beyond_spacings);
+    e.*a.total_feet = store_single(run * e.*a.joists + spaced_over * 2);
 
-    e.*a.insulation_sqft = k.insulation ? as_single(width * length) : 0.0f;
+    e.*a.insulation_sqft = k.insulation ? store_single(width * length) : 0.0f;
     for (int n = 0; n < 2; ++n)
         e.*a.insulation_costs[n] =
-            k.insulation == n ? as_single(double(c.*t.insulation_rates[n]) * e.*a.insulation_sqft) : 0.0f;
+            k.insulation == n ? store_single(double(c.*t.insulation_rates[n]) * e.*a.insulation_sqft) : 0.0f;
 
     // Supported midspan, each joist is two: the feet of lumber stay.
-    if (doubled) e.*a.joists = as_single(e.*a.joists * 2.0);
+    if (doubled) e.*a.joists = store_single(e.*a.joists * 2.0);
     a.price_wood(e, c);
 
     joist_display d;
-    d.joists = format(e.*a.joists, t.joist_patterns[k.part]);
-    d.total_feet = format(e.*a.total_feet, "#,###,###");
-    d.wood_cost = format(e.*a.wood_cost, "$#,###,###");
-    d.labor_cost = format(e.*a.labor_cost, "$#,###,###");
-    d.insulation_sqft = format(e.*a.insulation_sqft, "#,###,###");
+    d.joists = format_pattern(e.*a.joists, QString::fromLatin1(t.joist_patterns[k.part]));
+    d.total_feet = format_pattern(e.*a.total_feet, QStringLiteral("#,###,###"));
+    d.wood_cost = format_pattern(e.*a.wood_cost, QStringLiteral("$#,###,###"));
+    d.labor_cost = format_pattern(e.*a.labor_cost, QStringLiteral("$#,###,###"));
+    d.insulation_sqft = format_pattern(e.*a.insulation_sqft, QStringLiteral("#,###,###"));
     for (int n = 0; n < 2; ++n)
         if (e.*a.insulation_costs[n] > 0)
-            d.insulation_cost = format(e.*a.insulation_costs[n], t.insulation_cost_patterns[k.part][n]);
+            d.insulation_cost =
+                format_pattern(e.*a.insulation_costs[n], QString::fromLatin1(t.insulation_cost_patterns[k.part][n]));
     return d;
 }
 

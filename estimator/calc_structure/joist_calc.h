@@ -1,13 +1,20 @@
 #pragma once
 
 #include "common/refusal.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The joist windows sum nothing.
+struct joist_sums {};
+using joist_records = records_with_sums<joist_sums>;
+inline joist_records joist_program_records() {
+    return program_records_with<joist_sums>();
+}
 
 // The boxes of a floor or ceiling joist calculator as typed.
 struct joist_entry {
@@ -74,6 +81,6 @@ const joist_trade& ceiling_trade();
 
 // "&Calculate" for the chosen area: the prices typed are stored first, then the spacing is checked and, where the
 // area is longer or wider than one joist spans, the user asked whether to double the joists.
-joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, calc_records r);
+joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r);
 
 } // namespace estimator

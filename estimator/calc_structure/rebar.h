@@ -12,8 +12,8 @@ public:
     rebar_calculator();
 
 protected:
-    void calculate() override { show(rebar_calculate(entry(), program_records())); }
-    void on_clear() override { rebar_clear(program_records()); }
+    void calculate() override { show(rebar_calculate(entry(), rebar_program_records())); }
+    void on_clear() override { rebar_clear(rebar_program_records()); }
 };
 
 } // namespace estimator

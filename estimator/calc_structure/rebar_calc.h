@@ -1,11 +1,18 @@
 #pragma once
 
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The rebar window sums nothing.
+struct rebar_sums {};
+using rebar_records = records_with_sums<rebar_sums>;
+inline rebar_records rebar_program_records() {
+    return program_records_with<rebar_sums>();
+}
 
 // The boxes of the rebar calculator as typed.
 struct rebar_entry {
@@ -26,7 +33,7 @@ struct rebar_display {
     std::optional<QString> labor_cost; // Text12
 };
 
-rebar_display rebar_calculate(const rebar_entry& in, calc_records r);
-void rebar_clear(calc_records r);
+rebar_display rebar_calculate(const rebar_entry& in, rebar_records r);
+void rebar_clear(rebar_records r);
 
 } // namespace estimator

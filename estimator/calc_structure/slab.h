@@ -12,9 +12,9 @@ public:
     slab_calculator();
 
 protected:
-    void calculate() override { show(slab_calculate(entry(), program_records())); }
-    void add_to() override { show(slab_add_to(entry(), program_records())); }
-    void on_clear() override { slab_clear(program_records()); }
+    void calculate() override { show(slab_calculate(entry(), slab_program_records())); }
+    void add_to() override { show(slab_add_to(entry(), slab_program_records())); }
+    void on_clear() override { slab_clear(slab_program_records()); }
 };
 
 } // namespace estimator

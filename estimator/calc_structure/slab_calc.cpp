@@ -3,10 +3,12 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 #include "estimator/core/unit_cost.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Costs = house_unit_costs;
@@ -26,44 +28,46 @@ double cubic_yards(const rectangle& p) {
 }
 
 slab_display display(const house_estimate& e) {
-    return {format(e.slab_concrete_yards, "#,###,###"), format(e.slab_mesh_sqft, "#,###,###"),
-            format(e.slab_concrete_cost, "$#,###,###"), format(e.slab_mesh_cost, "$#,###,###"),
-            format(e.slab_labor_cost, "$#,###,###")};
+    return {format_pattern(e.slab_concrete_yards, QStringLiteral("#,###,###")),
+            format_pattern(e.slab_mesh_sqft, QStringLiteral("#,###,###")),
+            format_pattern(e.slab_concrete_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.slab_mesh_cost, QStringLiteral("$#,###,###")),
+            format_pattern(e.slab_labor_cost, QStringLiteral("$#,###,###"))};
 }
 } // namespace
 
-slab_display slab_calculate(const slab_entry& in, calc_records r) {
+slab_display slab_calculate(const slab_entry& in, slab_records r) {
     house_estimate& e = r.estimate;
     e.slab_included = 1;
     const rectangle p = read_rectangle(in);
     store_unit_cost(r.costs, &Costs::cost_concrete_slab_per_yard, leading_number(in.concrete_price));
     store_unit_cost(r.costs, &Costs::cost_concrete_slab_labor_per_yard, leading_number(in.labor_price));
     store_unit_cost(r.costs, &Costs::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
-    e.slab_mesh_sqft = as_single(p.length * p.width);
-    e.slab_concrete_yards = as_single(cubic_yards(p));
+    e.slab_mesh_sqft = store_single(p.length * p.width);
+    e.slab_concrete_yards = store_single(cubic_yards(p));
     price_slab(e, r.costs);
-    r.sums.slab_added_yards = e.slab_concrete_yards;
-    r.sums.slab_added_mesh_sqft = e.slab_mesh_sqft;
+    r.sums.added_yards = e.slab_concrete_yards;
+    r.sums.added_mesh_sqft = e.slab_mesh_sqft;
     return display(e);
 }
 
-slab_display slab_add_to(const slab_entry& in, calc_records r) {
+slab_display slab_add_to(const slab_entry& in, slab_records r) {
     house_estimate& e = r.estimate;
     e.slab_included = 1;
     const rectangle p = read_rectangle(in);
     store_unit_cost(r.costs, &Costs::cost_wire_mesh_slab_per_sqft, leading_number(in.mesh_price));
-    e.slab_mesh_sqft = as_single(p.length * p.width);
-    r.sums.slab_added_yards = as_single(r.sums.slab_added_yards + cubic_yards(p));
-    r.sums.slab_added_mesh_sqft = as_single(double(r.sums.slab_added_mesh_sqft) + e.slab_mesh_sqft);
-    e.slab_concrete_yards = r.sums.slab_added_yards;
-    e.slab_mesh_sqft = r.sums.slab_added_mesh_sqft;
+    e.slab_mesh_sqft = store_single(p.length * p.width);
+    r.sums.added_yards = store_single(r.sums.added_yards + cubic_yards(p));
+    r.sums.added_mesh_sqft = store_single(double(r.sums.added_mesh_sqft) + e.slab_mesh_sqft);
+    e.slab_concrete_yards = r.sums.added_yards;
+    e.slab_mesh_sqft = r.sums.added_mesh_sqft;
     price_slab(e, r.costs);
     return display(e);
 }
 
-void slab_clear(calc_records r) {
-    r.sums.slab_added_mesh_sqft = 0;
-    r.sums.slab_added_yards = 0;
+void slab_clear(slab_records r) {
+    r.sums.added_mesh_sqft = 0;
+    r.sums.added_yards = 0;
 }
 
 } // namespace estimator

@@ -1,11 +1,21 @@
 #pragma once
 
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The slab window's running sums of "&Add to": its yards and its mesh. No other window touches them.
+struct slab_sums {
+    float added_yards{};
+    float added_mesh_sqft{};
+};
+using slab_records = records_with_sums<slab_sums>;
+inline slab_records slab_program_records() {
+    return program_records_with<slab_sums>();
+}
 
 // The boxes of the slab calculator as typed.
 struct slab_entry {
@@ -27,9 +37,9 @@ struct slab_display {
 };
 
 // "&Calculate": this rectangle alone, and the running sums start again from it.
-slab_display slab_calculate(const slab_entry& in, calc_records r);
+slab_display slab_calculate(const slab_entry& in, slab_records r);
 // "&Add to": one more rectangle; the concrete and labour prices are the table's, whatever their boxes hold.
-slab_display slab_add_to(const slab_entry& in, calc_records r);
-void slab_clear(calc_records r);
+slab_display slab_add_to(const slab_entry& in, slab_records r);
+void slab_clear(slab_records r);
 
 } // namespace estimator

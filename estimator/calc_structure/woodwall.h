@@ -13,7 +13,9 @@ public:
     wood_wall_calculator();
 
 protected:
-    void calculate() override { show(woodwall_calculate(size(), chosen("Option1"), entry(), program_records())); }
+    void calculate() override {
+        show(woodwall_calculate(size(), chosen("Option1"), entry(), woodwall_program_records()));
+    }
 
 private:
     wall_size size() const { return chosen("Option4") ? wall_size::two_by_six : wall_size::two_by_four; }

@@ -1,9 +1,13 @@
 #include "estimator/calc_structure/woodwall_calc.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
+
+using common::format_pattern;
+using common::store_single;
 
 namespace {
 using Estimate = house_estimate;
@@ -68,13 +72,13 @@ unit_cost woodwall_insulation_price(wall_size size) {
     return fields_of(size).insulation_price;
 }
 
-woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, calc_records r) {
+woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, woodwall_records r) {
     const wall_fields& z = fields_of(size);
     Estimate& e = r.estimate;
     Costs& c = r.costs;
     e.woodwall_included = 1;
     const double length = leading_number(in.length);
-    e.*z.stud_length = as_single(leading_number(in.height));
+    e.*z.stud_length = store_single(leading_number(in.height));
     const double spacing = leading_number(in.spacing);
     const double plates = leading_number(in.plates);
     const double windows = leading_number(in.windows);
@@ -90,26 +94,28 @@ woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwa
     }
     // The studs are counted an inch closer than their nominal spacing, for waste.
     const double counted_spacing = spacing == 16 ? 15 : 23;
-    e.*z.insulation_sqft = insulated ? as_single(double(e.*z.stud_length) * length) : 0.0f;
+    e.*z.insulation_sqft = insulated ? store_single(double(e.*z.stud_length) * length) : 0.0f;
     if (insulated)
         z.price_insulation(e, c);
     else
         e.*z.insulation_cost = 0;
     // Three studs frame each window and one each door; two end the wall.
     const double opening_studs = 3 * windows + 1 * doors;
-    e.*z.plate_length = as_single(plates * length);
-    e.*z.studs = as_single(12 * length / counted_spacing + opening_studs + 2);
-    e.*z.wood_length = as_single(double(e.*z.studs) * e.*z.stud_length + e.*z.plate_length);
+    e.*z.plate_length = store_single(plates * length);
+    e.*z.studs = store_single(12 * length / counted_spacing + opening_studs + 2);
+    e.*z.wood_length = store_single(double(e.*z.studs) * e.*z.stud_length + e.*z.plate_length);
     z.price_wood(e, c);
 
-    d.studs = format(e.*z.studs, "#,###,###,##");
-    d.stud_length = format(e.*z.stud_length, "#,###,###,##");
-    d.plate_length = format(e.*z.plate_length, "#,###,###");
-    d.wood_length = format(e.*z.wood_length, "#,###,###");
-    d.wood_cost = format(e.*z.wood_cost, "$#,###,###");
-    d.labor_cost = format(e.*z.labor_cost, "$#,###,###");
-    d.insulation_sqft = insulated ? format(e.*z.insulation_sqft, "#,###,###") : QStringLiteral(" ");
-    d.insulation_cost = insulated ? format(e.*z.insulation_cost, "$#,###,###") : QStringLiteral(" ");
+    d.studs = format_pattern(e.*z.studs, QStringLiteral("#,###,###,##"));
+    d.stud_length = format_pattern(e.*z.stud_length, QStringLiteral("#,###,###,##"));
+    d.plate_length = format_pattern(e.*z.plate_length, QStringLiteral("#,###,###"));
+    d.wood_length = format_pattern(e.*z.wood_length, QStringLiteral("#,###,###"));
+    d.wood_cost = format_pattern(e.*z.wood_cost, QStringLiteral("$#,###,###"));
+    d.labor_cost = format_pattern(e.*z.labor_cost, QStringLiteral("$#,###,###"));
+    d.insulation_sqft =
+        insulated ? format_pattern(e.*z.insulation_sqft, QStringLiteral("#,###,###")) : QStringLiteral(" ");
+    d.insulation_cost =
+        insulated ? format_pattern(e.*z.insulation_cost, QStringLiteral("$#,###,###")) : QStringLiteral(" ");
     return d;
 }
 

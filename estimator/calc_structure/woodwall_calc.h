@@ -1,13 +1,20 @@
 #pragma once
 
 #include "common/refusal.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_common/calc_records.h"
 #include "estimator/core/unit_cost.h"
 
 #include <QString>
 #include <optional>
 
 namespace estimator {
+
+// The wood wall window sums nothing.
+struct woodwall_sums {};
+using woodwall_records = records_with_sums<woodwall_sums>;
+inline woodwall_records woodwall_program_records() {
+    return program_records_with<woodwall_sums>();
+}
 
 // The boxes of the wood wall calculator as typed.
 struct woodwall_entry {
@@ -43,6 +50,6 @@ unit_cost woodwall_labor_price(wall_size size);
 unit_cost woodwall_insulation_price(wall_size size);
 
 // "&Calculate" for the chosen size: the height and the prices are stored before the spacing is checked.
-woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, calc_records r);
+woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwall_entry& in, woodwall_records r);
 
 } // namespace estimator

@@ -203,7 +203,7 @@ main_window::~main_window() {
 void main_window::form_load() {
     confirm_exit = true;
     common::platform::default_pointer();
-    if (general_item_dialog_openers().load) general_item_dialog_openers().load();
+    common::load_window(window_keys::general_item_dialog);
     read_default_cost_file();
     estimate_module::fill_materials_list();
 }
@@ -233,15 +233,14 @@ void main_window::choose_materials_entry(int entry) {
         show_busy(window);
     } else if (entry >= 2 && entry <= 51) {
         e.menu1_material_item_code = entry + 1;
-        if (general_item_dialog_openers().show_item)
-            general_item_dialog_openers().show_item(e.menu1_material_item_code);
+        show_window(window_keys::general_item_dialog);
     } else if (entry == 52) {
         if (message(QStringLiteral("Yes! I want to erase all materials."), Buttons::ok_cancel, Icon::none,
                     QStringLiteral("Erase materials")) != Answer::ok)
             return;
         estimate_module::erase_general_items(e);
         estimate_module::fill_materials_list();
-        refresh_general_item();
+        common::refresh_window(window_keys::general_item_dialog);
     }
 }
 

@@ -6,11 +6,12 @@
 #include "estimator/core/general_items.h"
 #include "estimator/core/house_catalogue.h"
 #include "estimator/core/pricing.h"
-#include "estimator/core/storing.h"
 
 #include <initializer_list>
 
 namespace estimator::estimate_module {
+
+using common::store_single;
 
 namespace {
 
@@ -19,7 +20,7 @@ float add_terms(float start, std::initializer_list<double> terms) {
     double sum = start;
     for (double t : terms)
         sum += t;
-    return as_single(sum);
+    return store_single(sum);
 }
 
 double user_amount(const common::Variant& v) {
@@ -42,13 +43,13 @@ float general_items_sum(const house_estimate& e, float house_estimate::*general_
     for (int i = 0; i < 50; ++i) {
         sum += e.*(by_record[size_t(i)]->*which);
         if (i == 10 || i == 22 || i == 34 || i == 49) {
-            stored = as_single(sum);
+            stored = store_single(sum);
             sum = stored;
         }
     }
     for (const user_row& row : e.user_rows)
         sum += user_amount(row.*row_amount);
-    return as_single(sum);
+    return store_single(sum);
 }
 
 void recompute(house_estimate& e, const house_unit_costs& c) {

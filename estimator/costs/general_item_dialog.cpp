@@ -37,4 +37,8 @@ general_item_dialog::general_item_dialog() {
     build(house_items());
 }
 
+void general_item_dialog::show_chosen_item() {
+    get().show_item(estimate_module::estimate().menu1_material_item_code);
+}
+
 } // namespace estimator

@@ -12,6 +12,9 @@ class general_item_dialog : public common::ui::Form<general_item_dialog, common:
 public:
     static constexpr const char* form_name = window_keys::general_item_dialog;
     general_item_dialog();
+
+    // Shows the item the "Materials" list chose last.
+    static void show_chosen_item();
 };
 
 } // namespace estimator

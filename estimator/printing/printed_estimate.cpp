@@ -1,8 +1,9 @@
 #include "estimator/printing/printed_estimate.h"
 
 #include "common/item_lines.h"
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/house_catalogue.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
 
@@ -16,7 +17,7 @@ constexpr int unit_cost_column = 73;
 constexpr int heading_column = 50;
 
 QString dollars(double v) {
-    return format(v, "$ #,###,###");
+    return common::format_pattern(v, QStringLiteral("$ #,###,###"));
 }
 
 void heading_block(printed_lines& out, const house_estimate& e, const QString& print_date,
@@ -76,14 +77,14 @@ void list_rows(printed_lines& out, const item_grid& grid, int total_column, floa
     double sum = 0;
     common::for_each_list_row(grid, cursor, [&](const common::list_row& row) {
         sum += row.amount;
-        total = as_single(sum);
+        total = common::store_single(sum);
         out.push_back({{{1, row.description},
                         {quantity_column, whole_number(row.quantity) + row.unit + QStringLiteral(" ")},
-                        {unit_cost_column, format(row.unit_cost, "$ #,###.00")},
+                        {unit_cost_column, common::format_pattern(row.unit_cost, QStringLiteral("$ #,###.00"))},
                         {total_column, dollars(row.amount)}}});
     });
     // Stored once more, so that a list stopped at its first row has a total of 0.
-    total = as_single(sum);
+    total = common::store_single(sum);
 }
 
 bool list_has_rows(const item_grid& grid) {

@@ -1,7 +1,8 @@
 #include "estimator/totals/clipboard_text.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/house_catalogue.h"
-#include "estimator/core/storing.h"
 #include "estimator/totals/total_lines.h"
 
 namespace estimator {
@@ -42,8 +43,8 @@ QString user_list_lines(const item_grid& grid, float& row_cursor) {
     QString text;
     common::for_each_list_row(grid, row_cursor, [&](const common::list_row& row) {
         text += user_text(row.description) + tabs(3) + whole_number(row.quantity) + QLatin1Char(' ') +
-                user_text(row.unit) + tabs(2) + format(row.unit_cost, "$#,###.00") + tabs(2) +
-                whole_dollars(row.amount) + crlf;
+                user_text(row.unit) + tabs(2) + common::format_pattern(row.unit_cost, QStringLiteral("$#,###.00")) +
+                tabs(2) + whole_dollars(row.amount) + crlf;
     });
     return text;
 }
@@ -53,8 +54,9 @@ QString user_row_lines(const Estimate& e) {
     for (const user_row& row : e.user_rows) {
         const double cost = common::amount_or_zero(row.cost);
         if (!(cost > 0)) continue;
-        text += user_text(row.name) + tabs(3) + format(row.qty, "#,###,### ") + user_text(row.unit) + tabs(2) +
-                whole_dollars(common::amount_or_zero(row.labor)) + tabs(2) + whole_dollars(cost) + crlf;
+        text += user_text(row.name) + tabs(3) + common::format_pattern(row.qty, QStringLiteral("#,###,### ")) +
+                user_text(row.unit) + tabs(2) + whole_dollars(common::amount_or_zero(row.labor)) + tabs(2) +
+                whole_dollars(cost) + crlf;
     }
     return text;
 }
@@ -79,7 +81,7 @@ clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, cons
     copy.per_square_foot = cost_per_square_foot(e);
     if (copy.per_square_foot && *copy.per_square_foot > 0)
         text += tabs(3) + QLatin1String("Cost per square foot  ") + tabs(1) +
-                format(*copy.per_square_foot, "$#,###,###.00");
+                common::format_pattern(*copy.per_square_foot, QStringLiteral("$#,###,###.00"));
     return copy;
 }
 

@@ -1,7 +1,8 @@
 #include "estimator/totals/total_lines.h"
 
+#include "common/numbers.h"
+#include "common/patterns.h"
 #include "estimator/core/house_catalogue.h"
-#include "estimator/core/storing.h"
 
 namespace estimator {
 
@@ -23,11 +24,11 @@ QStringList closing_lines(const house_estimate& e) {
 
 std::optional<float> cost_per_square_foot(const house_estimate& e) {
     if (e.project_name_square_feet == 0) return std::nullopt;
-    return as_single(double(e.estimate1_grand_total) / e.project_name_square_feet);
+    return common::store_single(double(e.estimate1_grand_total) / e.project_name_square_feet);
 }
 
 QString cost_per_square_foot_text(float figure) {
-    return format(figure, "$#,###,##0.00") + QStringLiteral(" per sq. ft.");
+    return common::format_pattern(figure, QStringLiteral("$#,###,##0.00")) + QStringLiteral(" per sq. ft.");
 }
 
 } // namespace estimator

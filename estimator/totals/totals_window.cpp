@@ -1,9 +1,9 @@
 #include "estimator/totals/totals_window.h"
 
+#include "common/numbers.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "estimator/core/estimate_module.h"
-#include "estimator/core/storing.h"
 #include "estimator/totals/clipboard_text.h"
 #include "estimator/totals/deletion.h"
 #include "estimator/totals/total_lines.h"
@@ -11,6 +11,8 @@
 #include <QPainter>
 
 namespace estimator {
+
+using common::store_single;
 
 using common::platform::Buttons;
 using common::platform::Icon;
@@ -38,7 +40,7 @@ QIcon totals_icon() {
 
 void sum_grand_total() {
     house_estimate& e = estimate_module::estimate();
-    e.estimate1_grand_total = as_single(double(e.estimate1_labor_total) + e.estimate1_materials_total);
+    e.estimate1_grand_total = store_single(double(e.estimate1_labor_total) + e.estimate1_materials_total);
 }
 
 common::ui::totals_copy house_clipboard_copy(const QString& name_box, const QString& date_box) {

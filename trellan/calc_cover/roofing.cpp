@@ -50,7 +50,8 @@ roofing_calculator::roofing_calculator() {
                          "Command3"},
            .groups = {parallel.frame},
            .choices = {parallel.yes, parallel.no},
-           .labels = {parallel.question}});
+           .labels = {parallel.question},
+           .refusal = &Display::refused});
 }
 
 void roofing_calculator::form_load() {

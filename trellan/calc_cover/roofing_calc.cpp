@@ -72,11 +72,9 @@ roofing_display roofing_add_to(const roofing_entry& in, bool parallel, roofing_r
     const common::undo_on_failure undo(sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
                                        e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost, e.shared_string_scratch);
     sums.roof_count = store_single(double(sums.roof_count) + 1);
-    if (sums.roof_count > most_roofs) {
-        platform::message(QStringLiteral("No more than two roofs."), platform::Buttons::ok, platform::Icon::exclamation,
-                          QStringLiteral("Roofing"));
-        return {};
-    }
+    if (sums.roof_count > most_roofs)
+        return {.refused = common::refusal{QStringLiteral("No more than two roofs."), nullptr,
+                                           platform::Icon::exclamation, QStringLiteral("Roofing")}};
     store_prices(in, r.costs);
     const float squares = roof_squares(roof, e);
     sums.squares = store_single(double(sums.squares) + squares);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "trellan/calc_cover/roofing_sums.h"
 
 #include <QString>
@@ -24,6 +25,7 @@ struct roofing_display {
     std::optional<QString> roofing_cost = {};   // text9
     std::optional<QString> tar_paper_cost = {}; // text10
     std::optional<QString> labor_cost = {};     // Text11
+    std::optional<common::refusal> refused = {};
 };
 
 // "&Calculate": this roof alone, priced with the typed prices, which it stores; the count and the sum start

@@ -80,8 +80,9 @@ roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofshee
         e.*f.labor_cost = store_single(double(e.*f.quantity) * sheet_sqft * unit_cost_value(r.costs, labor_price));
     } else {
         if (k.parallel && e.roofsheet_wood_width == 0) {
-            platform::message(QStringLiteral("Must input width of wood!"), platform::Buttons::ok, platform::Icon::none);
-            d.focus = "text5";
+            // The refusal's box takes the focus, not the pitch's.
+            d.focus = nullptr;
+            d.refused = common::refusal{QStringLiteral("Must input width of wood!"), "text5", platform::Icon::none};
             return d;
         }
         // Rows of boards up each slope, a span long.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/refusal.h"
 #include "trellan/calc_common/calc_records.h"
 #include "trellan/core/unit_cost.h"
 
@@ -37,6 +38,7 @@ struct roofsheet_display {
     std::optional<QString> material_cost = {}; // Text12
     std::optional<QString> labor_cost = {};    // Text13
     const char* focus = nullptr;
+    std::optional<common::refusal> refused = {};
 };
 
 // The unit costs that text6 and text7 stand for with a sheathing kind.

@@ -3,7 +3,8 @@
 #include "estimator/calc_finish/shetrock_calc.h"
 #include "estimator/calc_finish/siding_calc.h"
 #include "estimator/calc_finish/stucco_calc.h"
-#include "estimator/calc_structure/calc_records.h"
+#include "estimator/calc_structure/foundation_calc.h"
+#include "estimator/calc_structure/slab_calc.h"
 #include "estimator/core/main_window.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
 #include "tests/support/calc_frame_checks.h"
@@ -606,7 +607,7 @@ private slots:
     void each_roof_window_keeps_its_own_sums() {
         program_records_with<roofsheet_sums>().sums = {3, 40, 500};
         program_records_with<roofing_sums>().sums = {2, 25};
-        program_records_with<structure_sums>().sums.footing_added_yards = 4;
+        program_records_with<footing_sums>().sums.added_yards = 4;
         for (const char* window : {"footing", "stemwall", "slab", "rebar"}) {
             CalculatorFrame& w = open(window);
             type(w, "text1", "10");
@@ -622,8 +623,10 @@ private slots:
         QCOMPARE(program_records_with<roofing_sums>().sums.roof_count, 2.0f);
         QCOMPARE(program_records_with<roofing_sums>().sums.squares, 25.0f);
 
-        program_records_with<structure_sums>().sums.footing_added_yards = 4;
-        const structure_sums kept = program_records_with<structure_sums>().sums;
+        program_records_with<footing_sums>().sums.added_yards = 4;
+        const float kept_footing = program_records_with<footing_sums>().sums.added_yards;
+        const float kept_slab = program_records_with<slab_sums>().sums.added_yards;
+        const float kept_stemwall = program_records_with<stemwall_sums>().sums.added_yards;
         for (const char* window : roof_windows) {
             CalculatorFrame& w = open(window);
             type_all(w, {{"text1", "10"}, {"text2", "10"}, {"Text4", "5"}, {"Text5", "16"}});
@@ -632,15 +635,14 @@ private slots:
         }
         QCOMPARE(program_records_with<roofsheet_sums>().sums.roof_count, 2.0f);
         QCOMPARE(program_records_with<roofing_sums>().sums.roof_count, 2.0f);
-        const structure_sums now = program_records_with<structure_sums>().sums;
-        QCOMPARE(now.footing_added_yards, kept.footing_added_yards);
-        QCOMPARE(now.slab_added_yards, kept.slab_added_yards);
-        QCOMPARE(now.stemwall_added_yards, kept.stemwall_added_yards);
+        QCOMPARE(program_records_with<footing_sums>().sums.added_yards, kept_footing);
+        QCOMPARE(program_records_with<slab_sums>().sums.added_yards, kept_slab);
+        QCOMPARE(program_records_with<stemwall_sums>().sums.added_yards, kept_stemwall);
         for (const char* window : {"roofsheet", "roofing"})
             click(*loaded(window), clear_button);
         QCOMPARE(program_records_with<roofsheet_sums>().sums.roof_count, 0.0f);
         QCOMPARE(program_records_with<roofing_sums>().sums.roof_count, 0.0f);
-        QCOMPARE(program_records_with<structure_sums>().sums.footing_added_yards, 4.0f);
+        QCOMPARE(program_records_with<footing_sums>().sums.added_yards, 4.0f);
     }
 };
 

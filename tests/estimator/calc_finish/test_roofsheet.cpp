@@ -221,6 +221,21 @@ private slots:
         QCOMPARE(sums().roof_count, 2.0f);
     }
 
+    // A pitch out of range is only a warning; a missing board width then refuses, and its box, not the pitch's,
+    // takes the focus.
+    void pitch_warning_then_width_refusal() {
+        CalculatorFrame& w = open(QStringLiteral("roofsheet"));
+        QTest::mouseClick(control(w, "Option4"), Qt::LeftButton);
+        type_boxes(w, roof + board_prices + Boxes{{"Text4", "13"}, {"Text5", " "}});
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Pitch of roof incorrect! Enter 1-12."));
+        QCOMPARE(fx->doubles.messages.shown[1].text, QStringLiteral("Wood width is incorrect. Enter 1-99."));
+        QCOMPARE(w.focusWidget(), control(w, "Text5"));
+    }
+
     // The material decides which boxes and labels show and which prices the price boxes hold.
     void choosing_the_material() {
         table().cost_roof_sheeting_per_sheet = 12.5;

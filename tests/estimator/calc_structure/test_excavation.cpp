@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(e.trench_excavation_hours, single(5.0 / 9));
         QCOMPARE(e.trench_excavation_cost, single(double(single(5.0 / 9)) * 85));
         QCOMPARE(e.trench_labor_cost, 20.0f);
-        QCOMPARE(sums().trench_added_yards, single(200.0 / 27));
+        QCOMPARE(sums<trench_sums>().added_yards, single(200.0 / 27));
         QCOMPARE(table().cost_trench_tractor_per_hour, 85.0);
         QCOMPARE(table().cost_trench_labor_per_hour, 36.0);
         QCOMPARE(outputs(w), (QStringList{"7", ".56 hrs.", "$47", "$20"}));
@@ -77,7 +77,7 @@ private slots:
         click(w, add_to_button);
         // 2 yards more: 354 cubic feet, 118 loads.
         QCOMPARE(e.trench_soil_yards, single(354.0 / 27));
-        QCOMPARE(sums().trench_added_yards, single(354.0 / 27));
+        QCOMPARE(sums<trench_sums>().added_yards, single(354.0 / 27));
         QCOMPARE(e.trench_excavation_hours, single(118 * 30 / 3600.0));
         QCOMPARE(outputs(w), (QStringList{"13", ".98 hrs.", "$84", "$35"}));
 
@@ -86,7 +86,7 @@ private slots:
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"text9", "Text11"}), (QStringList{"  ", "  "}));
         QCOMPARE(texts(w, {"text7", "Text8"}), (QStringList{"85", "36"}));
-        QCOMPARE(sums().trench_added_yards, 0.0f);
+        QCOMPARE(sums<trench_sums>().added_yards, 0.0f);
         QCOMPARE(e.trench_soil_yards, single(354.0 / 27));
         QCOMPARE(w.focusWidget(), control(w, "text1"));
     }
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(e.basement_excavation_hours, hours);
         QCOMPARE(e.basement_excavation_cost, single(double(hours) * 93));
         QCOMPARE(e.basement_labor_cost, single(double(hours) * 31));
-        QCOMPARE(sums().basement_added_yards, yards);
+        QCOMPARE(sums<basement_sums>().added_yards, yards);
         QCOMPARE(table().cost_basement_tractor_per_hour, 93.0);
         QCOMPARE(table().cost_basement_labor_per_hour, 31.0);
         QCOMPARE(outputs(w), shown);
@@ -184,7 +184,7 @@ private slots:
         click(w, add_to_button);
         const float all = single(double(single(double(single(9600.0 / 27)) + 320)) + 40);
         QCOMPARE(e.basement_soil_yards, all);
-        QCOMPARE(sums().basement_added_yards, all);
+        QCOMPARE(sums<basement_sums>().added_yards, all);
         // 19,320 cubic feet: 1,932 loads of a minute.
         QCOMPARE(e.basement_excavation_hours, 32.2f);
         QCOMPARE(outputs(w), (QStringList{"716", "32.20 hrs.", "$2,995", "$998"}));
@@ -193,7 +193,7 @@ private slots:
         for (const char* box : {"text1", "text2", "text3", "Text4", "Text5", "text6", "Text10", "Text12"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"text9", "Text11"}), (QStringList{"  ", "  "}));
-        QCOMPARE(sums().basement_added_yards, 0.0f);
+        QCOMPARE(sums<basement_sums>().added_yards, 0.0f);
         QCOMPARE(e.basement_soil_yards, all);
     }
 
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(record().basement_soil_yards, 320.0f);
         click(w, add_to_button);
         QCOMPARE(record().basement_soil_yards, 640.0f);
-        QCOMPARE(sums().basement_added_yards, 640.0f);
+        QCOMPARE(sums<basement_sums>().added_yards, 640.0f);
         QCOMPARE(record().basement_excavation_hours, 28.8f);
     }
 
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!loaded(QStringLiteral("basement")));
         QVERIFY(test_support::find_control<QAction>(main, "checkbasement")->isChecked());
         QCOMPARE(table().cost_basement_labor_per_hour, 31.0);
-        QCOMPARE(sums().basement_added_yards, 320.0f);
+        QCOMPARE(sums<basement_sums>().added_yards, 320.0f);
     }
 };
 

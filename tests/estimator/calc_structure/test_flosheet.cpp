@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(e.*other.wood_cost, 8.0f);
         QCOMPARE(e.*other.labor_cost, 9.0f);
         QCOMPARE(e.flosheet_other_wood_width, in_boards ? float(board_width.toDouble()) : 0.0f);
-        QCOMPARE(in_boards ? sums().flosheet_added_linear_feet : sums().flosheet_added_sheets, quantity);
+        QCOMPARE(in_boards ? sums<flosheet_sums>().added_linear_feet : sums<flosheet_sums>().added_sheets, quantity);
         QCOMPARE(outputs(w), shown);
     }
 
@@ -121,19 +121,19 @@ private slots:
         QCOMPARE(outputs(w), (QStringList{"31", "$368", "$490"}));
         type_all(w, {{"text1", "10"}, {"text2", "16"}, {"Text4", "10"}});
         click(w, add_to_button);
-        QCOMPARE(sums().flosheet_added_sheets, 35.625f);
+        QCOMPARE(sums<flosheet_sums>().added_sheets, 35.625f);
         QCOMPARE(record().flosheet_sheets, 35.625f);
         QCOMPARE(record().flosheet_sheet_wood_cost, 356.25f); // the sum at the newly typed price
         QCOMPARE(record().flosheet_sheet_labor_cost, 570.0f);
         QCOMPARE(table().cost_floor_sheeting_per_sheet, 10.0);
         QCOMPARE(outputs(w), (QStringList{"36", "$356", "$570"}));
-        QCOMPARE(sums().flosheet_added_linear_feet, 0.0f);
+        QCOMPARE(sums<flosheet_sums>().added_linear_feet, 0.0f);
 
         click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "text6", "text7", "Text8"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(text(w, "Text4"), QStringLiteral("10"));
-        QCOMPARE(sums().flosheet_added_sheets, 0.0f);
+        QCOMPARE(sums<flosheet_sums>().added_sheets, 0.0f);
         QCOMPARE(record().flosheet_sheets, 35.625f);
         QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "20"}, {"text2", "24"}});
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(record().flosheet_other_labor_cost, 330.0f);
         QCOMPARE(record().flosheet_other_wood_width, 6.0f);
         QCOMPARE(outputs(w), (QStringList{"1,320", "$1,056", "$330"}));
-        QCOMPARE(sums().flosheet_added_sheets, 0.0f);
+        QCOMPARE(sums<flosheet_sums>().added_sheets, 0.0f);
     }
 
     void board_width_refusal_data() {
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(record().flosheet_other_wood_width, stored_width);
         QCOMPARE(record().flosheet_other_linear_feet, before.flosheet_other_linear_feet);
         QCOMPARE(record().flosheet_other_wood_cost, before.flosheet_other_wood_cost);
-        QCOMPARE(sums().flosheet_added_linear_feet, 960.0f);
+        QCOMPARE(sums<flosheet_sums>().added_linear_feet, 960.0f);
         QCOMPARE(outputs(w), shown);
     }
 
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(!loaded(QStringLiteral("flosheet")));
         QVERIFY(test_support::find_control<QAction>(main, "checkflrsheet")->isChecked());
         QCOMPARE(table().cost_floor_sheeting_other_per_foot, 0.8);
-        QCOMPARE(sums().flosheet_added_linear_feet, 960.0f);
+        QCOMPARE(sums<flosheet_sums>().added_linear_feet, 960.0f);
         test_support::flush_deleted_windows();
 
         CalculatorFrame& second = open(QStringLiteral("flosheet"));

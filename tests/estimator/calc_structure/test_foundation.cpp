@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(e.*t.concrete_yards, yards);
         QCOMPARE(e.*t.concrete_cost, single(yards * 100.0));
         QCOMPARE(e.*t.labor_cost, single(yards * 30.0));
-        QCOMPARE(sums().*t.added_yards, yards);
-        QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
+        QCOMPARE(t.records().sums.added_yards, yards);
+        QCOMPARE(t.records().sums.added_horizontal_feet, 200.0f);
         QCOMPARE(price_value(t.rebar_price), 0.40);
         QCOMPARE(price_value(t.concrete_price), 100.0);
         QCOMPARE(outputs(w), first);
@@ -95,7 +95,7 @@ private slots:
         click(w, add_to_button);
         const float two = single(yards + 50.0 / 27);
         QCOMPARE(e.*t.concrete_yards, two);
-        QCOMPARE(sums().*t.added_yards, two);
+        QCOMPARE(t.records().sums.added_yards, two);
         QCOMPARE(e.*t.horizontal_feet, 300.0f);
         QCOMPARE(e.*t.vertical_bars, 75.0f);
         QCOMPARE(e.*t.rebar_cost, 195.0f);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(e.*t.rebar_cost, 130.0f);
         QCOMPARE(e.*t.concrete_yards, 1.0f);
         QCOMPARE(e.*t.concrete_cost, 100.0f);
-        QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
+        QCOMPARE(t.records().sums.added_horizontal_feet, 200.0f);
         QCOMPARE(text(w, "Text11"), QStringLiteral("200 feet"));
         QCOMPARE(text(w, "Text12"), QStringLiteral("50 bars 30 inches long"));
     }
@@ -196,8 +196,8 @@ private slots:
                                 "Text13", "text14", "Text15"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(text(w, "Text8"), QStringLiteral("100")); // price boxes keep their texts
-        QCOMPARE(sums().*t.added_yards, 0.0f);
-        QCOMPARE(sums().*t.added_horizontal_feet, 0.0f);
+        QCOMPARE(t.records().sums.added_yards, 0.0f);
+        QCOMPARE(t.records().sums.added_horizontal_feet, 0.0f);
         QCOMPARE(e.*t.vertical_bars, 0.0f);
         QCOMPARE(e.*t.horizontal_feet, 0.0f);
         QCOMPARE(e.*t.rebar_cost, 130.0f);
@@ -257,13 +257,13 @@ private slots:
             QCOMPARE(price_value(t.rebar_price), 0.77);
             QCOMPARE(price_value(t.concrete_price), double(111.0f));
             QCOMPARE(price_value(t.labor_price), 22.0);
-            QCOMPARE(sums().*t.added_yards, 0.0f);
-            QCOMPARE(sums().*t.added_horizontal_feet, 0.0f);
+            QCOMPARE(t.records().sums.added_yards, 0.0f);
+            QCOMPARE(t.records().sums.added_horizontal_feet, 0.0f);
         } else {
             // What "&Add to" stored stays; what was typed afterwards is lost.
             QCOMPARE(price_value(t.rebar_price), 0.4);
             QCOMPARE(price_value(t.concrete_price), 100.0);
-            QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
+            QCOMPARE(t.records().sums.added_horizontal_feet, 200.0f);
         }
     }
 
@@ -279,7 +279,7 @@ private slots:
         w.close();
         QVERIFY(!loaded(window));
         QCOMPARE(price_value(t.concrete_price), 100.0);
-        QCOMPARE(sums().*t.added_horizontal_feet, 200.0f);
+        QCOMPARE(t.records().sums.added_horizontal_feet, 200.0f);
     }
 
     // The stem-wall sums outlive the window; the footing Exit restarts its own.
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
         QVERIFY(loaded(QStringLiteral("footing")));
         QCOMPARE(table().cost_rebar_footing_per_foot, 0.0); // nothing stored, the fitting price included
-        QVERIFY(sums().footing_added_yards > 0);
+        QVERIFY(sums<footing_sums>().added_yards > 0);
     }
 
     // What an error leaves: the include flag, the prices stored before the failing step, and the old texts.
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(record().*t.horizontal_feet, before.*t.horizontal_feet);
         QCOMPARE(record().*t.concrete_yards, before.*t.concrete_yards);
         QCOMPARE(record().*t.concrete_cost, before.*t.concrete_cost);
-        QCOMPARE(sums().*t.added_horizontal_feet, sum_of_feet);
+        QCOMPARE(t.records().sums.added_horizontal_feet, sum_of_feet);
         QCOMPARE(outputs(w), shown);
         QCOMPARE(calc_test::button(w, calculate_button)->isVisible(), !summing);
     }

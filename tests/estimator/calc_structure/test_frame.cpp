@@ -4,6 +4,7 @@
 #include "tests/support/test_registry.h"
 
 #include <QLabel>
+#include <map>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
@@ -38,15 +39,29 @@ QStringList kept_by_clear(const QString& window) {
     return {};
 }
 
-QList<float structure_sums::*> every_sum() {
-    using Sums = structure_sums;
-    return {&Sums::footing_added_yards,     &Sums::footing_added_horizontal_feet,
-            &Sums::stemwall_added_yards,    &Sums::stemwall_added_horizontal_feet,
-            &Sums::slab_added_yards,        &Sums::slab_added_mesh_sqft,
-            &Sums::flosheet_added_sheets,   &Sums::flosheet_added_linear_feet,
-            &Sums::block_added_count,       &Sums::block_added_horizontal_feet,
-            &Sums::block_added_grout_yards, &Sums::grout_added_yards,
-            &Sums::trench_added_yards,      &Sums::basement_added_yards};
+// Every running sum of the folder's windows, by window and name.
+std::map<QString, float*> every_sum() {
+    return {{"footing.added_yards", &sums<footing_sums>().added_yards},
+            {"footing.added_horizontal_feet", &sums<footing_sums>().added_horizontal_feet},
+            {"stemwall.added_yards", &sums<stemwall_sums>().added_yards},
+            {"stemwall.added_horizontal_feet", &sums<stemwall_sums>().added_horizontal_feet},
+            {"slab.added_yards", &sums<slab_sums>().added_yards},
+            {"slab.added_mesh_sqft", &sums<slab_sums>().added_mesh_sqft},
+            {"flosheet.added_sheets", &sums<flosheet_sums>().added_sheets},
+            {"flosheet.added_linear_feet", &sums<flosheet_sums>().added_linear_feet},
+            {"block.added_count", &sums<block_sums>().added_count},
+            {"block.added_horizontal_feet", &sums<block_sums>().added_horizontal_feet},
+            {"block.added_grout_yards", &sums<block_sums>().added_grout_yards},
+            {"grout.added_yards", &sums<grout_sums>().added_yards},
+            {"trench.added_yards", &sums<trench_sums>().added_yards},
+            {"basement.added_yards", &sums<basement_sums>().added_yards}};
+}
+
+std::map<QString, float> values_of(const std::map<QString, float*>& fields) {
+    std::map<QString, float> values;
+    for (const auto& [name, field] : fields)
+        values[name] = *field;
+    return values;
 }
 
 // What the frame checks need of each window beyond its row. The excavation windows clear their soil and
@@ -535,7 +550,7 @@ private slots:
         CalculatorFrame& foot = open(QStringLiteral("footing"));
         type_all(foot, {{"text1", "100"}, {"text2", "12"}, {"text3", "12"}, {"Text4", "2"}});
         click(foot, add_to_button);
-        const structure_sums kept = sums();
+        const footing_sums kept = sums<footing_sums>();
         for (const char* window : {"stemwall", "slab", "rebar"}) {
             CalculatorFrame& w = open(window);
             type(w, "text1", "10");
@@ -544,8 +559,8 @@ private slots:
             click(w, clear_button);
             click(w, exit_button);
         }
-        QCOMPARE(sums().footing_added_yards, kept.footing_added_yards);
-        QCOMPARE(sums().footing_added_horizontal_feet, kept.footing_added_horizontal_feet);
+        QCOMPARE(sums<footing_sums>().added_yards, kept.added_yards);
+        QCOMPARE(sums<footing_sums>().added_horizontal_feet, kept.added_horizontal_feet);
         type(foot, "text1", "50");
         click(foot, add_to_button);
         QCOMPARE(record().footing_horizontal_feet, 300.0f);
@@ -554,44 +569,39 @@ private slots:
     // No window's buttons touch another calculator's running sums: not the block wall's and the grout
     // calculator's grout, nor the footing's sums on the way out of the block wall or grout windows.
     void no_window_touches_another_s_sums_data() {
-        using SumFields = QList<float structure_sums::*>;
-        using Sums = structure_sums;
+        using SumFields = QStringList;
         QTest::addColumn<QString>("window");
         QTest::addColumn<SumFields>("own");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("footing") << "footing"
-                                 << SumFields{&Sums::footing_added_yards, &Sums::footing_added_horizontal_feet}
+        QTest::newRow("footing") << "footing" << SumFields{"footing.added_yards", "footing.added_horizontal_feet"}
                                  << QStringList{};
-        QTest::newRow("stemwall") << "stemwall"
-                                  << SumFields{&Sums::stemwall_added_yards, &Sums::stemwall_added_horizontal_feet}
+        QTest::newRow("stemwall") << "stemwall" << SumFields{"stemwall.added_yards", "stemwall.added_horizontal_feet"}
                                   << QStringList{};
-        QTest::newRow("slab") << "slab" << SumFields{&Sums::slab_added_yards, &Sums::slab_added_mesh_sqft}
-                              << QStringList{};
+        QTest::newRow("slab") << "slab" << SumFields{"slab.added_yards", "slab.added_mesh_sqft"} << QStringList{};
         QTest::newRow("rebar") << "rebar" << SumFields{} << QStringList{};
-        QTest::newRow("flosheet") << "flosheet"
-                                  << SumFields{&Sums::flosheet_added_sheets, &Sums::flosheet_added_linear_feet}
+        QTest::newRow("flosheet") << "flosheet" << SumFields{"flosheet.added_sheets", "flosheet.added_linear_feet"}
                                   << QStringList{"Option2", "Option1"};
         QTest::newRow("block") << "block"
-                               << SumFields{&Sums::block_added_count, &Sums::block_added_horizontal_feet,
-                                            &Sums::block_added_grout_yards}
+                               << SumFields{"block.added_count", "block.added_horizontal_feet",
+                                            "block.added_grout_yards"}
                                << QStringList{"Option2", "Option1"};
-        QTest::newRow("grout") << "grout" << SumFields{&Sums::grout_added_yards} << QStringList{};
-        QTest::newRow("trench") << "trench" << SumFields{&Sums::trench_added_yards} << QStringList{};
-        QTest::newRow("basement") << "basement" << SumFields{&Sums::basement_added_yards} << QStringList{};
+        QTest::newRow("grout") << "grout" << SumFields{"grout.added_yards"} << QStringList{};
+        QTest::newRow("trench") << "trench" << SumFields{"trench.added_yards"} << QStringList{};
+        QTest::newRow("basement") << "basement" << SumFields{"basement.added_yards"} << QStringList{};
         QTest::newRow("flojoist") << "flojoist" << SumFields{} << QStringList{"Option7", "Option5"};
         QTest::newRow("ceiling") << "ceiling" << SumFields{} << QStringList{"Option6", "Option4"};
         QTest::newRow("woodwall") << "woodwall" << SumFields{} << QStringList{"Option4", "Option2"};
     }
     void no_window_touches_another_s_sums() {
-        using SumFields = QList<float structure_sums::*>;
         QFETCH(QString, window);
-        QFETCH(SumFields, own);
+        QFETCH(QStringList, own);
         QFETCH(QStringList, options);
         // Every sum holds something, so that a zeroing shows.
+        const std::map<QString, float*> fields = every_sum();
         float value = 1;
-        for (float structure_sums::*field : every_sum())
-            sums().*field = value++;
-        structure_sums expected = sums();
+        for (const auto& [name, field] : fields)
+            *field = value++;
+        std::map<QString, float> expected = values_of(fields);
         CalculatorFrame& w = open(window);
         type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "8"}});
         type_boxes(w, calculable(window));
@@ -602,9 +612,9 @@ private slots:
         if (has_button(w, add_to_button)) click(w, add_to_button);
         click(w, clear_button);
         click(w, exit_button);
-        for (float structure_sums::*field : own)
-            expected.*field = sums().*field;
-        QVERIFY(sums() == expected);
+        for (const QString& name : own)
+            expected[name] = *fields.at(name);
+        QVERIFY(values_of(fields) == expected);
     }
 };
 

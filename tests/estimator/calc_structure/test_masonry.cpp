@@ -78,9 +78,9 @@ private slots:
         QCOMPARE(table().cost_block_each, 1.25);
         QCOMPARE(table().cost_grout_block_per_yard, 90.0);
         QCOMPARE(table().cost_block_labor_each, 1.0);
-        QCOMPARE(sums().block_added_count, 180.0f);
-        QCOMPARE(sums().block_added_horizontal_feet, 40.0f);
-        QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(20));
+        QCOMPARE(sums<block_sums>().added_count, 180.0f);
+        QCOMPARE(sums<block_sums>().added_horizontal_feet, 40.0f);
+        QCOMPARE(sums<block_sums>().added_grout_yards, yards_of_8_inch_wall(20));
         QCOMPARE(block_outputs(w),
                  (QStringList{"180", "1.73", "40 feet", "5 bars 96 inches long", "$225", "$156", "$40", "$180"}));
 
@@ -107,9 +107,9 @@ private slots:
         type(w, "Text4", "10");
         click(w, add_to_button);
         QCOMPARE(e.block_count, 522.0f);
-        QCOMPARE(sums().block_added_count, 522.0f);
+        QCOMPARE(sums<block_sums>().added_count, 522.0f);
         QCOMPARE(e.block_grout_yards, yards_of_8_inch_wall(58));
-        QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(58));
+        QCOMPARE(sums<block_sums>().added_grout_yards, yards_of_8_inch_wall(58));
         QCOMPARE(e.block_horizontal_feet, 116.0f);
         QCOMPARE(e.block_vertical_bars, 14.5f);
         QCOMPARE(e.block_rebar_cost, 116.0f);
@@ -127,9 +127,9 @@ private slots:
         QVERIFY(box(w, "Text5")->isVisible());
         QVERIFY(box(w, "text6")->isVisible());
         QCOMPARE(w.focusWidget(), control(w, "text1"));
-        QCOMPARE(sums().block_added_count, 0.0f);
-        QCOMPARE(sums().block_added_horizontal_feet, 0.0f);
-        QCOMPARE(sums().block_added_grout_yards, 0.0f);
+        QCOMPARE(sums<block_sums>().added_count, 0.0f);
+        QCOMPARE(sums<block_sums>().added_horizontal_feet, 0.0f);
+        QCOMPARE(sums<block_sums>().added_grout_yards, 0.0f);
         QCOMPARE(e.block_count, 0.0f);
         QCOMPARE(e.block_block_cost, 0.0f);
         QCOMPARE(e.block_labor_cost, 0.0f);
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(e.block_vertical_bars, bars);
         QCOMPARE(e.block_vertical_bar_length, bar_length);
         QCOMPARE(e.block_rebar_cost, rebar_cost);
-        QCOMPARE(sums().block_added_grout_yards, grout_yards);
+        QCOMPARE(sums<block_sums>().added_grout_yards, grout_yards);
         QCOMPARE(block_outputs(w), shown);
     }
 
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(record().block_vertical_bars, 5.0f);
         QCOMPARE(record().block_rebar_cost, 40.0f);
         QCOMPARE(record().block_count, 360.0f);
-        QCOMPARE(sums().block_added_horizontal_feet, 0.0f);
+        QCOMPARE(sums<block_sums>().added_horizontal_feet, 0.0f);
         QCOMPARE(texts(w, {"Text13", "text14", "Text17"}), (QStringList{"typed", "5 bars 96 inches long", "$40"}));
     }
 
@@ -264,7 +264,7 @@ private slots:
         type_all(w, wall);
         click(w, calculate_button);
         const Estimate before = record();
-        const structure_sums sums_before = sums();
+        const block_sums sums_before = sums<block_sums>();
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
         type_all(w, {{"Text8", "2"}, {"Text4", "50"}});
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(record().block_count, before.block_count);
         QCOMPARE(record().block_horizontal_feet, before.block_horizontal_feet);
         QCOMPARE(record().block_grout_yards, before.block_grout_yards);
-        QVERIFY(sums() == sums_before);
+        QVERIFY(sums<block_sums>() == sums_before);
         QCOMPARE(block_outputs(w), shown);
         QCOMPARE(calc_test::button(w, calculate_button)->isEnabled(), button == QLatin1String("Command1"));
     }
@@ -292,7 +292,7 @@ private slots:
         type_all(w, wall);
         click(w, calculate_button);
         const Estimate before = record();
-        const structure_sums sums_before = sums();
+        const block_sums sums_before = sums<block_sums>();
         const QStringList shown = block_outputs(w);
         record().block_included = 0;
         type_all(w, {{"Text19", ""}, {"Text4", "30"}, {"text3", "10"}, {"Text8", "1.5"}});
@@ -304,7 +304,7 @@ private slots:
               &Estimate::block_vertical_bars, &Estimate::block_vertical_bar_length, &Estimate::block_rebar_cost,
               &Estimate::block_block_cost, &Estimate::block_grout_cost, &Estimate::block_labor_cost})
             QCOMPARE(record().*field, before.*field);
-        QVERIFY(sums() == sums_before);
+        QVERIFY(sums<block_sums>() == sums_before);
         QCOMPARE(block_outputs(w), shown);
     }
 
@@ -318,16 +318,16 @@ private slots:
         QCOMPARE(texts(w, {"Text12", "Text16"}), (QStringList{" ", " "}));
         QCOMPARE(record().block_grout_yards, 0.0f);
         QCOMPARE(record().block_grout_cost, 0.0f);
-        QCOMPARE(sums().block_added_grout_yards, 0.0f);
+        QCOMPARE(sums<block_sums>().added_grout_yards, 0.0f);
         type(w, "Text4", "28");
         click(w, add_to_button);
         QCOMPARE(record().block_grout_yards, 0.0f);
-        QCOMPARE(sums().block_added_grout_yards, 0.0f);
+        QCOMPARE(sums<block_sums>().added_grout_yards, 0.0f);
         QCOMPARE(record().block_count, 432.0f);
         QCOMPARE(texts(w, {"Text12", "Text16"}), (QStringList{".00", "$"}));
         type(w, "Text4", "20");
         click(w, add_to_button);
-        QCOMPARE(sums().block_added_grout_yards, 0.0f);
+        QCOMPARE(sums<block_sums>().added_grout_yards, 0.0f);
 
         control(w, "Text4")->setFocus();
         choose(w, "Option1");
@@ -336,7 +336,7 @@ private slots:
         click(w, add_to_button);
         QCOMPARE(record().block_count, 702.0f);
         QCOMPARE(record().block_grout_yards, yards_of_8_inch_wall(10));
-        QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(10));
+        QCOMPARE(sums<block_sums>().added_grout_yards, yards_of_8_inch_wall(10));
         QCOMPARE(record().block_grout_cost, single(double(yards_of_8_inch_wall(10)) * 90));
         QCOMPARE(text(w, "Text16"), QStringLiteral("$78"));
     }
@@ -346,8 +346,8 @@ private slots:
     void exit_and_reopen() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
-        sums().footing_added_yards = 4;
-        sums().footing_added_horizontal_feet = 200;
+        sums<footing_sums>().added_yards = 4;
+        sums<footing_sums>().added_horizontal_feet = 200;
         CalculatorFrame& first = open(QStringLiteral("block"));
         type_all(first, wall);
         click(first, calculate_button);
@@ -360,11 +360,11 @@ private slots:
         QCOMPARE(table().cost_block_each, 1.5);
         QCOMPARE(table().cost_grout_block_per_yard, 95.0);
         QCOMPARE(table().cost_block_labor_each, 1.1);
-        QCOMPARE(sums().block_added_count, 0.0f);
-        QCOMPARE(sums().block_added_horizontal_feet, 40.0f);
-        QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(20));
-        QCOMPARE(sums().footing_added_yards, 4.0f);
-        QCOMPARE(sums().footing_added_horizontal_feet, 200.0f);
+        QCOMPARE(sums<block_sums>().added_count, 0.0f);
+        QCOMPARE(sums<block_sums>().added_horizontal_feet, 40.0f);
+        QCOMPARE(sums<block_sums>().added_grout_yards, yards_of_8_inch_wall(20));
+        QCOMPARE(sums<footing_sums>().added_yards, 4.0f);
+        QCOMPARE(sums<footing_sums>().added_horizontal_feet, 200.0f);
         test_support::flush_deleted_windows();
 
         CalculatorFrame& second = open(QStringLiteral("block"));
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(20));
         QCOMPARE(e.grout_grout_cost, single(double(yards_of_8_inch_wall(20)) * 90));
         QCOMPARE(e.grout_labor_cost, single(double(yards_of_8_inch_wall(20)) * 40));
-        QCOMPARE(sums().grout_added_yards, yards_of_8_inch_wall(20));
+        QCOMPARE(sums<grout_sums>().added_yards, yards_of_8_inch_wall(20));
         QCOMPARE(table().cost_grout_per_yard, 90.0);
         QCOMPARE(table().cost_grout_labor_per_yard, 40.0);
         QCOMPARE(texts(w, {"text7", "Text8", "text9"}), (QStringList{"1.7", "$156", "$69"}));
@@ -405,14 +405,14 @@ private slots:
         type(w, "Text4", "10");
         click(w, add_to_button);
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(58));
-        QCOMPARE(sums().grout_added_yards, yards_of_8_inch_wall(58));
+        QCOMPARE(sums<grout_sums>().added_yards, yards_of_8_inch_wall(58));
         QCOMPARE(texts(w, {"text7", "Text8", "text9"}), (QStringList{"5.01", "$451", "$200"}));
 
         click(w, clear_button);
         for (const char* box : {"text1", "text2", "text3", "Text4", "text7", "Text8", "text9"})
             QCOMPARE(text(w, box), QStringLiteral(" "));
         QCOMPARE(texts(w, {"Text5", "text6"}), (QStringList{"90", "40"}));
-        QCOMPARE(sums().grout_added_yards, 0.0f);
+        QCOMPARE(sums<grout_sums>().added_yards, 0.0f);
         QCOMPARE(e.grout_yards, yards_of_8_inch_wall(58));
         QCOMPARE(w.focusWidget(), control(w, "text1"));
         type_all(w, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}});
@@ -446,9 +446,9 @@ private slots:
         type_all(w, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "28"}});
         click(w, add_to_button);
         QCOMPARE(record().grout_yards, yards_of_8_inch_wall(28));
-        QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(20));
+        QCOMPARE(sums<block_sums>().added_grout_yards, yards_of_8_inch_wall(20));
         click(w, clear_button);
-        QCOMPARE(sums().block_added_grout_yards, yards_of_8_inch_wall(20));
+        QCOMPARE(sums<block_sums>().added_grout_yards, yards_of_8_inch_wall(20));
     }
 
     void refusals_data() {
@@ -491,7 +491,7 @@ private slots:
         // Only Calculate stores its prices.
         QCOMPARE(table().cost_grout_per_yard, button == QLatin1String("Command1") ? 95.0 : 90.0);
         QCOMPARE(record().grout_yards, yards_of_8_inch_wall(20));
-        QCOMPARE(sums().grout_added_yards, yards_of_8_inch_wall(20));
+        QCOMPARE(sums<grout_sums>().added_yards, yards_of_8_inch_wall(20));
         QCOMPARE(texts(w, {"text7", "Text8", "text9"}), shown);
     }
 
@@ -499,7 +499,7 @@ private slots:
     void exit_and_reopen() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
-        sums().footing_added_yards = 4;
+        sums<footing_sums>().added_yards = 4;
         CalculatorFrame& first = open(QStringLiteral("grout"));
         type_all(first, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "20"}});
         click(first, calculate_button);
@@ -509,7 +509,7 @@ private slots:
         QVERIFY(test_support::find_control<QAction>(main, "checkgrout")->isChecked());
         QCOMPARE(table().cost_grout_per_yard, 1250.0);
         QCOMPARE(table().cost_grout_labor_per_yard, 45.0);
-        QCOMPARE(sums().footing_added_yards, 4.0f);
+        QCOMPARE(sums<footing_sums>().added_yards, 4.0f);
         test_support::flush_deleted_windows();
         CalculatorFrame& second = open(QStringLiteral("grout"));
         type_all(second, {{"text1", "8"}, {"text2", "8"}, {"text3", "8"}, {"Text4", "28"}});

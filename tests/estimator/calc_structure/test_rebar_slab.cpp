@@ -102,8 +102,8 @@ private slots:
     void exit() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
-        sums().footing_added_yards = 4;
-        sums().footing_added_horizontal_feet = 200;
+        sums<footing_sums>().added_yards = 4;
+        sums<footing_sums>().added_horizontal_feet = 200;
         CalculatorFrame& w = open(QStringLiteral("rebar"));
         type_rebar_example(w);
         click(w, calculate_button);
@@ -113,8 +113,8 @@ private slots:
         QVERIFY(test_support::find_control<QAction>(main, "checkrebar")->isChecked());
         QCOMPARE(table().cost_rebar_other_per_foot, 1250.0);
         QCOMPARE(table().cost_rebar_other_labor_per_foot, 0.3);
-        QCOMPARE(sums().footing_added_yards, 4.0f);
-        QCOMPARE(sums().footing_added_horizontal_feet, 200.0f);
+        QCOMPARE(sums<footing_sums>().added_yards, 4.0f);
+        QCOMPARE(sums<footing_sums>().added_horizontal_feet, 200.0f);
     }
 
     void error_trap() {
@@ -186,8 +186,8 @@ private slots:
         QCOMPARE(e.slab_labor_cost, single(yards * 30.0));
         QCOMPARE(e.slab_mesh_cost, single(600 * double(0.15f)));
         QCOMPARE(table().cost_wire_mesh_slab_per_sqft, 0.15f);
-        QCOMPARE(sums().slab_added_yards, yards);
-        QCOMPARE(sums().slab_added_mesh_sqft, 600.0f);
+        QCOMPARE(sums<slab_sums>().added_yards, yards);
+        QCOMPARE(sums<slab_sums>().added_mesh_sqft, 600.0f);
         QCOMPARE(slab_outputs(w), (QStringList{"7", "600", "$741", "$90", "$222"}));
 
         type_slab(w, "10", "10", "4");
@@ -195,8 +195,8 @@ private slots:
         const float two = single(yards + 400.0 / 12 / 27);
         QCOMPARE(e.slab_concrete_yards, two);
         QCOMPARE(e.slab_mesh_sqft, 700.0f);
-        QCOMPARE(sums().slab_added_yards, two);
-        QCOMPARE(sums().slab_added_mesh_sqft, 700.0f);
+        QCOMPARE(sums<slab_sums>().added_yards, two);
+        QCOMPARE(sums<slab_sums>().added_mesh_sqft, 700.0f);
         QCOMPARE(slab_outputs(w), (QStringList{"9", "700", "$864", "$105", "$259"}));
 
         type_slab(w, "5", "5", "4");
@@ -254,8 +254,8 @@ private slots:
         click(second, add_to_button);
         QCOMPARE(record().slab_concrete_yards, 24.0f);
         click(second, clear_button);
-        QCOMPARE(sums().slab_added_yards, 0.0f);
-        QCOMPARE(sums().slab_added_mesh_sqft, 0.0f);
+        QCOMPARE(sums<slab_sums>().added_yards, 0.0f);
+        QCOMPARE(sums<slab_sums>().added_mesh_sqft, 0.0f);
         QCOMPARE(record().slab_concrete_yards, 24.0f);
         QCOMPARE(slab_outputs(second), (QStringList{" ", " ", " ", " ", " "}));
     }

@@ -211,6 +211,22 @@ private slots:
         if (icon == int(Icon::none)) QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text5"));
     }
 
+    // A pitch out of range is only a warning; a missing board width then refuses, and its box, not the pitch's,
+    // takes the focus.
+    void pitch_warning_then_width_refusal() {
+        CalculatorFrame& w = open_sheathing();
+        click_all(w, {"Option4"});
+        type_all(w, {{"text1", "20"}, {"text2", "12"}, {"text3", "12"}, {"text4", "13"}, {"text5", ""}});
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, "Command6");
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, pitch_message);
+        QCOMPARE(fx->doubles.messages.shown[1].text, QStringLiteral("Must input width of wood!"));
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::none);
+        QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text5"));
+    }
+
     // Sheets never read the board width, hidden or not.
     void sheets_ignore_the_board_width() {
         CalculatorFrame& w = open_sheathing();
