@@ -276,6 +276,13 @@ private slots:
         QCOMPARE(w.print_button->text(), QStringLiteral("&Print"));
         QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.print_button));
+        const QList<QPair<QWidget*, const char*>> named = {{w.print_button, "Command1"},
+                                                           {w.exit_button, "Command2"},
+                                                           {w.choice_panel, "Picture1"},
+                                                           {w.blank_option, "Option3"},
+                                                           {w.with_costs_option, "Option4"}};
+        for (const auto& [control, name] : named)
+            QCOMPARE(control->objectName(), QString::fromLatin1(name));
         // Shown again while open: no load, so the pointer stays as the opener left it.
         test_support::find_control<QPushButton>(prices, QStringLiteral("print"))->click();
         QVERIFY(fx->doubles.busy.busy());

@@ -142,6 +142,39 @@ private slots:
         QCOMPARE(w.print_button->text(), QStringLiteral("&Print"));
         QCOMPARE(w.exit_button->text(), QStringLiteral("&Exit"));
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.print_button));
+        // Each control under the external name its window's users know it by.
+        const QList<QPair<QWidget*, const char*>> named = {{w.print_button, "Command1"},
+                                                           {w.exit_button, "Command3"},
+                                                           {w.project_name_title, "Label11"},
+                                                           {w.project_name_value, "Label1"},
+                                                           {w.date_title, "Label12"},
+                                                           {w.date_value, "Label10"},
+                                                           {w.customer_title, "Label13"},
+                                                           {w.customer_value, "Label3"},
+                                                           {w.address_title, "Label14"},
+                                                           {w.address_value, "Label4"},
+                                                           {w.city_title, "Label15"},
+                                                           {w.city_value, "Label5"},
+                                                           {w.state_title, "Label16"},
+                                                           {w.state_value, "Label6"},
+                                                           {w.zip_code_title, "Label17"},
+                                                           {w.zip_code_value, "Label7"},
+                                                           {w.phone_title, "Label18"},
+                                                           {w.phone_value, "Label8"},
+                                                           {w.fax_title, "Label2"},
+                                                           {w.fax_value, "Label19"},
+                                                           {w.options_caption_label, "Label20"},
+                                                           {w.options_panel, "Picture4"},
+                                                           {w.print_date_option, "Option1"},
+                                                           {w.no_date_option, "Option2"},
+                                                           {w.print_address_option, "Option5"},
+                                                           {w.no_address_option, "Option6"},
+                                                           {w.print_project_option, "Option7"},
+                                                           {w.no_project_option, "Option8"},
+                                                           {w.line_feeds_label, "Label9"},
+                                                           {w.line_feeds_box, "Text1"}};
+        for (const auto& [control, name] : named)
+            QCOMPARE(control->objectName(), QString::fromLatin1(name));
         // The load leaves the printer at Arial 9 point, bold from the heading's setting.
         QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Arial"));
         QCOMPARE(fx->doubles.printer.font_size(), 9.0);
