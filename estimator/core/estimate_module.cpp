@@ -1,6 +1,7 @@
 #include "estimator/core/estimate_module.h"
 
 #include "common/materials_list.h"
+#include "common/project_reset.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/model_hooks.h"
 
@@ -335,20 +336,8 @@ void reset_estimate() {
         row.name = QStringLiteral("User input");
         row.unit = QStringLiteral(" ");
     }
-    const QString blank = QStringLiteral(" ");
-    e.project_name_project_name = blank;
-    e.project_name_customer_name = blank;
-    e.project_name_address = blank;
-    e.project_name_city = blank;
-    e.project_name_state = blank;
-    e.project_name_zip_code = blank;
-    e.project_name_phone = blank;
-    e.project_name_fax = blank;
+    common::reset_project_and_lists(e);
     e.project_name_square_feet = 0;
-    for (item_grid* grid : {&e.materails_items, &e.materails_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
-        for (auto& row : *grid)
-            for (QString& cell : row)
-                cell.clear();
     fill_materials_list();
     if (hooks().estimate_replaced) hooks().estimate_replaced();
 }
@@ -358,8 +347,7 @@ QStringList materials_list_lines(const house_estimate& e) {
 }
 
 void fill_materials_list() {
-    // The main window fills its own list when it loads.
-    if (hooks().show_materials_list) hooks().show_materials_list(materials_list_lines(estimate()));
+    common::show_materials_list(estimate(), general_items());
 }
 
 } // namespace estimator::estimate_module
