@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/model_hooks.h"
 #include "common/patterns.h"
 
 #include <QString>
@@ -17,6 +18,11 @@ template <class Record, class Items> QStringList materials_list_lines(const Reco
                      format_pattern(e.*item.cost, QStringLiteral("$#,###"));
     lines << QStringLiteral("Erase all materials");
     return lines;
+}
+
+// Refills the main window's "Materials" list, where it is loaded (it fills its own list when it loads).
+template <class Record, class Items> void show_materials_list(const Record& e, const Items& items) {
+    if (hooks().show_materials_list) hooks().show_materials_list(materials_list_lines(e, items));
 }
 
 // The fixed-list item an item code names (the list's entry n is code n + 1, so the first item is code 3), or

@@ -59,6 +59,12 @@ template <class R, auto Member> RecordField<R> field() {
             [](RecordReader& r, R& rec) { read_value(r, rec.*Member); }};
 }
 
+// A field of element K (1-based) of an array member of the record, such as a user row's cost.
+template <class R, auto Array, int K, auto Member> RecordField<R> element_field() {
+    return {[](RecordWriter& w, const R& rec) { write_value(w, (rec.*Array)[K - 1].*Member); },
+            [](RecordReader& r, R& rec) { read_value(r, (rec.*Array)[K - 1].*Member); }};
+}
+
 // A field written empty and, on reading, taken and thrown away.
 template <class R> RecordField<R> spare_field() {
     return {[](RecordWriter& w, const R&) { w.spare(); }, [](RecordReader& r, R&) { r.spare(); }};

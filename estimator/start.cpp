@@ -1,26 +1,13 @@
 #include "estimator/start.h"
 
-#include "common/platform/messages.h"
 #include "common/platform/qt_backends.h"
-#include "estimator/core/file_commands.h"
 #include "estimator/core/main_window.h"
 #include "estimator/windows.h"
-
-#include <QDir>
-#include <malloc.h>
 
 namespace estimator {
 
 void start_program() {
-    // Freed memory stays with the program rather than going back to the system, which would fault it in afresh
-    // the next time a window of the same size opens (each window's drawing surface is a megabyte or so).
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    common::platform::install_qt_backends();
-    common::platform::set_program_title(QStringLiteral("Quarrant"));
-    set_program_directory(QDir::currentPath());
-    install_windows();
-    main_window::show_it();
+    common::platform::start_program(QStringLiteral("Quarrant"), install_windows, [] { main_window::show_it(); });
 }
 
 } // namespace estimator

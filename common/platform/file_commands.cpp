@@ -1,5 +1,6 @@
 #include "common/platform/file_commands.h"
 
+#include "common/model_hooks.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
 #include "common/records.h"
@@ -85,6 +86,72 @@ bool save_estimate(const estimate_save& how, QString& chosen, QString& written, 
             exit_after_save = 0;
     }
     return saved;
+}
+
+bool read_default_costs(const cost_file_commands& commands) {
+    try {
+        RecordReader reader = RecordReader::from_file(commands.default_name);
+        commands.read_in_place(reader);
+        return true;
+    } catch (const RunTimeError&) {
+        message(commands.default_failed_text, Buttons::ok, Icon::critical);
+        return false;
+    }
+}
+
+void open_costs(const cost_file_commands& commands) {
+    std::optional<QString> name;
+    if (commands.unreadable_text) {
+        name = chosen_name(file_dialogs().open_file(file_request(commands.filter, commands.extension)));
+        if (!name) return;
+    }
+    try {
+        commands.read_whole(name ? *name : ask_open_name(commands.filter, commands.extension));
+    } catch (const RunTimeError& error) {
+        if (commands.unreadable_text)
+            message(*commands.unreadable_text);
+        else
+            message(error.description(), Buttons::ok, Icon::critical);
+        return;
+    }
+    message(commands.loaded_text, Buttons::ok, Icon::none, QStringLiteral("Load cost"));
+    if (commands.after_open) commands.after_open();
+}
+
+void save_costs(const cost_file_commands& commands, QString& chosen, QString& written) {
+    try {
+        const auto names = ask_save_names(commands.filter, commands.extension);
+        chosen = names.chosen;
+        written = names.written;
+        RecordWriter writer;
+        commands.write(writer);
+        writer.save(written);
+    } catch (const RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+        return;
+    }
+    message(commands.saved_text, Buttons::ok, Icon::none, QStringLiteral("Save cost"));
+}
+
+void open_estimate(const estimate_open& how) {
+    bool opened = false;
+    try {
+        RecordReader reader = RecordReader::from_file(ask_open_name(how.filter, how.extension));
+        if (!how.read(reader)) {
+            message(how.wrong_file_text, Buttons::ok, Icon::critical, QStringLiteral("Incorrect file type"));
+            return;
+        }
+        opened = true;
+    } catch (const RunTimeError& error) {
+        message(error.description(), Buttons::ok, Icon::critical);
+        if (!how.refresh_after_error) return;
+    }
+    if (opened) {
+        if (hooks().estimate_replaced) hooks().estimate_replaced();
+        message(how.loaded_text, Buttons::ok, Icon::none, QStringLiteral("Load estimate"));
+    }
+    how.refresh_materials();
+    if (hooks().include_flags_changed) hooks().include_flags_changed();
 }
 
 } // namespace common::platform

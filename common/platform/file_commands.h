@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/platform/file_dialogs.h"
+#include "common/record_layout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,5 +50,66 @@ struct estimate_save {
 };
 bool save_estimate(const estimate_save& how, QString& chosen, QString& written, std::int16_t& exit_after_save,
                    const std::function<QByteArray()>& bytes);
+
+// The cost-file commands of a program: read at start-up, File > Open and File > Save of its unit-cost table.
+struct cost_file_commands {
+    QString default_name; // read from the current folder at start-up
+    QString default_failed_text;
+    QString filter, extension;
+    QString loaded_text, saved_text;
+    // Where set, Open passes over a cancelled dialog and tells a file it cannot read with this text alone;
+    // otherwise it tells the run-time error (a cancel's too) with its own text.
+    std::optional<QString> unreadable_text = {};
+    // After a cost file was opened; none: nothing more.
+    std::function<void()> after_open = {};
+    // The table: read in place (what was read before a failure stays), read whole (kept only when every field was
+    // read), written.
+    std::function<void(RecordReader&)> read_in_place = {};
+    std::function<void(const QString&)> read_whole = {};
+    std::function<void(RecordWriter&)> write = {};
+};
+
+// The reading and writing of a cost_file_commands over a program's table and its layout.
+template <class Costs>
+void bind_cost_table(cost_file_commands& commands, const RecordLayout<Costs>& layout, Costs& costs) {
+    commands.read_in_place = [&layout, &costs](RecordReader& reader) { read_records(reader, layout, costs); };
+    commands.read_whole = [&layout, &costs](const QString& name) { read_whole_file(name, layout, costs); };
+    commands.write = [&layout, &costs](RecordWriter& writer) { write_records(writer, layout, costs); };
+}
+
+// Start-up: the default cost file into the table; on a failure what was read stays and the start-up message is
+// shown. True when the whole file was read.
+bool read_default_costs(const cost_file_commands& commands);
+void open_costs(const cost_file_commands& commands);
+// The names asked for are remembered in `chosen` and `written`.
+void save_costs(const cost_file_commands& commands, QString& chosen, QString& written);
+
+// File > Open of an estimate: the file read into a copy of the estimate, which replaces it only when the whole
+// file was the program's; then the windows that show it are refreshed and the user told.
+struct estimate_open {
+    QString filter, extension;
+    QString wrong_file_text, loaded_text;
+    // Reads the file into a copy and, when the whole was the program's, puts the copy in the estimate's place.
+    std::function<bool(RecordReader&)> read;
+    // Refreshes the materials list.
+    std::function<void()> refresh_materials;
+    // A run-time error (a cancel's too) still refreshes the materials list and the marks; otherwise it ends the
+    // command once told.
+    bool refresh_after_error = false;
+};
+void open_estimate(const estimate_open& how);
+
+// The `read` of an estimate_open: into a copy of `live` (first `prepare`d, where given) by `read`, then kept.
+template <class Estimate>
+std::function<bool(RecordReader&)> read_into_copy(Estimate& (*live)(), bool (*read)(RecordReader&, Estimate&),
+                                                  void (*prepare)(Estimate&) = nullptr) {
+    return [live, read, prepare](RecordReader& reader) {
+        Estimate copy = live();
+        if (prepare) prepare(copy);
+        if (!read(reader, copy)) return false;
+        live() = std::move(copy);
+        return true;
+    };
+}
 
 } // namespace common::platform

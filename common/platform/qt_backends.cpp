@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #ifdef Q_OS_UNIX
+#include <malloc.h>
 #include <unistd.h>
 #endif
 
@@ -359,6 +360,18 @@ void install_qt_backends() {
     set_busy_pointer(&busy_backend);
     set_program_end(&end_backend);
     set_printer(&printer_backend);
+}
+
+void start_program(const QString& title, void (*install_windows)(), void (*show_main_window)()) {
+    // Freed memory stays with the program rather than going back to the system, which would fault it in afresh
+    // the next time a window of the same size opens (each window's drawing surface is a megabyte or so).
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    install_qt_backends();
+    set_program_title(title);
+    set_program_directory(QDir::currentPath());
+    install_windows();
+    show_main_window();
 }
 
 } // namespace common::platform

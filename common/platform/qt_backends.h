@@ -74,4 +74,9 @@ private:
 // Installs the Qt backend of every seam for the life of the program.
 void install_qt_backends();
 
+// What a program does at start, once its QApplication exists: installs the platform services under its title,
+// takes the current folder as its own, installs its windows and shows its main window (which reads the default
+// cost file from that folder).
+void start_program(const QString& title, void (*install_windows)(), void (*show_main_window)());
+
 } // namespace common::platform

@@ -1,6 +1,7 @@
 #include "estimator/core/estimate_module.h"
 
 #include "common/materials_list.h"
+#include "common/project_reset.h"
 #include "estimator/core/general_items.h"
 #include "estimator/core/house_catalogue.h"
 #include "estimator/core/model_hooks.h"
@@ -38,15 +39,8 @@ void reset_estimate() {
         row.name = QStringLiteral("User input");
         row.unit = QStringLiteral(" ");
     }
-    const project_texts& project = catalogue().project;
-    e.*project.name = QStringLiteral(" ");
-    for (QString house_estimate::*text : project.printed_address)
-        e.*text = QStringLiteral(" ");
+    common::reset_project_and_lists(e);
     e.project_name_square_feet = 0;
-    for (item_grid house_estimate::*grid : catalogue().cleared_grids)
-        for (auto& row : e.*grid)
-            for (QString& cell : row)
-                cell.clear();
     fill_materials_list();
     if (hooks().estimate_replaced) hooks().estimate_replaced();
 }
@@ -56,8 +50,7 @@ QStringList materials_list_lines(const house_estimate& e) {
 }
 
 void fill_materials_list() {
-    // The main window fills its own list when it loads.
-    if (hooks().show_materials_list) hooks().show_materials_list(materials_list_lines(estimate()));
+    common::show_materials_list(estimate(), general_items());
 }
 
 } // namespace estimator::estimate_module

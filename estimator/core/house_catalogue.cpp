@@ -1193,16 +1193,12 @@ std::array<user_list_fields, 2> user_lists() {
     return {{{&E::materails_items, &E::materails_total}, {&E::labor_mat_items, &E::labor_mat_total}}};
 }
 
-std::vector<item_grid E::*> cleared_grids() {
-    return {&E::materails_items, &E::materails_scratch, &E::labor_mat_scratch, &E::labor_mat_items};
-}
-
 } // namespace
 
 const house_catalogue& catalogue() {
     static const house_catalogue items{trade_group(),   first_general_group(), general_group(), closing_group(),
                                        material_sums(), wired_materials(),     labour_sums(),   project(),
-                                       user_lists(),    cleared_grids()};
+                                       user_lists()};
     return items;
 }
 

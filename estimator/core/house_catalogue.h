@@ -51,10 +51,8 @@ struct house_catalogue {
 
     project_texts project;
 
-    // The materials list, then the labour list, as the recomputation and the clipboard text walk them; and the
-    // grids a reset empties (both lists and their scratch copies).
+    // The materials list, then the labour list, as the recomputation and the clipboard text walk them.
     std::array<user_list_fields, 2> user_lists;
-    std::vector<item_grid house_estimate::*> cleared_grids;
 
     std::array<const house_item_group*, 4> groups() const {
         return {&trade_group, &first_general_group, &general_group, &closing_group};

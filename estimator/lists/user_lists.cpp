@@ -87,12 +87,4 @@ const user_list_design& labor_mat_design() {
     return design;
 }
 
-materials_list_window::materials_list_window() {
-    build(materails_design());
-}
-
-labor_list_window::labor_list_window() {
-    build(labor_mat_design());
-}
-
 } // namespace estimator

@@ -1,7 +1,7 @@
 #include "estimator/printing/cost_print_dialog.h"
 
+#include "common/platform/file_commands.h"
 #include "estimator/core/estimate_module.h"
-#include "estimator/core/file_commands.h"
 #include "estimator/printing/cost_worksheet.h"
 
 namespace estimator {
@@ -20,7 +20,9 @@ cost_print_dialog::cost_print_dialog() {
         .with_costs = [] { return worksheet_with_costs(estimate_module::costs()); },
         .blank = [] { return blank_worksheet(); },
         .document =
-            [](const std::vector<common::platform::PrintLine>&) { return worksheet_document(program_directory()); },
+            [](const std::vector<common::platform::PrintLine>&) {
+                return worksheet_document(common::platform::program_directory());
+            },
     });
 }
 

@@ -1,8 +1,8 @@
 #include "estimator/printing/print_dialog.h"
 
+#include "common/platform/file_commands.h"
 #include "common/platform/printer.h"
 #include "estimator/core/estimate_module.h"
-#include "estimator/core/file_commands.h"
 
 namespace estimator {
 
@@ -18,7 +18,7 @@ bool print_estimate(const QString& line_feeds, const heading_choice& choice) {
     const int feeds = line_feed_count(line_feeds);
     const printed_lines first_half = first_half_lines(e, estimate_module::costs(), run.print_date, choice);
     device.set_scale_left(estimate_scale_left);
-    if (!device.begin_document(estimate_document(e, program_directory()))) return false;
+    if (!device.begin_document(estimate_document(e, common::platform::program_directory()))) return false;
     print_counted(device, run.line_count, line_feed_lines(feeds));
     print_counted(device, run.line_count, first_half);
     print_dialog::get().printpart2();

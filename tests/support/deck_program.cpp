@@ -7,10 +7,10 @@
 #include "common/calc_records.h"
 #include "common/item_lines.h"
 #include "common/openers.h"
+#include "common/platform/file_commands.h"
 #include "common/record_layout.h"
 #include "trellan/core/estimate_layout.h"
 #include "trellan/core/estimate_module.h"
-#include "trellan/core/file_commands.h"
 #include "trellan/core/main_window.h"
 #include "trellan/core/trades.h"
 #include "trellan/core/unit_cost.h"
@@ -89,7 +89,7 @@ program_description describe_deck() {
         estimate_module::costs() = deck_unit_costs{};
         common::zero_all_running_sums();
         QDir::setCurrent(folder);
-        trellan::set_program_directory(folder);
+        common::platform::set_program_directory(folder);
         trellan::install_windows();
     };
     p.show_main_window = [] { trellan::main_window::show_it(); };

@@ -4,12 +4,12 @@
 
 #include "tests/support/program_records.h"
 
+#include "common/platform/file_commands.h"
 #include "common/record_layout.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/core/estimate_file.h"
 #include "estimator/core/estimate_layout.h"
 #include "estimator/core/estimate_module.h"
-#include "estimator/core/file_commands.h"
 #include "estimator/core/main_window.h"
 #include "estimator/core/openers.h"
 #include "estimator/core/trades.h"
@@ -82,7 +82,7 @@ program_description describe_house() {
         estimate_module::costs() = house_unit_costs{};
         estimator::zero_all_running_sums();
         QDir::setCurrent(folder);
-        estimator::set_program_directory(folder);
+        common::platform::set_program_directory(folder);
         estimator::install_windows();
     };
     p.show_main_window = [] { estimator::main_window::show_it(); };

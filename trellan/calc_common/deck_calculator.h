@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/box_column.h"
+#include "common/ui/calculator_layout.h"
 #include "common/ui/calculator_table.h"
 #include "trellan/core/unit_cost.h"
 #include "trellan/costs/deck_prices.h"
@@ -8,7 +9,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 #include <utility>
 
 namespace trellan {
@@ -17,38 +17,8 @@ using common::ui::box_column;
 using common::ui::box_place;
 using common::ui::twips_rect;
 
-// The few numbers and names in which the deck calculators' frames differ (twips); the rest follows from them.
-struct deck_layout {
-    QString caption;
-    int width = 0; // client area
-    int height = 0;
-    int panel_left = 0; // the output panel runs from here to the right margin
-    int panel_height = 0;
-    int panel_buttons_top = 0; // Clear and Exit, inside the panel
-    int cost_title_top = 0;
-    bool add_to = false; // "&Add to" stands left of "&Calculate"
-    // Calculate and "&Add to" end by showing the window again.
-    bool shown_again = false;
-    const char* panel = "Picture1";
-    const char* calculate = "Command1";
-    const char* add_to_name = "Command2";
-    const char* clear = "Command4";
-    const char* exit = "Command3";
-    // Clear and Exit stand on the window from this top, under "&Add to" and "&Calculate"; 0: in the panel.
-    int closing_top = 0;
-    // The error trap tells the run-time error's own text.
-    bool trap_tells_error = false;
-    QColor panel_face = {}; // invalid: the window's own
-    // The cover's windows: where Clear puts the focus, and a help button beside the pitch box with the pitch
-    // example under this caption.
-    const char* clear_focus = nullptr;
-    std::optional<twips_rect> pitch_help = {};
-    QString help_caption = {};
-    int panel_width() const { return width - panel_left - 90; }
-};
-
-// The calculator frame as the deck program has it: the red "Cost" and "Output" titles, the error message, the
-// buttons in their places; Clear leaves the focus where it is.
+// The deck calculators' frames: the layout's numbers; Clear leaves the focus where it is unless the layout says.
+using deck_layout = common::ui::calculator_layout;
 common::ui::calculator_design deck_design(const deck_layout& layout);
 
 // A price box whose unit cost follows the window's mode: `field` names the one it stands for now.

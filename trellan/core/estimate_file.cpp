@@ -1,21 +1,12 @@
 #include "trellan/core/estimate_file.h"
 
-#include "common/platform/messages.h"
-#include "common/platform/system.h"
-#include "common/records.h"
-#include "common/run_time_error.h"
+#include "common/platform/file_commands.h"
 #include "trellan/core/deck_catalogue.h"
 #include "trellan/core/estimate_layout.h"
 #include "trellan/core/estimate_module.h"
-#include "trellan/core/file_commands.h"
-#include "trellan/core/model_hooks.h"
 #include "trellan/core/trades.h"
 
 namespace trellan {
-
-using common::platform::Buttons;
-using common::platform::Icon;
-using common::platform::message;
 
 namespace {
 
@@ -41,27 +32,13 @@ bool save_estimate_file() {
 }
 
 void open_estimate_file() {
-    try {
-        common::RecordReader reader =
-            common::RecordReader::from_file(ask_open_name(estimate_filter, estimate_extension));
-        // Read into a copy: a cancel, a wrong file or a short one leaves the estimate as it was.
-        deck_estimate copy = estimate_module::estimate();
-        clear_before_reading(copy);
-        if (!read_estimate_file(reader, copy)) {
-            message(QStringLiteral("This is not a Deck file, try again."), Buttons::ok, Icon::critical,
-                    QStringLiteral("Incorrect file type"));
-            return;
-        }
-        estimate_module::estimate() = std::move(copy);
-    } catch (const common::RunTimeError& error) {
-        message(error.description(), Buttons::ok, Icon::critical);
-        return;
-    }
-    if (hooks().estimate_replaced) hooks().estimate_replaced();
-    message(QStringLiteral("The Estimate file has been Loaded!"), Buttons::ok, Icon::none,
-            QStringLiteral("Load estimate"));
-    estimate_module::fill_materials_list();
-    if (hooks().include_flags_changed) hooks().include_flags_changed();
+    common::platform::open_estimate({.filter = estimate_filter,
+                                     .extension = estimate_extension,
+                                     .wrong_file_text = QStringLiteral("This is not a Deck file, try again."),
+                                     .loaded_text = QStringLiteral("The Estimate file has been Loaded!"),
+                                     .read = common::platform::read_into_copy(
+                                         &estimate_module::estimate, &read_estimate_file, &clear_before_reading),
+                                     .refresh_materials = estimate_module::fill_materials_list});
 }
 
 } // namespace trellan

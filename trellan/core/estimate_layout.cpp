@@ -9,8 +9,7 @@ namespace {
 
 // A field of user row K (1..10).
 template <int K, auto Member> common::RecordField<Estimate> user_row_field() {
-    return {[](common::RecordWriter& w, const Estimate& e) { common::write_value(w, e.user_rows[K - 1].*Member); },
-            [](common::RecordReader& r, Estimate& e) { common::read_value(r, e.user_rows[K - 1].*Member); }};
+    return common::element_field<Estimate, &Estimate::user_rows, K, Member>();
 }
 
 // Record 1: written as the integer 100; any other first field, a text included, is not a deck estimate.

@@ -1,7 +1,7 @@
 #include "trellan/printing/cost_print_dialog.h"
 
+#include "common/platform/file_commands.h"
 #include "trellan/core/estimate_module.h"
-#include "trellan/core/file_commands.h"
 #include "trellan/printing/cost_worksheet.h"
 
 namespace trellan {
@@ -22,7 +22,7 @@ cost_print_dialog::cost_print_dialog() {
         .blank = [] { return blank_worksheet(); },
         .document =
             [](const std::vector<common::platform::PrintLine>& lines) {
-                return worksheet_document(program_directory(), lines);
+                return worksheet_document(common::platform::program_directory(), lines);
             },
     });
 }

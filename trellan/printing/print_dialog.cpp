@@ -1,8 +1,8 @@
 #include "trellan/printing/print_dialog.h"
 
+#include "common/platform/file_commands.h"
 #include "common/platform/printer.h"
 #include "trellan/core/estimate_module.h"
-#include "trellan/core/file_commands.h"
 
 namespace trellan {
 
@@ -22,7 +22,7 @@ bool print_estimate(const QString& line_feeds, const heading_choice& choice) {
 
     common::platform::PrintDevice& device = printer();
     device.set_scale_left(estimate_scale_left);
-    if (!device.begin_document(estimate_document(e, program_directory(), document))) return false;
+    if (!device.begin_document(estimate_document(e, common::platform::program_directory(), document))) return false;
     print_counted(device, e.printbox_line_count, document);
     device.end_document();
     return true;
