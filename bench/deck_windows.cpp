@@ -3,10 +3,10 @@
 #include "common/openers.h"
 #include "common/record_layout.h"
 #include "common/run_time_error.h"
-#include "trellan/core/estimate_layout.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
 #include "trellan/costs/general_item_dialog.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_layout.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/start.h"
 
 #include <cstdio>
@@ -35,7 +35,7 @@ void hold_full_deck_estimate() {
         e.awning_roof_forms_opened = 1;
         for (size_t row = 1; row <= 100; ++row) {
             const QString n = QString::number(row);
-            e.materails_items[row] = {QString(), QStringLiteral("Material ") + n, n, QStringLiteral("each"),
+            e.materials_items[row] = {QString(), QStringLiteral("Material ") + n, n, QStringLiteral("each"),
                                       QStringLiteral("2.5")};
             e.labor_mat_items[row] = {QString(), QStringLiteral("Labour ") + n, n, QStringLiteral("hr"),
                                       QStringLiteral("35")};

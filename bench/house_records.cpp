@@ -2,9 +2,9 @@
 #include "bench/bench_program.h"
 #include "common/record_layout.h"
 #include "common/run_time_error.h"
-#include "estimator/core/estimate_file.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,12 +48,12 @@ house_estimate full_estimate() {
     }
     for (size_t row = 1; row <= 100; ++row) {
         const QString n = QString::number(row);
-        e.materails_items[row] = {QString(), QStringLiteral("Material ") + n, n, QStringLiteral("each"),
+        e.materials_items[row] = {QString(), QStringLiteral("Material ") + n, n, QStringLiteral("each"),
                                   QStringLiteral("2.5")};
         e.labor_mat_items[row] = {QString(), QStringLiteral("Labour ") + n, n, QStringLiteral("hr"),
                                   QStringLiteral("35")};
     }
-    e.materails_scratch = e.materails_items;
+    e.materials_scratch = e.materials_items;
     e.labor_mat_scratch = e.labor_mat_items;
     return e;
 }

@@ -1,9 +1,9 @@
 // The house program's start and windows as the benchmarks take them.
 #include "bench/bench_program.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
-#include "estimator/core/openers.h"
-#include "estimator/core/window_keys.h"
+#include "common/openers.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/window_keys.h"
 #include "estimator/start.h"
 
 namespace bench {
@@ -18,7 +18,7 @@ program_windows describe() {
     w.start = [] { estimator::start_program(); };
     w.window_names = [] {
         std::vector<QString> names;
-        for (const auto& [name, opener] : estimator::openers().show)
+        for (const auto& [name, opener] : common::openers().show)
             names.push_back(name);
         return names;
     };
@@ -26,7 +26,7 @@ program_windows describe() {
         // The general-item dialog shows the item the "Materials" list chose: the first one.
         if (name == QLatin1String(estimator::window_keys::general_item_dialog))
             estimator::estimate_module::estimate().menu1_material_item_code = 3;
-        estimator::show_window(name);
+        common::show_window(name);
     };
     w.totals_window = QStringLiteral("total1");
     w.hold_full_estimate = [] { house_records().hold_full_estimate(); };

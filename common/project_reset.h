@@ -16,7 +16,7 @@ template <class Estimate> void reset_project_and_lists(Estimate& e) {
     e.project_name_zip_code = blank;
     e.project_name_phone = blank;
     e.project_name_fax = blank;
-    for (auto* grid : {&e.materails_items, &e.materails_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
+    for (auto* grid : {&e.materials_items, &e.materials_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
         for (auto& row : *grid)
             for (QString& cell : row)
                 cell.clear();

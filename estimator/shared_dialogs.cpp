@@ -1,7 +1,7 @@
 #include "estimator/shared_dialogs.h"
 
 #include "common/dialogs/shared_dialogs.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 
 namespace estimator {
 

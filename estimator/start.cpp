@@ -1,7 +1,7 @@
 #include "estimator/start.h"
 
 #include "common/platform/qt_backends.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
 #include "estimator/windows.h"
 
 namespace estimator {

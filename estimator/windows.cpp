@@ -1,36 +1,36 @@
 #include "estimator/windows.h"
 
 #include "common/dialogs/project_dialog.h"
+#include "common/openers.h"
 #include "common/platform/system.h"
-#include "estimator/calc_finish/elect.h"
-#include "estimator/calc_finish/paint.h"
-#include "estimator/calc_finish/pluming.h"
-#include "estimator/calc_finish/rafter.h"
-#include "estimator/calc_finish/roofing.h"
-#include "estimator/calc_finish/roofsheet.h"
-#include "estimator/calc_finish/shetrock.h"
-#include "estimator/calc_finish/siding.h"
-#include "estimator/calc_finish/stucco.h"
-#include "estimator/calc_structure/basement.h"
-#include "estimator/calc_structure/block.h"
-#include "estimator/calc_structure/ceiling.h"
-#include "estimator/calc_structure/flojoist.h"
-#include "estimator/calc_structure/flosheet.h"
-#include "estimator/calc_structure/footing.h"
-#include "estimator/calc_structure/grout.h"
-#include "estimator/calc_structure/rebar.h"
-#include "estimator/calc_structure/slab.h"
-#include "estimator/calc_structure/stemwall.h"
-#include "estimator/calc_structure/trench.h"
-#include "estimator/calc_structure/woodwall.h"
-#include "estimator/core/model_hooks.h"
-#include "estimator/core/openers.h"
+#include "estimator/calc_finish/paint_calculator.h"
+#include "estimator/calc_finish/sheetrock_calculator.h"
+#include "estimator/calc_finish/siding_calculator.h"
+#include "estimator/calc_finish/stucco_calculator.h"
+#include "estimator/calc_foundation/basement_calculator.h"
+#include "estimator/calc_foundation/block_wall_calculator.h"
+#include "estimator/calc_foundation/footing_calculator.h"
+#include "estimator/calc_foundation/grout_calculator.h"
+#include "estimator/calc_foundation/rebar_calculator.h"
+#include "estimator/calc_foundation/slab_calculator.h"
+#include "estimator/calc_foundation/stemwall_calculator.h"
+#include "estimator/calc_foundation/trench_calculator.h"
+#include "estimator/calc_framing/ceiling_joist_calculator.h"
+#include "estimator/calc_framing/floor_joist_calculator.h"
+#include "estimator/calc_framing/floor_sheet_calculator.h"
+#include "estimator/calc_framing/wood_wall_calculator.h"
+#include "estimator/calc_roof/rafter_calculator.h"
+#include "estimator/calc_roof/roof_sheet_calculator.h"
+#include "estimator/calc_roof/roofing_calculator.h"
+#include "estimator/calc_services/electrical_calculator.h"
+#include "estimator/calc_services/plumbing_calculator.h"
 #include "estimator/costs/electrical_costs_window.h"
 #include "estimator/costs/general_item_dialog.h"
 #include "estimator/costs/plumbing_costs_window.h"
 #include "estimator/costs/sheetrock_costs_window.h"
 #include "estimator/costs/unit_costs_window.h"
 #include "estimator/lists/user_lists.h"
+#include "estimator/model/model_hooks.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "estimator/printing/print_dialog.h"
 #include "estimator/shared_dialogs.h"
@@ -45,7 +45,7 @@ void install_windows() {
     using common::register_window;
     // The general-item dialog is loaded with the main window and shows the item the "Materials" list chose.
     common::register_loader<general_item_dialog>();
-    openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
+    common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
     };
     register_refresher<general_item_dialog>();
@@ -76,11 +76,11 @@ void install_windows() {
     register_window<plumbing_calculator>();
     install_shared_dialogs();
     // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
-    openers().show[QString::fromLatin1(materials_list_window::form_name)] = [] {
+    common::openers().show[QString::fromLatin1(materials_list_window::form_name)] = [] {
         materials_list_window::show_it();
         common::platform::default_pointer();
     };
-    openers().show[QString::fromLatin1(labor_list_window::form_name)] = [] {
+    common::openers().show[QString::fromLatin1(labor_list_window::form_name)] = [] {
         labor_list_window::show_it();
         common::platform::default_pointer();
     };

@@ -3,8 +3,8 @@
 // The deck program's files, as the fuzz targets take them.
 #include "common/record_layout.h"
 #include "fuzz/fuzz_support.h"
-#include "trellan/core/deck_unit_costs.h"
-#include "trellan/core/estimate_layout.h"
+#include "trellan/model/deck_unit_costs.h"
+#include "trellan/model/estimate_layout.h"
 
 namespace fuzz {
 

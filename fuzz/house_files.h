@@ -2,9 +2,9 @@
 
 // The house program's files, as the fuzz targets take them.
 #include "common/record_layout.h"
-#include "estimator/core/estimate_file.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/house_unit_costs.h"
 #include "fuzz/fuzz_support.h"
 
 namespace fuzz {

@@ -1,7 +1,7 @@
 #include "trellan/shared_dialogs.h"
 
 #include "common/dialogs/shared_dialogs.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 
 namespace trellan {
 

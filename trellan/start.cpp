@@ -1,7 +1,7 @@
 #include "trellan/start.h"
 
 #include "common/platform/qt_backends.h"
-#include "trellan/core/main_window.h"
+#include "trellan/main_window/main_window.h"
 #include "trellan/windows.h"
 
 namespace trellan {

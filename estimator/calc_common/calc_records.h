@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/calc_records.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 
 namespace estimator {
 

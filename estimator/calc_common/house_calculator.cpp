@@ -1,6 +1,6 @@
 #include "estimator/calc_common/house_calculator.h"
 
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
 
 namespace estimator {
 

@@ -3,8 +3,8 @@
 #include "common/ui/box_column.h"
 #include "common/ui/calculator_layout.h"
 #include "common/ui/calculator_table.h"
-#include "estimator/core/unit_cost.h"
 #include "estimator/costs/house_prices.h"
+#include "estimator/model/unit_cost.h"
 
 #include <functional>
 #include <utility>

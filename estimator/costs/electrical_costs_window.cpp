@@ -1,8 +1,8 @@
 #include "estimator/costs/electrical_costs_window.h"
 
 #include "common/ui/geometry.h"
-#include "estimator/core/main_window.h"
 #include "estimator/costs/house_prices.h"
+#include "estimator/main_window/main_window.h"
 
 #include <QFrame>
 

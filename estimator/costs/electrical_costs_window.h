@@ -2,7 +2,7 @@
 
 #include "common/ui/form.h"
 #include "common/ui/price_window.h"
-#include "estimator/core/window_keys.h"
+#include "estimator/model/window_keys.h"
 
 namespace estimator {
 

@@ -1,7 +1,7 @@
 #include "estimator/costs/general_item_dialog.h"
 
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/general_items.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/general_items.h"
 
 namespace estimator {
 

@@ -2,7 +2,7 @@
 
 #include "common/dialogs/general_item_frame.h"
 #include "common/ui/form.h"
-#include "estimator/core/window_keys.h"
+#include "estimator/model/window_keys.h"
 
 namespace estimator {
 

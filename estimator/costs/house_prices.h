@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ui/cost_bindings.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/unit_cost.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/unit_cost.h"
 
 namespace estimator {
 

@@ -1,13 +1,13 @@
 #include "estimator/costs/unit_costs_window.h"
 
+#include "common/openers.h"
 #include "common/platform/system.h"
-#include "estimator/core/openers.h"
-#include "estimator/core/window_keys.h"
 #include "estimator/costs/electrical_costs_window.h"
 #include "estimator/costs/house_prices.h"
 #include "estimator/costs/insulation_costs_window.h"
 #include "estimator/costs/plumbing_costs_window.h"
 #include "estimator/costs/sheetrock_costs_window.h"
+#include "estimator/model/window_keys.h"
 
 #include <QPushButton>
 #include <vector>
@@ -178,9 +178,9 @@ void unit_costs_window::form_load() {
 
 void unit_costs_window::print_click() {
     // The worksheet's load restores the pointer; where there is no worksheet window the pointer is left alone.
-    if (!can_show(window_keys::cost_worksheet)) return;
+    if (!common::can_show(window_keys::cost_worksheet)) return;
     common::platform::hourglass();
-    show_window(window_keys::cost_worksheet);
+    common::show_window(window_keys::cost_worksheet);
 }
 
 } // namespace estimator

@@ -1,7 +1,7 @@
 #include "estimator/lists/user_lists.h"
 
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/window_keys.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/window_keys.h"
 
 #include <type_traits>
 
@@ -35,7 +35,7 @@ user_list_design house_list(const char* name, const QString& caption) {
 
 } // namespace
 
-const user_list_design& materails_design() {
+const user_list_design& materials_design() {
     static const user_list_design design = [] {
         user_list_design d = house_list(window_keys::materials_list, QStringLiteral("User defined materials"));
         d.client_width = 10275;
@@ -53,7 +53,7 @@ const user_list_design& materails_design() {
                        names::quantity_box,  names::description_box};
         d.record = [] {
             house_estimate& e = estimate_module::estimate();
-            return user_list_record{e.materails_items, e.materails_scratch, e.materails_total, e.shared_grid_row};
+            return user_list_record{e.materials_items, e.materials_scratch, e.materials_total, e.shared_grid_row};
         };
         return d;
     }();

@@ -1,7 +1,7 @@
 #include "estimator/printing/cost_print_dialog.h"
 
 #include "common/platform/file_commands.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/printing/cost_worksheet.h"
 
 namespace estimator {

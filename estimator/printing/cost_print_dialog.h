@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/cost_print_frame.h"
-#include "estimator/core/window_keys.h"
+#include "estimator/model/window_keys.h"
 
 namespace estimator {
 

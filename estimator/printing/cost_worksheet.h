@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/platform/printer.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/model/house_unit_costs.h"
 
 #include <vector>
 

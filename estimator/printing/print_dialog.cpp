@@ -2,7 +2,7 @@
 
 #include "common/platform/file_commands.h"
 #include "common/platform/printer.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 
 namespace estimator {
 

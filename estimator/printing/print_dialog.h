@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/print_dialog_frame.h"
-#include "estimator/core/window_keys.h"
+#include "estimator/model/window_keys.h"
 #include "estimator/printing/printed_estimate.h"
 
 namespace estimator {

@@ -3,7 +3,7 @@
 #include "common/item_lines.h"
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "estimator/core/house_catalogue.h"
+#include "estimator/model/house_catalogue.h"
 
 namespace estimator {
 
@@ -119,13 +119,13 @@ printed_lines second_half_lines(house_estimate& e) {
     }
     for (const house_item_group* group : catalogue().general_groups())
         group_lines(out, e, *group);
-    if (list_has_rows(e.materails_items)) {
+    if (list_has_rows(e.materials_items)) {
         // The materials list goes on under the supplies heading where there is one.
         if (supplies_heading_printed)
             supplies_heading_printed = false;
         else
             supplies_heading(out);
-        list_rows(out, e.materails_items, cost_column, e.materails_total, e.shared_grid_row);
+        list_rows(out, e.materials_items, cost_column, e.materials_total, e.shared_grid_row);
     }
     if (list_has_rows(e.labor_mat_items)) {
         list_heading(out, "Labor", "Hours", "--------------", "-------", "-----------", true);

@@ -2,8 +2,8 @@
 
 #include "common/platform/printer.h"
 #include "common/print/page_control.h"
-#include "estimator/core/house_estimate.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/model/house_estimate.h"
+#include "estimator/model/house_unit_costs.h"
 
 #include <QString>
 #include <cstdint>

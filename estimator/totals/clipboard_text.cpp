@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "estimator/core/house_catalogue.h"
+#include "estimator/model/house_catalogue.h"
 #include "estimator/totals/total_lines.h"
 
 namespace estimator {

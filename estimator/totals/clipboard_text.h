@@ -1,7 +1,7 @@
 #pragma once
 
-#include "estimator/core/house_estimate.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/model/house_estimate.h"
+#include "estimator/model/house_unit_costs.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "estimator/totals/deletion.h"
 
-#include "estimator/core/house_catalogue.h"
+#include "estimator/model/house_catalogue.h"
 
 namespace estimator {
 

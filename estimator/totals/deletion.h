@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimator/core/house_estimate.h"
+#include "estimator/model/house_estimate.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/item_lines.h"
-#include "estimator/core/house_estimate.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/model/house_estimate.h"
+#include "estimator/model/house_unit_costs.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/totals/clipboard_text.h"
 #include "estimator/totals/deletion.h"
 #include "estimator/totals/total_lines.h"

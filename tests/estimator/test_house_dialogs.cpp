@@ -1,9 +1,9 @@
 #include "common/dialogs/calendar_dialog.h"
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/shared_dialogs.h"
 #include "estimator/totals/totals_window.h"
 #include "tests/support/estimator_fixture.h"
@@ -68,7 +68,7 @@ private slots:
                  static_cast<QWidget*>(project_dialog::get().ok_button));
         QCOMPARE(next_tab_stop(project_dialog::get().ok_button),
                  static_cast<QWidget*>(project_dialog::get().customer_name_box));
-        window.caculator->trigger();
+        window.calculator->trigger();
         QVERIFY(pocket_calculator_dialog::get().isVisible());
         QCOMPARE(pocket_calculator_dialog::get().windowTitle(), QStringLiteral(" Calculator"));
         window.calendar_item->trigger();

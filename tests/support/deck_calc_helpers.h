@@ -2,7 +2,7 @@
 
 #include "tests/support/calculator_controls.h"
 #include "tests/support/deck_program.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QFrame>
 #include <QImage>

@@ -9,11 +9,11 @@
 #include "common/openers.h"
 #include "common/platform/file_commands.h"
 #include "common/record_layout.h"
-#include "trellan/core/estimate_layout.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
-#include "trellan/core/trades.h"
-#include "trellan/core/unit_cost.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_layout.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/model/trades.h"
+#include "trellan/model/unit_cost.h"
 #include "trellan/printing/print_dialog.h"
 #include "trellan/windows.h"
 
@@ -49,7 +49,7 @@ std::vector<record_number> uncarried_numbers() {
             estimate_number("estimate1_grand_total", &deck_estimate::estimate1_grand_total),
             estimate_number("estimate1_general_materials_total", &deck_estimate::estimate1_general_materials_total),
             estimate_number("estimate1_general_labor_total", &deck_estimate::estimate1_general_labor_total),
-            estimate_number("materails_total", &deck_estimate::materails_total),
+            estimate_number("materials_total", &deck_estimate::materials_total),
             estimate_number("labor_mat_total", &deck_estimate::labor_mat_total),
             estimate_number("shared_grid_row", &deck_estimate::shared_grid_row),
             estimate_number("menu1_material_item_code", &deck_estimate::menu1_material_item_code),

@@ -2,8 +2,8 @@
 
 #include "tests/support/program_description.h"
 #include "tests/support/program_fixture.h"
-#include "trellan/core/deck_estimate.h"
-#include "trellan/core/deck_unit_costs.h"
+#include "trellan/model/deck_estimate.h"
+#include "trellan/model/deck_unit_costs.h"
 
 #include <cstdint>
 

@@ -4,16 +4,16 @@
 
 #include "tests/support/program_records.h"
 
+#include "common/openers.h"
 #include "common/platform/file_commands.h"
 #include "common/record_layout.h"
 #include "estimator/calc_common/calc_records.h"
-#include "estimator/core/estimate_file.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
-#include "estimator/core/openers.h"
-#include "estimator/core/trades.h"
-#include "estimator/core/unit_cost.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/trades.h"
+#include "estimator/model/unit_cost.h"
 #include "estimator/printing/print_dialog.h"
 #include "estimator/windows.h"
 
@@ -41,14 +41,14 @@ std::vector<record_number> uncarried_numbers() {
             estimate_number("estimate1_grand_total", &house_estimate::estimate1_grand_total),
             estimate_number("estimate1_general_materials_total", &house_estimate::estimate1_general_materials_total),
             estimate_number("estimate1_general_labor_total", &house_estimate::estimate1_general_labor_total),
-            estimate_number("materails_total", &house_estimate::materails_total),
+            estimate_number("materials_total", &house_estimate::materials_total),
             estimate_number("labor_mat_total", &house_estimate::labor_mat_total),
             estimate_number("stucco_stucco_cost", &house_estimate::stucco_stucco_cost),
             estimate_number("stucco_mesh_cost", &house_estimate::stucco_mesh_cost),
             estimate_number("stucco_labor_cost", &house_estimate::stucco_labor_cost),
             estimate_number("paint_exterior_paint_cost", &house_estimate::paint_exterior_paint_cost),
             estimate_number("paint_interior_paint_cost", &house_estimate::paint_interior_paint_cost),
-            estimate_number("pluming_abs_4_labor", &house_estimate::pluming_abs_4_labor),
+            estimate_number("plumbing_abs_4_labor", &house_estimate::plumbing_abs_4_labor),
             estimate_number("elect_panel_wire_material", &house_estimate::elect_panel_wire_material),
             estimate_number("elect_labor", &house_estimate::elect_labor),
             estimate_number("elect_other_amps", &house_estimate::elect_other_amps),
@@ -88,11 +88,11 @@ program_description describe_house() {
     p.show_main_window = [] { estimator::main_window::show_it(); };
     p.registered_windows = [] {
         QStringList names;
-        for (const auto& [name, opener] : estimator::openers().show)
+        for (const auto& [name, opener] : common::openers().show)
             names << name;
         return names;
     };
-    p.show_window = [](const QString& window) { return estimator::show_window(window); };
+    p.show_window = [](const QString& window) { return common::show_window(window); };
     p.trades = house_trades();
     p.files = {QStringLiteral("openestimate"),
                QStringLiteral("savestimate"),

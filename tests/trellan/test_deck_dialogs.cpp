@@ -3,8 +3,8 @@
 #include "common/dialogs/project_dialog.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/shared_dialogs.h"
 
 #include <QAction>

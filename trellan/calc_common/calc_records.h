@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/calc_records.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 
 namespace trellan {
 

@@ -2,7 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QLineEdit>
 

@@ -3,8 +3,8 @@
 #include "common/ui/box_column.h"
 #include "common/ui/calculator_layout.h"
 #include "common/ui/calculator_table.h"
-#include "trellan/core/unit_cost.h"
 #include "trellan/costs/deck_prices.h"
+#include "trellan/model/unit_cost.h"
 
 #include <QString>
 #include <array>

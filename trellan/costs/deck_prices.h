@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/ui/cost_bindings.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/unit_cost.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/model/unit_cost.h"
 
 namespace trellan {
 

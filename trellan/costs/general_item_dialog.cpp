@@ -2,8 +2,8 @@
 
 #include "common/ui/main_window_frame.h"
 
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/general_items.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 
 namespace trellan {
 

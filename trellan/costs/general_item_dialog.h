@@ -2,7 +2,7 @@
 
 #include "common/dialogs/general_item_frame.h"
 #include "common/ui/form.h"
-#include "trellan/core/window_keys.h"
+#include "trellan/model/window_keys.h"
 
 namespace trellan {
 

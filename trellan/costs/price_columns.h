@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/price_window.h"
-#include "trellan/core/unit_cost.h"
+#include "trellan/model/unit_cost.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "common/platform/system.h"
 #include "common/ui/main_window_frame.h"
-#include "trellan/core/window_keys.h"
 #include "trellan/costs/price_columns.h"
 #include "trellan/costs/unit_costs_page_two.h"
+#include "trellan/model/window_keys.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "common/ui/form.h"
 #include "common/ui/price_window.h"
-#include "trellan/core/window_keys.h"
+#include "trellan/model/window_keys.h"
 
 namespace trellan {
 

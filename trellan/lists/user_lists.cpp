@@ -1,7 +1,7 @@
 #include "trellan/lists/user_lists.h"
 
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/window_keys.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/model/window_keys.h"
 
 #include <type_traits>
 
@@ -36,7 +36,7 @@ user_list_design deck_list(const char* name, const QString& caption) {
 
 } // namespace
 
-const user_list_design& materails_deck_design() {
+const user_list_design& materials_deck_design() {
     static const user_list_design design = [] {
         user_list_design d = deck_list(window_keys::materials_list, QStringLiteral("User Defined Materials"));
         d.client_width = 8850;
@@ -54,7 +54,7 @@ const user_list_design& materails_deck_design() {
                        names::button_exit,     grid_name};
         d.record = [] {
             deck_estimate& e = estimate_module::estimate();
-            return user_list_record{e.materails_items, e.materails_scratch, e.materails_total, e.shared_grid_row};
+            return user_list_record{e.materials_items, e.materials_scratch, e.materials_total, e.shared_grid_row};
         };
         return d;
     }();

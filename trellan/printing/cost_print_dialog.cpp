@@ -1,7 +1,7 @@
 #include "trellan/printing/cost_print_dialog.h"
 
 #include "common/platform/file_commands.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/printing/cost_worksheet.h"
 
 namespace trellan {

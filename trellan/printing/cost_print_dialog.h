@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/cost_print_frame.h"
-#include "trellan/core/window_keys.h"
+#include "trellan/model/window_keys.h"
 
 namespace trellan {
 

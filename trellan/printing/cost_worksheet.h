@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/platform/printer.h"
-#include "trellan/core/deck_unit_costs.h"
+#include "trellan/model/deck_unit_costs.h"
 
 #include <QString>
 #include <vector>

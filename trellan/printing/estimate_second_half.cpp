@@ -3,7 +3,7 @@
 #include "common/item_lines.h"
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "trellan/core/deck_catalogue.h"
+#include "trellan/model/deck_catalogue.h"
 
 namespace trellan {
 
@@ -52,13 +52,13 @@ printed_lines second_half_lines(deck_estimate& e) {
     }
     add_printed_group(out, e, items.general_group);
 
-    if (list_has_rows(e.materails_items)) {
+    if (list_has_rows(e.materials_items)) {
         // The rows go on under the general items' heading where there is one; their own heading has no rule.
         if (!supplies_heading_printed) {
             out.push_back(blank(false));
             out.push_back(list_heading("Supplies/Materials", "Quantity"));
         }
-        list_rows(out, e.materails_items, 1, cost_column, e.materails_total, e.shared_grid_row);
+        list_rows(out, e.materials_items, 1, cost_column, e.materials_total, e.shared_grid_row);
     }
     if (list_has_rows(e.labor_mat_items)) {
         out.push_back(blank(false));

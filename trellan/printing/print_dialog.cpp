@@ -2,7 +2,7 @@
 
 #include "common/platform/file_commands.h"
 #include "common/platform/printer.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 
 namespace trellan {
 

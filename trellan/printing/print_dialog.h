@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ui/print_dialog_frame.h"
-#include "trellan/core/window_keys.h"
+#include "trellan/model/window_keys.h"
 #include "trellan/printing/printed_estimate.h"
 
 namespace trellan {

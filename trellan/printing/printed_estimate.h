@@ -2,7 +2,7 @@
 
 #include "common/platform/printer.h"
 #include "common/print/page_control.h"
-#include "trellan/core/deck_estimate.h"
+#include "trellan/model/deck_estimate.h"
 #include "trellan/printing/printed_lines.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/print/page_control.h"
-#include "trellan/core/deck_catalogue.h"
+#include "trellan/model/deck_catalogue.h"
 
 #include <QString>
 

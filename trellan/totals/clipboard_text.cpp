@@ -2,7 +2,7 @@
 
 #include "common/item_lines.h"
 #include "common/patterns.h"
-#include "trellan/core/deck_catalogue.h"
+#include "trellan/model/deck_catalogue.h"
 
 namespace trellan {
 
@@ -56,7 +56,7 @@ clipboard_copy clipboard_text(const deck_estimate& e, const QString& name_box, c
     text += group_lines(e, items.second_group);
     text += group_lines(e, items.general_group);
     float cursor = 1;
-    text += user_list_lines(e.materails_items, cursor);
+    text += user_list_lines(e.materials_items, cursor);
     text += user_list_lines(e.labor_mat_items, cursor);
     copy.list_stop_row = cursor;
     text += group_lines(e, items.closing_group);

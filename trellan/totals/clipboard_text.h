@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trellan/core/deck_estimate.h"
+#include "trellan/model/deck_estimate.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "trellan/totals/deletion.h"
 
-#include "trellan/core/deck_catalogue.h"
+#include "trellan/model/deck_catalogue.h"
 
 namespace trellan {
 

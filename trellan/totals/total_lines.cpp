@@ -1,7 +1,7 @@
 #include "trellan/totals/total_lines.h"
 
 #include "common/numbers.h"
-#include "trellan/core/deck_catalogue.h"
+#include "trellan/model/deck_catalogue.h"
 
 namespace trellan {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/item_lines.h"
-#include "trellan/core/deck_estimate.h"
+#include "trellan/model/deck_estimate.h"
 
 #include <QString>
 #include <optional>

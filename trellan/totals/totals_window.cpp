@@ -2,7 +2,7 @@
 
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/totals/clipboard_text.h"
 #include "trellan/totals/deletion.h"
 #include "trellan/totals/total_lines.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/support/calculator_controls.h"
 #include "tests/support/house_program.h"
 

@@ -1,4 +1,4 @@
-#include "estimator/core/estimate_file.h"
+#include "estimator/model/estimate_file.h"
 #include "estimator/totals/total_lines.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
 #include "tests/support/calc_frame_checks.h"

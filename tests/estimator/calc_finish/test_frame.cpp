@@ -1,11 +1,11 @@
-#include "estimator/calc_finish/roofing_calc.h"
-#include "estimator/calc_finish/roofsheet_calc.h"
-#include "estimator/calc_finish/shetrock_calc.h"
-#include "estimator/calc_finish/siding_calc.h"
-#include "estimator/calc_finish/stucco_calc.h"
-#include "estimator/calc_structure/foundation_calc.h"
-#include "estimator/calc_structure/slab_calc.h"
-#include "estimator/core/main_window.h"
+#include "estimator/calc_finish/sheetrock_arithmetic.h"
+#include "estimator/calc_finish/siding_arithmetic.h"
+#include "estimator/calc_finish/stucco_arithmetic.h"
+#include "estimator/calc_foundation/foundation_arithmetic.h"
+#include "estimator/calc_foundation/slab_arithmetic.h"
+#include "estimator/calc_roof/roof_sheet_arithmetic.h"
+#include "estimator/calc_roof/roofing_arithmetic.h"
+#include "estimator/main_window/main_window.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
 #include "tests/support/calc_frame_checks.h"
 #include "tests/support/test_registry.h"
@@ -308,7 +308,7 @@ const std::vector<calculator_window>& finish_windows() {
          .size = {516, 264},
          .reopened_price_box = "text3",
          .reopened_price = house_price(&Costs::rockcost_half_4x8_per_sheet),
-         .included = house_number(&Estimate::shetrock_included),
+         .included = house_number(&Estimate::sheetrock_included),
          .enter_chain = {{"text1", "text2"},
                          {"text2", "Command1"},
                          {"Option1", "Option3"},
@@ -327,8 +327,8 @@ const std::vector<calculator_window>& finish_windows() {
          .agreements = {{"shetrock, ceiling 5/8 4x12",
                          wall + Boxes{{"text3", "12.37"}, {"Text4", ".43"}},
                          false,
-                         house_numbers(&Estimate::shetrock_ceiling_five_eighths_4x12_cost,
-                                       &Estimate::shetrock_ceiling_five_eighths_4x12_labor),
+                         house_numbers(&Estimate::sheetrock_ceiling_five_eighths_4x12_cost,
+                                       &Estimate::sheetrock_ceiling_five_eighths_4x12_labor),
                          {"Option7", "Option2", "Option5"}}}},
         // The services windows can be resized and have no price boxes: their prices are their unit-cost
         // windows'. A fresh electrical window has 20 feet of wire a box, which Clear keeps; its "Other" panel's
@@ -384,7 +384,7 @@ const std::vector<calculator_window>& finish_windows() {
          .size = {527, 338},
          .sizable = true,
          .reopened_price = house_price(&Costs::plumcost_toilet_each),
-         .included = house_number(&Estimate::pluming_included),
+         .included = house_number(&Estimate::plumbing_included),
          .enter_chain = chain({"text1",  "Text21", "text2",  "Text22", "text3",  "Text23",  "Text4",
                                "Text24", "Text5",  "Text25", "Text11", "Text12", "text6",   "text7",
                                "Text8",  "text9",  "Text10", "Text13", "Text26", "Command1"}) +
@@ -417,10 +417,10 @@ const std::vector<calculator_window>& finish_windows() {
                           {"Text13", "14.7"},
                           {"Text26", "51.3"}},
                          false,
-                         house_numbers(&Estimate::pluming_abs_1_5_material, &Estimate::pluming_abs_2_labor,
-                                       &Estimate::pluming_abs_3_material, &Estimate::pluming_abs_4_labor,
-                                       &Estimate::pluming_copper_material, &Estimate::pluming_copper_labor,
-                                       &Estimate::pluming_cost, &Estimate::pluming_labor),
+                         house_numbers(&Estimate::plumbing_abs_1_5_material, &Estimate::plumbing_abs_2_labor,
+                                       &Estimate::plumbing_abs_3_material, &Estimate::plumbing_abs_4_labor,
+                                       &Estimate::plumbing_copper_material, &Estimate::plumbing_copper_labor,
+                                       &Estimate::plumbing_cost, &Estimate::plumbing_labor),
                          {"Option11"}}}},
     };
     return windows;
@@ -550,19 +550,19 @@ private slots:
     void each_finish_window_keeps_its_own_sums() {
         auto& siding = program_records_with<siding_sums>().sums;
         auto& stucco = program_records_with<stucco_sums>().sums;
-        auto& rock = program_records_with<shetrock_sums>().sums;
+        auto& rock = program_records_with<sheetrock_sums>().sums;
         siding = {10, 9, 160};
         stucco = {1.5f, 486};
-        rock.shetrock_walls_half_4x8_sheets_sum = 15;
-        rock.shetrock_ceiling_five_eighths_4x12_sheets_sum = 4;
+        rock.sheetrock_walls_half_4x8_sheets_sum = 15;
+        rock.sheetrock_ceiling_five_eighths_4x12_sheets_sum = 4;
         auto check = [&](bool siding_kept, bool stucco_kept, bool rock_kept) {
             QCOMPARE(siding.siding_4x8_sheets_sum, siding_kept ? 10.0f : 0.0f);
             QCOMPARE(siding.siding_4x9_sheets_sum, siding_kept ? 9.0f : 0.0f);
             QCOMPARE(siding.siding_other_linear_feet_sum, siding_kept ? 160.0f : 0.0f);
             QCOMPARE(stucco.stucco_yards_sum, stucco_kept ? 1.5f : 0.0f);
             QCOMPARE(stucco.stucco_mesh_sqft_sum, stucco_kept ? 486.0 : 0.0);
-            QCOMPARE(rock.shetrock_walls_half_4x8_sheets_sum, rock_kept ? 15.0f : 0.0f);
-            QCOMPARE(rock.shetrock_ceiling_five_eighths_4x12_sheets_sum, rock_kept ? 4.0f : 0.0f);
+            QCOMPARE(rock.sheetrock_walls_half_4x8_sheets_sum, rock_kept ? 15.0f : 0.0f);
+            QCOMPARE(rock.sheetrock_ceiling_five_eighths_4x12_sheets_sum, rock_kept ? 4.0f : 0.0f);
         };
         CalculatorFrame& paint = open(QStringLiteral("Paint"));
         type_boxes(paint, paint_calm);

@@ -1,4 +1,4 @@
-#include "estimator/calc_finish/roofsheet_calc.h"
+#include "estimator/calc_roof/roof_sheet_arithmetic.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
 #include "tests/support/calc_frame_checks.h"
 #include "tests/support/estimator_fixture.h"

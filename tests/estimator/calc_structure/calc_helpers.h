@@ -1,12 +1,12 @@
 #pragma once
 
 #include "estimator/calc_common/calc_records.h"
-#include "estimator/calc_structure/block_calc.h"
-#include "estimator/calc_structure/excavation_calc.h"
-#include "estimator/calc_structure/flosheet_calc.h"
-#include "estimator/calc_structure/foundation_calc.h"
-#include "estimator/calc_structure/grout_calc.h"
-#include "estimator/calc_structure/slab_calc.h"
+#include "estimator/calc_foundation/block_wall_arithmetic.h"
+#include "estimator/calc_foundation/excavation_arithmetic.h"
+#include "estimator/calc_foundation/foundation_arithmetic.h"
+#include "estimator/calc_foundation/grout_arithmetic.h"
+#include "estimator/calc_foundation/slab_arithmetic.h"
+#include "estimator/calc_framing/floor_sheet_arithmetic.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
 
 namespace calc_test {

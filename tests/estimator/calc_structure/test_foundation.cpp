@@ -1,5 +1,5 @@
-#include "estimator/calc_structure/foundation_calc.h"
-#include "estimator/core/main_window.h"
+#include "estimator/calc_foundation/foundation_arithmetic.h"
+#include "estimator/main_window/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"

@@ -1,4 +1,4 @@
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
 #include "tests/estimator/calc_structure/calc_helpers.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"

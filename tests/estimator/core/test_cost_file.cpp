@@ -1,7 +1,7 @@
 #include "common/records.h"
-#include "estimator/core/cost_file.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/cost_file.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 

@@ -1,9 +1,9 @@
 #include "common/records.h"
-#include "estimator/core/cost_file.h"
-#include "estimator/core/estimate_file.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/cost_file.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -87,7 +87,7 @@ private slots:
             kinds.insert(row.cost.index()), kinds.insert(row.labor.index());
         QCOMPARE(kinds.size(), size_t(3)); // empty, number and text all came back as such
         QCOMPARE(e.user_rows[9].name.text().size(), 15);
-        QCOMPARE(e.materails_items[1][1], QString());
+        QCOMPARE(e.materials_items[1][1], QString());
         QCOMPARE(e.labor_mat_items[101][4], QStringLiteral("c1403"));
         QCOMPARE(e.stucco_included, int16_t(1));
         QCOMPARE(e.paint_included, int16_t(0));

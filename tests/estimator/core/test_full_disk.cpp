@@ -1,9 +1,9 @@
 #include "common/records.h"
-#include "estimator/core/cost_file.h"
-#include "estimator/core/estimate_file.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/cost_file.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_registry.h"
@@ -39,7 +39,7 @@ void make_new_estimate() {
     e.form1_heating_cost = 7000;
     e.project_name_project_name = QStringLiteral("Second house");
     for (size_t r = 1; r <= 101; ++r)
-        e.materails_items[r][1] = QStringLiteral("Gravel, washed");
+        e.materials_items[r][1] = QStringLiteral("Gravel, washed");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "common/records.h"
-#include "estimator/core/cost_file.h"
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/cost_file.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/estimator/core/golden/golden_fields.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -75,7 +75,7 @@ QStringList wrong_estimate_fields(const house_estimate& e) {
     for (size_t r = 1; r <= 101; ++r)
         for (size_t c = 1; c <= 4; ++c) {
             const QString cell = QStringLiteral("%1.%2").arg(r).arg(c);
-            if (e.materails_items[r][c] != QLatin1Char('M') + cell) wrong << QStringLiteral("materails_items ") + cell;
+            if (e.materials_items[r][c] != QLatin1Char('M') + cell) wrong << QStringLiteral("materials_items ") + cell;
             if (e.labor_mat_items[r][c] != QLatin1Char('L') + cell) wrong << QStringLiteral("labor_mat_items ") + cell;
         }
     return wrong;
@@ -96,14 +96,14 @@ void mark_fields_not_carried(house_estimate& e) {
     e.estimate1_grand_total = mark++;
     e.estimate1_general_materials_total = mark++;
     e.estimate1_general_labor_total = mark++;
-    e.materails_total = mark++;
+    e.materials_total = mark++;
     e.labor_mat_total = mark++;
     for (size_t k = 0; k < 3; ++k) {
         e.user_rows[k].name = QStringLiteral("kept name %1").arg(k + 1);
         e.user_rows[k].unit = QStringLiteral("kept unit %1").arg(k + 1);
     }
     e.user_rows[3].name = QStringLiteral("kept name 4");
-    e.materails_scratch[7][2] = QStringLiteral("scratch");
+    e.materials_scratch[7][2] = QStringLiteral("scratch");
     e.labor_mat_scratch[9][4] = QStringLiteral("scratch");
     e.menu1_material_item_code = 17;
     e.menu1_save_path = QStringLiteral("kept.est");
@@ -122,7 +122,7 @@ QStringList changed_fields_not_carried(const house_estimate& before, const house
     SAME(estimate1_grand_total)
     SAME(estimate1_general_materials_total)
     SAME(estimate1_general_labor_total)
-    SAME(materails_total)
+    SAME(materials_total)
     SAME(labor_mat_total)
     SAME(user_rows[0].name)
     SAME(user_rows[0].unit)
@@ -131,7 +131,7 @@ QStringList changed_fields_not_carried(const house_estimate& before, const house
     SAME(user_rows[2].name)
     SAME(user_rows[2].unit)
     SAME(user_rows[3].name)
-    SAME(materails_scratch)
+    SAME(materials_scratch)
     SAME(labor_mat_scratch)
     SAME(menu1_material_item_code)
     SAME(menu1_save_path)
@@ -246,7 +246,7 @@ private slots:
             QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Incorrect file type"));
             QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::critical);
             QCOMPARE(e.block_count, before.block_count);
-            QCOMPARE(e.materails_items[1][1], QString());
+            QCOMPARE(e.materials_items[1][1], QString());
             return;
         }
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral(" The estimate file has been loaded!"));
@@ -298,7 +298,7 @@ private slots:
         ZEROED(estimate1_grand_total, float)
         ZEROED(estimate1_general_materials_total, float)
         ZEROED(estimate1_general_labor_total, float)
-        ZEROED(materails_total, float)
+        ZEROED(materials_total, float)
         ZEROED(labor_mat_total, float)
         KEPT(menu1_material_item_code, double)
         KEPT(shared_grid_row, float)
@@ -320,7 +320,7 @@ private slots:
                                     &e.project_name_zip_code, &e.project_name_phone, &e.project_name_fax})
             QCOMPARE(*text, QStringLiteral(" "));
         for (const item_grid* grid :
-             {&e.materails_items, &e.labor_mat_items, &e.materails_scratch, &e.labor_mat_scratch})
+             {&e.materials_items, &e.labor_mat_items, &e.materials_scratch, &e.labor_mat_scratch})
             for (const auto& row : *grid)
                 for (const QString& cell : row)
                     QVERIFY(cell.isEmpty());

@@ -1,7 +1,7 @@
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
-#include "estimator/core/openers.h"
+#include "common/openers.h"
 #include "estimator/costs/general_item_dialog.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/estimator/core/golden/golden_fields.h"
 #include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
@@ -146,7 +146,7 @@ private slots:
         row("button_block", "Block Wall", 3, "checkblock", "Bloc&k wall", 2, "block", &Estimate::block_included);
         row("button_rebar", "Rebar", 4, "checkrebar", "Reb&ar", 12, "rebar", &Estimate::rebar_included);
         row("button_slab", "Slab", 5, "checkslab", "S&lab", 16, "slab", &Estimate::slab_included);
-        row("button_plum", "Plumbing", 7, "checkplumb", "&Plumbing", 10, "pluming", &Estimate::pluming_included);
+        row("button_plum", "Plumbing", 7, "checkplumb", "&Plumbing", 10, "pluming", &Estimate::plumbing_included);
         row("button_siding", "Wall Siding", 8, "checksiding", "&Wall siding", 20, "siding", &Estimate::siding_included);
         row("button_stucco", "Stucco", 9, "checkstucco", "St&ucco", 18, "Stucco", &Estimate::stucco_included);
         row("button_elect", "Electrical", 10, "checkelect", "&Electrical", 4, "elect", &Estimate::elect_included);
@@ -159,7 +159,7 @@ private slots:
             &Estimate::ceiling_included);
         row("button_wall", "Wood Wall", 16, "checkwalls", "Woo&d wall", 21, "woodwall", &Estimate::woodwall_included);
         row("button_sheetrock", "Sheetrock", 17, "checkrock", "&Sheetrock", 15, "shetrock",
-            &Estimate::shetrock_included);
+            &Estimate::sheetrock_included);
         row("button_floorsheet", "Floor Sheet", 18, "checkflrsheet", "Fl&oor sheet", 6, "flosheet",
             &Estimate::flosheet_included);
         row("button_floorjost", "Floor Joist", 19, "checkflrjoist", "Floor &joist", 5, "flojoist",
@@ -179,14 +179,14 @@ private slots:
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         // Every calculator is stood in for by a recorder of its name.
-        const auto installed = openers().show;
+        const auto installed = common::openers().show;
         QStringList shown;
         const QStringList calculators = {"trench",    "basement", "grout",   "block",    "rebar",    "slab",
                                          "pluming",   "siding",   "Stucco",  "elect",    "Paint",    "roofing",
                                          "roofsheet", "rafter",   "ceiling", "woodwall", "shetrock", "flosheet",
                                          "flojoist",  "stemwall", "footing"};
         for (const QString& name : calculators)
-            openers().show[name] = [&shown, name] { shown << name; };
+            common::openers().show[name] = [&shown, name] { shown << name; };
 
         QPushButton* b = test_support::find_control<QPushButton>(main, button);
         QVERIFY(b);
@@ -217,7 +217,7 @@ private slots:
         estimate_module::estimate().*flag = 0;
         emit main.functions->aboutToShow();
         QVERIFY(!a->isChecked());
-        openers().show = installed;
+        common::openers().show = installed;
     }
 
     // The 50 general items: their line in the list, the dialog they open and the fields it stores into.
@@ -367,13 +367,13 @@ private slots:
         fx->use_sample_cost_file();
         main_window& window = main_window::show_it();
         int shown = 0;
-        openers().show[QStringLiteral("slab")] = [&] { ++shown; };
+        common::openers().show[QStringLiteral("slab")] = [&] { ++shown; };
         window.trade_items["checkslab"]->trigger();
         QCOMPARE(shown, 1);
         QVERIFY(!window.trade_items["checkslab"]->isChecked());
         window.trade_buttons["button_slab"]->click();
         QCOMPARE(shown, 2);
-        openers().show.erase(QStringLiteral("slab"));
+        common::openers().show.erase(QStringLiteral("slab"));
     }
 
     void new_project_data() {
@@ -392,7 +392,7 @@ private slots:
         e.form1_heating_cost = 1500;
         e.footing_included = 1;
         int project_shown = 0;
-        openers().show[QStringLiteral("project_name")] = [&] { ++project_shown; };
+        common::openers().show[QStringLiteral("project_name")] = [&] { ++project_shown; };
         estimate_module::fill_materials_list();
         fx->doubles.messages.expect(answer);
         window.new_project->trigger();
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(window.materials_box->item(34)->text(),
                  erased ? QStringLiteral("Heating\t\t\t$") : QStringLiteral("Heating\t\t\t$1,500"));
         QCOMPARE(estimate_module::costs().cost_concrete_slab_per_yard, 160.0);
-        openers().show.erase(QStringLiteral("project_name"));
+        common::openers().show.erase(QStringLiteral("project_name"));
     }
 
     // The two exit paths: every answer, with the texts and titles each path asks with.
@@ -509,13 +509,13 @@ private slots:
         fx->use_sample_cost_file();
         main_window& window = main_window::show_it();
         QString shown;
-        openers().show[QStringLiteral("labor_mat")] = [&] { shown = QStringLiteral("labor_mat"); };
+        common::openers().show[QStringLiteral("labor_mat")] = [&] { shown = QStringLiteral("labor_mat"); };
         window.choose_materials_entry(1);
         QCOMPARE(shown, QStringLiteral("labor_mat"));
         QVERIFY(fx->doubles.busy.busy());
-        openers().show.erase(QStringLiteral("labor_mat"));
+        common::openers().show.erase(QStringLiteral("labor_mat"));
         // A window not built yet is not offered, and the pointer is left alone.
-        openers().show.erase(QStringLiteral("Materails"));
+        common::openers().show.erase(QStringLiteral("Materails"));
         fx->doubles.busy.set_busy(false);
         window.choose_materials_entry(0);
         QVERIFY(!fx->doubles.busy.busy());
@@ -525,11 +525,11 @@ private slots:
         fx->use_sample_cost_file();
         main_window& window = main_window::show_it();
         bool busy_while_showing = false;
-        openers().show[QStringLiteral("total1")] = [&] { busy_while_showing = fx->doubles.busy.busy(); };
+        common::openers().show[QStringLiteral("total1")] = [&] { busy_while_showing = fx->doubles.busy.busy(); };
         window.view_totals->trigger();
         QVERIFY(busy_while_showing);
         QVERIFY(!fx->doubles.busy.busy()); // also when the window was open already and ran no load handler
-        openers().show.erase(QStringLiteral("total1"));
+        common::openers().show.erase(QStringLiteral("total1"));
     }
 
     void erase_all_materials_data() {
@@ -570,7 +570,7 @@ private slots:
         e.roofsheet_wood_width = 6;
         e.stucco_stucco_cost = 800;
         e.paint_interior_labor_cost = 950;
-        e.materails_items[3][1] = QStringLiteral("Gravel");
+        e.materials_items[3][1] = QStringLiteral("Gravel");
         e.labor_mat_scratch[100][4] = QStringLiteral("25");
         e.project_name_city = QStringLiteral("Fresno");
         e.project_name_square_feet = 1800;
@@ -587,7 +587,7 @@ private slots:
         QCOMPARE(e.roofsheet_wood_width, 6.0f);
         QCOMPARE(e.stucco_stucco_cost, 0.0f);
         QCOMPARE(e.paint_interior_labor_cost, 0.0);
-        QVERIFY(e.materails_items[3][1].isEmpty());
+        QVERIFY(e.materials_items[3][1].isEmpty());
         QVERIFY(e.labor_mat_scratch[100][4].isEmpty());
         QCOMPARE(e.project_name_city, QStringLiteral(" "));
         QCOMPARE(e.project_name_square_feet, 0.0f);

@@ -1,7 +1,7 @@
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/general_items.h"
-#include "estimator/core/house_catalogue.h"
-#include "estimator/core/pricing.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/general_items.h"
+#include "estimator/model/house_catalogue.h"
+#include "estimator/model/pricing.h"
 #include "tests/estimator/core/golden/golden_fields.h"
 #include "tests/estimator/totals/trade_fields.h"
 #include "tests/support/estimator_fixture.h"
@@ -189,18 +189,18 @@ void priced_house(house_estimate& e, house_unit_costs& c) {
     e.siding_4x8_sheets = 40;
     e.siding_4x9_sheets = 30;
     e.siding_other_linear_feet = 200;
-    e.shetrock_walls_half_4x8_sheets = 10;
-    e.shetrock_walls_half_4x10_sheets = 11;
-    e.shetrock_walls_half_4x12_sheets = 12;
-    e.shetrock_walls_five_eighths_4x8_sheets = 13;
-    e.shetrock_walls_five_eighths_4x10_sheets = 14;
-    e.shetrock_walls_five_eighths_4x12_sheets = 15;
-    e.shetrock_ceiling_half_4x8_sheets = 16;
-    e.shetrock_ceiling_half_4x10_sheets = 17;
-    e.shetrock_ceiling_half_4x12_sheets = 18;
-    e.shetrock_ceiling_five_eighths_4x8_sheets = 19;
-    e.shetrock_ceiling_five_eighths_4x10_sheets = 20;
-    e.shetrock_ceiling_five_eighths_4x12_sheets = 21;
+    e.sheetrock_walls_half_4x8_sheets = 10;
+    e.sheetrock_walls_half_4x10_sheets = 11;
+    e.sheetrock_walls_half_4x12_sheets = 12;
+    e.sheetrock_walls_five_eighths_4x8_sheets = 13;
+    e.sheetrock_walls_five_eighths_4x10_sheets = 14;
+    e.sheetrock_walls_five_eighths_4x12_sheets = 15;
+    e.sheetrock_ceiling_half_4x8_sheets = 16;
+    e.sheetrock_ceiling_half_4x10_sheets = 17;
+    e.sheetrock_ceiling_half_4x12_sheets = 18;
+    e.sheetrock_ceiling_five_eighths_4x8_sheets = 19;
+    e.sheetrock_ceiling_five_eighths_4x10_sheets = 20;
+    e.sheetrock_ceiling_five_eighths_4x12_sheets = 21;
     e.paint_interior_gallons = 12;
     e.paint_exterior_gallons = 9;
     e.paint_interior_sqft = 2560;
@@ -233,21 +233,21 @@ void priced_house(house_estimate& e, house_unit_costs& c) {
     e.elect_dryer_wired = 0;
     e.elect_water_heater_cost = 105;
     e.elect_water_heater_wired = 1;
-    e.pluming_abs_1_5_feet = 60;
-    e.pluming_abs_2_feet = 80;
-    e.pluming_abs_3_feet = 40;
-    e.pluming_abs_4_feet = 20;
-    e.pluming_copper_feet = 120;
-    e.pluming_kitchen_sink_material = 210;
-    e.pluming_shower_material = 520;
-    e.pluming_bathroom_sink_material = 310;
-    e.pluming_toilet_material = 260;
-    e.pluming_bathtub_material = 640;
-    e.pluming_kitchen_sink_labor = 85;
-    e.pluming_shower_labor = 125;
-    e.pluming_bathroom_sink_labor = 75;
-    e.pluming_bathtub_labor = 135;
-    e.pluming_toilet_labor = 95;
+    e.plumbing_abs_1_5_feet = 60;
+    e.plumbing_abs_2_feet = 80;
+    e.plumbing_abs_3_feet = 40;
+    e.plumbing_abs_4_feet = 20;
+    e.plumbing_copper_feet = 120;
+    e.plumbing_kitchen_sink_material = 210;
+    e.plumbing_shower_material = 520;
+    e.plumbing_bathroom_sink_material = 310;
+    e.plumbing_toilet_material = 260;
+    e.plumbing_bathtub_material = 640;
+    e.plumbing_kitchen_sink_labor = 85;
+    e.plumbing_shower_labor = 125;
+    e.plumbing_bathroom_sink_labor = 75;
+    e.plumbing_bathtub_labor = 135;
+    e.plumbing_toilet_labor = 95;
 
     // General item p (record order) costs 10p with labour p + 0.5; the quantities take no part.
     int p = 0;
@@ -266,7 +266,7 @@ void priced_house(house_estimate& e, house_unit_costs& c) {
     }
     e.user_rows[1].cost = QStringLiteral("6.5");
     e.user_rows[2].cost = common::Variant{};
-    fill_list(e.materails_items, {{"2", "10"}, {"3", "12.5"}, {"1", ""}, {"9", "9"}});
+    fill_list(e.materials_items, {{"2", "10"}, {"3", "12.5"}, {"1", ""}, {"9", "9"}});
     fill_list(e.labor_mat_items, {{"4", "25"}, {"2", "30"}, {"1", "0"}, {"7", "7"}});
 }
 } // namespace
@@ -354,30 +354,30 @@ private slots:
             FIELD(siding_other_wood_cost, 1250),  // 200 x 6.25
         };
         QTest::newRow("sheetrock") << ExpectedFields{
-            FIELD(shetrock_walls_half_4x8_cost, 85),               // 10 x 8.50
-            FIELD(shetrock_walls_half_4x8_labor, 80),              // 10 x 32 x .25
-            FIELD(shetrock_walls_half_4x10_cost, 115.5),           // 11 x 10.50
-            FIELD(shetrock_walls_half_4x10_labor, 110),            // 11 x 40 x .25
-            FIELD(shetrock_walls_half_4x12_cost, 150),             // 12 x 12.50
-            FIELD(shetrock_walls_half_4x12_labor, 144),            // 12 x 48 x .25
-            FIELD(shetrock_walls_five_eighths_4x8_cost, 123.5),    // 13 x 9.50
-            FIELD(shetrock_walls_five_eighths_4x8_labor, 156),     // 13 x 32 x .375
-            FIELD(shetrock_walls_five_eighths_4x10_cost, 161),     // 14 x 11.50
-            FIELD(shetrock_walls_five_eighths_4x10_labor, 210),    // 14 x 40 x .375
-            FIELD(shetrock_walls_five_eighths_4x12_cost, 202.5),   // 15 x 13.50
-            FIELD(shetrock_walls_five_eighths_4x12_labor, 270),    // 15 x 48 x .375
-            FIELD(shetrock_ceiling_half_4x8_cost, 136),            // 16 x 8.50
-            FIELD(shetrock_ceiling_half_4x8_labor, 128),           // 16 x 32 x .25
-            FIELD(shetrock_ceiling_half_4x10_cost, 178.5),         // 17 x 10.50
-            FIELD(shetrock_ceiling_half_4x10_labor, 170),          // 17 x 40 x .25
-            FIELD(shetrock_ceiling_half_4x12_cost, 225),           // 18 x 12.50
-            FIELD(shetrock_ceiling_half_4x12_labor, 216),          // 18 x 48 x .25
-            FIELD(shetrock_ceiling_five_eighths_4x8_cost, 180.5),  // 19 x 9.50
-            FIELD(shetrock_ceiling_five_eighths_4x8_labor, 228),   // 19 x 32 x .375
-            FIELD(shetrock_ceiling_five_eighths_4x10_cost, 230),   // 20 x 11.50
-            FIELD(shetrock_ceiling_five_eighths_4x10_labor, 300),  // 20 x 40 x .375
-            FIELD(shetrock_ceiling_five_eighths_4x12_cost, 283.5), // 21 x 13.50
-            FIELD(shetrock_ceiling_five_eighths_4x12_labor, 378),  // 21 x 48 x .375
+            FIELD(sheetrock_walls_half_4x8_cost, 85),               // 10 x 8.50
+            FIELD(sheetrock_walls_half_4x8_labor, 80),              // 10 x 32 x .25
+            FIELD(sheetrock_walls_half_4x10_cost, 115.5),           // 11 x 10.50
+            FIELD(sheetrock_walls_half_4x10_labor, 110),            // 11 x 40 x .25
+            FIELD(sheetrock_walls_half_4x12_cost, 150),             // 12 x 12.50
+            FIELD(sheetrock_walls_half_4x12_labor, 144),            // 12 x 48 x .25
+            FIELD(sheetrock_walls_five_eighths_4x8_cost, 123.5),    // 13 x 9.50
+            FIELD(sheetrock_walls_five_eighths_4x8_labor, 156),     // 13 x 32 x .375
+            FIELD(sheetrock_walls_five_eighths_4x10_cost, 161),     // 14 x 11.50
+            FIELD(sheetrock_walls_five_eighths_4x10_labor, 210),    // 14 x 40 x .375
+            FIELD(sheetrock_walls_five_eighths_4x12_cost, 202.5),   // 15 x 13.50
+            FIELD(sheetrock_walls_five_eighths_4x12_labor, 270),    // 15 x 48 x .375
+            FIELD(sheetrock_ceiling_half_4x8_cost, 136),            // 16 x 8.50
+            FIELD(sheetrock_ceiling_half_4x8_labor, 128),           // 16 x 32 x .25
+            FIELD(sheetrock_ceiling_half_4x10_cost, 178.5),         // 17 x 10.50
+            FIELD(sheetrock_ceiling_half_4x10_labor, 170),          // 17 x 40 x .25
+            FIELD(sheetrock_ceiling_half_4x12_cost, 225),           // 18 x 12.50
+            FIELD(sheetrock_ceiling_half_4x12_labor, 216),          // 18 x 48 x .25
+            FIELD(sheetrock_ceiling_five_eighths_4x8_cost, 180.5),  // 19 x 9.50
+            FIELD(sheetrock_ceiling_five_eighths_4x8_labor, 228),   // 19 x 32 x .375
+            FIELD(sheetrock_ceiling_five_eighths_4x10_cost, 230),   // 20 x 11.50
+            FIELD(sheetrock_ceiling_five_eighths_4x10_labor, 300),  // 20 x 40 x .375
+            FIELD(sheetrock_ceiling_five_eighths_4x12_cost, 283.5), // 21 x 13.50
+            FIELD(sheetrock_ceiling_five_eighths_4x12_labor, 378),  // 21 x 48 x .375
         };
         QTest::newRow("paint") << ExpectedFields{
             FIELD(paint_interior_paint_cost, 264), // 12 gal x 22
@@ -431,20 +431,20 @@ private slots:
             FIELD(elect_stove_cost, 95),          // as it stands
         };
         QTest::newRow("plumbing") << ExpectedFields{
-            FIELD(pluming_abs_1_5_material, 63.75), // 1.0625 x 60
-            FIELD(pluming_abs_2_material, 105),     // 1.3125 x 80
-            FIELD(pluming_abs_3_material, 62.5),    // 1.5625 x 40
-            FIELD(pluming_abs_4_material, 36.25),   // 1.8125 x 20
-            FIELD(pluming_copper_material, 367.5),  // 3.0625 x 120
-            FIELD(pluming_abs_1_5_labor, 101.25),   // 1.6875 x 60
-            FIELD(pluming_abs_2_labor, 65),         // .8125 x 80
-            FIELD(pluming_abs_3_labor, 47.5),       // 1.1875 x 40
-            FIELD(pluming_abs_4_labor, 28.75),      // 1.4375 x 20
-            FIELD(pluming_copper_labor, 292.5),     // 2.4375 x 120
-            FIELD(pluming_labor, 1050),             // 515 fixtures + 535 pipes
-            FIELD(pluming_cost, 2575),              // 1940 fixtures + 635 pipes
-            FIELD(pluming_toilet_material, 260),    // as it stands
-            FIELD(pluming_toilet_labor, 95),        // as it stands
+            FIELD(plumbing_abs_1_5_material, 63.75), // 1.0625 x 60
+            FIELD(plumbing_abs_2_material, 105),     // 1.3125 x 80
+            FIELD(plumbing_abs_3_material, 62.5),    // 1.5625 x 40
+            FIELD(plumbing_abs_4_material, 36.25),   // 1.8125 x 20
+            FIELD(plumbing_copper_material, 367.5),  // 3.0625 x 120
+            FIELD(plumbing_abs_1_5_labor, 101.25),   // 1.6875 x 60
+            FIELD(plumbing_abs_2_labor, 65),         // .8125 x 80
+            FIELD(plumbing_abs_3_labor, 47.5),       // 1.1875 x 40
+            FIELD(plumbing_abs_4_labor, 28.75),      // 1.4375 x 20
+            FIELD(plumbing_copper_labor, 292.5),     // 2.4375 x 120
+            FIELD(plumbing_labor, 1050),             // 515 fixtures + 535 pipes
+            FIELD(plumbing_cost, 2575),              // 1940 fixtures + 635 pipes
+            FIELD(plumbing_toilet_material, 260),    // as it stands
+            FIELD(plumbing_toilet_labor, 95),        // as it stands
         };
     }
     void every_trade_repriced() {
@@ -503,7 +503,7 @@ private slots:
         // + 10.
         QCOMPARE(double(e.estimate1_general_materials_total), 12750 + 156.5);
         QCOMPARE(double(e.estimate1_general_labor_total), 1300 + 55.0);
-        QCOMPARE(double(e.materails_total), 57.5);  // 2 x 10 + 3 x 12.5, then a row without a price
+        QCOMPARE(double(e.materials_total), 57.5);  // 2 x 10 + 3 x 12.5, then a row without a price
         QCOMPARE(double(e.labor_mat_total), 160.0); // 4 x 25 + 2 x 30, then a row priced 0
         QCOMPARE(double(e.shared_grid_row), 3.0);
         QCOMPARE(double(e.estimate1_labor_total), 160 + trade_labour + 1355);
@@ -536,14 +536,14 @@ private slots:
         }) << Result([](auto& e) { return e.siding_4x9_labor_cost; })
                                                            << 80.0;
         QTest::newRow("sheetrock 4X12 labour") << Setup([](auto& e, auto& c) {
-            e.shetrock_walls_half_4x12_sheets = 5;
+            e.sheetrock_walls_half_4x12_sheets = 5;
             c.rockcost_half_labor_per_sqft = 0.30;
-        }) << Result([](auto& e) { return e.shetrock_walls_half_4x12_labor; })
+        }) << Result([](auto& e) { return e.sheetrock_walls_half_4x12_labor; })
                                                << 72.0;
         QTest::newRow("sheetrock material kept as a double") << Setup([](auto& e, auto& c) {
-            e.shetrock_walls_half_4x12_sheets = 3;
+            e.sheetrock_walls_half_4x12_sheets = 3;
             c.rockcost_half_4x12_per_sheet = 0.1;
-        }) << Result([](auto& e) { return e.shetrock_walls_half_4x12_cost; })
+        }) << Result([](auto& e) { return e.sheetrock_walls_half_4x12_cost; })
                                                              << 3 * 0.1;
         QTest::newRow("tar paper follows the squares") << Setup([](auto& e, auto&) {
             e.roofing_squares = 12.5;
@@ -566,16 +566,16 @@ private slots:
         }) << Result([](auto& e) { return e.woodwall_2x6_insulation_cost; })
                                                          << 125.0;
         QTest::newRow("new fixture price changes nothing") << Setup([](auto& e, auto& c) {
-            e.pluming_toilet_material = 300;
-            e.pluming_toilets = 2;
+            e.plumbing_toilet_material = 300;
+            e.plumbing_toilets = 2;
             c.plumcost_toilet_each = 500;
-        }) << Result([](auto& e) { return e.pluming_cost; })
+        }) << Result([](auto& e) { return e.plumbing_cost; })
                                                            << 300.0;
         QTest::newRow("new pipe price changes the plumbing cost") << Setup([](auto& e, auto& c) {
-            e.pluming_toilet_material = 300;
-            e.pluming_abs_3_feet = 40;
+            e.plumbing_toilet_material = 300;
+            e.plumbing_abs_3_feet = 40;
             c.plumcost_abs_3in_per_foot = 2.5;
-        }) << Result([](auto& e) { return e.pluming_cost; }) << 400.0;
+        }) << Result([](auto& e) { return e.plumbing_cost; }) << 400.0;
         QTest::newRow("extra electrical labour in the labour total") << Setup([](auto& e, auto& c) {
             e.elect_extra_labor_cost = 250;
             e.elect_feet_12 = 100;
@@ -612,8 +612,8 @@ private slots:
         }) << Result([](auto& e) { return e.estimate1_general_materials_total; })
                                                      << 4837.5;
         QTest::newRow("lists stop at the first zero unit cost") << Setup([](auto& e, auto&) {
-            fill_list(e.materails_items, {{"1", "2"}, {"1", "3"}, {"4", ""}, {"1", "5"}});
-        }) << Result([](auto& e) { return e.materails_total; }) << 5.0;
+            fill_list(e.materials_items, {{"1", "2"}, {"1", "3"}, {"4", ""}, {"1", "5"}});
+        }) << Result([](auto& e) { return e.materials_total; }) << 5.0;
         QTest::newRow("wordy quantity adds nothing, negative price subtracts") << Setup([](auto& e, auto&) {
             fill_list(e.labor_mat_items, {{"ten", "20"}, {"2", "-3"}, {"3", "4"}});
         }) << Result([](auto& e) { return e.labor_mat_total; }) << 6.0;
@@ -627,7 +627,7 @@ private slots:
             c.cost_concrete_slab_per_yard = 160;
             c.cost_concrete_slab_labor_per_yard = 50;
             e.form1_blueprints_labor = 75;
-            fill_list(e.materails_items, {{"3", "10"}});
+            fill_list(e.materials_items, {{"3", "10"}});
         }) << Result([](auto& e) { return e.estimate1_grand_total; })
                                      << 4305.0;
     }
@@ -648,11 +648,11 @@ private slots:
     void hundred_priced_rows_are_all_summed() {
         house_estimate& e = estimate_module::estimate();
         for (int r = 1; r <= 101; ++r) {
-            e.materails_items[size_t(r)][2] = QStringLiteral("1");
-            e.materails_items[size_t(r)][4] = QStringLiteral("2");
+            e.materials_items[size_t(r)][2] = QStringLiteral("1");
+            e.materials_items[size_t(r)][4] = QStringLiteral("2");
         }
         QVERIFY(estimate_module::recompute_estimate());
-        QCOMPARE(e.materails_total, 200.0f);
+        QCOMPARE(e.materials_total, 200.0f);
     }
 
     void errors_leave_the_estimate_unchanged_data() {
@@ -663,8 +663,8 @@ private slots:
             c.cost_grout_per_yard = 1e20;
         }) << "Overflow";
         QTest::newRow("list cell beyond double") << Setup([](auto& e, auto&) {
-            e.materails_items[1][2] = QStringLiteral("1e400");
-            e.materails_items[1][4] = QStringLiteral("1");
+            e.materials_items[1][2] = QStringLiteral("1e400");
+            e.materials_items[1][4] = QStringLiteral("1");
         }) << "Overflow";
         QTest::newRow("user row text") << Setup([](auto& e, auto&) { e.user_rows[2].labor = QStringLiteral("n/a"); })
                                        << "Type mismatch";

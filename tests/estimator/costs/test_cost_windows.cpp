@@ -1,14 +1,14 @@
+#include "common/openers.h"
 #include "common/platform/system.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
-#include "estimator/core/openers.h"
-#include "estimator/core/trades.h"
-#include "estimator/core/unit_cost.h"
 #include "estimator/costs/electrical_costs_window.h"
 #include "estimator/costs/insulation_costs_window.h"
 #include "estimator/costs/plumbing_costs_window.h"
 #include "estimator/costs/sheetrock_costs_window.h"
 #include "estimator/costs/unit_costs_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/trades.h"
+#include "estimator/model/unit_cost.h"
 #include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -54,7 +54,7 @@ struct window_case {
 const std::map<QString, window_case>& windows() {
     static const std::map<QString, window_case> cases = {
         {"cost",
-         {[] { show_window(QStringLiteral("cost")); },
+         {[] { common::show_window(QStringLiteral("cost")); },
           [] { return static_cast<common::ui::FormBase*>(unit_costs_window::if_loaded()); },
           "Command1",
           {{"text1", &Costs::cost_concrete_footings_per_yard},
@@ -115,7 +115,7 @@ const std::map<QString, window_case>& windows() {
            {"Text56", &Costs::cost_paint_outside_labor_per_sqft}},
           nullptr}},
         {"electcost",
-         {[] { show_window(QStringLiteral("electcost")); },
+         {[] { common::show_window(QStringLiteral("electcost")); },
           [] { return static_cast<common::ui::FormBase*>(electrical_costs_window::if_loaded()); },
           "Command1",
           {{"text1", &Costs::electcost_outlet_each},
@@ -147,7 +147,7 @@ const std::map<QString, window_case>& windows() {
           [] { return estimate_module::costs().electcost_panel_user_name.text(); },
           [](const QString& name) { estimate_module::costs().electcost_panel_user_name = name; }}},
         {"plumcost",
-         {[] { show_window(QStringLiteral("plumcost")); },
+         {[] { common::show_window(QStringLiteral("plumcost")); },
           [] { return static_cast<common::ui::FormBase*>(plumbing_costs_window::if_loaded()); },
           "Command1",
           {{"text1", &Costs::plumcost_kitchen_sink_each},
@@ -172,7 +172,7 @@ const std::map<QString, window_case>& windows() {
            {"Text20", &Costs::plumcost_copper_0_5in_labor_per_foot}},
           "text1"}},
         {"rockcost",
-         {[] { show_window(QStringLiteral("rockcost")); },
+         {[] { common::show_window(QStringLiteral("rockcost")); },
           [] { return static_cast<common::ui::FormBase*>(sheetrock_costs_window::if_loaded()); },
           "Command1",
           {{"text1", &Costs::rockcost_half_4x8_per_sheet},
@@ -503,13 +503,13 @@ private slots:
     void loading_restores_the_default_pointer() {
         estimate_module::costs().cost_concrete_slab_per_yard = 160;
         common::platform::hourglass(); // as View > Cost does before it shows the window
-        QVERIFY(show_window(QStringLiteral("cost")));
+        QVERIFY(common::show_window(QStringLiteral("cost")));
         QVERIFY(unit_costs_window::loaded() && unit_costs_window::get().isVisible());
         QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(named(&unit_costs_window::get(), "Text5")->text(), QStringLiteral("160.00"));
         // Shown again while open it does not load, so the pointer is not its business.
         common::platform::hourglass();
-        show_window(QStringLiteral("cost"));
+        common::show_window(QStringLiteral("cost"));
         QVERIFY(fx->doubles.busy.busy());
     }
 
@@ -537,9 +537,9 @@ private slots:
         named<QPushButton>(&window, "print")->click();
         QVERIFY(!fx->doubles.busy.busy());
         bool busy_when_shown = false;
-        openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx->doubles.busy.busy(); };
+        common::openers().show[QStringLiteral("print_cost")] = [&] { busy_when_shown = fx->doubles.busy.busy(); };
         named<QPushButton>(&window, "print")->click();
-        openers().show.erase(QStringLiteral("print_cost"));
+        common::openers().show.erase(QStringLiteral("print_cost"));
         QVERIFY(busy_when_shown);
     }
 

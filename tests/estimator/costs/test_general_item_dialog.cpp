@@ -1,8 +1,8 @@
-#include "estimator/core/estimate_layout.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/general_items.h"
-#include "estimator/core/main_window.h"
 #include "estimator/costs/general_item_dialog.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_layout.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/general_items.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 

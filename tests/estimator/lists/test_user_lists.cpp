@@ -1,8 +1,8 @@
 #include "common/ui/geometry.h"
-#include "estimator/core/estimate_file.h"
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
 #include "estimator/lists/user_lists.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_module.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -35,7 +35,7 @@ struct house_list {
 
 house_list materials() {
     return {0, [] { return static_cast<user_list_window*>(materials_list_window::if_loaded()); },
-            &house_estimate::materails_items, &house_estimate::materails_total};
+            &house_estimate::materials_items, &house_estimate::materials_total};
 }
 house_list labour() {
     return {1, [] { return static_cast<user_list_window*>(labor_list_window::if_loaded()); },
@@ -259,7 +259,7 @@ private slots:
                      QString::fromUtf8(r[3]));
             w.button_add->click();
         }
-        QCOMPARE(e.materails_total, 170.0f);
+        QCOMPARE(e.materials_total, 170.0f);
         QCOMPARE(w.row_box->text(), QStringLiteral("4"));
 
         w.row_box->setText(QStringLiteral("2"));
@@ -268,22 +268,22 @@ private slots:
         QCOMPARE(w.focusWidget(), w.description_box);
         w.quantity_box->setText(QStringLiteral("6"));
         w.button_add->click();
-        QCOMPARE(stored_rows(e.materails_items, 2).last(), QStringLiteral("Sand|6|yd|7.25"));
-        QCOMPARE(e.materails_total, 184.5f);
+        QCOMPARE(stored_rows(e.materials_items, 2).last(), QStringLiteral("Sand|6|yd|7.25"));
+        QCOMPARE(e.materials_total, 184.5f);
 
         w.row_box->setText(QStringLiteral("1"));
         type_row(w, QStringLiteral("Lath"), QStringLiteral("3"), QStringLiteral("roll"), QStringLiteral("2.5"));
         w.button_insert->click();
-        QCOMPARE(stored_rows(e.materails_items, 4),
+        QCOMPARE(stored_rows(e.materials_items, 4),
                  (QStringList{"Lath|3|roll|2.5", "Gravel|2|yd|10.5", "Sand|6|yd|7.25", "Cement|10|bag|12"}));
         QCOMPARE(w.total_box->text(), QStringLiteral("192.00"));
         QCOMPARE(grid_row(w, 1), QStringLiteral("Lath|3|roll|2.50|7.50"));
 
         w.row_box->setText(QStringLiteral("3"));
         w.button_delete->click();
-        QCOMPARE(stored_rows(e.materails_items, 4),
+        QCOMPARE(stored_rows(e.materials_items, 4),
                  (QStringList{"Lath|3|roll|2.5", "Gravel|2|yd|10.5", "Cement|10|bag|12", "|||"}));
-        QCOMPARE(e.materails_total, 148.5f);
+        QCOMPARE(e.materials_total, 148.5f);
         QCOMPARE(w.total_box->text(), QStringLiteral(" "));
         QCOMPARE(grid_row(w, 4), QStringLiteral(" | | | | "));
 
@@ -295,7 +295,7 @@ private slots:
         QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("Overflow"));
         QCOMPARE(fx->doubles.messages.shown.at(0).icon, Icon::critical);
         QCOMPARE(fx->doubles.messages.shown.at(0).title, QString());
-        QVERIFY(e.materails_items[4][1].isEmpty());
+        QVERIFY(e.materials_items[4][1].isEmpty());
 
         // Exit unloads; the next opening loads the list afresh with the load pattern.
         w.button_exit->click();
@@ -346,7 +346,7 @@ private slots:
         l.button_delete->click();
         const QStringList materials_rows{" Anchor bolts|40| |1.1", "Nails, 16d|3|box|45", "Rebar #4|1200|ft|0.35"};
         const QStringList labour_rows{"Haul|2|loads|75"};
-        QCOMPARE(stored_rows(e.materails_items, 3), materials_rows);
+        QCOMPARE(stored_rows(e.materials_items, 3), materials_rows);
         QCOMPARE(stored_rows(e.labor_mat_items, 1), labour_rows);
 
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job")));
@@ -363,19 +363,19 @@ private slots:
         QCOMPARE(lines.mid(labour_start, 5),
                  (QList<QByteArray>{"\"Haul\"\r", "\"2\"\r", "\"loads\"\r", "\"75\"\r", "\"\"\r"}));
 
-        const item_grid saved_materials = e.materails_items;
+        const item_grid saved_materials = e.materials_items;
         const item_grid saved_labour = e.labor_mat_items;
         fx->doubles.messages.expect(Answer::ok);
         main.new_project->trigger();
-        QVERIFY(e.materails_items[1][1].isEmpty());
+        QVERIFY(e.materials_items[1][1].isEmpty());
         QVERIFY(e.labor_mat_items[1][1].isEmpty());
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
         fx->doubles.messages.expect(Answer::ok);
         main.openestimate->trigger();
         QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral(" The estimate file has been loaded!"));
-        QVERIFY(e.materails_items == saved_materials);
+        QVERIFY(e.materials_items == saved_materials);
         QVERIFY(e.labor_mat_items == saved_labour);
-        QCOMPARE(stored_rows(e.materails_items, 3), materials_rows);
+        QCOMPARE(stored_rows(e.materials_items, 3), materials_rows);
         QCOMPARE(stored_rows(e.labor_mat_items, 1), labour_rows);
 
         // Reopened, the windows show what the file brought back.
@@ -385,7 +385,7 @@ private slots:
         user_list_window& shown = open(materials());
         QCOMPARE(grid_row(shown, 3), QStringLiteral("Rebar #4|1200|ft|$|$420"));
         QCOMPARE(shown.total_box->text(), QStringLiteral("$599"));
-        QCOMPARE(e.materails_total, 599.0f);
+        QCOMPARE(e.materials_total, 599.0f);
     }
 };
 

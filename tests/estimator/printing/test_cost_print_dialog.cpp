@@ -1,5 +1,5 @@
-#include "estimator/core/estimate_module.h"
 #include "estimator/costs/unit_costs_window.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"

@@ -1,5 +1,5 @@
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/printing/print_dialog.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/print_helpers.h"
@@ -45,7 +45,7 @@ void fill_small_estimate() {
     e.stucco_stucco_cost = 1; // stale: the print reprices it
     e.form1_heating_cost = 2000;
     e.form1_heating_labor = 500;
-    e.materails_items[1] = {QString(), "Lumber", "12", "pcs", "3.5"};
+    e.materials_items[1] = {QString(), "Lumber", "12", "pcs", "3.5"};
     e.labor_mat_items[1] = {QString(), "Framing crew", "40", "hrs", "35"};
 }
 

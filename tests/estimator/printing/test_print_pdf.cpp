@@ -1,6 +1,6 @@
 #include "common/platform/qt_backends.h"
-#include "estimator/core/cost_file.h"
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/cost_file.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "estimator/printing/print_dialog.h"
 #include "tests/estimator/totals/full_estimate.h"

@@ -230,18 +230,18 @@ const std::vector<trade_case>& trade_cases() {
           "Wall siding other[40]450 ft. 8  inches wide [93]$ 225[113]$ 495"}},
         {"sheetrock, first and last of the twelve",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_half_4x8_sheets = 24;
-             e.shetrock_walls_half_4x8_labor = 312;
-             e.shetrock_walls_half_4x8_cost = 287.76;
-             e.shetrock_walls_five_eighths_4x10_sheets = 3;
-             e.shetrock_walls_five_eighths_4x10_labor = 60;
-             e.shetrock_walls_five_eighths_4x10_cost = 45;
-             e.shetrock_ceiling_half_4x12_sheets = 5;
-             e.shetrock_ceiling_half_4x12_labor = 90;
-             e.shetrock_ceiling_half_4x12_cost = 70;
-             e.shetrock_ceiling_five_eighths_4x12_sheets = 10;
-             e.shetrock_ceiling_five_eighths_4x12_labor = 240;
-             e.shetrock_ceiling_five_eighths_4x12_cost = 155.5;
+             e.sheetrock_walls_half_4x8_sheets = 24;
+             e.sheetrock_walls_half_4x8_labor = 312;
+             e.sheetrock_walls_half_4x8_cost = 287.76;
+             e.sheetrock_walls_five_eighths_4x10_sheets = 3;
+             e.sheetrock_walls_five_eighths_4x10_labor = 60;
+             e.sheetrock_walls_five_eighths_4x10_cost = 45;
+             e.sheetrock_ceiling_half_4x12_sheets = 5;
+             e.sheetrock_ceiling_half_4x12_labor = 90;
+             e.sheetrock_ceiling_half_4x12_cost = 70;
+             e.sheetrock_ceiling_five_eighths_4x12_sheets = 10;
+             e.sheetrock_ceiling_five_eighths_4x12_labor = 240;
+             e.sheetrock_ceiling_five_eighths_4x12_cost = 155.5;
          },
          {"Sheetrock wall (A)[40]24  4x8 sheets 1/2 thick[93]$ 312[113]$ 288",
           "Sheetrock wall (E)[40]3  4x10 sheets 5/8 thick[93]$ 60[113]$ 45",
@@ -342,20 +342,20 @@ const std::vector<trade_case>& trade_cases() {
              e.elect_water_heater_cost = 180;
              e.elect_dryer_cost = 140;
              e.elect_stove_cost = 160;
-             e.pluming_cost = 5000;
-             e.pluming_labor = 2000;
-             e.pluming_abs_2_feet = 120;
-             e.pluming_abs_2_labor = 60;
-             e.pluming_abs_2_material = 144;
-             e.pluming_copper_feet = 240;
-             e.pluming_copper_labor = 120;
-             e.pluming_copper_material = 456;
-             e.pluming_showers = 2;
-             e.pluming_shower_labor = 300;
-             e.pluming_shower_material = 780;
-             e.pluming_toilets = 3;
-             e.pluming_toilet_labor = 270;
-             e.pluming_toilet_material = 690;
+             e.plumbing_cost = 5000;
+             e.plumbing_labor = 2000;
+             e.plumbing_abs_2_feet = 120;
+             e.plumbing_abs_2_labor = 60;
+             e.plumbing_abs_2_material = 144;
+             e.plumbing_copper_feet = 240;
+             e.plumbing_copper_labor = 120;
+             e.plumbing_copper_material = 456;
+             e.plumbing_showers = 2;
+             e.plumbing_shower_labor = 300;
+             e.plumbing_shower_material = 780;
+             e.plumbing_toilets = 3;
+             e.plumbing_toilet_labor = 270;
+             e.plumbing_toilet_material = 690;
          },
          {"   Hotwater heater[113]$ 180", "   Dryer [113]$ 140", "   Stove [113]$ 160",
           "Plumbing (all)[93]$ 2,000[113]$ 5,000", "   2 inch abs pipe[40]120 feet[93]$ 60[113]$ 144",
@@ -370,8 +370,8 @@ const std::vector<trade_case>& trade_cases() {
              e.slab_concrete_yards = 0;
              e.slab_concrete_cost = 900;
              e.elect_panel_200_cost = -5;
-             e.pluming_kitchen_sink_material = 0;
-             e.pluming_kitchen_sinks = 2;
+             e.plumbing_kitchen_sink_material = 0;
+             e.plumbing_kitchen_sinks = 2;
          },
          {}},
     };
@@ -415,8 +415,8 @@ private slots:
         // One line from the start, middle and end of the table: the order is the table's, not the record's.
         auto e = std::make_unique<Estimate>();
         Costs c;
-        e->pluming_toilets = 1;
-        e->pluming_toilet_material = 10;
+        e->plumbing_toilets = 1;
+        e->plumbing_toilet_material = 10;
         e->grout_yards = 1;
         e->footing_concrete_yards = 1;
         QCOMPARE(trade_lines_of(*e, c),
@@ -492,10 +492,10 @@ private slots:
         e->form1_tapping_mud_sheetrock_labor = 24;
         e->form1_tapping_mud_sheetrock_qty = 12;
         e->form1_heating_cost = -5; // not above 0: no line
-        e->materails_items[1] = {QString(), "Lumber", "12", "pcs", "3.5"};
-        e->materails_items[2] = {QString(), "Nails", "abc", "box", "10"};
-        e->materails_items[3] = {QString(), "Gravel", "4", "tons", "0"};
-        e->materails_items[4] = {QString(), "Never read", "1", "x", "99"};
+        e->materials_items[1] = {QString(), "Lumber", "12", "pcs", "3.5"};
+        e->materials_items[2] = {QString(), "Nails", "abc", "box", "10"};
+        e->materials_items[3] = {QString(), "Gravel", "4", "tons", "0"};
+        e->materials_items[4] = {QString(), "Never read", "1", "x", "99"};
         e->labor_mat_items[1] = {QString(), "Framing crew", "40", "hrs", "35"};
         e->labor_mat_items[2] = {QString(), "Helper", "2.5", "hrs", ".5"};
         e->estimate1_labor_total = 1234;
@@ -525,7 +525,7 @@ private slots:
                                                   "[83]Grand total[113]$ 6,912",
                                                   "  "}));
         // Sums over the rows read, the stopping row's zero included; the cursor stops at the labour list's end.
-        QCOMPARE(e->materails_total, 42.0f);
+        QCOMPARE(e->materials_total, 42.0f);
         QCOMPARE(e->labor_mat_total, 1401.25f);
         QCOMPARE(e->shared_grid_row, 3.0f);
         QStringList unchecked;
@@ -539,7 +539,7 @@ private slots:
         e->estimate1_general_materials_total = 0;
         e->form1_molding_cost = 50; // printed without the heading: the subtotal is not above 0
         e->form1_molding_labor = 20;
-        e->materails_items[1] = {QString(), "Tile", "3", "box", "20"};
+        e->materials_items[1] = {QString(), "Tile", "3", "box", "20"};
         QCOMPARE(
             shown_lines(second_half_lines(*e)),
             (QStringList{"Molding[93]$ 20[113]$ 50", "  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost",
@@ -558,15 +558,15 @@ private slots:
 
     void a_list_with_row_one_free_is_skipped() {
         auto e = std::make_unique<Estimate>();
-        e->materails_items[1] = {QString(), "Free", "3", "box", "0"};
-        e->materails_items[2] = {QString(), "Priced", "3", "box", "20"};
+        e->materials_items[1] = {QString(), "Free", "3", "box", "0"};
+        e->materials_items[2] = {QString(), "Priced", "3", "box", "20"};
         e->labor_mat_items[1] = {QString(), "Nobody", "3", "hrs", "abc"};
         e->labor_mat_items[2] = {QString(), "Somebody", "3", "hrs", "20"};
-        e->materails_total = 77; // the recomputation's value stays
+        e->materials_total = 77; // the recomputation's value stays
         e->labor_mat_total = 88;
         e->shared_grid_row = 9;
         QCOMPARE(shown_lines(second_half_lines(*e)), zero_totals);
-        QCOMPARE(e->materails_total, 77.0f);
+        QCOMPARE(e->materials_total, 77.0f);
         QCOMPARE(e->labor_mat_total, 88.0f);
         QCOMPARE(e->shared_grid_row, 9.0f);
     }
@@ -627,7 +627,7 @@ private slots:
     void the_page_breaks_at_the_sixty_fifth_line() {
         counted_print p;
         auto e = std::make_unique<Estimate>();
-        fill_list(e->materails_items, 70);
+        fill_list(e->materials_items, 70);
         p.print(first_half_lines(*e, Costs{}, QString(), no_heading));
         p.print(second_half_lines(*e));
         const auto& doc = p.doubles.printer.documents.at(0);
@@ -645,7 +645,7 @@ private slots:
     void lines_without_a_check_past_the_mark_still_break_the_page() {
         counted_print p;
         auto e = std::make_unique<Estimate>();
-        fill_list(e->materails_items, 57); // the last row is the 64th line
+        fill_list(e->materials_items, 57); // the last row is the 64th line
         p.print(first_half_lines(*e, Costs{}, QString(), no_heading));
         p.print(second_half_lines(*e));
         const QList<QStringList> pages = test_support::shown_pages(p.doubles.printer.documents.at(0));

@@ -21,15 +21,15 @@ int main() {
     e.elect_panel_wire_feet = 50;
     e.elect_panel_wire_material = 40;
     e.elect_panel_100_cost = 250;
-    e.pluming_toilets = 2;
-    e.pluming_toilet_material = 380;
-    e.pluming_toilet_labor = 120;
+    e.plumbing_toilets = 2;
+    e.plumbing_toilet_material = 380;
+    e.plumbing_toilet_labor = 120;
     e.form1_doors_inside_qty = 6;
     e.form1_doors_inside_labor = 200;
     e.form1_doors_inside_cost = 900;
     e.form1_heating_labor = 500;
     e.form1_heating_cost = 2000;
-    e.materails_items[1] = {QString(), QStringLiteral("Trim 1/2\" pine,\tstained"), QStringLiteral("3"),
+    e.materials_items[1] = {QString(), QStringLiteral("Trim 1/2\" pine,\tstained"), QStringLiteral("3"),
                             QStringLiteral("pcs"), QStringLiteral("12.25")};
     e.labor_mat_items[1] = {QString(), QStringLiteral("Framing crew\r\nweekend"), QStringLiteral("8"),
                             QStringLiteral("hrs"), QStringLiteral("45")};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "estimator/core/general_items.h"
-#include "estimator/core/house_estimate.h"
-#include "estimator/core/house_unit_costs.h"
+#include "estimator/model/general_items.h"
+#include "estimator/model/house_estimate.h"
+#include "estimator/model/house_unit_costs.h"
 
 namespace test_support {
 
@@ -68,18 +68,18 @@ inline void fill_full_estimate(estimator::house_estimate& e, estimator::house_un
     e.siding_other_linear_feet = 450;
     e.siding_wood_width = 8;
     for (float estimator::house_estimate::*sheets :
-         {&estimator::house_estimate::shetrock_walls_half_4x8_sheets,
-          &estimator::house_estimate::shetrock_walls_half_4x10_sheets,
-          &estimator::house_estimate::shetrock_walls_half_4x12_sheets,
-          &estimator::house_estimate::shetrock_walls_five_eighths_4x8_sheets,
-          &estimator::house_estimate::shetrock_walls_five_eighths_4x10_sheets,
-          &estimator::house_estimate::shetrock_walls_five_eighths_4x12_sheets,
-          &estimator::house_estimate::shetrock_ceiling_half_4x8_sheets,
-          &estimator::house_estimate::shetrock_ceiling_half_4x10_sheets,
-          &estimator::house_estimate::shetrock_ceiling_half_4x12_sheets,
-          &estimator::house_estimate::shetrock_ceiling_five_eighths_4x8_sheets,
-          &estimator::house_estimate::shetrock_ceiling_five_eighths_4x10_sheets,
-          &estimator::house_estimate::shetrock_ceiling_five_eighths_4x12_sheets})
+         {&estimator::house_estimate::sheetrock_walls_half_4x8_sheets,
+          &estimator::house_estimate::sheetrock_walls_half_4x10_sheets,
+          &estimator::house_estimate::sheetrock_walls_half_4x12_sheets,
+          &estimator::house_estimate::sheetrock_walls_five_eighths_4x8_sheets,
+          &estimator::house_estimate::sheetrock_walls_five_eighths_4x10_sheets,
+          &estimator::house_estimate::sheetrock_walls_five_eighths_4x12_sheets,
+          &estimator::house_estimate::sheetrock_ceiling_half_4x8_sheets,
+          &estimator::house_estimate::sheetrock_ceiling_half_4x10_sheets,
+          &estimator::house_estimate::sheetrock_ceiling_half_4x12_sheets,
+          &estimator::house_estimate::sheetrock_ceiling_five_eighths_4x8_sheets,
+          &estimator::house_estimate::sheetrock_ceiling_five_eighths_4x10_sheets,
+          &estimator::house_estimate::sheetrock_ceiling_five_eighths_4x12_sheets})
         e.*sheets = 24;
     e.paint_exterior_gallons = 18;
     e.paint_exterior_sqft = 3100;
@@ -118,26 +118,26 @@ inline void fill_full_estimate(estimator::house_estimate& e, estimator::house_un
     e.elect_dryer_wired = 1;
     e.elect_stove_cost = 160;
     e.elect_stove_wired = 1;
-    e.pluming_abs_1_5_feet = 90;
-    e.pluming_abs_2_feet = 120;
-    e.pluming_abs_3_feet = 70;
-    e.pluming_abs_4_feet = 60;
-    e.pluming_copper_feet = 240;
-    e.pluming_kitchen_sinks = 1;
-    e.pluming_kitchen_sink_material = 420;
-    e.pluming_kitchen_sink_labor = 150;
-    e.pluming_showers = 2;
-    e.pluming_shower_material = 780;
-    e.pluming_shower_labor = 300;
-    e.pluming_bathroom_sinks = 3;
-    e.pluming_bathroom_sink_material = 540;
-    e.pluming_bathroom_sink_labor = 210;
-    e.pluming_bathtubs = 1;
-    e.pluming_bathtub_material = 610;
-    e.pluming_bathtub_labor = 240;
-    e.pluming_toilets = 3;
-    e.pluming_toilet_material = 690;
-    e.pluming_toilet_labor = 270;
+    e.plumbing_abs_1_5_feet = 90;
+    e.plumbing_abs_2_feet = 120;
+    e.plumbing_abs_3_feet = 70;
+    e.plumbing_abs_4_feet = 60;
+    e.plumbing_copper_feet = 240;
+    e.plumbing_kitchen_sinks = 1;
+    e.plumbing_kitchen_sink_material = 420;
+    e.plumbing_kitchen_sink_labor = 150;
+    e.plumbing_showers = 2;
+    e.plumbing_shower_material = 780;
+    e.plumbing_shower_labor = 300;
+    e.plumbing_bathroom_sinks = 3;
+    e.plumbing_bathroom_sink_material = 540;
+    e.plumbing_bathroom_sink_labor = 210;
+    e.plumbing_bathtubs = 1;
+    e.plumbing_bathtub_material = 610;
+    e.plumbing_bathtub_labor = 240;
+    e.plumbing_toilets = 3;
+    e.plumbing_toilet_material = 690;
+    e.plumbing_toilet_labor = 270;
     for (int16_t estimator::house_estimate::*flag :
          {&estimator::house_estimate::footing_included,  &estimator::house_estimate::stemwall_included,
           &estimator::house_estimate::slab_included,     &estimator::house_estimate::trench_included,
@@ -147,9 +147,9 @@ inline void fill_full_estimate(estimator::house_estimate& e, estimator::house_un
           &estimator::house_estimate::woodwall_included, &estimator::house_estimate::ceiling_included,
           &estimator::house_estimate::rafter_included,   &estimator::house_estimate::roofsheet_included,
           &estimator::house_estimate::roofing_included,  &estimator::house_estimate::siding_included,
-          &estimator::house_estimate::stucco_included,   &estimator::house_estimate::shetrock_included,
+          &estimator::house_estimate::stucco_included,   &estimator::house_estimate::sheetrock_included,
           &estimator::house_estimate::paint_included,    &estimator::house_estimate::elect_included,
-          &estimator::house_estimate::pluming_included})
+          &estimator::house_estimate::plumbing_included})
         e.*flag = 1;
 
     int i = 0;
@@ -168,7 +168,7 @@ inline void fill_full_estimate(estimator::house_estimate& e, estimator::house_un
         row.labor = 20.0 * k;
     }
     for (int r = 1; r <= 100; ++r) {
-        e.materails_items[size_t(r)] = {QString(), QStringLiteral("Material %1").arg(r), QString::number(r % 9 + 1),
+        e.materials_items[size_t(r)] = {QString(), QStringLiteral("Material %1").arg(r), QString::number(r % 9 + 1),
                                         QStringLiteral("pcs"), QString::number(2.5 + r)};
         e.labor_mat_items[size_t(r)] = {QString(), QStringLiteral("Labour %1").arg(r), QString::number(r % 5 + 1),
                                         QStringLiteral("hrs"), QString::number(30 + r)};

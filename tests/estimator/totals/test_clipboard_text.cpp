@@ -204,42 +204,42 @@ const std::vector<body_case>& body_cases() {
           "Wall siding other   \t300 feet 8 inches wide  \t$90\t\t$450"}},
         {"sheetrock",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_half_4x8_sheets = 50;
-             e.shetrock_walls_half_4x8_labor = 400;
-             e.shetrock_walls_half_4x8_cost = 500;
-             e.shetrock_walls_half_4x10_sheets = 51;
-             e.shetrock_walls_half_4x10_labor = 410;
-             e.shetrock_walls_half_4x10_cost = 510;
-             e.shetrock_walls_half_4x12_sheets = 52;
-             e.shetrock_walls_half_4x12_labor = 420;
-             e.shetrock_walls_half_4x12_cost = 520;
-             e.shetrock_walls_five_eighths_4x8_sheets = 53;
-             e.shetrock_walls_five_eighths_4x8_labor = 430;
-             e.shetrock_walls_five_eighths_4x8_cost = 530;
-             e.shetrock_walls_five_eighths_4x10_sheets = 54;
-             e.shetrock_walls_five_eighths_4x10_labor = 440;
-             e.shetrock_walls_five_eighths_4x10_cost = 540;
-             e.shetrock_walls_five_eighths_4x12_sheets = 55;
-             e.shetrock_walls_five_eighths_4x12_labor = 450;
-             e.shetrock_walls_five_eighths_4x12_cost = 550;
-             e.shetrock_ceiling_half_4x8_sheets = 56;
-             e.shetrock_ceiling_half_4x8_labor = 460;
-             e.shetrock_ceiling_half_4x8_cost = 560;
-             e.shetrock_ceiling_half_4x10_sheets = 57;
-             e.shetrock_ceiling_half_4x10_labor = 470;
-             e.shetrock_ceiling_half_4x10_cost = 570;
-             e.shetrock_ceiling_half_4x12_sheets = 58;
-             e.shetrock_ceiling_half_4x12_labor = 480;
-             e.shetrock_ceiling_half_4x12_cost = 580;
-             e.shetrock_ceiling_five_eighths_4x8_sheets = 59;
-             e.shetrock_ceiling_five_eighths_4x8_labor = 490;
-             e.shetrock_ceiling_five_eighths_4x8_cost = 590;
-             e.shetrock_ceiling_five_eighths_4x10_sheets = 60;
-             e.shetrock_ceiling_five_eighths_4x10_labor = 500;
-             e.shetrock_ceiling_five_eighths_4x10_cost = 600;
-             e.shetrock_ceiling_five_eighths_4x12_sheets = 61;
-             e.shetrock_ceiling_five_eighths_4x12_labor = 510;
-             e.shetrock_ceiling_five_eighths_4x12_cost = 610;
+             e.sheetrock_walls_half_4x8_sheets = 50;
+             e.sheetrock_walls_half_4x8_labor = 400;
+             e.sheetrock_walls_half_4x8_cost = 500;
+             e.sheetrock_walls_half_4x10_sheets = 51;
+             e.sheetrock_walls_half_4x10_labor = 410;
+             e.sheetrock_walls_half_4x10_cost = 510;
+             e.sheetrock_walls_half_4x12_sheets = 52;
+             e.sheetrock_walls_half_4x12_labor = 420;
+             e.sheetrock_walls_half_4x12_cost = 520;
+             e.sheetrock_walls_five_eighths_4x8_sheets = 53;
+             e.sheetrock_walls_five_eighths_4x8_labor = 430;
+             e.sheetrock_walls_five_eighths_4x8_cost = 530;
+             e.sheetrock_walls_five_eighths_4x10_sheets = 54;
+             e.sheetrock_walls_five_eighths_4x10_labor = 440;
+             e.sheetrock_walls_five_eighths_4x10_cost = 540;
+             e.sheetrock_walls_five_eighths_4x12_sheets = 55;
+             e.sheetrock_walls_five_eighths_4x12_labor = 450;
+             e.sheetrock_walls_five_eighths_4x12_cost = 550;
+             e.sheetrock_ceiling_half_4x8_sheets = 56;
+             e.sheetrock_ceiling_half_4x8_labor = 460;
+             e.sheetrock_ceiling_half_4x8_cost = 560;
+             e.sheetrock_ceiling_half_4x10_sheets = 57;
+             e.sheetrock_ceiling_half_4x10_labor = 470;
+             e.sheetrock_ceiling_half_4x10_cost = 570;
+             e.sheetrock_ceiling_half_4x12_sheets = 58;
+             e.sheetrock_ceiling_half_4x12_labor = 480;
+             e.sheetrock_ceiling_half_4x12_cost = 580;
+             e.sheetrock_ceiling_five_eighths_4x8_sheets = 59;
+             e.sheetrock_ceiling_five_eighths_4x8_labor = 490;
+             e.sheetrock_ceiling_five_eighths_4x8_cost = 590;
+             e.sheetrock_ceiling_five_eighths_4x10_sheets = 60;
+             e.sheetrock_ceiling_five_eighths_4x10_labor = 500;
+             e.sheetrock_ceiling_five_eighths_4x10_cost = 600;
+             e.sheetrock_ceiling_five_eighths_4x12_sheets = 61;
+             e.sheetrock_ceiling_five_eighths_4x12_labor = 510;
+             e.sheetrock_ceiling_five_eighths_4x12_cost = 610;
          },
          {"Sheetrock wall (A)\t50  4x8 sheets 1/2 thick  \t$400\t\t$500",
           "Sheetrock wall (B)\t51  4x10 sheets 1/2 thick \t$410\t\t$510",
@@ -372,44 +372,44 @@ const std::vector<body_case>& body_cases() {
          {"  Hotwater heater\t\t\t\t\t\t\t$300", "  Dryer \t\t\t\t\t\t\t\t\t$150", "  Stove \t\t\t\t\t\t\t\t\t$200"}},
         {"plumbing",
          [](Estimate& e, Costs&) {
-             e.pluming_cost = 3000;
-             e.pluming_labor = 1500;
-             e.pluming_abs_1_5_feet = 80;
-             e.pluming_abs_1_5_labor = 40;
-             e.pluming_abs_1_5_material = 90;
-             e.pluming_abs_2_feet = 70;
-             e.pluming_abs_2_labor = 35;
-             e.pluming_abs_2_material = 85;
-             e.pluming_abs_3_feet = 60;
-             e.pluming_abs_3_labor = 30;
-             e.pluming_abs_3_material = 120;
-             e.pluming_abs_4_feet = 50;
-             e.pluming_abs_4_labor = 25;
-             e.pluming_abs_4_material = 150;
-             e.pluming_copper_feet = 40;
-             e.pluming_copper_labor = 30;
-             e.pluming_copper_material = 50;
+             e.plumbing_cost = 3000;
+             e.plumbing_labor = 1500;
+             e.plumbing_abs_1_5_feet = 80;
+             e.plumbing_abs_1_5_labor = 40;
+             e.plumbing_abs_1_5_material = 90;
+             e.plumbing_abs_2_feet = 70;
+             e.plumbing_abs_2_labor = 35;
+             e.plumbing_abs_2_material = 85;
+             e.plumbing_abs_3_feet = 60;
+             e.plumbing_abs_3_labor = 30;
+             e.plumbing_abs_3_material = 120;
+             e.plumbing_abs_4_feet = 50;
+             e.plumbing_abs_4_labor = 25;
+             e.plumbing_abs_4_material = 150;
+             e.plumbing_copper_feet = 40;
+             e.plumbing_copper_labor = 30;
+             e.plumbing_copper_material = 50;
          },
          {"Plumbing (all)\t\t\t\t\t\t$1,500\t\t$3,000", "  1.5 inch abs pipe\t80 feet\t\t\t\t$40\t\t$90",
           "  2 inch abs pipe\t70 feet\t\t\t\t$35\t\t$85", "  3 inch abs pipe  \t60 feet\t\t\t\t$30\t\t$120",
           "  4 inch abs pipe  \t50 feet\t\t\t$25\t\t$150", "  .5 inch copper pipe \t40 feet\t\t\t$30\t\t$50"}},
         {"fixtures",
          [](Estimate& e, Costs&) {
-             e.pluming_kitchen_sinks = 2;
-             e.pluming_kitchen_sink_material = 300;
-             e.pluming_kitchen_sink_labor = 100;
-             e.pluming_showers = 1;
-             e.pluming_shower_material = 400;
-             e.pluming_shower_labor = 80;
-             e.pluming_bathroom_sinks = 3;
-             e.pluming_bathroom_sink_material = 270;
-             e.pluming_bathroom_sink_labor = 90;
-             e.pluming_bathtubs = 1;
-             e.pluming_bathtub_material = 650;
-             e.pluming_bathtub_labor = 200;
-             e.pluming_toilets = 2;
-             e.pluming_toilet_material = 380;
-             e.pluming_toilet_labor = 120;
+             e.plumbing_kitchen_sinks = 2;
+             e.plumbing_kitchen_sink_material = 300;
+             e.plumbing_kitchen_sink_labor = 100;
+             e.plumbing_showers = 1;
+             e.plumbing_shower_material = 400;
+             e.plumbing_shower_labor = 80;
+             e.plumbing_bathroom_sinks = 3;
+             e.plumbing_bathroom_sink_material = 270;
+             e.plumbing_bathroom_sink_labor = 90;
+             e.plumbing_bathtubs = 1;
+             e.plumbing_bathtub_material = 650;
+             e.plumbing_bathtub_labor = 200;
+             e.plumbing_toilets = 2;
+             e.plumbing_toilet_material = 380;
+             e.plumbing_toilet_labor = 120;
          },
          {"  Kitchen sink \t\t2 Quantity\t\t\t$100\t\t$300", "  Shower        \t1 Quantity\t\t\t\t$80\t\t$400",
           "  Bathroom sink   \t3 Quantity\t\t\t$90\t\t$270", "  Bathtub       \t\t1 Quantity\t\t\t$200\t\t$650",
@@ -481,10 +481,10 @@ const std::vector<body_case>& body_cases() {
           "Cleanup        \t\t\t" + QString(1 + 15, QLatin1Char(' ')) + "\t\t$300\t\t$1,201"}},
         {"user lists stop at the first row without a unit cost",
          [](Estimate& e, Costs&) {
-             fill_list(e.materails_items, 1, "2x4 studs", "3", "pcs", "12.25");
-             fill_list(e.materails_items, 2, "Nails", "a box", "box", "0.25");
-             fill_list(e.materails_items, 3, "Glue", "2", "tube", " ");
-             fill_list(e.materails_items, 4, "Screws", "5", "box", "9");
+             fill_list(e.materials_items, 1, "2x4 studs", "3", "pcs", "12.25");
+             fill_list(e.materials_items, 2, "Nails", "a box", "box", "0.25");
+             fill_list(e.materials_items, 3, "Glue", "2", "tube", " ");
+             fill_list(e.materials_items, 4, "Screws", "5", "box", "9");
              fill_list(e.labor_mat_items, 1, "Framing crew", "8", "hrs", "45");
              fill_list(e.labor_mat_items, 2, "Helper", "1,000", "hrs", "1,250.5");
          },
@@ -496,7 +496,7 @@ const std::vector<body_case>& body_cases() {
              e.form1_doors_inside_cost = 900;
              e.form1_doors_outside_qty = 2;
              e.form1_doors_outside_cost = 800;
-             fill_list(e.materails_items, 1, "Trim", "40", "ft", "2");
+             fill_list(e.materials_items, 1, "Trim", "40", "ft", "2");
              fill_list(e.labor_mat_items, 1, "Painter", "10", "hrs", "35");
          },
          {"Doors (inside)  \t\t\t6\t\t\t$\t\t$900", "Trim\t\t\t40 ft\t\t$2.00\t\t$80",
@@ -509,7 +509,7 @@ const std::vector<body_case>& body_cases() {
              e.elect_panel_wire_size = QStringLiteral("2\t0");
              e.elect_panel_100_cost = 250;
              e.elect_panel_wire_feet = 50;
-             fill_list(e.materails_items, 1, "Oak\ttrim\r\nstained", "3", "lin\nft", "4");
+             fill_list(e.materials_items, 1, "Oak\ttrim\r\nstained", "3", "lin\nft", "4");
              e.user_rows[0] = {250.0, 0.0, 3, QStringLiteral("Bin\trental"), QStringLiteral("per\r\nweek")};
          },
          {"Insulation R 30  \t1,000 sq. ft. (ceiling 1)\t\t\t\t$220",
@@ -520,8 +520,8 @@ const std::vector<body_case>& body_cases() {
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 340;
              e.slab_concrete_cost = -5;
-             e.shetrock_walls_half_4x8_cost = -0.5;
-             e.pluming_labor = 50;
+             e.sheetrock_walls_half_4x8_cost = -0.5;
+             e.plumbing_labor = 50;
              e.elect_feet_14 = -1;
          },
          {}},
@@ -547,15 +547,15 @@ private slots:
         e.footing_concrete_cost = 1250;
         e.footing_concrete_yards = 12;
         e.footing_labor_cost = 340;
-        e.pluming_toilets = 2;
-        e.pluming_toilet_material = 380;
-        e.pluming_toilet_labor = 120;
+        e.plumbing_toilets = 2;
+        e.plumbing_toilet_material = 380;
+        e.plumbing_toilet_labor = 120;
         e.form1_doors_inside_qty = 6;
         e.form1_doors_inside_labor = 200;
         e.form1_doors_inside_cost = 900;
         e.form1_heating_labor = 500;
         e.form1_heating_cost = 2000;
-        fill_list(e.materails_items, 1, "2x4 studs", "3", "pcs", "12.25");
+        fill_list(e.materials_items, 1, "2x4 studs", "3", "pcs", "12.25");
         fill_list(e.labor_mat_items, 1, "Framing crew", "8", "hrs", "45");
         e.user_rows[0] = {250.0, 0.0, 3, QStringLiteral("Dumpster"), QStringLiteral("loads")};
         e.estimate1_labor_total = 1234;
@@ -636,7 +636,7 @@ private slots:
     void a_full_list_is_listed_to_its_100th_row() {
         Estimate e;
         for (int r = 1; r <= 101; ++r) {
-            fill_list(e.materails_items, r, "m", "1", "u", "2");
+            fill_list(e.materials_items, r, "m", "1", "u", "2");
             fill_list(e.labor_mat_items, r, "l", "1", "h", "3");
         }
         const clipboard_copy copy = clipboard_text(e, Costs{}, QString(), QString());
@@ -648,7 +648,7 @@ private slots:
 
     void a_list_without_a_first_unit_cost_adds_nothing() {
         Estimate e;
-        fill_list(e.materails_items, 2, "Trim", "40", "ft", "2");
+        fill_list(e.materials_items, 2, "Trim", "40", "ft", "2");
         fill_list(e.labor_mat_items, 1, "Painter", "10", "hrs", "35");
         fill_list(e.labor_mat_items, 2, "Helper", "4", "hrs", "20");
         const clipboard_copy copy = clipboard_text(e, Costs{}, QString(), QString());

@@ -1,4 +1,4 @@
-#include "estimator/core/estimate_module.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/totals/totals_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"

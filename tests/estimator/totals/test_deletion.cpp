@@ -95,47 +95,47 @@ private slots:
         row("Wall siding other", "siding_other_linear_feet siding_other_wood_cost siding_other_labor_cost",
             "siding_included");
         row("Sheetrock wall (A)",
-            "shetrock_walls_half_4x8_sheets shetrock_walls_half_4x8_cost shetrock_walls_half_4x8_labor",
-            "shetrock_included");
+            "sheetrock_walls_half_4x8_sheets sheetrock_walls_half_4x8_cost sheetrock_walls_half_4x8_labor",
+            "sheetrock_included");
         row("Sheetrock wall (B)",
-            "shetrock_walls_half_4x10_sheets shetrock_walls_half_4x10_cost shetrock_walls_half_4x10_labor",
-            "shetrock_included");
+            "sheetrock_walls_half_4x10_sheets sheetrock_walls_half_4x10_cost sheetrock_walls_half_4x10_labor",
+            "sheetrock_included");
         row("Sheetrock wall (C)",
-            "shetrock_walls_half_4x12_sheets shetrock_walls_half_4x12_cost shetrock_walls_half_4x12_labor",
-            "shetrock_included");
+            "sheetrock_walls_half_4x12_sheets sheetrock_walls_half_4x12_cost sheetrock_walls_half_4x12_labor",
+            "sheetrock_included");
         row("Sheetrock wall (D)",
-            "shetrock_walls_five_eighths_4x8_sheets shetrock_walls_five_eighths_4x8_cost "
-            "shetrock_walls_five_eighths_4x8_labor",
-            "shetrock_included");
+            "sheetrock_walls_five_eighths_4x8_sheets sheetrock_walls_five_eighths_4x8_cost "
+            "sheetrock_walls_five_eighths_4x8_labor",
+            "sheetrock_included");
         row("Sheetrock wall (E)",
-            "shetrock_walls_five_eighths_4x10_sheets shetrock_walls_five_eighths_4x10_cost "
-            "shetrock_walls_five_eighths_4x10_labor",
-            "shetrock_included");
+            "sheetrock_walls_five_eighths_4x10_sheets sheetrock_walls_five_eighths_4x10_cost "
+            "sheetrock_walls_five_eighths_4x10_labor",
+            "sheetrock_included");
         row("Sheetrock wall (F)",
-            "shetrock_walls_five_eighths_4x12_sheets shetrock_walls_five_eighths_4x12_cost "
-            "shetrock_walls_five_eighths_4x12_labor",
-            "shetrock_included");
+            "sheetrock_walls_five_eighths_4x12_sheets sheetrock_walls_five_eighths_4x12_cost "
+            "sheetrock_walls_five_eighths_4x12_labor",
+            "sheetrock_included");
         row("Sheetrock ceil (A)",
-            "shetrock_ceiling_half_4x8_sheets shetrock_ceiling_half_4x8_cost shetrock_ceiling_half_4x8_labor",
-            "shetrock_included");
+            "sheetrock_ceiling_half_4x8_sheets sheetrock_ceiling_half_4x8_cost sheetrock_ceiling_half_4x8_labor",
+            "sheetrock_included");
         row("Sheetrock ceil (B)",
-            "shetrock_ceiling_half_4x10_sheets shetrock_ceiling_half_4x10_cost shetrock_ceiling_half_4x10_labor",
-            "shetrock_included");
+            "sheetrock_ceiling_half_4x10_sheets sheetrock_ceiling_half_4x10_cost sheetrock_ceiling_half_4x10_labor",
+            "sheetrock_included");
         row("Sheetrock ceil (C)",
-            "shetrock_ceiling_half_4x12_sheets shetrock_ceiling_half_4x12_cost shetrock_ceiling_half_4x12_labor",
-            "shetrock_included");
+            "sheetrock_ceiling_half_4x12_sheets sheetrock_ceiling_half_4x12_cost sheetrock_ceiling_half_4x12_labor",
+            "sheetrock_included");
         row("Sheetrock ceil (D)",
-            "shetrock_ceiling_five_eighths_4x8_sheets shetrock_ceiling_five_eighths_4x8_cost "
-            "shetrock_ceiling_five_eighths_4x8_labor",
-            "shetrock_included");
+            "sheetrock_ceiling_five_eighths_4x8_sheets sheetrock_ceiling_five_eighths_4x8_cost "
+            "sheetrock_ceiling_five_eighths_4x8_labor",
+            "sheetrock_included");
         row("Sheetrock ceil (E)",
-            "shetrock_ceiling_five_eighths_4x10_sheets shetrock_ceiling_five_eighths_4x10_cost "
-            "shetrock_ceiling_five_eighths_4x10_labor",
-            "shetrock_included");
+            "sheetrock_ceiling_five_eighths_4x10_sheets sheetrock_ceiling_five_eighths_4x10_cost "
+            "sheetrock_ceiling_five_eighths_4x10_labor",
+            "sheetrock_included");
         row("Sheetrock ceil (F)",
-            "shetrock_ceiling_five_eighths_4x12_sheets shetrock_ceiling_five_eighths_4x12_cost "
-            "shetrock_ceiling_five_eighths_4x12_labor",
-            "shetrock_included");
+            "sheetrock_ceiling_five_eighths_4x12_sheets sheetrock_ceiling_five_eighths_4x12_cost "
+            "sheetrock_ceiling_five_eighths_4x12_labor",
+            "sheetrock_included");
         row("Paint exterior",
             "paint_exterior_gallons paint_exterior_paint_cost paint_exterior_labor_cost paint_exterior_sqft",
             "paint_included");
@@ -191,25 +191,26 @@ private slots:
         row("Dryer", "elect_dryer_cost elect_dryer_wired", "");
         row("Hotwater", "elect_water_heater_cost elect_water_heater_wired", "");
         row("Plumbing (all)",
-            "pluming_kitchen_sinks pluming_showers pluming_bathroom_sinks pluming_bathtubs pluming_toilets "
-            "pluming_abs_1_5_feet pluming_abs_2_feet pluming_abs_3_feet pluming_abs_4_feet pluming_copper_feet "
-            "pluming_abs_1_5_material pluming_abs_2_material pluming_abs_3_material pluming_abs_4_material "
-            "pluming_copper_material pluming_abs_1_5_labor pluming_abs_2_labor pluming_abs_3_labor "
-            "pluming_abs_4_labor pluming_copper_labor pluming_kitchen_sink_material pluming_shower_material "
-            "pluming_bathroom_sink_material pluming_bathtub_material pluming_toilet_material "
-            "pluming_kitchen_sink_labor pluming_shower_labor pluming_bathroom_sink_labor pluming_bathtub_labor "
-            "pluming_toilet_labor pluming_cost pluming_labor",
-            "pluming_included");
-        row("1 abs", "pluming_abs_1_5_feet pluming_abs_1_5_material pluming_abs_1_5_labor", "");
-        row("2 abs", "pluming_abs_2_feet pluming_abs_2_material pluming_abs_2_labor", "");
-        row("3 abs", "pluming_abs_3_feet pluming_abs_3_material pluming_abs_3_labor", "");
-        row("4 abs", "pluming_abs_4_feet pluming_abs_4_material pluming_abs_4_labor", "");
-        row("copper", "pluming_copper_feet pluming_copper_labor", "");
-        row("Kitchen sink", "pluming_kitchen_sinks pluming_kitchen_sink_material pluming_kitchen_sink_labor", "");
-        row("Showers", "pluming_showers pluming_shower_material pluming_shower_labor", "");
-        row("Bathroom sinks", "pluming_bathroom_sinks pluming_bathroom_sink_material pluming_bathroom_sink_labor", "");
-        row("Bathtubs", "pluming_bathtubs pluming_bathtub_material pluming_bathtub_labor", "");
-        row("Toilets", "pluming_toilets pluming_toilet_material pluming_toilet_labor", "");
+            "plumbing_kitchen_sinks plumbing_showers plumbing_bathroom_sinks plumbing_bathtubs plumbing_toilets "
+            "plumbing_abs_1_5_feet plumbing_abs_2_feet plumbing_abs_3_feet plumbing_abs_4_feet plumbing_copper_feet "
+            "plumbing_abs_1_5_material plumbing_abs_2_material plumbing_abs_3_material plumbing_abs_4_material "
+            "plumbing_copper_material plumbing_abs_1_5_labor plumbing_abs_2_labor plumbing_abs_3_labor "
+            "plumbing_abs_4_labor plumbing_copper_labor plumbing_kitchen_sink_material plumbing_shower_material "
+            "plumbing_bathroom_sink_material plumbing_bathtub_material plumbing_toilet_material "
+            "plumbing_kitchen_sink_labor plumbing_shower_labor plumbing_bathroom_sink_labor plumbing_bathtub_labor "
+            "plumbing_toilet_labor plumbing_cost plumbing_labor",
+            "plumbing_included");
+        row("1 abs", "plumbing_abs_1_5_feet plumbing_abs_1_5_material plumbing_abs_1_5_labor", "");
+        row("2 abs", "plumbing_abs_2_feet plumbing_abs_2_material plumbing_abs_2_labor", "");
+        row("3 abs", "plumbing_abs_3_feet plumbing_abs_3_material plumbing_abs_3_labor", "");
+        row("4 abs", "plumbing_abs_4_feet plumbing_abs_4_material plumbing_abs_4_labor", "");
+        row("copper", "plumbing_copper_feet plumbing_copper_labor", "");
+        row("Kitchen sink", "plumbing_kitchen_sinks plumbing_kitchen_sink_material plumbing_kitchen_sink_labor", "");
+        row("Showers", "plumbing_showers plumbing_shower_material plumbing_shower_labor", "");
+        row("Bathroom sinks", "plumbing_bathroom_sinks plumbing_bathroom_sink_material plumbing_bathroom_sink_labor",
+            "");
+        row("Bathtubs", "plumbing_bathtubs plumbing_bathtub_material plumbing_bathtub_labor", "");
+        row("Toilets", "plumbing_toilets plumbing_toilet_material plumbing_toilet_labor", "");
     }
     void clears_exactly_its_fields_and_flag() {
         QFETCH(QString, key);

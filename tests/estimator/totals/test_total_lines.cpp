@@ -325,97 +325,97 @@ const std::vector<listing_case>& listing_cases() {
         // Sheetrock: each of the twelve kinds reads its own three fields
         {"sheetrock wall A",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_half_4x8_cost = 500;
-             e.shetrock_walls_half_4x8_sheets = 50;
-             e.shetrock_walls_half_4x8_labor = 400;
+             e.sheetrock_walls_half_4x8_cost = 500;
+             e.sheetrock_walls_half_4x8_sheets = 50;
+             e.sheetrock_walls_half_4x8_labor = 400;
          },
          {"Sheetrock wall (A)\t50  4x8 sheets 1/2 thick\t\t$400\t\t$500"},
          {"Sheetrock wall (A)"}},
         {"sheetrock wall B",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_half_4x10_cost = 510;
-             e.shetrock_walls_half_4x10_sheets = 51;
-             e.shetrock_walls_half_4x10_labor = 410;
+             e.sheetrock_walls_half_4x10_cost = 510;
+             e.sheetrock_walls_half_4x10_sheets = 51;
+             e.sheetrock_walls_half_4x10_labor = 410;
          },
          {"Sheetrock wall (B)\t51  4x10 sheets 1/2 thick\t\t$410\t\t$510"},
          {"Sheetrock wall (B)"}},
         {"sheetrock wall C",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_half_4x12_cost = 520;
-             e.shetrock_walls_half_4x12_sheets = 52;
-             e.shetrock_walls_half_4x12_labor = 420;
+             e.sheetrock_walls_half_4x12_cost = 520;
+             e.sheetrock_walls_half_4x12_sheets = 52;
+             e.sheetrock_walls_half_4x12_labor = 420;
          },
          {"Sheetrock wall (C)\t52  4x12 sheets 1/2 thick\t\t$420\t\t$520"},
          {"Sheetrock wall (C)"}},
         {"sheetrock wall D",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_five_eighths_4x8_cost = 530;
-             e.shetrock_walls_five_eighths_4x8_sheets = 53;
-             e.shetrock_walls_five_eighths_4x8_labor = 430;
+             e.sheetrock_walls_five_eighths_4x8_cost = 530;
+             e.sheetrock_walls_five_eighths_4x8_sheets = 53;
+             e.sheetrock_walls_five_eighths_4x8_labor = 430;
          },
          {"Sheetrock wall (D)\t53  4x8 sheets 5/8 thick\t\t$430\t\t$530"},
          {"Sheetrock wall (D)"}},
         {"sheetrock wall E",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_five_eighths_4x10_cost = 540;
-             e.shetrock_walls_five_eighths_4x10_sheets = 54;
-             e.shetrock_walls_five_eighths_4x10_labor = 440;
+             e.sheetrock_walls_five_eighths_4x10_cost = 540;
+             e.sheetrock_walls_five_eighths_4x10_sheets = 54;
+             e.sheetrock_walls_five_eighths_4x10_labor = 440;
          },
          {"Sheetrock wall (E)\t54  4x10 sheets 5/8 thick\t\t$440\t\t$540"},
          {"Sheetrock wall (E)"}},
         {"sheetrock wall F",
          [](Estimate& e, Costs&) {
-             e.shetrock_walls_five_eighths_4x12_cost = 550;
-             e.shetrock_walls_five_eighths_4x12_sheets = 55;
-             e.shetrock_walls_five_eighths_4x12_labor = 450;
+             e.sheetrock_walls_five_eighths_4x12_cost = 550;
+             e.sheetrock_walls_five_eighths_4x12_sheets = 55;
+             e.sheetrock_walls_five_eighths_4x12_labor = 450;
          },
          {"Sheetrock wall (F)\t55  4x12 sheets 5/8 thick\t\t$450\t\t$550"},
          {"Sheetrock wall (F)"}},
         {"sheetrock ceiling A",
          [](Estimate& e, Costs&) {
-             e.shetrock_ceiling_half_4x8_cost = 560;
-             e.shetrock_ceiling_half_4x8_sheets = 56;
-             e.shetrock_ceiling_half_4x8_labor = 460;
+             e.sheetrock_ceiling_half_4x8_cost = 560;
+             e.sheetrock_ceiling_half_4x8_sheets = 56;
+             e.sheetrock_ceiling_half_4x8_labor = 460;
          },
          {"Sheetrock ceil (A)\t56  4x8 sheets 1/2 thick\t\t$460\t\t$560"},
          {"Sheetrock ceil (A)"}},
         {"sheetrock ceiling B",
          [](Estimate& e, Costs&) {
-             e.shetrock_ceiling_half_4x10_cost = 570;
-             e.shetrock_ceiling_half_4x10_sheets = 57;
-             e.shetrock_ceiling_half_4x10_labor = 470;
+             e.sheetrock_ceiling_half_4x10_cost = 570;
+             e.sheetrock_ceiling_half_4x10_sheets = 57;
+             e.sheetrock_ceiling_half_4x10_labor = 470;
          },
          {"Sheetrock ceil (B)\t57  4x10 sheets 1/2 thick\t\t$470\t\t$570"},
          {"Sheetrock ceil (B)"}},
         {"sheetrock ceiling C",
          [](Estimate& e, Costs&) {
-             e.shetrock_ceiling_half_4x12_cost = 580;
-             e.shetrock_ceiling_half_4x12_sheets = 58;
-             e.shetrock_ceiling_half_4x12_labor = 480;
+             e.sheetrock_ceiling_half_4x12_cost = 580;
+             e.sheetrock_ceiling_half_4x12_sheets = 58;
+             e.sheetrock_ceiling_half_4x12_labor = 480;
          },
          {"Sheetrock ceil (C)\t58  4x12 sheets 1/2 thick\t\t$480\t\t$580"},
          {"Sheetrock ceil (C)"}},
         {"sheetrock ceiling D",
          [](Estimate& e, Costs&) {
-             e.shetrock_ceiling_five_eighths_4x8_cost = 590;
-             e.shetrock_ceiling_five_eighths_4x8_sheets = 59;
-             e.shetrock_ceiling_five_eighths_4x8_labor = 490;
+             e.sheetrock_ceiling_five_eighths_4x8_cost = 590;
+             e.sheetrock_ceiling_five_eighths_4x8_sheets = 59;
+             e.sheetrock_ceiling_five_eighths_4x8_labor = 490;
          },
          {"Sheetrock ceil (D)\t59  4x8 sheets 5/8 thick\t\t$490\t\t$590"},
          {"Sheetrock ceil (D)"}},
         {"sheetrock ceiling E",
          [](Estimate& e, Costs&) {
-             e.shetrock_ceiling_five_eighths_4x10_cost = 600;
-             e.shetrock_ceiling_five_eighths_4x10_sheets = 60;
-             e.shetrock_ceiling_five_eighths_4x10_labor = 500;
+             e.sheetrock_ceiling_five_eighths_4x10_cost = 600;
+             e.sheetrock_ceiling_five_eighths_4x10_sheets = 60;
+             e.sheetrock_ceiling_five_eighths_4x10_labor = 500;
          },
          {"Sheetrock ceil (E)\t60  4x10 sheets 5/8 thick\t\t$500\t\t$600"},
          {"Sheetrock ceil (E)"}},
         {"sheetrock ceiling F at a cost below one half",
          [](Estimate& e, Costs&) {
-             e.shetrock_ceiling_five_eighths_4x12_cost = 0.3;
-             e.shetrock_ceiling_five_eighths_4x12_sheets = 61;
-             e.shetrock_ceiling_five_eighths_4x12_labor = 510;
+             e.sheetrock_ceiling_five_eighths_4x12_cost = 0.3;
+             e.sheetrock_ceiling_five_eighths_4x12_sheets = 61;
+             e.sheetrock_ceiling_five_eighths_4x12_labor = 510;
          },
          {"Sheetrock ceil (F)\t61  4x12 sheets 5/8 thick\t\t$510\t\t$"},
          {"Sheetrock ceil (F)"}},
@@ -665,88 +665,88 @@ const std::vector<listing_case>& listing_cases() {
         // Plumbing
         {"plumbing",
          [](Estimate& e, Costs&) {
-             e.pluming_cost = 3000;
-             e.pluming_labor = 1500;
+             e.plumbing_cost = 3000;
+             e.plumbing_labor = 1500;
          },
          {"Plumbing (all)\t\t\t\t\t$1,500\t\t$3,000"},
          {"Plumbing (all)"}},
         {"1.5 inch pipe",
          [](Estimate& e, Costs&) {
-             e.pluming_abs_1_5_feet = 80;
-             e.pluming_abs_1_5_labor = 40;
-             e.pluming_abs_1_5_material = 90;
+             e.plumbing_abs_1_5_feet = 80;
+             e.plumbing_abs_1_5_labor = 40;
+             e.plumbing_abs_1_5_material = 90;
          },
          {"  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$90"},
          {"1 abs"}},
         {"2 inch pipe",
          [](Estimate& e, Costs&) {
-             e.pluming_abs_2_feet = 70;
-             e.pluming_abs_2_labor = 35;
-             e.pluming_abs_2_material = 85;
+             e.plumbing_abs_2_feet = 70;
+             e.plumbing_abs_2_labor = 35;
+             e.plumbing_abs_2_material = 85;
          },
          {"  2 inch abs pipe \t70 feet     \t\t\t$35\t\t$85"},
          {"2 abs"}},
         {"3 inch pipe",
          [](Estimate& e, Costs&) {
-             e.pluming_abs_3_feet = 60;
-             e.pluming_abs_3_labor = 30;
-             e.pluming_abs_3_material = 120;
+             e.plumbing_abs_3_feet = 60;
+             e.plumbing_abs_3_labor = 30;
+             e.plumbing_abs_3_material = 120;
          },
          {"  3 inch abs pipe  \t60 feet     \t\t\t$30\t\t$120"},
          {"3 abs"}},
         {"4 inch pipe",
          [](Estimate& e, Costs&) {
-             e.pluming_abs_4_feet = 50;
-             e.pluming_abs_4_labor = 25;
-             e.pluming_abs_4_material = 150;
+             e.plumbing_abs_4_feet = 50;
+             e.plumbing_abs_4_labor = 25;
+             e.plumbing_abs_4_material = 150;
          },
          {"  4 inch abs pipe  \t50 feet     \t\t\t$25\t\t$150"},
          {"4 abs"}},
         {"copper pipe",
          [](Estimate& e, Costs&) {
-             e.pluming_copper_feet = 40;
-             e.pluming_copper_labor = 30;
-             e.pluming_copper_material = 50;
+             e.plumbing_copper_feet = 40;
+             e.plumbing_copper_labor = 30;
+             e.plumbing_copper_material = 50;
          },
          {"  1/2 inch copper pipe \t40 feet     \t\t$30\t\t$50"},
          {"copper"}},
         {"kitchen sinks",
          [](Estimate& e, Costs&) {
-             e.pluming_kitchen_sink_material = 300;
-             e.pluming_kitchen_sinks = 2;
-             e.pluming_kitchen_sink_labor = 100;
+             e.plumbing_kitchen_sink_material = 300;
+             e.plumbing_kitchen_sinks = 2;
+             e.plumbing_kitchen_sink_labor = 100;
          },
          {"  Kitchen sink & hardware 2 quantity\t\t\t$100\t\t$300"},
          {"Kitchen sink"}},
         {"showers",
          [](Estimate& e, Costs&) {
-             e.pluming_shower_material = 400;
-             e.pluming_showers = 1;
-             e.pluming_shower_labor = 80;
+             e.plumbing_shower_material = 400;
+             e.plumbing_showers = 1;
+             e.plumbing_shower_labor = 80;
          },
          {"  Shower & hardware  1 quantity\t\t\t$80\t\t$400"},
          {"Showers"}},
         {"bathroom sinks",
          [](Estimate& e, Costs&) {
-             e.pluming_bathroom_sink_material = 270;
-             e.pluming_bathroom_sinks = 3;
-             e.pluming_bathroom_sink_labor = 90;
+             e.plumbing_bathroom_sink_material = 270;
+             e.plumbing_bathroom_sinks = 3;
+             e.plumbing_bathroom_sink_labor = 90;
          },
          {"  Bathroom sink/hardware 3 quantity\t\t\t$90\t\t$270"},
          {"Bathroom sinks"}},
         {"bathtubs",
          [](Estimate& e, Costs&) {
-             e.pluming_bathtub_material = 650;
-             e.pluming_bathtubs = 1;
-             e.pluming_bathtub_labor = 200;
+             e.plumbing_bathtub_material = 650;
+             e.plumbing_bathtubs = 1;
+             e.plumbing_bathtub_labor = 200;
          },
          {"  Bathtub & hardware 1 quantity\t\t\t$200\t\t$650"},
          {"Bathtubs"}},
         {"toilets",
          [](Estimate& e, Costs&) {
-             e.pluming_toilet_material = 380;
-             e.pluming_toilets = 2;
-             e.pluming_toilet_labor = 120;
+             e.plumbing_toilet_material = 380;
+             e.plumbing_toilets = 2;
+             e.plumbing_toilet_labor = 120;
          },
          {"  Toilet & hardware 2 quantity\t\t\t$120\t\t$380"},
          {"Toilets"}},
@@ -755,7 +755,7 @@ const std::vector<listing_case>& listing_cases() {
          [](Estimate& e, Costs&) {
              e.footing_concrete_yards = 12;
              e.footing_labor_cost = 340;
-             e.pluming_labor = 50;
+             e.plumbing_labor = 50;
          },
          {},
          {}},
@@ -775,8 +775,8 @@ const std::vector<listing_case>& listing_cases() {
          {"Footing"}},
         {"lines and names keep the list order",
          [](Estimate& e, Costs&) {
-             e.pluming_toilet_material = 380;
-             e.pluming_toilets = 2;
+             e.plumbing_toilet_material = 380;
+             e.plumbing_toilets = 2;
              e.footing_concrete_cost = 1250;
              e.footing_concrete_yards = 12;
              e.footing_vertical_bars = 12;
@@ -830,7 +830,7 @@ private slots:
 
     void closing_lines_show_the_subtotals() {
         Estimate e;
-        e.materails_total = 1234;
+        e.materials_total = 1234;
         e.labor_mat_total = 0;
         e.estimate1_general_labor_total = 56.5f;
         e.estimate1_general_materials_total = 10000;

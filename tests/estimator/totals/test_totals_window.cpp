@@ -1,5 +1,5 @@
-#include "estimator/core/estimate_module.h"
-#include "estimator/core/main_window.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/totals/totals_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -276,9 +276,9 @@ private slots:
         c.plumcost_copper_0_5in_labor_per_foot = 1;
         c.plumcost_abs_1_5in_per_foot = 1;
         c.plumcost_abs_1_5in_labor_per_foot = 0.5f;
-        e.pluming_copper_feet = 40;
-        e.pluming_abs_1_5_feet = 80;
-        e.pluming_included = 1;
+        e.plumbing_copper_feet = 40;
+        e.plumbing_abs_1_5_feet = 80;
+        e.plumbing_included = 1;
         totals_window& w = totals_window::show_it();
         QCOMPARE(items(w.totals_box).mid(0, 3), (QStringList{"Plumbing (all)\t\t\t\t\t$80\t\t$160",
                                                              "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
@@ -288,7 +288,7 @@ private slots:
                  (QStringList{"Plumbing (all)\t\t\t\t\t$40\t\t$80", "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
                               " "}));
         QCOMPARE(items(w.short_name_list), (QStringList{"Plumbing (all)", "1 abs", "Erase all totals"}));
-        QCOMPARE(e.pluming_included, int16_t(1));
+        QCOMPARE(e.plumbing_included, int16_t(1));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$120"));
     }
 

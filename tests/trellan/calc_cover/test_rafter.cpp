@@ -1,7 +1,7 @@
 #include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/calc_cover/roofing_sums.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QDir>
 #include <array>

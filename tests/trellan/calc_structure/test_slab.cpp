@@ -1,7 +1,7 @@
 #include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QAction>
 #include <QDir>

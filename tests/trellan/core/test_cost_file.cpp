@@ -3,8 +3,8 @@
 #include "tests/support/small_disk.h"
 #include "tests/support/test_registry.h"
 #include "tests/trellan/core/golden/golden_fields.h"
-#include "trellan/core/cost_file.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/cost_file.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 #include "tests/support/doubles.h"
 #include "tests/support/test_registry.h"
 #include "tests/trellan/core/golden/golden_estimate_fields.h"
-#include "trellan/core/cost_file.h"
-#include "trellan/core/estimate_file.h"
-#include "trellan/core/estimate_layout.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/cost_file.h"
+#include "trellan/model/estimate_file.h"
+#include "trellan/model/estimate_layout.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ QStringList wrong_fields(const deck_estimate& e) {
 #undef CHECK_VARIANT
     for (size_t row = 1; row <= 101; ++row)
         for (size_t col = 1; col <= 4; ++col) {
-            if (e.materails_items[row][col] != GOLDEN_DECK_LIST_CELL("Materials", row, col))
+            if (e.materials_items[row][col] != GOLDEN_DECK_LIST_CELL("Materials", row, col))
                 wrong << QStringLiteral("materials %1,%2").arg(row).arg(col);
             if (e.labor_mat_items[row][col] != GOLDEN_DECK_LIST_CELL("Labour", row, col))
                 wrong << QStringLiteral("labour %1,%2").arg(row).arg(col);
@@ -88,7 +88,7 @@ deck_estimate marked_estimate() {
 #undef SET_TEXT
     e.railing_form_cost_2x8 = common::Variant{7.25};
     for (size_t row = 0; row <= 240; ++row) {
-        e.materails_items[row][1] = QStringLiteral("marked material");
+        e.materials_items[row][1] = QStringLiteral("marked material");
         e.labor_mat_items[row][4] = QStringLiteral("9.5");
     }
     e.roofing_labor_cost = 31.5f;
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(golden().count("\r\n"), 846);
         QVERIFY(write_bytes(fx->path(QStringLiteral("golden.ast")), golden()));
         // Rows past 101 are not in the file: an open leaves them.
-        estimate_module::estimate().materails_items[102][1] = QStringLiteral("kept");
+        estimate_module::estimate().materials_items[102][1] = QStringLiteral("kept");
         estimate_module::estimate().labor_mat_items[240][4] = QStringLiteral("kept");
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("golden.ast")));
         fx->doubles.messages.expect(Answer::ok);
@@ -162,7 +162,7 @@ private slots:
         const deck_estimate& e = estimate_module::estimate();
         const QStringList wrong = wrong_fields(e);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
-        QCOMPARE(e.materails_items[102][1], QStringLiteral("kept"));
+        QCOMPARE(e.materials_items[102][1], QStringLiteral("kept"));
         QCOMPARE(e.labor_mat_items[240][4], QStringLiteral("kept"));
 
         QCOMPARE(fx->saved_as(QStringLiteral("again.ast")), golden());
@@ -258,8 +258,8 @@ private slots:
         QCOMPARE(e.user_rows[0].cost, 12.5f);
         QCOMPARE(e.user_rows[3].unit.text(), QStringLiteral("row 4 unit     "));
         QCOMPARE(e.columns_wood_total, 99.5f);
-        QCOMPARE(e.materails_items[0][1], QStringLiteral("marked material"));
-        QCOMPARE(e.materails_items[102][1], QStringLiteral("marked material"));
+        QCOMPARE(e.materials_items[0][1], QStringLiteral("marked material"));
+        QCOMPARE(e.materials_items[102][1], QStringLiteral("marked material"));
     }
 
     // A name ending in ".ast" or ".AST" is written as it is; any other gets ".ast".

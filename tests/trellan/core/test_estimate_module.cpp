@@ -1,8 +1,8 @@
 #include "tests/support/doubles.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/deck_catalogue.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/model_hooks.h"
+#include "trellan/model/deck_catalogue.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/model/model_hooks.h"
 
 #include <QTest>
 #include <cmath>
@@ -286,7 +286,7 @@ const std::vector<named_float>& floats_reset_sets() {
         F(estimate1_grand_total),
         F(estimate1_materials_total),
         F(estimate1_labor_total),
-        F(materails_total),
+        F(materials_total),
         F(labor_mat_total),
     };
     return list;
@@ -759,7 +759,7 @@ private slots:
             row.cost = 999;
             row.labor = 888;
         }
-        fill_list(e.materails_items, {{"2", "10"}, {"4", "2.5"}, {"", ""}, {"5", "5"}});
+        fill_list(e.materials_items, {{"2", "10"}, {"4", "2.5"}, {"", ""}, {"5", "5"}});
         fill_list(e.labor_mat_items, {{"8", "12.5"}});
 
         QVERIFY(estimate_module::recompute_estimate());
@@ -769,7 +769,7 @@ private slots:
         // + columns 24 x .50 + roofing 4 x 30. The user rows count nowhere.
         QCOMPARE(e.estimate1_general_materials_total, 100.0); // 35.50 + 64.50
         QCOMPARE(e.estimate1_general_labor_total, 30.0);
-        QCOMPARE(e.materails_total, 30.0f);             // 2 x 10 + 4 x 2.50, then a row without a price
+        QCOMPARE(e.materials_total, 30.0f);             // 2 x 10 + 4 x 2.50, then a row without a price
         QCOMPARE(e.labor_mat_total, 100.0f);            // 8 x 12.50
         QCOMPARE(e.estimate1_materials_total, 2113.0f); // 1983 + 100 + 30
         QCOMPARE(e.estimate1_labor_total, 1046.0f);     // 916 + 100 + 30
@@ -812,10 +812,10 @@ private slots:
         QTest::addColumn<float>("row");
         QTest::newRow("empty lists") << Setup([](auto&, auto&) {}) << 0.0f << 0.0f << 1.0f;
         QTest::newRow("a row with an empty unit cost ends the list") << Setup([](auto& e, auto&) {
-            fill_list(e.materails_items, {{"1", "2"}, {"1", "3"}, {"4", ""}, {"1", "5"}});
+            fill_list(e.materials_items, {{"1", "2"}, {"1", "3"}, {"4", ""}, {"1", "5"}});
         }) << 5.0f << 0.0f << 1.0f;
         QTest::newRow("the cursor ends where the labour list stopped") << Setup([](auto& e, auto&) {
-            fill_list(e.materails_items, {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}});
+            fill_list(e.materials_items, {{"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}});
             fill_list(e.labor_mat_items, {{"3", "7"}, {"2", "0"}, {"1", "9"}});
         }) << 8.0f << 21.0f << 2.0f;
         QTest::newRow("a wordy quantity adds nothing") << Setup([](auto& e, auto&) {
@@ -835,10 +835,10 @@ private slots:
         QFETCH(float, row);
         deck_estimate& e = estimate_module::estimate();
         e.shared_grid_row = 57;
-        e.materails_total = 1000; // rebuilt from 0, never added to
+        e.materials_total = 1000; // rebuilt from 0, never added to
         setup(e, estimate_module::costs());
         QVERIFY(estimate_module::recompute_estimate());
-        QCOMPARE(e.materails_total, materials);
+        QCOMPARE(e.materials_total, materials);
         QCOMPARE(e.labor_mat_total, labour);
         QCOMPARE(e.shared_grid_row, row);
         QCOMPARE(e.estimate1_grand_total, materials + labour);
@@ -855,8 +855,8 @@ private slots:
             e.form1_joist_hangers_cost = 3e38f;
         });
         QTest::newRow("a list cell beyond double") << Setup([](auto& e, auto&) {
-            e.materails_items[1][2] = QStringLiteral("1e400");
-            e.materails_items[1][4] = QStringLiteral("1");
+            e.materials_items[1][2] = QStringLiteral("1e400");
+            e.materials_items[1][4] = QStringLiteral("1");
         });
     }
     void overflow_leaves_the_estimate_unchanged() {
@@ -903,7 +903,7 @@ private slots:
               &e.project_name_city, &e.project_name_state, &e.project_name_zip_code, &e.project_name_phone,
               &e.project_name_fax, &e.printbox_print_date, &e.shared_string_scratch, &e.shared_save_path})
             *text = QStringLiteral("text %1").arg(++t);
-        for (item_grid* grid : {&e.materails_items, &e.materails_scratch, &e.labor_mat_scratch, &e.labor_mat_items}) {
+        for (item_grid* grid : {&e.materials_items, &e.materials_scratch, &e.labor_mat_scratch, &e.labor_mat_items}) {
             (*grid)[1][1] = QStringLiteral("Lumber");
             (*grid)[1][2] = QStringLiteral("3");
             (*grid)[1][4] = QStringLiteral("4.5");
@@ -954,7 +954,7 @@ private slots:
         QCOMPARE(e.shared_string_scratch, QStringLiteral("text 10"));
         QCOMPARE(e.shared_save_path, QStringLiteral("text 11"));
         for (const item_grid* grid :
-             {&e.materails_items, &e.materails_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
+             {&e.materials_items, &e.materials_scratch, &e.labor_mat_scratch, &e.labor_mat_items})
             QVERIFY(*grid == item_grid{});
         QVERIFY(e.user_rows == before.user_rows);
         QVERIFY(estimate_module::costs() == costs_before);

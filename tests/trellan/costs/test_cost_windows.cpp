@@ -4,11 +4,11 @@
 #include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
-#include "trellan/core/unit_cost.h"
 #include "trellan/costs/unit_costs_page_two.h"
 #include "trellan/costs/unit_costs_window.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/model/unit_cost.h"
 
 #include <QAction>
 #include <QApplication>

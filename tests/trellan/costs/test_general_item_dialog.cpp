@@ -4,9 +4,9 @@
 #include "tests/support/deck_program.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
 #include "trellan/costs/general_item_dialog.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -360,7 +360,7 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         give_every_item_numbers(e);
         e.user_rows[0].cost = 55;
-        e.materails_items[0][0] = QStringLiteral("kept");
+        e.materials_items[0][0] = QStringLiteral("kept");
         estimate_module::fill_materials_list();
         deck_estimate expected = e;
         if (answer == Answer::ok) {

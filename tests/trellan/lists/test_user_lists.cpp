@@ -1,9 +1,9 @@
 #include "common/openers.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
 #include "trellan/lists/user_lists.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -32,7 +32,7 @@ struct deck_list {
 
 deck_list materials() {
     return {"Materails_deck", [] { return static_cast<user_list_window*>(materials_list_window::if_loaded()); },
-            &deck_estimate::materails_items, &deck_estimate::materails_total};
+            &deck_estimate::materials_items, &deck_estimate::materials_total};
 }
 deck_list labour() {
     return {"labor_mat", [] { return static_cast<user_list_window*>(labor_list_window::if_loaded()); },

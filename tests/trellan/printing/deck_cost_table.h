@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trellan/core/deck_unit_costs.h"
+#include "trellan/model/deck_unit_costs.h"
 
 namespace test_support {
 

@@ -2,8 +2,8 @@
 #include "tests/support/deck_program.h"
 #include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/estimate_module.h"
-#include "trellan/core/main_window.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/printing/print_dialog.h"
 
 #include <QAction>

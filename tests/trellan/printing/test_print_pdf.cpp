@@ -5,9 +5,9 @@
 #include "tests/support/pdf_tools.h"
 #include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
-#include "trellan/core/deck_unit_costs.h"
-#include "trellan/core/estimate_layout.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/deck_unit_costs.h"
+#include "trellan/model/estimate_layout.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/printing/print_dialog.h"
 
 #include <QDir>
@@ -37,7 +37,7 @@ void fill_full_deck_estimate() {
     e.awning_roof_forms_opened = 1;
     for (size_t row = 1; row <= 100; ++row) {
         const QString n = QString::number(row);
-        e.materails_items[row] = {QString(), QStringLiteral("Material ") + n, n, QStringLiteral("each"),
+        e.materials_items[row] = {QString(), QStringLiteral("Material ") + n, n, QStringLiteral("each"),
                                   QStringLiteral("2.5")};
         e.labor_mat_items[row] = {QString(), QStringLiteral("Labour ") + n, n, QStringLiteral("hr"),
                                   QStringLiteral("35")};

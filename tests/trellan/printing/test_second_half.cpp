@@ -370,25 +370,25 @@ private slots:
         e->estimate1_general_materials_total = 100;
         e->form1_bolts_cost = 100;
         e->form1_bolts_qty = 2;
-        e->materails_items[1] = list_row("Lumber", "12", "pcs", "3.5");
-        e->materails_items[2] = list_row("Nails", "abc", "box", "10");
-        e->materails_items[3] = list_row("Gravel", "4", "tons", "0");
-        e->materails_items[4] = list_row("Never read", "1", "x", never_read);
+        e->materials_items[1] = list_row("Lumber", "12", "pcs", "3.5");
+        e->materials_items[2] = list_row("Nails", "abc", "box", "10");
+        e->materials_items[3] = list_row("Gravel", "4", "tons", "0");
+        e->materials_items[4] = list_row("Never read", "1", "x", never_read);
         QCOMPARE(second_half(*e), (supplies_heading +
                                    QStringList{"Bolts[40]2[100]$[117]$100", "[1]Lumber[40]12 pcs[73]$3.50[117]$42",
                                                "[1]Nails[40] box[73]$10.00[117]$"} +
                                    zero_totals));
-        QCOMPARE(e->materails_total, 42.0f);
+        QCOMPARE(e->materials_total, 42.0f);
         QCOMPARE(e->shared_grid_row, 3.0f);
     }
 
     void materials_list_without_general_items_has_a_heading_without_rule() {
         auto e = std::make_unique<deck_estimate>();
-        e->materails_items[1] = list_row("Tile", "3", "box", "20");
+        e->materials_items[1] = list_row("Tile", "3", "box", "20");
         QCOMPARE(second_half(*e), (QStringList{"~  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost",
                                                "[1]Tile[40]3 box[73]$20.00[117]$60"} +
                                    zero_totals));
-        QCOMPARE(e->materails_total, 60.0f);
+        QCOMPARE(e->materials_total, 60.0f);
     }
 
     void a_list_whose_first_unit_cost_reads_zero_prints_nothing_data() {
@@ -400,41 +400,41 @@ private slots:
     void a_list_whose_first_unit_cost_reads_zero_prints_nothing() {
         QFETCH(QString, unit_cost);
         auto e = std::make_unique<deck_estimate>();
-        e->materails_items[1] = list_row("Free", "3", "box", unit_cost);
-        e->materails_items[2] = list_row("Priced", "3", "box", "20");
+        e->materials_items[1] = list_row("Free", "3", "box", unit_cost);
+        e->materials_items[2] = list_row("Priced", "3", "box", "20");
         e->labor_mat_items[1] = list_row("Nobody", "3", "hrs", unit_cost);
         e->labor_mat_items[2] = list_row("Somebody", "3", "hrs", "20");
-        e->materails_total = 77; // a skipped list keeps its total
+        e->materials_total = 77; // a skipped list keeps its total
         e->labor_mat_total = 88;
         e->shared_grid_row = 9;
         QCOMPARE(second_half(*e), zero_totals);
-        QCOMPARE(e->materails_total, 77.0f);
+        QCOMPARE(e->materials_total, 77.0f);
         QCOMPARE(e->labor_mat_total, 88.0f);
         QCOMPARE(e->shared_grid_row, 9.0f);
     }
 
     void a_list_stops_at_its_first_free_row() {
         auto e = std::make_unique<deck_estimate>();
-        e->materails_items[1] = list_row("Joists", "10", "pcs", "12.25");
-        e->materails_items[2] = list_row("Decking", "1,200", "ft", "2");
-        e->materails_items[3] = list_row("Screws", "3", "box", "$9");
-        e->materails_items[4] = list_row("Stop", "5", "x", "0");
-        e->materails_items[5] = list_row("Never read", "1", "x", never_read);
+        e->materials_items[1] = list_row("Joists", "10", "pcs", "12.25");
+        e->materials_items[2] = list_row("Decking", "1,200", "ft", "2");
+        e->materials_items[3] = list_row("Screws", "3", "box", "$9");
+        e->materials_items[4] = list_row("Stop", "5", "x", "0");
+        e->materials_items[5] = list_row("Never read", "1", "x", never_read);
         QCOMPARE(second_half(*e),
                  (QStringList{"~  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost",
                               "[1]Joists[40]10 pcs[73]$12.25[117]$123", "[1]Decking[40]1,200 ft[73]$2.00[117]$2,400"} +
                   zero_totals));
         // "$9" reads as 0 and ends the list at row 3.
-        QCOMPARE(e->materails_total, 2522.5f);
+        QCOMPARE(e->materials_total, 2522.5f);
         QCOMPARE(e->shared_grid_row, 3.0f);
 
-        e->materails_items[3] = list_row("Screws", "3", "box", "9");
+        e->materials_items[3] = list_row("Screws", "3", "box", "9");
         QCOMPARE(second_half(*e),
                  (QStringList{"~  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost",
                               "[1]Joists[40]10 pcs[73]$12.25[117]$123", "[1]Decking[40]1,200 ft[73]$2.00[117]$2,400",
                               "[1]Screws[40]3 box[73]$9.00[117]$27"} +
                   zero_totals));
-        QCOMPARE(e->materails_total, 2549.5f);
+        QCOMPARE(e->materials_total, 2549.5f);
         QCOMPARE(e->shared_grid_row, 4.0f);
     }
 
@@ -446,7 +446,7 @@ private slots:
     void a_full_list_prints_its_hundred_rows() {
         QFETCH(bool, labour);
         auto e = std::make_unique<deck_estimate>();
-        item_grid& grid = labour ? e->labor_mat_items : e->materails_items;
+        item_grid& grid = labour ? e->labor_mat_items : e->materials_items;
         QStringList expected = labour ? QStringList{"~  ", "[1]Labor[40]Hours[73]Unit Cost", "~  "}
                                       : QStringList{"~  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost"};
         for (int r = 1; r <= 100; ++r) {
@@ -457,7 +457,7 @@ private slots:
         }
         grid[101] = list_row("Row 101", "1", "x", never_read);
         QCOMPARE(second_half(*e), expected + zero_totals);
-        QCOMPARE(labour ? e->labor_mat_total : e->materails_total, 300.0f);
+        QCOMPARE(labour ? e->labor_mat_total : e->materials_total, 300.0f);
         QCOMPARE(e->shared_grid_row, 101.0f);
     }
 
@@ -479,10 +479,10 @@ private slots:
         e->form1_screws_cost = 45;
         e->form1_screws_labor = 15;
         e->form1_screws_qty = 5;
-        e->materails_items[1] = list_row("Post caps", "8", "ea", "4.75");
-        e->materails_items[2] = list_row("Lag bolts", "24", "ea", "1.1");
+        e->materials_items[1] = list_row("Post caps", "8", "ea", "4.75");
+        e->materials_items[2] = list_row("Lag bolts", "24", "ea", "1.1");
         e->labor_mat_items[1] = list_row("Demolition", "6", "hrs", "45");
-        e->materails_total = 64.4f; // as the recomputation left them
+        e->materials_total = 64.4f; // as the recomputation left them
         e->labor_mat_total = 270;
         e->estimate1_labor_total = 1234.4f;
         e->estimate1_materials_total = 5678.5f;
@@ -501,12 +501,12 @@ private slots:
                                                                     "[83]Grand total[117]$6,913",
                                                                     "~  "};
         QCOMPARE(second_half(*e), expected);
-        QCOMPARE(e->materails_total, 64.4f);
+        QCOMPARE(e->materials_total, 64.4f);
         QCOMPARE(e->labor_mat_total, 270.0f);
         QCOMPARE(e->shared_grid_row, 2.0f);
         // A second print finds the same sums.
         QCOMPARE(second_half(*e), expected);
-        QCOMPARE(e->materails_total, 64.4f);
+        QCOMPARE(e->materials_total, 64.4f);
         QCOMPARE(e->labor_mat_total, 270.0f);
         QCOMPARE(e->estimate1_materials_total, 5678.5f);
     }

@@ -4,7 +4,7 @@
 #include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
 #include "tests/trellan/printing/deck_cost_table.h"
-#include "trellan/core/estimate_module.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/printing/cost_print_dialog.h"
 
 #include <QFile>

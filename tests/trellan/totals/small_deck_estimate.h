@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trellan/core/deck_estimate.h"
+#include "trellan/model/deck_estimate.h"
 
 // A small deck estimate with a line of most kinds, as the clipboard tests and the spreadsheet reading use it.
 inline trellan::deck_estimate small_deck_estimate() {
@@ -75,9 +75,9 @@ inline trellan::deck_estimate small_deck_estimate() {
     e.form1_bolts_qty = 100;
     e.form1_bolts_cost = 25;
     e.form1_nails_labor = 10; // labour without a cost: no line
-    e.materails_items[1] = {QString(), QStringLiteral("Cedar\tstain"), QStringLiteral("3"), QStringLiteral("gal"),
+    e.materials_items[1] = {QString(), QStringLiteral("Cedar\tstain"), QStringLiteral("3"), QStringLiteral("gal"),
                             QStringLiteral("12.25")};
-    e.materails_items[3] = {QString(), QStringLiteral("after the gap"), QStringLiteral("1"), QStringLiteral("ea"),
+    e.materials_items[3] = {QString(), QStringLiteral("after the gap"), QStringLiteral("1"), QStringLiteral("ea"),
                             QStringLiteral("5")};
     e.labor_mat_items[1] = {QString(), QStringLiteral("Helper"), QStringLiteral("8"), QStringLiteral("hrs"),
                             QStringLiteral("25")};

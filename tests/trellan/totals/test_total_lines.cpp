@@ -294,7 +294,7 @@ private slots:
 
     void closing_lines_carry_the_list_and_general_totals() {
         deck_estimate e;
-        e.materails_total = 1234.5f;
+        e.materials_total = 1234.5f;
         e.labor_mat_total = 480;
         e.estimate1_general_labor_total = 150.5;
         e.estimate1_general_materials_total = 999.49;

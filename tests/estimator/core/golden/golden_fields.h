@@ -176,42 +176,42 @@
     F(roofsheet_other_linear_feet, float, 51.5)                                                                        \
     F(roofsheet_other_wood_cost, float, 52.5)                                                                          \
     F(roofsheet_other_labor_cost, float, 53.5)                                                                         \
-    F(shetrock_walls_half_4x8_sheets, float, 54.5)                                                                     \
-    F(shetrock_walls_half_4x8_cost, double, 55.123456789)                                                              \
-    F(shetrock_walls_half_4x8_labor, float, 56.5)                                                                      \
-    F(shetrock_walls_half_4x10_sheets, float, 57.5)                                                                    \
-    F(shetrock_walls_half_4x10_cost, double, 58.123456789)                                                             \
-    F(shetrock_walls_half_4x10_labor, float, 59.5)                                                                     \
-    F(shetrock_walls_half_4x12_sheets, float, 60.5)                                                                    \
-    F(shetrock_walls_half_4x12_cost, double, 61.123456789)                                                             \
-    F(shetrock_walls_half_4x12_labor, float, 62.5)                                                                     \
-    F(shetrock_walls_five_eighths_4x8_sheets, float, 63.5)                                                             \
-    F(shetrock_walls_five_eighths_4x8_cost, double, 64.123456789)                                                      \
-    F(shetrock_walls_five_eighths_4x8_labor, float, 65.5)                                                              \
-    F(shetrock_walls_five_eighths_4x10_sheets, float, 66.5)                                                            \
-    F(shetrock_walls_five_eighths_4x10_cost, double, 67.123456789)                                                     \
-    F(shetrock_walls_five_eighths_4x10_labor, float, 68.5)                                                             \
-    F(shetrock_walls_five_eighths_4x12_sheets, float, 69.5)                                                            \
-    F(shetrock_walls_five_eighths_4x12_cost, double, 70.123456789)                                                     \
-    F(shetrock_walls_five_eighths_4x12_labor, float, 71.5)                                                             \
-    F(shetrock_ceiling_half_4x8_sheets, float, 72.5)                                                                   \
-    F(shetrock_ceiling_half_4x8_cost, double, 73.123456789)                                                            \
-    F(shetrock_ceiling_half_4x8_labor, float, 74.5)                                                                    \
-    F(shetrock_ceiling_half_4x10_sheets, float, 75.5)                                                                  \
-    F(shetrock_ceiling_half_4x10_cost, double, 76.123456789)                                                           \
-    F(shetrock_ceiling_half_4x10_labor, float, 77.5)                                                                   \
-    F(shetrock_ceiling_half_4x12_sheets, float, 78.5)                                                                  \
-    F(shetrock_ceiling_half_4x12_cost, double, 79.123456789)                                                           \
-    F(shetrock_ceiling_half_4x12_labor, float, 80.5)                                                                   \
-    F(shetrock_ceiling_five_eighths_4x8_sheets, float, 81.5)                                                           \
-    F(shetrock_ceiling_five_eighths_4x8_cost, double, 82.123456789)                                                    \
-    F(shetrock_ceiling_five_eighths_4x8_labor, float, 83.5)                                                            \
-    F(shetrock_ceiling_five_eighths_4x10_sheets, float, 84.5)                                                          \
-    F(shetrock_ceiling_five_eighths_4x10_cost, double, 85.123456789)                                                   \
-    F(shetrock_ceiling_five_eighths_4x10_labor, float, 86.5)                                                           \
-    F(shetrock_ceiling_five_eighths_4x12_sheets, float, 87.5)                                                          \
-    F(shetrock_ceiling_five_eighths_4x12_cost, double, 88.123456789)                                                   \
-    F(shetrock_ceiling_five_eighths_4x12_labor, float, 89.5)                                                           \
+    F(sheetrock_walls_half_4x8_sheets, float, 54.5)                                                                    \
+    F(sheetrock_walls_half_4x8_cost, double, 55.123456789)                                                             \
+    F(sheetrock_walls_half_4x8_labor, float, 56.5)                                                                     \
+    F(sheetrock_walls_half_4x10_sheets, float, 57.5)                                                                   \
+    F(sheetrock_walls_half_4x10_cost, double, 58.123456789)                                                            \
+    F(sheetrock_walls_half_4x10_labor, float, 59.5)                                                                    \
+    F(sheetrock_walls_half_4x12_sheets, float, 60.5)                                                                   \
+    F(sheetrock_walls_half_4x12_cost, double, 61.123456789)                                                            \
+    F(sheetrock_walls_half_4x12_labor, float, 62.5)                                                                    \
+    F(sheetrock_walls_five_eighths_4x8_sheets, float, 63.5)                                                            \
+    F(sheetrock_walls_five_eighths_4x8_cost, double, 64.123456789)                                                     \
+    F(sheetrock_walls_five_eighths_4x8_labor, float, 65.5)                                                             \
+    F(sheetrock_walls_five_eighths_4x10_sheets, float, 66.5)                                                           \
+    F(sheetrock_walls_five_eighths_4x10_cost, double, 67.123456789)                                                    \
+    F(sheetrock_walls_five_eighths_4x10_labor, float, 68.5)                                                            \
+    F(sheetrock_walls_five_eighths_4x12_sheets, float, 69.5)                                                           \
+    F(sheetrock_walls_five_eighths_4x12_cost, double, 70.123456789)                                                    \
+    F(sheetrock_walls_five_eighths_4x12_labor, float, 71.5)                                                            \
+    F(sheetrock_ceiling_half_4x8_sheets, float, 72.5)                                                                  \
+    F(sheetrock_ceiling_half_4x8_cost, double, 73.123456789)                                                           \
+    F(sheetrock_ceiling_half_4x8_labor, float, 74.5)                                                                   \
+    F(sheetrock_ceiling_half_4x10_sheets, float, 75.5)                                                                 \
+    F(sheetrock_ceiling_half_4x10_cost, double, 76.123456789)                                                          \
+    F(sheetrock_ceiling_half_4x10_labor, float, 77.5)                                                                  \
+    F(sheetrock_ceiling_half_4x12_sheets, float, 78.5)                                                                 \
+    F(sheetrock_ceiling_half_4x12_cost, double, 79.123456789)                                                          \
+    F(sheetrock_ceiling_half_4x12_labor, float, 80.5)                                                                  \
+    F(sheetrock_ceiling_five_eighths_4x8_sheets, float, 81.5)                                                          \
+    F(sheetrock_ceiling_five_eighths_4x8_cost, double, 82.123456789)                                                   \
+    F(sheetrock_ceiling_five_eighths_4x8_labor, float, 83.5)                                                           \
+    F(sheetrock_ceiling_five_eighths_4x10_sheets, float, 84.5)                                                         \
+    F(sheetrock_ceiling_five_eighths_4x10_cost, double, 85.123456789)                                                  \
+    F(sheetrock_ceiling_five_eighths_4x10_labor, float, 86.5)                                                          \
+    F(sheetrock_ceiling_five_eighths_4x12_sheets, float, 87.5)                                                         \
+    F(sheetrock_ceiling_five_eighths_4x12_cost, double, 88.123456789)                                                  \
+    F(sheetrock_ceiling_five_eighths_4x12_labor, float, 89.5)                                                          \
     F(siding_4x8_sheets, float, 90.5)                                                                                  \
     F(siding_4x8_wood_cost, float, 91.5)                                                                               \
     F(siding_4x8_labor_cost, float, 92.5)                                                                              \
@@ -310,37 +310,37 @@
     F(elect_panel_400_cost, float, 192.5)                                                                              \
     F(elect_panel_other_cost, float, 193.5)                                                                            \
     F(elect_cost, float, 194.5)                                                                                        \
-    F(pluming_abs_1_5_material, float, 195.5)                                                                          \
-    F(pluming_abs_2_material, float, 196.5)                                                                            \
-    F(pluming_abs_3_material, float, 197.5)                                                                            \
-    F(pluming_abs_4_material, float, 198.5)                                                                            \
-    F(pluming_abs_1_5_labor, float, 199.5)                                                                             \
-    F(pluming_abs_2_labor, float, 200.5)                                                                               \
-    F(pluming_abs_3_labor, float, 201.5)                                                                               \
-    F(pluming_copper_labor, float, 202.5)                                                                              \
-    F(pluming_copper_material, float, 203.5)                                                                           \
-    F(pluming_abs_1_5_feet, float, 204.5)                                                                              \
-    F(pluming_abs_2_feet, float, 205.5)                                                                                \
-    F(pluming_abs_3_feet, float, 206.5)                                                                                \
-    F(pluming_abs_4_feet, float, 207.5)                                                                                \
-    F(pluming_copper_feet, float, 208.5)                                                                               \
-    F(pluming_kitchen_sink_material, float, 209.5)                                                                     \
-    F(pluming_kitchen_sinks, float, 210.5)                                                                             \
-    F(pluming_shower_material, float, 211.5)                                                                           \
-    F(pluming_showers, float, 212.5)                                                                                   \
-    F(pluming_toilet_material, float, 213.5)                                                                           \
-    F(pluming_toilets, float, 214.5)                                                                                   \
-    F(pluming_bathtub_material, float, 215.5)                                                                          \
-    F(pluming_bathtubs, float, 216.5)                                                                                  \
-    F(pluming_bathroom_sink_material, float, 217.5)                                                                    \
-    F(pluming_bathroom_sinks, float, 218.5)                                                                            \
-    F(pluming_kitchen_sink_labor, float, 219.5)                                                                        \
-    F(pluming_shower_labor, float, 220.5)                                                                              \
-    F(pluming_bathroom_sink_labor, float, 221.5)                                                                       \
-    F(pluming_bathtub_labor, float, 222.5)                                                                             \
-    F(pluming_toilet_labor, float, 223.5)                                                                              \
-    F(pluming_labor, float, 224.5)                                                                                     \
-    F(pluming_cost, float, 225.5)                                                                                      \
+    F(plumbing_abs_1_5_material, float, 195.5)                                                                         \
+    F(plumbing_abs_2_material, float, 196.5)                                                                           \
+    F(plumbing_abs_3_material, float, 197.5)                                                                           \
+    F(plumbing_abs_4_material, float, 198.5)                                                                           \
+    F(plumbing_abs_1_5_labor, float, 199.5)                                                                            \
+    F(plumbing_abs_2_labor, float, 200.5)                                                                              \
+    F(plumbing_abs_3_labor, float, 201.5)                                                                              \
+    F(plumbing_copper_labor, float, 202.5)                                                                             \
+    F(plumbing_copper_material, float, 203.5)                                                                          \
+    F(plumbing_abs_1_5_feet, float, 204.5)                                                                             \
+    F(plumbing_abs_2_feet, float, 205.5)                                                                               \
+    F(plumbing_abs_3_feet, float, 206.5)                                                                               \
+    F(plumbing_abs_4_feet, float, 207.5)                                                                               \
+    F(plumbing_copper_feet, float, 208.5)                                                                              \
+    F(plumbing_kitchen_sink_material, float, 209.5)                                                                    \
+    F(plumbing_kitchen_sinks, float, 210.5)                                                                            \
+    F(plumbing_shower_material, float, 211.5)                                                                          \
+    F(plumbing_showers, float, 212.5)                                                                                  \
+    F(plumbing_toilet_material, float, 213.5)                                                                          \
+    F(plumbing_toilets, float, 214.5)                                                                                  \
+    F(plumbing_bathtub_material, float, 215.5)                                                                         \
+    F(plumbing_bathtubs, float, 216.5)                                                                                 \
+    F(plumbing_bathroom_sink_material, float, 217.5)                                                                   \
+    F(plumbing_bathroom_sinks, float, 218.5)                                                                           \
+    F(plumbing_kitchen_sink_labor, float, 219.5)                                                                       \
+    F(plumbing_shower_labor, float, 220.5)                                                                             \
+    F(plumbing_bathroom_sink_labor, float, 221.5)                                                                      \
+    F(plumbing_bathtub_labor, float, 222.5)                                                                            \
+    F(plumbing_toilet_labor, float, 223.5)                                                                             \
+    F(plumbing_labor, float, 224.5)                                                                                    \
+    F(plumbing_cost, float, 225.5)                                                                                     \
     F(trench_soil_yards, float, 226.5)                                                                                 \
     F(trench_excavation_hours, float, 227.5)                                                                           \
     F(trench_excavation_cost, float, 228.5)                                                                            \
@@ -516,7 +516,7 @@
     F(grout_included, int16_t, 521)                                                                                    \
     F(flojoist_included, int16_t, 522)                                                                                 \
     F(flosheet_included, int16_t, 523)                                                                                 \
-    F(shetrock_included, int16_t, 524)                                                                                 \
+    F(sheetrock_included, int16_t, 524)                                                                                \
     F(woodwall_included, int16_t, 525)                                                                                 \
     F(siding_included, int16_t, 526)                                                                                   \
     F(ceiling_included, int16_t, 527)                                                                                  \
@@ -524,7 +524,7 @@
     F(roofsheet_included, int16_t, 529)                                                                                \
     F(roofing_included, int16_t, 530)                                                                                  \
     F(elect_included, int16_t, 531)                                                                                    \
-    F(pluming_included, int16_t, 532)                                                                                  \
+    F(plumbing_included, int16_t, 532)                                                                                 \
     F(basement_included, int16_t, 533)                                                                                 \
     F(trench_included, int16_t, 534)                                                                                   \
     F(paint_exterior_gallons, float, 435.5)                                                                            \
@@ -615,7 +615,7 @@
     F(elect_panel_wire_material, float)                                                                                \
     F(elect_other_amps, float)                                                                                         \
     F(elect_labor, float)                                                                                              \
-    F(pluming_abs_4_labor, float)
+    F(plumbing_abs_4_labor, float)
 
 // Flags the estimate file does not carry, set from their prices on opening: (flag, price)
 #define LOADED_FROM_COSTS(F)                                                                                           \
@@ -833,42 +833,42 @@
     F(stucco_stucco_cost, float)                                                                                       \
     F(stucco_mesh_cost, float)                                                                                         \
     F(stucco_labor_cost, float)                                                                                        \
-    F(shetrock_walls_half_4x8_sheets, float)                                                                           \
-    F(shetrock_walls_half_4x8_cost, double)                                                                            \
-    F(shetrock_walls_half_4x8_labor, float)                                                                            \
-    F(shetrock_walls_half_4x10_sheets, float)                                                                          \
-    F(shetrock_walls_half_4x10_cost, double)                                                                           \
-    F(shetrock_walls_half_4x10_labor, float)                                                                           \
-    F(shetrock_walls_half_4x12_sheets, float)                                                                          \
-    F(shetrock_walls_half_4x12_cost, double)                                                                           \
-    F(shetrock_walls_half_4x12_labor, float)                                                                           \
-    F(shetrock_walls_five_eighths_4x8_sheets, float)                                                                   \
-    F(shetrock_walls_five_eighths_4x8_cost, double)                                                                    \
-    F(shetrock_walls_five_eighths_4x8_labor, float)                                                                    \
-    F(shetrock_walls_five_eighths_4x10_sheets, float)                                                                  \
-    F(shetrock_walls_five_eighths_4x10_cost, double)                                                                   \
-    F(shetrock_walls_five_eighths_4x10_labor, float)                                                                   \
-    F(shetrock_walls_five_eighths_4x12_sheets, float)                                                                  \
-    F(shetrock_walls_five_eighths_4x12_cost, double)                                                                   \
-    F(shetrock_walls_five_eighths_4x12_labor, float)                                                                   \
-    F(shetrock_ceiling_half_4x8_sheets, float)                                                                         \
-    F(shetrock_ceiling_half_4x8_cost, double)                                                                          \
-    F(shetrock_ceiling_half_4x8_labor, float)                                                                          \
-    F(shetrock_ceiling_half_4x10_sheets, float)                                                                        \
-    F(shetrock_ceiling_half_4x10_cost, double)                                                                         \
-    F(shetrock_ceiling_half_4x10_labor, float)                                                                         \
-    F(shetrock_ceiling_half_4x12_sheets, float)                                                                        \
-    F(shetrock_ceiling_half_4x12_cost, double)                                                                         \
-    F(shetrock_ceiling_half_4x12_labor, float)                                                                         \
-    F(shetrock_ceiling_five_eighths_4x8_sheets, float)                                                                 \
-    F(shetrock_ceiling_five_eighths_4x8_cost, double)                                                                  \
-    F(shetrock_ceiling_five_eighths_4x8_labor, float)                                                                  \
-    F(shetrock_ceiling_five_eighths_4x10_sheets, float)                                                                \
-    F(shetrock_ceiling_five_eighths_4x10_cost, double)                                                                 \
-    F(shetrock_ceiling_five_eighths_4x10_labor, float)                                                                 \
-    F(shetrock_ceiling_five_eighths_4x12_sheets, float)                                                                \
-    F(shetrock_ceiling_five_eighths_4x12_cost, double)                                                                 \
-    F(shetrock_ceiling_five_eighths_4x12_labor, float)                                                                 \
+    F(sheetrock_walls_half_4x8_sheets, float)                                                                          \
+    F(sheetrock_walls_half_4x8_cost, double)                                                                           \
+    F(sheetrock_walls_half_4x8_labor, float)                                                                           \
+    F(sheetrock_walls_half_4x10_sheets, float)                                                                         \
+    F(sheetrock_walls_half_4x10_cost, double)                                                                          \
+    F(sheetrock_walls_half_4x10_labor, float)                                                                          \
+    F(sheetrock_walls_half_4x12_sheets, float)                                                                         \
+    F(sheetrock_walls_half_4x12_cost, double)                                                                          \
+    F(sheetrock_walls_half_4x12_labor, float)                                                                          \
+    F(sheetrock_walls_five_eighths_4x8_sheets, float)                                                                  \
+    F(sheetrock_walls_five_eighths_4x8_cost, double)                                                                   \
+    F(sheetrock_walls_five_eighths_4x8_labor, float)                                                                   \
+    F(sheetrock_walls_five_eighths_4x10_sheets, float)                                                                 \
+    F(sheetrock_walls_five_eighths_4x10_cost, double)                                                                  \
+    F(sheetrock_walls_five_eighths_4x10_labor, float)                                                                  \
+    F(sheetrock_walls_five_eighths_4x12_sheets, float)                                                                 \
+    F(sheetrock_walls_five_eighths_4x12_cost, double)                                                                  \
+    F(sheetrock_walls_five_eighths_4x12_labor, float)                                                                  \
+    F(sheetrock_ceiling_half_4x8_sheets, float)                                                                        \
+    F(sheetrock_ceiling_half_4x8_cost, double)                                                                         \
+    F(sheetrock_ceiling_half_4x8_labor, float)                                                                         \
+    F(sheetrock_ceiling_half_4x10_sheets, float)                                                                       \
+    F(sheetrock_ceiling_half_4x10_cost, double)                                                                        \
+    F(sheetrock_ceiling_half_4x10_labor, float)                                                                        \
+    F(sheetrock_ceiling_half_4x12_sheets, float)                                                                       \
+    F(sheetrock_ceiling_half_4x12_cost, double)                                                                        \
+    F(sheetrock_ceiling_half_4x12_labor, float)                                                                        \
+    F(sheetrock_ceiling_five_eighths_4x8_sheets, float)                                                                \
+    F(sheetrock_ceiling_five_eighths_4x8_cost, double)                                                                 \
+    F(sheetrock_ceiling_five_eighths_4x8_labor, float)                                                                 \
+    F(sheetrock_ceiling_five_eighths_4x10_sheets, float)                                                               \
+    F(sheetrock_ceiling_five_eighths_4x10_cost, double)                                                                \
+    F(sheetrock_ceiling_five_eighths_4x10_labor, float)                                                                \
+    F(sheetrock_ceiling_five_eighths_4x12_sheets, float)                                                               \
+    F(sheetrock_ceiling_five_eighths_4x12_cost, double)                                                                \
+    F(sheetrock_ceiling_five_eighths_4x12_labor, float)                                                                \
     F(paint_exterior_gallons, float)                                                                                   \
     F(paint_exterior_sqft, double)                                                                                     \
     F(paint_interior_gallons, float)                                                                                   \
@@ -913,38 +913,38 @@
     F(elect_water_heater_wired, float)                                                                                 \
     F(elect_stove_wired, float)                                                                                        \
     F(elect_dryer_wired, float)                                                                                        \
-    F(pluming_abs_1_5_material, float)                                                                                 \
-    F(pluming_abs_2_material, float)                                                                                   \
-    F(pluming_abs_3_material, float)                                                                                   \
-    F(pluming_abs_4_material, float)                                                                                   \
-    F(pluming_abs_1_5_labor, float)                                                                                    \
-    F(pluming_abs_2_labor, float)                                                                                      \
-    F(pluming_abs_3_labor, float)                                                                                      \
-    F(pluming_copper_labor, float)                                                                                     \
-    F(pluming_copper_material, float)                                                                                  \
-    F(pluming_abs_1_5_feet, float)                                                                                     \
-    F(pluming_abs_2_feet, float)                                                                                       \
-    F(pluming_abs_3_feet, float)                                                                                       \
-    F(pluming_abs_4_feet, float)                                                                                       \
-    F(pluming_copper_feet, float)                                                                                      \
-    F(pluming_kitchen_sink_material, float)                                                                            \
-    F(pluming_kitchen_sinks, float)                                                                                    \
-    F(pluming_shower_material, float)                                                                                  \
-    F(pluming_showers, float)                                                                                          \
-    F(pluming_toilet_material, float)                                                                                  \
-    F(pluming_toilets, float)                                                                                          \
-    F(pluming_bathtub_material, float)                                                                                 \
-    F(pluming_bathtubs, float)                                                                                         \
-    F(pluming_bathroom_sink_material, float)                                                                           \
-    F(pluming_bathroom_sinks, float)                                                                                   \
-    F(pluming_kitchen_sink_labor, float)                                                                               \
-    F(pluming_shower_labor, float)                                                                                     \
-    F(pluming_bathroom_sink_labor, float)                                                                              \
-    F(pluming_bathtub_labor, float)                                                                                    \
-    F(pluming_toilet_labor, float)                                                                                     \
-    F(pluming_labor, float)                                                                                            \
-    F(pluming_cost, float)                                                                                             \
-    F(pluming_abs_4_labor, float)                                                                                      \
+    F(plumbing_abs_1_5_material, float)                                                                                \
+    F(plumbing_abs_2_material, float)                                                                                  \
+    F(plumbing_abs_3_material, float)                                                                                  \
+    F(plumbing_abs_4_material, float)                                                                                  \
+    F(plumbing_abs_1_5_labor, float)                                                                                   \
+    F(plumbing_abs_2_labor, float)                                                                                     \
+    F(plumbing_abs_3_labor, float)                                                                                     \
+    F(plumbing_copper_labor, float)                                                                                    \
+    F(plumbing_copper_material, float)                                                                                 \
+    F(plumbing_abs_1_5_feet, float)                                                                                    \
+    F(plumbing_abs_2_feet, float)                                                                                      \
+    F(plumbing_abs_3_feet, float)                                                                                      \
+    F(plumbing_abs_4_feet, float)                                                                                      \
+    F(plumbing_copper_feet, float)                                                                                     \
+    F(plumbing_kitchen_sink_material, float)                                                                           \
+    F(plumbing_kitchen_sinks, float)                                                                                   \
+    F(plumbing_shower_material, float)                                                                                 \
+    F(plumbing_showers, float)                                                                                         \
+    F(plumbing_toilet_material, float)                                                                                 \
+    F(plumbing_toilets, float)                                                                                         \
+    F(plumbing_bathtub_material, float)                                                                                \
+    F(plumbing_bathtubs, float)                                                                                        \
+    F(plumbing_bathroom_sink_material, float)                                                                          \
+    F(plumbing_bathroom_sinks, float)                                                                                  \
+    F(plumbing_kitchen_sink_labor, float)                                                                              \
+    F(plumbing_shower_labor, float)                                                                                    \
+    F(plumbing_bathroom_sink_labor, float)                                                                             \
+    F(plumbing_bathtub_labor, float)                                                                                   \
+    F(plumbing_toilet_labor, float)                                                                                    \
+    F(plumbing_labor, float)                                                                                           \
+    F(plumbing_cost, float)                                                                                            \
+    F(plumbing_abs_4_labor, float)                                                                                     \
     F(footing_included, int16_t)                                                                                       \
     F(stemwall_included, int16_t)                                                                                      \
     F(block_included, int16_t)                                                                                         \
@@ -953,7 +953,7 @@
     F(grout_included, int16_t)                                                                                         \
     F(flojoist_included, int16_t)                                                                                      \
     F(flosheet_included, int16_t)                                                                                      \
-    F(shetrock_included, int16_t)                                                                                      \
+    F(sheetrock_included, int16_t)                                                                                     \
     F(woodwall_included, int16_t)                                                                                      \
     F(siding_included, int16_t)                                                                                        \
     F(ceiling_included, int16_t)                                                                                       \
@@ -961,7 +961,7 @@
     F(roofsheet_included, int16_t)                                                                                     \
     F(roofing_included, int16_t)                                                                                       \
     F(elect_included, int16_t)                                                                                         \
-    F(pluming_included, int16_t)                                                                                       \
+    F(plumbing_included, int16_t)                                                                                      \
     F(basement_included, int16_t)                                                                                      \
     F(trench_included, int16_t)                                                                                        \
     F(stucco_included, int16_t)                                                                                        \

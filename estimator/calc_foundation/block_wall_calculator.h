@@ -1,0 +1,26 @@
+#pragma once
+
+#include "estimator/calc_common/house_calculator.h"
+#include "estimator/calc_foundation/block_wall_arithmetic.h"
+
+namespace estimator {
+
+// "Block wall": blocks, grout and rebar of a wall of hollow concrete blocks, piece by piece.
+class block_wall_calculator
+    : public common::ui::Form<block_wall_calculator, house_calculator<block_entry, block_display>> {
+public:
+    static constexpr const char* form_name = "block";
+    block_wall_calculator();
+
+protected:
+    void calculate() override { show(block_calculate(grouted(), entry(), block_program_records())); }
+    void add_to() override;
+    void on_clear() override { block_clear(block_program_records()); }
+    bool exit_steps() override;
+
+private:
+    bool grouted() const { return chosen("Option1"); }
+    void grout_chosen(bool grout);
+};
+
+} // namespace estimator

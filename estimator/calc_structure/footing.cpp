@@ -1,9 +1,0 @@
-#include "estimator/calc_structure/footing.h"
-
-namespace estimator {
-
-footing_calculator::footing_calculator() {
-    build_for(footing_trade(), QStringLiteral("Footings"), 6675, 4485, true);
-}
-
-} // namespace estimator

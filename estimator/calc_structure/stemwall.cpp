@@ -1,9 +1,0 @@
-#include "estimator/calc_structure/stemwall.h"
-
-namespace estimator {
-
-stemwall_calculator::stemwall_calculator() {
-    build_for(stemwall_trade(), QStringLiteral("Stem wall"), 6165, 4395, false);
-}
-
-} // namespace estimator

@@ -1,0 +1,268 @@
+#include "estimator/main_window/main_window.h"
+
+#include "common/openers.h"
+#include "common/platform/messages.h"
+#include "common/platform/system.h"
+#include "common/ui/geometry.h"
+#include "common/ui/main_window_frame.h"
+#include "estimator/main_window/artwork.h"
+#include "estimator/model/cost_file.h"
+#include "estimator/model/estimate_file.h"
+#include "estimator/model/estimate_module.h"
+#include "estimator/model/model_hooks.h"
+#include "estimator/model/trades.h"
+#include "estimator/model/window_keys.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace estimator {
+
+using common::platform::Answer;
+using common::platform::Buttons;
+using common::platform::Icon;
+using common::platform::message;
+using namespace common::ui;
+
+namespace {
+
+// The objectNames of the window's own pictures and heading, as tests and widget dumps know them.
+namespace names {
+constexpr char logo[] = "Image1";
+constexpr char tools_picture[] = "Picture2";
+constexpr char house_picture[] = "Picture1";
+constexpr char materials_heading[] = "Label2";
+} // namespace names
+
+// Where each trade button stands, in twips; the six on the house picture are placed inside it.
+struct button_place {
+    const char* name;
+    bool on_house;
+    int left, top;
+};
+constexpr int button_width = 1050, button_height = 375;
+constexpr button_place places[] = {
+    {"button_roof", false, 1740, 120},      {"button_wall", false, 2840, 120},
+    {"button_siding", false, 3940, 120},    {"button_stucco", false, 5040, 120},
+    {"button_paint", false, 6140, 120},     {"button_elect", false, 7240, 120},
+    {"button_plum", false, 8340, 120},      {"button_roofing", true, 1800, 240},
+    {"button_rafter", true, 1800, 720},     {"Command1", true, 1800, 1800},
+    {"button_sheetrock", true, 600, 2520},  {"button_floorsheet", true, 3000, 2520},
+    {"button_floorjost", true, 1800, 3120}, {"button_foot", false, 4200, 5280},
+    {"button_stem", false, 5400, 5280},     {"button_slab", false, 6600, 5280},
+    {"button_trench", false, 7800, 5280},   {"button_basement", false, 4200, 5760},
+    {"button_block", false, 5400, 5760},    {"button_grout", false, 6600, 5760},
+    {"button_rebar", false, 7800, 5760},
+};
+constexpr int house_left = 4200, house_top = 1080, house_width = 4695, house_height = 3975;
+
+const button_place& place_of(const char* name) {
+    for (const auto& p : places)
+        if (QLatin1String(p.name) == QLatin1String(name)) return p;
+    return places[0];
+}
+
+} // namespace
+
+main_window::main_window() {
+    hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
+    hooks().include_flags_changed = [this] { check_check(); };
+    setWindowTitle(QStringLiteral("Quarrant "));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(form_font(true));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    build_menus();
+    const int bar = menu_bar->sizeHint().height();
+    auto* client = new QWidget(this);
+    client->setGeometry(0, bar, twips(9555), twips(6525));
+    setFixedSize(twips(9555), twips(6525) + bar);
+    // The window is first shown in the middle of the screen.
+    centre_on_screen(this);
+
+    auto* line = new QFrame(client);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(0, 0, twips(9555), 2);
+
+    logo = new logo_drawing(client);
+    logo->setObjectName(QString::fromLatin1(names::logo));
+    place(logo, 120, 120, 1455, 855);
+
+    tools_picture = new tools_drawing(client);
+    tools_picture->setObjectName(QString::fromLatin1(names::tools_picture));
+    place(tools_picture, 120, 1080, 3735, 2055);
+
+    house_picture = new house_drawing(client);
+    house_picture->setObjectName(QString::fromLatin1(names::house_picture));
+    place(house_picture, house_left, house_top, house_width, house_height);
+
+    materials_heading = make_label(client, names::materials_heading, QStringLiteral("Materials"), 120, 3240, 3735, 375);
+    materials_heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    set_colored_title(materials_heading, Qt::red, 13.5, false);
+
+    materials_box = new materials_list(client, [this](int entry) { choose_materials_entry(entry); });
+    place(materials_box, 120, 3600, 3735, 2805);
+
+    std::vector<QWidget*> order;
+    for (const trade_info& t : trades()) {
+        const button_place& p = place_of(t.button);
+        QWidget* parent = p.on_house ? house_picture : client;
+        QPushButton* b = make_button(parent, t.button, QString::fromUtf8(t.button_caption), p.left, p.top,
+                                     p.on_house ? 1155 : button_width, button_height);
+        const QString window = QString::fromUtf8(t.window);
+        connect(b, &QPushButton::clicked, this, [window] { common::show_window(window); });
+        trade_buttons[QString::fromUtf8(t.button)] = b;
+        order.push_back(b);
+    }
+    // The materials list comes between the slab and plumbing buttons in the Tab order.
+    order.insert(order.begin() + 6, materials_box);
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void main_window::build_menus() {
+    menu_bar = new QMenuBar(this);
+    menu_bar->setObjectName(QStringLiteral("menu_bar"));
+    menu_bar->setNativeMenuBar(false);
+    auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
+        return add_menu_action(this, menu, name, caption, keys);
+    };
+    auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
+        return add_submenu(parent, name, caption);
+    };
+
+    QMenu* file = menu_bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("file"));
+    new_project = action(file, "new_project", QStringLiteral("&New Project"), QKeySequence(QStringLiteral("Ctrl+Y")));
+    QMenu* open = submenu(file, "open_estimate", QStringLiteral("&Open"));
+    opencosts = action(open, "opencosts", QStringLiteral("Cost files"));
+    openestimate = action(open, "openestimate", QStringLiteral("Estimate files"));
+    printme = action(file, "printme", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P")));
+    QMenu* save = submenu(file, "save_totals", QStringLiteral("&Save File "));
+    savecost = action(save, "savecost", QStringLiteral("Cost files"));
+    savestimate = action(save, "savestimate", QStringLiteral("Estimate files"));
+    quit_exit = action(file, "quit_exit", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu* view = menu_bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("print_out"));
+    cost_view = action(view, "cost_view", QStringLiteral("&Cost"), QKeySequence(QStringLiteral("Ctrl+C")));
+    project1 = action(view, "project1", QStringLiteral("&Project"), QKeySequence(QStringLiteral("Ctrl+N")));
+    view_totals = action(view, "view_totals", QStringLiteral("&Totals"), QKeySequence(QStringLiteral("Ctrl+T")));
+
+    functions = menu_bar->addMenu(QStringLiteral("F&unctions"));
+    functions->setObjectName(QStringLiteral("functions"));
+    trade_items = add_trade_items<house_estimate>(this, functions, trades());
+    connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
+
+    QMenu* tools = menu_bar->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("tools"));
+    calculator = action(tools, "caculator", QStringLiteral("Calculator"));
+    calendar_item = action(tools, "Calendar", QStringLiteral("Calendar"));
+    About1 = action(tools, "About1", QStringLiteral("&About"));
+
+    connect(new_project, &QAction::triggered, this, &main_window::new_project_click);
+    connect(opencosts, &QAction::triggered, this, [] { open_cost_file(); });
+    connect(savecost, &QAction::triggered, this, [] { save_cost_file(); });
+    connect(openestimate, &QAction::triggered, this, [] { open_estimate_file(); });
+    connect(savestimate, &QAction::triggered, this, [] { save_estimate_file(); });
+    connect(printme, &QAction::triggered, this, [] { common::show_window(window_keys::print_dialog); });
+    connect(quit_exit, &QAction::triggered, this, &main_window::quit_click);
+    // A window that was already open runs no load handler, so the pointer is restored here as well.
+    connect(cost_view, &QAction::triggered, this, [this] {
+        show_busy(window_keys::unit_costs);
+        common::platform::default_pointer();
+    });
+    connect(view_totals, &QAction::triggered, this, [this] {
+        show_busy(window_keys::totals);
+        common::platform::default_pointer();
+    });
+    connect(project1, &QAction::triggered, this, [] { common::show_window(window_keys::project_dialog); });
+    connect(calculator, &QAction::triggered, this, [] { common::show_window(window_keys::pocket_calculator); });
+    connect(calendar_item, &QAction::triggered, this, [] { common::show_window(window_keys::calendar); });
+    connect(About1, &QAction::triggered, this, [] { common::show_window(window_keys::about); });
+}
+
+void main_window::show_busy(const QString& window) {
+    show_with_hourglass(window);
+}
+
+main_window::~main_window() {
+    hooks().show_materials_list = nullptr;
+    hooks().include_flags_changed = nullptr;
+}
+
+void main_window::form_load() {
+    confirm_exit = true;
+    common::platform::default_pointer();
+    common::load_window(window_keys::general_item_dialog);
+    read_default_cost_file();
+    estimate_module::fill_materials_list();
+}
+
+void main_window::check_check() {
+    show_check_marks(trade_items, trades(), estimate_module::estimate());
+}
+
+void main_window::set_materials_list(const QStringList& lines) {
+    materials_box->clear();
+    materials_box->addItems(lines);
+}
+
+void main_window::new_project_click() {
+    if (message(QStringLiteral("This will erase all current totals."), Buttons::ok_cancel, Icon::none,
+                QStringLiteral("New project")) != Answer::ok)
+        return;
+    estimate_module::reset_estimate();
+    common::show_window(window_keys::project_dialog);
+}
+
+void main_window::choose_materials_entry(int entry) {
+    house_estimate& e = estimate_module::estimate();
+    if (entry == 0 || entry == 1) {
+        e.menu1_material_item_code = entry + 1;
+        const QString window = entry == 0 ? window_keys::materials_list : window_keys::labor_list;
+        show_busy(window);
+    } else if (entry >= 2 && entry <= 51) {
+        e.menu1_material_item_code = entry + 1;
+        common::show_window(window_keys::general_item_dialog);
+    } else if (entry == 52) {
+        if (message(QStringLiteral("Yes! I want to erase all materials."), Buttons::ok_cancel, Icon::none,
+                    QStringLiteral("Erase materials")) != Answer::ok)
+            return;
+        estimate_module::erase_general_items(e);
+        estimate_module::fill_materials_list();
+        common::refresh_window(window_keys::general_item_dialog);
+    }
+}
+
+bool main_window::exit_questions(const QString& first, const QString& first_title, const QString& save_title) {
+    // The save ends the program once the file is saved; a cancelled or failed save keeps it running.
+    return ask_exit_questions({first, first_title, QStringLiteral("Do you want to save your estimate?"), save_title},
+                              estimate_module::estimate().menu1_exit_after_save, [] { return save_estimate_file(); });
+}
+
+void main_window::quit_click() {
+    if (!confirm_exit) return;
+    exit_questions(QStringLiteral("Do you want to exit Quarrant?"), QStringLiteral("Exit Quarrant"),
+                   QStringLiteral("Exit Quarrant"));
+}
+
+bool main_window::query_unload(CloseReason) {
+    if (!confirm_exit) {
+        common::platform::end_program();
+        return true;
+    }
+    return exit_questions(QStringLiteral("Do you want to exit Vorlim Quarrant?"),
+                          QStringLiteral("Exit Paint & Quarrant"), QStringLiteral("Exit  Quarrant"));
+}
+
+} // namespace estimator

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "estimator/model/house_estimate.h"
+#include "estimator/model/house_unit_costs.h"
+
+#include <QStringList>
+
+namespace estimator::estimate_module {
+
+// The one estimate record and the one unit-cost table of the program.
+house_estimate& estimate();
+house_unit_costs& costs();
+
+// Clears the estimate (not the unit costs, not the fields a new project keeps), then refills the "Materials" list.
+void reset_estimate();
+
+// Rebuilds the main window's "Materials" list from the current general-item costs.
+void fill_materials_list();
+
+// The 53 lines of the "Materials" list.
+QStringList materials_list_lines(const house_estimate& e);
+
+// Reprices every trade from its stored quantities and the current unit costs, then computes all totals.
+// On a run-time error it shows the error, leaves the estimate unchanged and returns false.
+bool recompute_estimate();
+
+// Sets the five estimate totals and the two list totals to 0.
+void zero_totals(house_estimate& e);
+
+// Sets all 150 general-item values to 0.
+void erase_general_items(house_estimate& e);
+
+} // namespace estimator::estimate_module

@@ -1,0 +1,140 @@
+#include "trellan/calc_cover/rafter_calculator.h"
+
+#include "common/numbers.h"
+#include "common/ui/ridge_question.h"
+#include "trellan/calc_cover/roofing_sums.h"
+#include "trellan/model/cover_count.h"
+#include "trellan/model/estimate_module.h"
+
+#include <QLineEdit>
+
+namespace trellan {
+
+namespace {
+using Costs = deck_unit_costs;
+
+// The size options, 2x4 to 4x6, in the order of the lumber price list.
+constexpr const char* size_options[] = {"Option3", "Option4", "Option5", "Option6", "Option7", "Option8", "Option9"};
+} // namespace
+
+rafter_calculator::rafter_calculator() {
+    using Entry = rafter_entry;
+    using Display = rafter_display;
+    const deck_layout layout{.caption = QStringLiteral("Rafters"),
+                             .width = 8400,
+                             .height = 5460,
+                             .panel_left = 4080,
+                             .panel_height = 2400,
+                             .panel_buttons_top = 1980,
+                             .cost_title_top = 4260,
+                             .panel = "Picture4",
+                             .clear_focus = "text1",
+                             .pitch_help = twips_rect{3120, 2280, 720, 285},
+                             .help_caption = QStringLiteral(" Help")};
+    const box_column inputs{90, 2100, 2280, 780, 1200};
+    const box_column prices{90, 2100, 2280, 1020, 4620};
+    const box_column outputs{60, 1800, 1920, 1200, 120};
+    const auto section_chosen = [this](bool) { choose_section(); };
+    // Each group of options is one stop of the Tab order, at the option chosen as the window opens.
+    common::ui::ridge_question_rows parallel =
+        common::ui::ridge_question(QStringLiteral(" Roof parallel to length of building?"), {90, 3060, 3810, 735},
+                                   [this] { move_focus("text6"); });
+    parallel.no.tab_stop = false;
+    std::vector<common::ui::choice_row> choices = {
+        {"Option12", QStringLiteral("Rafter section one"), {60, 30, 3000, 255}, "Picture3", true, true, section_chosen},
+        {"Option13",
+         QStringLiteral("Rafter section two"),
+         {60, 300, 3000, 255},
+         "Picture3",
+         false,
+         false,
+         section_chosen},
+        parallel.yes,
+        parallel.no,
+        {"Option10", QStringLiteral("Flat roof"), {60, 30, 1500, 255}, "Picture2", false, false},
+        {"Option11", QStringLiteral("Hip roof"), {1920, 30, 1500, 255}, "Picture2", true}};
+    for (size_t n = 0; n < std::size(size_options); ++n)
+        choices.push_back({size_options[n],
+                           QString::fromLatin1(lumber_sizes[n].caption),
+                           {60 + int(n % 4) * 1020, n < 4 ? 60 : 360, 960, 255},
+                           "Picture1",
+                           n == 1,
+                           n == 1,
+                           [this, n](bool) {
+                               // The price as the table holds it, without a pattern.
+                               box("text6")->setText(common::plain_number(
+                                   double(estimate_module::costs().*lumber_sizes[n].price), common::Precision::single));
+                           }});
+    build(deck_design(layout),
+          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
+                      {"text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
+                      {"Text5", QStringLiteral("Spacing in inches"), inputs.row(4), &Entry::spacing}},
+           // Both only show their prices: Calculate prices from the table.
+           .prices = {{"text6", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
+                       deck_price([this] { return unit_cost(lumber_sizes[size_t(size())].price); }), false},
+                      {"Text7", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
+                       deck_price(&Costs::costform_framing_labor_per_foot), false}},
+           .outputs = {{"text8", QStringLiteral("Number of rafters"), outputs.row(0), &Display::count},
+                       {"text9", QStringLiteral("Rafter length in ft."), outputs.row(1), &Display::length},
+                       {"text10", QStringLiteral("Total wood ft."), outputs.row(2), &Display::wood_feet},
+                       {"Text11", QStringLiteral("Rafter cost"), outputs.row(3), &Display::wood_cost},
+                       {"Text12", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost}},
+           .enter_links = {{"text8", "text9"}, {"text9", "text1"}},
+           .tab_order = {"text1",   "text2",   "text3",    "text4",    "Text5",    "Option12", "Option13",
+                         "Option1", "Option2", "Option10", "Option11", "Option3",  "Option4",  "Option5",
+                         "Option6", "Option7", "Option8",  "Option9",  "Command1", "Command4", "Command3"},
+           .groups = {{"Picture3", {90, 480, 3810, 600}},
+                      parallel.frame,
+                      {"Picture2", {90, 3870, 3810, 330}},
+                      {"Picture1", {4080, 3630, 4230, 690}}},
+           .choices = std::move(choices),
+           .labels = {parallel.question, {"Label14", QStringLiteral(" Wood Size"), {4080, 3360, 2000, 255}}},
+           .texts = {{.name = "Text13",
+                      .place = {90, 60, 3810, 375},
+                      .text = QStringLiteral("Rafter section one"),
+                      .title_color = QColor(255, 0, 0),
+                      .tab_stop = false}},
+           .refusal = &Display::refused});
+}
+
+void rafter_calculator::form_load() {
+    deck_estimate& e = estimate_module::estimate();
+    count_cover_window_opened(e);
+    CalculatorFrame::form_load();
+    box("text1")->setText(shared_dimension_text(e.shared_length_feet));
+    box("text2")->setText(shared_dimension_text(e.shared_width_feet));
+}
+
+void rafter_calculator::calculate() {
+    const rafter_choices k{
+        .section = section(), .parallel = chosen("Option1"), .hip = chosen("Option11"), .size = size()};
+    show(rafter_calculate(k, entry(), program_records_with<rafter_sums>()));
+}
+
+void rafter_calculator::on_clear() {
+    show(rafter_clear_display());
+    forget_roof_count();
+}
+
+bool rafter_calculator::exit_steps() {
+    forget_roof_count();
+    return true;
+}
+
+int rafter_calculator::size() const {
+    for (int n = 0; n < int(std::size(size_options)); ++n)
+        if (chosen(size_options[n])) return n;
+    return 1;
+}
+
+// A new section starts with empty boxes; the figures stored for either section stay.
+void rafter_calculator::choose_section() {
+    box("Text13")->setText(rafter_section_title(section()));
+    set_texts({"text1", "text2", "text3", "text4", "Text5", "text8", "text9", "text10", "Text11", "Text12"},
+              QStringLiteral(" "));
+    control("text1")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace trellan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "trellan/calc_common/deck_calculator.h"
+#include "trellan/calc_cover/roofing_arithmetic.h"
+
+namespace trellan {
+
+// "Roofing": the roofing of the patio cover and its tar paper, one roof or two summed.
+class roofing_calculator
+    : public common::ui::Form<roofing_calculator, deck_calculator<roofing_entry, roofing_display>> {
+public:
+    static constexpr const char* form_name = "roofing";
+    roofing_calculator();
+
+protected:
+    void form_load() override;
+    void calculate() override {
+        show(roofing_calculate(entry(), chosen("Option1"), program_records_with<roofing_sums>()));
+    }
+    void add_to() override { show(roofing_add_to(entry(), chosen("Option1"), program_records_with<roofing_sums>())); }
+    void on_clear() override { show(roofing_clear(program_records_with<roofing_sums>())); }
+    bool exit_steps() override {
+        forget_roofing_sums();
+        return true;
+    }
+};
+
+} // namespace trellan

@@ -1,0 +1,172 @@
+#include "trellan/calc_structure/stairs_calculator.h"
+
+#include "trellan/model/estimate_module.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace trellan {
+
+namespace {
+using Costs = deck_unit_costs;
+
+const std::vector<const char*> step_controls = {"Label2", "Label3", "Label8", "Label9", "Label10", "Label11", "Label12",
+                                                "Text4",  "Text5",  "Text6",  "Text7",  "Text8",   "Command2"};
+
+const QString help_text = QStringLiteral(
+    "   After completing the initial inputs, press the calculate button. The number of treads, risers and their "
+    "dimensions are calculated.    Adjustments can be made by changing the number of risers, then press the "
+    "ADJUST button. Stringer length is the total overall length.");
+
+// Our own drawing of what the boxes mean: a stringer cut in steps from the ground up to the deck, with its rise,
+// tread, overall length and run marked.
+void draw_stairs(QPainter& p, const QRect& area) {
+    const int steps = 4;
+    const QRectF r = QRectF(area).adjusted(24, 14, -70, -30);
+    const double rise = r.height() / steps, tread = r.width() / steps;
+    const QPointF foot = r.bottomLeft();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The deck at the top of the flight, the ground at its foot.
+    p.setPen(QPen(Qt::darkGray, 2));
+    p.drawLine(QPointF(area.left() + 4, foot.y()), QPointF(area.right() - 4, foot.y()));
+    p.fillRect(QRectF(r.right(), r.top() - 6, area.right() - r.right() - 4, 8), QColor(160, 110, 60));
+
+    QPainterPath stringer(foot);
+    for (int k = 0; k < steps; ++k) {
+        stringer.lineTo(foot.x() + k * tread, foot.y() - (k + 1) * rise);
+        stringer.lineTo(foot.x() + (k + 1) * tread, foot.y() - (k + 1) * rise);
+    }
+    stringer.lineTo(foot.x() + steps * tread, foot.y() - steps * rise + 14);
+    stringer.lineTo(foot.x() + 18, foot.y());
+    stringer.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(222, 184, 135));
+    p.drawPath(stringer);
+
+    QFont small = p.font();
+    small.setPointSizeF(7);
+    small.setBold(false);
+    p.setFont(small);
+    p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
+    p.drawLine(foot, QPointF(r.right(), r.top()));
+    p.setPen(Qt::blue);
+    p.drawText(QPointF(foot.x() + 2.4 * tread, foot.y() - 1.2 * rise), QStringLiteral("Stringer length"));
+    p.setPen(Qt::red);
+    p.drawText(QPointF(foot.x() + tread - 30, foot.y() - 1.5 * rise + 4), QStringLiteral("Riser"));
+    p.drawText(QPointF(foot.x() + 1.15 * tread, foot.y() - 2 * rise - 3), QStringLiteral("Tread"));
+    p.setPen(Qt::black);
+    p.drawLine(QPointF(foot.x(), foot.y() + 12), QPointF(r.right(), foot.y() + 12));
+    p.drawText(QPointF(foot.x() + 1.5 * tread, foot.y() + 24), QStringLiteral("Total run"));
+    p.drawLine(QPointF(r.right() + 10, r.top()), QPointF(r.right() + 10, foot.y()));
+    p.drawText(QPointF(r.right() + 14, r.center().y()), QStringLiteral("Height"));
+}
+} // namespace
+
+stairs_calculator::stairs_calculator() {
+    using Entry = stairs_entry;
+    using Display = stairs_display;
+    const deck_layout layout{.caption = QStringLiteral("Stairs"),
+                             .width = 9600,
+                             .height = 5040,
+                             .panel_left = 4920,
+                             .panel_height = 2280,
+                             .panel_buttons_top = 1860,
+                             .cost_title_top = 3540,
+                             .panel = "Picture2",
+                             .clear = "Command5"};
+    common::ui::calculator_design design = deck_design(layout);
+    design.cost_title.name = "Label18";
+    design.output_title.name = "Label20";
+    design.help = {"Command4", {design.calculate.place.left - 1260, 120, 1200, 375}};
+    design.trap_message = QStringLiteral("Some important fields are blank. Estimate cannot be calculated.");
+    design.clear_focus = "Text1";
+    const box_column inputs{90, 2280, 2430, 1080, 240};
+    const box_column prices{90, 2280, 2430, 1080, 3960};
+    const box_column outputs{60, 1560, 1680, 2820, 120, 420};
+    const twips_rect panel = design.panel.place;
+    const auto text9_price = [this] {
+        return size() == stringer_size::s2x12 ? unit_cost(&Costs::costform_framing_2x12_wood_per_foot)
+                                              : unit_cost(&Costs::costform_framing_2x10_wood_per_foot);
+    };
+    build(std::move(design),
+          {.inputs = {{"Text1", QStringLiteral("Stair height in inches"), inputs.row(0), &Entry::height, "Label1"},
+                      {"Text2", QStringLiteral("Width of stairs in inches"), inputs.row(1), &Entry::width, "Label17"},
+                      {"Text3", QStringLiteral("Number of stringers"), inputs.row(2), &Entry::stringers, "Label4"},
+                      {"Text4", QStringLiteral("Number of risers"), inputs.row(4), &Entry::risers, "Label8"}},
+           .prices = {{"Text9", QStringLiteral("Wood "), prices.row(0), &Entry::wood_price, deck_price(text9_price),
+                       false, "Label7"},
+                      {"Text10", QStringLiteral("Labor "), prices.row(1), &Entry::labor_price,
+                       deck_price(&Costs::costform_stair_labor_per_foot), false, "Label6"}},
+           .outputs =
+               {{"Text5", QStringLiteral("Riser height"), inputs.row(5), &Display::riser_height, false, "Label2", true},
+                {"Text6", QStringLiteral("Tread width"), inputs.row(6), &Display::tread_width, false, "Label3", true},
+                {"Text7", QStringLiteral("Stringer length "), inputs.row(7), &Display::stringer_length, false, "Label9",
+                 true},
+                {"Text8", QStringLiteral("Total run "), inputs.row(8), &Display::run, false, "Label12", true},
+                {"Text11", QStringLiteral("Stringers"), outputs.row(0), &Display::stringers, false, "Label13"},
+                {"Text12", QStringLiteral("Treads"), outputs.row(1), &Display::treads, false, "Label14"},
+                {"Text13", QStringLiteral("Total wood cost"), outputs.row(2), &Display::wood_cost, false, "Label15"},
+                {"Text14", QStringLiteral("Total labor"), outputs.row(3), &Display::labor_cost, false, "Label16"}},
+           // Only the three first boxes have an Enter step.
+           .enter_links = {{"Text3", "Command1"}, {"Text4", nullptr}, {"Text9", nullptr}, {"Text10", nullptr}},
+           .tab_order = {"Text1", "Text2", "Text3", "Option1", "Command1", "Text4", "Command2", "Command6", "Command5",
+                         "Command3"},
+           .groups = {{.name = "Picture4", .place = panel, .drawing = draw_stairs}},
+           .choices = {{"Option1",
+                        QStringLiteral("2x10"),
+                        {2430, 1320, 900, 285},
+                        nullptr,
+                        true,
+                        true,
+                        [this](bool) {
+                            refill_price("Text9");
+                            move_focus("Command1");
+                        }},
+                       {"Option2",
+                        QStringLiteral("2x12"),
+                        {3390, 1320, 900, 285},
+                        nullptr,
+                        false,
+                        false,
+                        [this](bool) { refill_price("Text9"); }}},
+           .labels = {{"Label5", QStringLiteral("Stringer wood size"), {90, 1365, 2280, 255}},
+                      {"Label10", QStringLiteral("7-8 is best."), {3600, 2085, 1260, 255}},
+                      {"Label11", QStringLiteral("9-12  is best."), {3600, 2445, 1260, 255}},
+                      {"Label19", {}, {panel.left, 3240, panel.width, 1260}, nullptr, {}, 8.25, true, false, true}},
+           .buttons = {{"Command2", QStringLiteral("A&djust"), {3600, 1665, 1080, 315}, [this] { adjust(); }},
+                       {"Command6", QStringLiteral("&OK"), {8400, 4560, 1110, 360}, [this] { show_help(false); }}},
+           .refusal = &Display::refused});
+    show_steps(false);
+    show_controls({"Picture4", "Label19", "Command6"}, false);
+}
+
+void stairs_calculator::calculate() {
+    const stairs_records r = program_records_with<stairs_sums>();
+    const stairs_display started = stairs_start(entry(), r);
+    show(started);
+    if (started.refused) return;
+    show_steps(true);
+    show_result(box("Text4"), started.risers);
+    show(stairs_figures(entry(), size(), r));
+}
+
+void stairs_calculator::adjust() {
+    run_trapped([this] { show(stairs_adjust(entry(), size(), program_records_with<stairs_sums>())); });
+}
+
+void stairs_calculator::show_steps(bool shown) {
+    show_controls(step_controls, shown);
+}
+
+void stairs_calculator::show_help(bool shown) {
+    label("Label20")->setText(shown ? QStringLiteral("Help") : QStringLiteral("Output"));
+    if (shown) label("Label19")->setText(help_text);
+    show_controls({"Picture4", "Label19", "Command6"}, shown);
+    show_controls({"Command3", "Command5"}, !shown);
+    control("Picture4")->raise();
+}
+
+} // namespace trellan
