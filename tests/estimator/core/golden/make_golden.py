@@ -1223,6 +1223,13 @@ def macro(name, comment, rows):
 C_TYPES = {'single': 'float', 'double': 'double', 'integer': 'int16_t'}
 
 
+def spelled(text):
+    """The tables' names as the code spells them."""
+    for wrong, right in (('shetrock', 'sheetrock'), ('pluming', 'plumbing'), ('materails', 'materials')):
+        text = text.replace(wrong, right)
+    return text
+
+
 def header(cost, estimate):
     parts = ['// Written by make_golden.py from the record tables; do not edit.', '#pragma once', '']
     parts.append(macro('GOLDEN_COST_NUMBERS', 'house.cst: (field, type, value)',
@@ -1265,7 +1272,7 @@ def header(cost, estimate):
                        [(name,) for name, kind, np in trade if np == 'kept' and kind == 'text']))
     parts.append(macro('NEW_PROJECT_ZEROED', 'New Project sets to 0: (field, type)',
                        [(name, C_TYPES[kind]) for name, kind, np in trade if np == 'zeroed'] + flags + general))
-    return '\n'.join(parts)
+    return spelled('\n'.join(parts))
 
 
 def write(name, text, crlf):
