@@ -262,4 +262,23 @@ float add_flagged(float total, const Record& r, const std::vector<flagged_term<R
     return total;
 }
 
+// The shapes both programs' catalogues build their lines from: a number in the reports' patterns, and the
+// tab-separated lines of common/item_lines.h (label, tabs, quantity, tabs, labour, two tabs, cost; or a cost alone).
+template <class Record> struct line_shapes {
+    using field = number_field<Record>;
+    using piece = text_piece<Record>;
+    using text = std::vector<piece>;
+    using line = report_line<Record>;
+
+    static piece whole(field f) { return {f, "#,###,###"}; }
+    static piece dollars(field f) { return {f, "$#,###,###"}; }
+    static piece two_places(field f) { return {f, "#,###,###.00"}; }
+    static line priced(text label, int t1, text quantity, int t2, field labour, field cost) {
+        return {{{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(labour)}}, {2, {dollars(cost)}}}};
+    }
+    static line cost_only(text label, int t1, text quantity, int t2, field cost) {
+        return {{{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(cost)}}}};
+    }
+};
+
 } // namespace common::catalogue

@@ -23,16 +23,13 @@ using item = cat::item<E>;
 using listing = cat::listing<E>;
 using cat::deleted;
 using cat::reset;
+using shapes = cat::line_shapes<E>;
+constexpr auto whole = &shapes::whole;
+constexpr auto dollars = &shapes::dollars;
+constexpr auto two_places = &shapes::two_places;
+constexpr auto priced = &shapes::priced;
+constexpr auto cost_only = &shapes::cost_only;
 
-piece whole(field f) {
-    return {f, "#,###,###"};
-}
-piece dollars(field f) {
-    return {f, "$#,###,###"};
-}
-piece two_places(field f) {
-    return {f, "#,###,###.00"};
-}
 // The rebar costs show no digit below the thousands group.
 piece rebar_dollars(field f) {
     return {f, "$#,###,###,##"};
@@ -49,14 +46,7 @@ line cells(std::vector<cat::line_cell<E>> c) {
     return {std::move(c)};
 }
 
-// The tab-separated shapes of common/item_lines.h: label, tabs, quantity, tabs, labour, two tabs, cost; a cost
-// alone; a label and a quantity.
-line priced(text label, int t1, text quantity, int t2, field labour, field cost) {
-    return cells({{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(labour)}}, {2, {dollars(cost)}}});
-}
-line cost_only(text label, int t1, text quantity, int t2, field cost) {
-    return cells({{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(cost)}}});
-}
+// A label and a quantity, tab-separated.
 line note(text label, int t1, text quantity) {
     return cells({{0, std::move(label)}, {t1, std::move(quantity)}});
 }

@@ -22,33 +22,22 @@ using item = cat::item<E>;
 using listing = cat::listing<E>;
 using cat::deleted;
 using cat::reset;
+using shapes = cat::line_shapes<E>;
+constexpr auto whole = &shapes::whole;
+constexpr auto dollars = &shapes::dollars;
+constexpr auto two_places = &shapes::two_places;
+constexpr auto priced = &shapes::priced;
+constexpr auto cost_only = &shapes::cost_only;
 // The labour of the cover and the frame, and the general items, are also cleared as an estimate file is opened.
 constexpr cat::clearing also_opened = cat::clearing(cat::deleted_and_reset | cat::opened);
 
 const std::array<const char*, 7> lumber_sizes = {"2x4", "2x6", "2x8", "2x10", "2x12", "4x4", "4x6"};
 
-piece whole(field f) {
-    return {f, "#,###,###"};
-}
-piece dollars(field f) {
-    return {f, "$#,###,###"};
-}
-piece two_places(field f) {
-    return {f, "#,###,###.00"};
-}
-
 line cells(std::vector<cat::line_cell<E>> c, bool counted = true, bool checked = true) {
     return {std::move(c), counted, checked};
 }
 
-// The tab-separated shapes of common/item_lines.h: label, tabs, quantity, tabs, labour, two tabs, cost; a cost
-// alone; a label and a quantity.
-line priced(text label, int t1, text quantity, int t2, field labour, field cost) {
-    return cells({{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(labour)}}, {2, {dollars(cost)}}});
-}
-line cost_only(text label, int t1, text quantity, int t2, field cost) {
-    return cells({{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(cost)}}});
-}
+// A label and a quantity, tab-separated.
 line note(int t0, text label, int t1, text quantity) {
     return cells({{t0, std::move(label)}, {t1, std::move(quantity)}});
 }
