@@ -370,6 +370,14 @@ void CalculatorFrame::tell(const common::refusal& refused) {
     move_focus(refused.focus);
 }
 
+bool CalculatorFrame::ask(const QString& question, const QString& title) {
+    return platform::message(question, platform::Buttons::yes_no, platform::Icon::none, title) == platform::Answer::yes;
+}
+
+void CalculatorFrame::warn(const QString& warning, const QString& title) {
+    platform::message(warning, platform::Buttons::ok, platform::Icon::exclamation, title);
+}
+
 void CalculatorFrame::move_focus(const char* name) {
     if (name) control(name)->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include "common/platform/messages.h"
 #include "common/refusal.h"
+#include "common/step_messages.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/price_binding.h"
@@ -162,7 +163,7 @@ struct frame_button {
 // The window every calculator is built on: input boxes at the left, price boxes under a "Cost" title, an output
 // panel at the right holding the results and "Clea&r" and "&Exit", and the computing buttons at the top.
 // A window derives from it through Form<T, its frame> and fills in its own steps.
-class CalculatorFrame : public FormBase {
+class CalculatorFrame : public FormBase, private common::step_messages {
 public:
     QPushButton* button(const char* name) const;
     QLineEdit* box(const char* name) const;
@@ -225,6 +226,8 @@ protected:
     void tell(const common::refusal& refused);
     // Where a step sends the focus; none: it stays.
     void move_focus(const char* name);
+    // Asks and warns for the window's steps, each box the moment the step puts it.
+    common::step_messages& user() { return *this; }
 
     void form_load() override;
 
@@ -239,6 +242,8 @@ protected:
     virtual void on_cost() {}
 
 private:
+    bool ask(const QString& question, const QString& title) override;
+    void warn(const QString& warning, const QString& title) override;
     void clear_click();
     void exit_click();
     void help_click();

@@ -79,7 +79,8 @@ template <class Entry, class Display> struct calculator_table {
     std::vector<frame_label> labels = {};
     std::vector<frame_text> texts = {};
     std::vector<frame_button> buttons = {};
-    // Where the display says that the step would not go on; the frame tells it and moves the focus.
+    // Where the display says that the step would not go on; the frame tells it and moves the focus. A question or
+    // a warning on the way the step puts through the frame's user() as it goes.
     std::optional<common::refusal> Display::*refusal = nullptr;
     // Where the display sends the focus after a step (the box to mend, or the next to type in); none: it stays.
     const char* Display::*focus = nullptr;

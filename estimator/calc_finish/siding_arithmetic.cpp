@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "estimator/calc_roof/roof_geometry.h"
 #include "estimator/model/pricing.h"
 
@@ -15,7 +14,6 @@ namespace {
 using Estimate = house_estimate;
 using Costs = house_unit_costs;
 using common::leading_number;
-namespace platform = common::platform;
 
 struct wall {
     double length, height;

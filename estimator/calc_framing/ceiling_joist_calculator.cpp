@@ -103,7 +103,7 @@ void ceiling_joist_calculator::calculate() {
     joist_entry in = entry();
     // A name the user typed for the custom insulation is kept; one the window put there is not stored again.
     if (custom() && box("Text11")->isModified()) in.custom_name = box("Text11")->text();
-    show(joist_calculate(ceiling_trade(), k, in, joist_program_records()));
+    show(joist_calculate(ceiling_trade(), k, in, joist_program_records(), user()));
     box("Text11")->setModified(false);
 }
 

@@ -104,7 +104,7 @@ void floor_joist_calculator::calculate() {
     k.parallel = chosen("Option1");
     k.insulation = chosen("Option5") ? std::nullopt : std::optional<int>(chosen("Option4") ? 1 : 0);
     k.insulation_price = shown_rate();
-    show(joist_calculate(flojoist_trade(), k, entry(), joist_program_records()));
+    show(joist_calculate(flojoist_trade(), k, entry(), joist_program_records(), user()));
 }
 
 unit_cost floor_joist_calculator::shown_rate() const {

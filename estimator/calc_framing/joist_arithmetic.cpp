@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "estimator/model/pricing.h"
 
 namespace estimator {
@@ -14,7 +13,6 @@ namespace {
 using Estimate = house_estimate;
 using Costs = house_unit_costs;
 using common::leading_number;
-namespace platform = common::platform;
 
 // No joist runs farther than 20 feet unsupported.
 constexpr double single_span_feet = 20;
@@ -82,7 +80,8 @@ const joist_trade& ceiling_trade() {
     return t;
 }
 
-joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r) {
+joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r,
+                              common::step_messages& user) {
     Estimate& e = r.estimate;
     Costs& c = r.costs;
     const joist_area& a = t.areas[k.part];
@@ -101,9 +100,8 @@ joist_display joist_calculate(const joist_trade& t, const joist_choices& k, cons
         d.refused = common::refusal{QStringLiteral("Joist spacing is incorrect. Use 12, 16 or 24."), nullptr};
         return d;
     }
-    const bool doubled = (length > single_span_feet || width > single_span_feet) &&
-                         platform::message(t.midspan_question, platform::Buttons::yes_no, platform::Icon::none,
-                                           t.midspan_title) == platform::Answer::yes;
+    const bool doubled =
+        (length > single_span_feet || width > single_span_feet) && user.ask(t.midspan_question, t.midspan_title);
 
     // The joists stand across the span they are spaced over; each runs the other way, and two rim joists close
     // the ends.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/refusal.h"
+#include "common/step_messages.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
 
@@ -81,6 +82,7 @@ const joist_trade& ceiling_trade();
 
 // "&Calculate" for the chosen area: the prices typed are stored first, then the spacing is checked and, where the
 // area is longer or wider than one joist spans, the user asked whether to double the joists.
-joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r);
+joist_display joist_calculate(const joist_trade& t, const joist_choices& k, const joist_entry& in, joist_records r,
+                              common::step_messages& user);
 
 } // namespace estimator

@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "estimator/calc_roof/roof_geometry.h"
 #include "estimator/model/pricing.h"
 #include "estimator/model/unit_cost.h"

@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "estimator/calc_roof/roof_geometry.h"
 #include "estimator/model/pricing.h"
 
@@ -106,15 +105,14 @@ void roofsheet_load(roofsheet_records r) {
     r.estimate.roofsheet_other_used = 0;
 }
 
-roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r) {
+roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r, common::step_messages& user) {
     Estimate& e = r.estimate;
     e.roofsheet_included = 1;
     const roofsheet_roof p = read_roof(in, e);
     const char* focus = nullptr;
     if (p.pitch > 12 || p.pitch == 0) {
         // A warning only: the roof is computed with the pitch as typed.
-        platform::message(QStringLiteral("Pitch of roof incorrect! Enter 1-12."), platform::Buttons::ok,
-                          platform::Icon::exclamation, QStringLiteral("Roof pitch error!"));
+        user.warn(QStringLiteral("Pitch of roof incorrect! Enter 1-12."), QStringLiteral("Roof pitch error!"));
         focus = "Text4";
     }
     store_prices(in, r.costs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/refusal.h"
+#include "common/step_messages.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
 
@@ -51,7 +52,7 @@ std::pair<unit_cost, unit_cost> roofsheet_price_fields(bool boards);
 // A fresh window has computed no boards yet.
 void roofsheet_load(roofsheet_records r);
 // "&Calculate": this roof alone; the count and the mode's sum start again from it.
-roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r);
+roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_records r, common::step_messages& user);
 // "&Add to": one more roof, up to six, added to the mode's sum with its own quantity.
 roofsheet_display roofsheet_add_to(const roofsheet_entry& in, roofsheet_records r);
 // Clear ends the result; the texts are those of the boxes it does not blank with one space.

@@ -17,7 +17,7 @@ protected:
         roofsheet_load(roofsheet_program_records());
         CalculatorFrame::form_load();
     }
-    void calculate() override { show(roofsheet_calculate(typed(), roofsheet_program_records())); }
+    void calculate() override { show(roofsheet_calculate(typed(), roofsheet_program_records(), user())); }
     void add_to() override { show(roofsheet_add_to(typed(), roofsheet_program_records())); }
     void on_clear() override { show(roofsheet_clear(roofsheet_program_records())); }
     bool exit_steps() override {

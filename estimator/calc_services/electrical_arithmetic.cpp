@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "estimator/model/pricing.h"
 
 namespace estimator {
@@ -14,7 +13,6 @@ namespace {
 using Estimate = house_estimate;
 using Costs = house_unit_costs;
 using common::leading_number;
-namespace platform = common::platform;
 
 float Estimate::*feet_of(int gauge) {
     switch (gauge) {

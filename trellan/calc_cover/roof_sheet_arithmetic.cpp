@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "common/undo_on_failure.h"
 #include "trellan/calc_cover/cover_slope.h"
 
@@ -45,7 +44,8 @@ std::pair<unit_cost, unit_cost> roofsheet_price_fields(bool boards) {
     return {&Costs::cost2_roof_sheet_4x8_per_sheet, &Costs::cost2_roof_sheet_labor_per_sqft};
 }
 
-roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofsheet_entry& in, roofsheet_records r) {
+roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofsheet_entry& in, roofsheet_records r,
+                                      common::step_messages& user) {
     Estimate& e = r.estimate;
     // The deck's dimensions are the typed feet; the roof is worked out on copies.
     e.shared_length_feet = store_single(leading_number(in.length));
@@ -57,8 +57,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofshee
     roofsheet_display d;
     if (k.section != 2 && (roof.pitch == 0 || roof.pitch > 12)) {
         // A warning only: the roof is computed with the pitch as typed.
-        platform::message(QStringLiteral("Pitch of roof incorrect! ... Enter 1-12."), platform::Buttons::ok,
-                          platform::Icon::exclamation, QStringLiteral("Roof pitch error!"));
+        user.warn(QStringLiteral("Pitch of roof incorrect! ... Enter 1-12."), QStringLiteral("Roof pitch error!"));
         d.focus = "text4";
     }
     const auto [material_price, labor_price] = roofsheet_price_fields(k.boards);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/refusal.h"
+#include "common/step_messages.h"
 #include "trellan/calc_common/calc_records.h"
 #include "trellan/model/unit_cost.h"
 
@@ -47,7 +48,8 @@ std::pair<unit_cost, unit_cost> roofsheet_price_fields(bool boards);
 // "&Calculate" for the chosen section and kind: the typed prices are stored first and price it. The first
 // section warns of a pitch outside 1 to 12 and goes on; boards need a width. The typed feet stay the deck's
 // dimensions whatever happens, and a run-time error part-way leaves the section's figures as they were.
-roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofsheet_entry& in, roofsheet_records r);
+roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofsheet_entry& in, roofsheet_records r,
+                                      common::step_messages& user);
 // Clear takes the first section's sheet cost out of the estimate; the texts are those of the boxes it does not
 // blank with one space.
 roofsheet_display roofsheet_clear(roofsheet_records r);

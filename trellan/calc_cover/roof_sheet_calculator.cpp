@@ -107,7 +107,7 @@ void roof_sheet_calculator::form_load() {
 
 void roof_sheet_calculator::calculate() {
     const roofsheet_choices k{.section = section(), .parallel = chosen("Option1"), .boards = boards()};
-    show(roofsheet_calculate(k, entry(), program_records_with<roofsheet_sums>()));
+    show(roofsheet_calculate(k, entry(), program_records_with<roofsheet_sums>(), user()));
 }
 
 common::ui::price_binding roof_sheet_calculator::price_of_kind(bool labor) const {

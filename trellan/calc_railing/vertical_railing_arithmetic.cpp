@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "common/undo_on_failure.h"
 #include "trellan/model/pricing.h"
 
@@ -15,7 +14,6 @@ using Estimate = deck_estimate;
 using Costs = deck_unit_costs;
 using common::leading_number;
 using common::store_single;
-namespace platform = common::platform;
 
 // Where one size of posts or mid-pieces keeps its figures, and how its lines name it.
 struct wood_size {
@@ -127,7 +125,7 @@ void keep_figures(common::undo_on_failure& undo, Estimate& e, const wood_size& s
 } // namespace
 
 ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ver_railing_entry& in,
-                                          ver_railing_records r) {
+                                          ver_railing_records r, common::step_messages& user) {
     Estimate& e = r.estimate;
     const double railing_feet = leading_number(in.length);
     e.shared_slab_railing_length_feet = store_single(railing_feet);
@@ -168,9 +166,8 @@ ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ve
         d.labor_price = common::format_pattern(r.costs.costform_railing_labor_per_foot, QStringLiteral("#,###,###.00"));
         const double height = piece_length;
         if (k.sheet == 0 && height > lattice_2x8_height)
-            platform::message(
-                QStringLiteral("Caution! The opening is larger than 24-inch lattice. 4x8 lattice should be used."),
-                platform::Buttons::ok, platform::Icon::exclamation);
+            user.warn(
+                QStringLiteral("Caution! The opening is larger than 24-inch lattice. 4x8 lattice should be used."));
         e.*sheet.length = store_single(railing_feet);
         e.*sheet.sqft = store_single(common::check_double(railing_feet * 12 * height) / 144);
         e.*sheet.sheets = store_single(double(e.*sheet.sqft) / sheet.sheet_sqft);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/refusal.h"
+#include "common/step_messages.h"
 #include "trellan/calc_common/calc_records.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ struct ver_railing_choices {
 // figures, and a size not chosen keeps what it held. A missing mid-piece spacing or length is refused after the
 // main posts were stored; a run-time error part-way leaves every size as it was.
 ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ver_railing_entry& in,
-                                          ver_railing_records r);
+                                          ver_railing_records r, common::step_messages& user);
 
 // A size option clicked shows that size's railing price so, without grouping or trailing zeros.
 float ver_railing_post_price(const deck_unit_costs& c, int post);

@@ -153,7 +153,8 @@ void vertical_railing_calculator::form_load() {
 }
 
 void vertical_railing_calculator::calculate() {
-    const ver_railing_display d = ver_railing_calculate(choices(), entry(), program_records_with<ver_railing_sums>());
+    const ver_railing_display d =
+        ver_railing_calculate(choices(), entry(), program_records_with<ver_railing_sums>(), user());
     show_result(box("Text13"), d.wood_price);
     show_result(box("Text6"), d.labor_price);
     show(d);

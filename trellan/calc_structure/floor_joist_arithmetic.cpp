@@ -2,7 +2,6 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
-#include "common/platform/messages.h"
 #include "common/undo_on_failure.h"
 #include "trellan/calc_common/deck_calculator.h"
 #include "trellan/model/pricing.h"
@@ -15,7 +14,6 @@ namespace {
 using Estimate = deck_estimate;
 using common::leading_number;
 using common::store_single;
-namespace platform = common::platform;
 
 // No joist runs farther than 20 feet unsupported.
 constexpr double single_span_feet = 20;
@@ -60,7 +58,8 @@ bool allowed_spacing(double s) {
 }
 } // namespace
 
-flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_entry& in, joist_records r) {
+flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_entry& in, joist_records r,
+                                    common::step_messages& user) {
     Estimate& e = r.estimate;
     const joist_set& set = set_of(k.set);
     e.flojoist_included = 1;
@@ -81,11 +80,10 @@ flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_en
     const double effective = spacing - 1;
     const bool doubled =
         (length > single_span_feet || width > single_span_feet) &&
-        platform::message(QStringLiteral("The width or the length of your floor is too wide for a single length "
-                                         "joist. It should be supported midspan. Do you want to double the number "
-                                         "of joists? (This does not affect total linear feet.)"),
-                          platform::Buttons::yes_no, platform::Icon::none,
-                          QStringLiteral("Floor joists")) == platform::Answer::yes;
+        user.ask(QStringLiteral("The width or the length of your floor is too wide for a single length joist. It "
+                                "should be supported midspan. Do you want to double the number of joists? (This does "
+                                "not affect total linear feet.)"),
+                 QStringLiteral("Floor joists"));
 
     common::undo_on_failure undo(e.*set.joists, e.*set.total_feet, e.*set.wood_cost, e.*set.labor_cost);
     for (float Estimate::*flag : set.size_flags)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/refusal.h"
+#include "common/step_messages.h"
 #include "trellan/calc_common/calc_records.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ struct flojoist_choices {
 // "&Calculate" for the chosen set: the include flag and the deck's dimensions are stored first, then the spacing is
 // checked and, where the deck is longer or wider than one joist spans, the user asked whether to double the joists.
 // A run-time error part-way leaves the set's figures as they were.
-flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_entry& in, joist_records r);
+flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_entry& in, joist_records r,
+                                    common::step_messages& user);
 
 } // namespace trellan

@@ -159,7 +159,7 @@ void floor_joist_calculator::calculate() {
     k.parallel = chosen("Option1");
     k.midspan_along_length = chosen("Option3");
     k.size = size();
-    show(flojoist_calculate(k, entry(), program_records_with<joist_sums>()));
+    show(flojoist_calculate(k, entry(), program_records_with<joist_sums>(), user()));
     if (k.set == 1) raise();
 }
 

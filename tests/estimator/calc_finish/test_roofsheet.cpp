@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(w.focusWidget(), control(w, "Text5"));
     }
 
+    // The warning comes before the rest of the step: sheets too many for the record are told after it, by the
+    // error trap, and the focus stays on the button rather than going to the pitch.
+    void pitch_warning_then_trap() {
+        CalculatorFrame& w = open(QStringLiteral("roofsheet"));
+        type_boxes(w, roof + sheet_prices + Boxes{{"text1", "1e39"}, {"Text4", "13"}});
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Pitch of roof incorrect! Enter 1-12."));
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::exclamation);
+        QCOMPARE(fx->doubles.messages.shown[1].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
+        QCOMPARE(record().roofsheet_sheets, 0.0f);
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
+    }
+
     // The material decides which boxes and labels show and which prices the price boxes hold.
     void choosing_the_material() {
         table().cost_roof_sheeting_per_sheet = 12.5;

@@ -270,6 +270,25 @@ private slots:
         QVERIFY(test_support::find_control<QAction>(main, "checkflrjoist")->isChecked());
     }
 
+    // The question comes before the rest of the step: a total too large for the record is told after it, by the
+    // error trap, and the results and the focus stay where they were.
+    void question_before_the_trap() {
+        set_joist_prices();
+        CalculatorFrame& w = open(QStringLiteral("flojoist"));
+        type_all(w, {{"text1", "1e38"}, {"text2", "10"}, {"text3", "16"}});
+        fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, floor_question);
+        QCOMPARE(fx->doubles.messages.shown[0].buttons, Buttons::yes_no);
+        QCOMPARE(fx->doubles.messages.shown[1].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
+        QCOMPARE(floor_outputs(w), QStringList(6, QString()));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
+    }
+
     // The rate box follows the insulation chosen, and a rate typed there is the one used and kept.
     void insulation_rate_box() {
         set_joist_prices();

@@ -227,6 +227,24 @@ private slots:
         QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("text5"));
     }
 
+    // The warning comes before the rest of the step: boards across a ridge with no width to divide by are told
+    // after it, by the error trap, and the focus stays on the button rather than going to the pitch.
+    void pitch_warning_then_trap() {
+        CalculatorFrame& w = open_sheathing();
+        click_all(w, {"Option2", "Option4"});
+        type_all(w, {{"text1", "20"}, {"text2", "12"}, {"text3", "12"}, {"text4", "13"}, {"text5", ""}});
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, "Command6");
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, pitch_message);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::exclamation);
+        QCOMPARE(fx->doubles.messages.shown[1].text,
+                 QStringLiteral("Some important fields are blank, cannot calculate."));
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
+        QCOMPARE(w.focusWidget()->objectName(), QStringLiteral("Command6"));
+    }
+
     // Sheets never read the board width, hidden or not.
     void sheets_ignore_the_board_width() {
         CalculatorFrame& w = open_sheathing();

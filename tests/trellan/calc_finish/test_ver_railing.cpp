@@ -332,6 +332,25 @@ private slots:
         QCOMPARE(text(w, "Text7"), QStringLiteral("old"));
     }
 
+    // The caution comes before the rest of the step: a lattice too large for the record is told after it, by the
+    // error trap; no figure is stored and the focus stays on the button.
+    void caution_then_trap() {
+        fill_all(7);
+        CalculatorFrame& w = open_railing();
+        choose_all(w, "Option9");
+        type_inputs(w, {"10", "48", "36", "", "1e300"});
+        fx->doubles.messages.expect(Answer::ok);
+        fx->doubles.messages.expect(Answer::ok);
+        click(w, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, caution);
+        QCOMPARE(fx->doubles.messages.shown[0].icon, Icon::exclamation);
+        QCOMPARE(fx->doubles.messages.shown[1].text, trap);
+        QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
+        QCOMPARE(all_figures(), QList<QList<float>>(10, QList<float>(5, 7.0f)));
+        QCOMPARE(w.focusWidget(), control(w, calculate_button));
+    }
+
     // Each size keeps its figures: posts of 4x4 and then of 6x6 both stay, the window shows the last.
     void sizes_add_up_in_the_estimate() {
         CalculatorFrame& w = open_railing();

@@ -375,6 +375,7 @@ private slots:
         fx->doubles.messages.expect(Answer::ok);
         click(w, calculate_button);
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        QCOMPARE(fx->doubles.messages.shown[0].text, question);
         QCOMPARE(fx->doubles.messages.shown[1].text, trap);
         QCOMPARE(fx->doubles.messages.shown[1].icon, Icon::critical);
         QCOMPARE(figures(set_one), QList<float>(11, 7.0f));
