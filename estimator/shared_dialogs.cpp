@@ -2,6 +2,7 @@
 
 #include "common/dialogs/shared_dialogs.h"
 #include "estimator/model/estimate_module.h"
+#include "estimator/model/house_catalogue.h"
 
 namespace estimator {
 
@@ -18,6 +19,7 @@ void install_shared_dialogs() {
     project.sets_printer_font = true;
     // The calculator's display in the inactive-border grey of the classic desktop.
     common::dialogs::install_shared_dialogs<about_dialog>(std::move(project), &estimate_module::estimate,
+                                                          catalogue().project,
                                                           {QStringLiteral(" Calculator"), QColor(0xD4, 0xD0, 0xC8)},
                                                           {QStringLiteral(" Calender"), QRect(240, 240, 4455, 2655)});
 }

@@ -1,6 +1,7 @@
 #include "trellan/shared_dialogs.h"
 
 #include "common/dialogs/shared_dialogs.h"
+#include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
 
 namespace trellan {
@@ -17,7 +18,8 @@ void install_shared_dialogs() {
     project.square_feet_pattern = QStringLiteral("########");
     // The calculator's display in the window background of the classic desktop.
     common::dialogs::install_shared_dialogs<about_dialog>(
-        std::move(project), &estimate_module::estimate, {QStringLiteral("Calculator"), QColor(0xFF, 0xFF, 0xFF)},
+        std::move(project), &estimate_module::estimate, catalogue().project,
+        {QStringLiteral("Calculator"), QColor(0xFF, 0xFF, 0xFF)},
         {QStringLiteral("Vorlim Calender"), QRect(120, 75, 4575, 2940)});
 }
 

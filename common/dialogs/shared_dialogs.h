@@ -4,6 +4,7 @@
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
 #include "common/openers.h"
+#include "common/project_text_fields.h"
 
 #include <utility>
 
@@ -14,12 +15,13 @@ namespace common::dialogs {
 // project dialog refreshed whenever the estimate is replaced.
 template <class About, class Estimate>
 void install_shared_dialogs(project_dialog_program project, Estimate& (*estimate)(),
+                            const project_text_fields<Estimate>& texts,
                             const pocket_calculator_dialog::look& calculator, const calendar_dialog::look& calendar) {
-    project.fields = [estimate] {
+    project.fields = [estimate, texts] {
         Estimate& e = estimate();
-        return project_fields{e.project_name_project_name, e.project_name_square_feet, e.project_name_customer_name,
-                              e.project_name_address,      e.project_name_city,        e.project_name_state,
-                              e.project_name_zip_code,     e.project_name_phone,       e.project_name_fax};
+        return project_fields{e.*texts.name,     e.*texts.square_feet, e.*texts.customer_name,
+                              e.*texts.address,  e.*texts.city,        e.*texts.state,
+                              e.*texts.zip_code, e.*texts.phone,       e.*texts.fax};
     };
     project_dialog::set_program(std::move(project));
     pocket_calculator_dialog::set_look(calculator);

@@ -128,4 +128,8 @@ void sheetrock_choose_surface(bool ceiling, sheetrock_records r) {
     r.sums.sheetrock_surface = ceiling ? 2 : 1;
 }
 
+void sheetrock_include(sheetrock_records r) {
+    r.estimate.sheetrock_included = 1;
+}
+
 } // namespace estimator

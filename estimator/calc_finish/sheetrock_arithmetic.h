@@ -69,5 +69,7 @@ void sheetrock_clear(sheetrock_records r);
 // A thickness click chooses the mode of the surface in hand.
 void sheetrock_choose_thickness(sheetrock_thickness t, sheetrock_records r);
 void sheetrock_choose_surface(bool ceiling, sheetrock_records r);
+// Showing the ceiling's titles puts the trade in the estimate, before any figure is read.
+void sheetrock_include(sheetrock_records r);
 
 } // namespace estimator

@@ -143,7 +143,7 @@ sheetrock_entry sheetrock_calculator::typed() const {
 void sheetrock_calculator::show_ceiling_titles() {
     label("Label2")->setText(QStringLiteral("Ceiling"));
     label("Label3")->setText(QStringLiteral("Width in feet  "));
-    estimate_module::estimate().sheetrock_included = 1;
+    sheetrock_include(sheetrock_program_records());
     box("text1")->setFocus(Qt::OtherFocusReason);
 }
 

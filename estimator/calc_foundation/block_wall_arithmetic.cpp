@@ -76,7 +76,7 @@ void price_rebar_steps(house_estimate& e, const piece& p, double price) {
 block_display display(const house_estimate& e, const piece& p, const char* rebar_cost_pattern) {
     block_display d;
     d.blocks = format_pattern(e.block_count, QStringLiteral("#,###,###"));
-    d.grout_yards = format_pattern(e.block_grout_yards, QStringLiteral("#,###,###.00"));
+    d.shown_yards = format_pattern(e.block_grout_yards, QStringLiteral("#,###,###.00"));
     if (p.bars > 0)
         d.horizontal = format_pattern(e.block_horizontal_feet, QStringLiteral("#,###,###")) + QStringLiteral(" feet");
     if (p.spacing > 0)

@@ -38,7 +38,7 @@ struct block_entry {
 // New texts of the output boxes; nothing where a box keeps its text.
 struct block_display {
     std::optional<QString> blocks;      // Text11
-    std::optional<QString> grout_yards; // Text12
+    std::optional<QString> shown_yards; // Text12
     std::optional<QString> horizontal;  // Text13
     std::optional<QString> vertical;    // text14
     std::optional<QString> block_cost;  // Text15

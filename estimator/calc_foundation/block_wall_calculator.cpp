@@ -42,7 +42,7 @@ block_wall_calculator::block_wall_calculator() {
                       {"Text10", QStringLiteral("Labor per block"), prices.row(3), &Entry::labor_price,
                        house_price(&Costs::cost_block_labor_each)}},
            .outputs = {{"Text11", QStringLiteral("Number of blocks"), outputs.row(0), &Display::blocks},
-                       {"Text12", QStringLiteral("Grout yards"), outputs.row(1), &Display::grout_yards},
+                       {"Text12", QStringLiteral("Grout yards"), outputs.row(1), &Display::shown_yards},
                        {"Text13", QStringLiteral("Horizontal rebar"), outputs.row(2), &Display::horizontal},
                        {"text14", QStringLiteral("Vertical rebar"), bars_line, &Display::vertical},
                        {"Text15", QStringLiteral("Block cost"), outputs.row(5), &Display::block_cost},

@@ -1,6 +1,7 @@
 #include "estimator/lists/user_lists.h"
 
 #include "estimator/model/estimate_module.h"
+#include "estimator/model/house_catalogue.h"
 #include "estimator/model/window_keys.h"
 
 #include <type_traits>
@@ -53,7 +54,8 @@ const user_list_design& materials_design() {
                        names::quantity_box,  names::description_box};
         d.record = [] {
             house_estimate& e = estimate_module::estimate();
-            return user_list_record{e.materials_items, e.materials_scratch, e.materials_total, e.shared_grid_row};
+            const common::user_list_fields<house_estimate>& list = catalogue().user_lists[0];
+            return user_list_record{e.*list.rows, e.*list.scratch, e.*list.total, e.shared_grid_row};
         };
         return d;
     }();
@@ -80,7 +82,8 @@ const user_list_design& labor_mat_design() {
                        names::button_exit,     grid_name};
         d.record = [] {
             house_estimate& e = estimate_module::estimate();
-            return user_list_record{e.labor_mat_items, e.labor_mat_scratch, e.labor_mat_total, e.shared_grid_row};
+            const common::user_list_fields<house_estimate>& list = catalogue().user_lists[1];
+            return user_list_record{e.*list.rows, e.*list.scratch, e.*list.total, e.shared_grid_row};
         };
         return d;
     }();

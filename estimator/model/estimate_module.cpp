@@ -39,8 +39,8 @@ void reset_estimate() {
         row.name = QStringLiteral("User input");
         row.unit = QStringLiteral(" ");
     }
-    common::reset_project_and_lists(e);
-    e.project_name_square_feet = 0;
+    common::reset_project_and_lists(e, catalogue().project, catalogue().user_lists);
+    e.*catalogue().project.square_feet = 0;
     fill_materials_list();
     if (hooks().estimate_replaced) hooks().estimate_replaced();
 }

@@ -1173,16 +1173,15 @@ cat::sum_groups<E> labour_sums() {
     };
 }
 
-project_texts project() {
-    return {&E::project_name_project_name,
-            {&E::project_name_customer_name, &E::project_name_address, &E::project_name_city, &E::project_name_state,
-             &E::project_name_zip_code, &E::project_name_phone, &E::project_name_fax},
-            {&E::project_name_address, &E::project_name_city, &E::project_name_state, &E::project_name_phone,
-             &E::project_name_fax}};
+common::project_text_fields<E> project() {
+    return {&E::project_name_project_name, &E::project_name_square_feet, &E::project_name_customer_name,
+            &E::project_name_address,      &E::project_name_city,        &E::project_name_state,
+            &E::project_name_zip_code,     &E::project_name_phone,       &E::project_name_fax};
 }
 
-std::array<user_list_fields, 2> user_lists() {
-    return {{{&E::materials_items, &E::materials_total}, {&E::labor_mat_items, &E::labor_mat_total}}};
+std::array<common::user_list_fields<E>, 2> user_lists() {
+    return {{{&E::materials_items, &E::materials_scratch, &E::materials_total},
+             {&E::labor_mat_items, &E::labor_mat_scratch, &E::labor_mat_total}}};
 }
 
 } // namespace

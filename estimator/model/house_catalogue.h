@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/item_catalogue.h"
+#include "common/project_text_fields.h"
 #include "estimator/model/house_estimate.h"
 
 #include <QString>
@@ -19,21 +20,6 @@ inline constexpr int cost_column = 113;
 // The words a house report supplies to its lines: the name of the custom insulation, from the unit-cost table.
 enum supplied_word : int { custom_insulation_name = 0 };
 
-// The project's texts as the reports head them: its name, the address block the printout gives (the customer to
-// the fax) and the one the clipboard text gives (no customer, no zip code). A reset blanks the name and the
-// printout's block.
-struct project_texts {
-    QString house_estimate::*name;
-    std::vector<QString house_estimate::*> printed_address;
-    std::vector<QString house_estimate::*> clipboard_address;
-};
-
-// A user list of the estimate: its rows and the total the recomputation stores for it.
-struct user_list_fields {
-    item_grid house_estimate::*rows;
-    float house_estimate::*total;
-};
-
 // Every item of a house estimate, once, in the order the reports list them. The totals list the trade group; the
 // clipboard text the trade group, the first general item, the user lists, then the other general items; the
 // printed estimate the trade group, then the general items. The reset clears every group.
@@ -49,10 +35,10 @@ struct house_catalogue {
     std::vector<common::catalogue::flagged_term<house_estimate>> wired_materials;
     common::catalogue::sum_groups<house_estimate> labour_sums;
 
-    project_texts project;
+    common::project_text_fields<house_estimate> project;
 
-    // The materials list, then the labour list, as the recomputation and the clipboard text walk them.
-    std::array<user_list_fields, 2> user_lists;
+    // The materials list, then the labour list, as the recomputation, the reports and the reset walk them.
+    std::array<common::user_list_fields<house_estimate>, 2> user_lists;
 
     std::array<const house_item_group*, 4> groups() const {
         return {&trade_group, &first_general_group, &general_group, &closing_group};

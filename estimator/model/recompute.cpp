@@ -88,7 +88,7 @@ void recompute(house_estimate& e, const house_unit_costs& c) {
 
     e.estimate1_labor_total = common::catalogue::add_up(e, items.labour_sums);
 
-    for (const user_list_fields& list : items.user_lists)
+    for (const common::user_list_fields<house_estimate>& list : items.user_lists)
         e.*list.total = common::user_list_total(e.*list.rows, e.shared_grid_row);
 
     e.estimate1_labor_total =

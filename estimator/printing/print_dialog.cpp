@@ -3,6 +3,7 @@
 #include "common/platform/file_commands.h"
 #include "common/platform/printer.h"
 #include "estimator/model/estimate_module.h"
+#include "estimator/model/house_catalogue.h"
 
 namespace estimator {
 
@@ -39,9 +40,9 @@ common::ui::print_dialog_program house_print_dialog() {
     };
     p.project = [] {
         const house_estimate& e = estimate_module::estimate();
-        return common::ui::project_texts{
-            e.project_name_project_name, e.project_name_customer_name, e.project_name_address, e.project_name_city,
-            e.project_name_state,        e.project_name_zip_code,      e.project_name_phone,   e.project_name_fax};
+        const common::project_text_fields<house_estimate>& t = catalogue().project;
+        return common::ui::project_texts{e.*t.name,  e.*t.customer_name, e.*t.address, e.*t.city,
+                                         e.*t.state, e.*t.zip_code,      e.*t.phone,   e.*t.fax};
     };
     p.store_print_date = [](const QString& today) { estimate_print_run().print_date = today; };
     p.line_count = []() -> int16_t& { return estimate_print_run().line_count; };

@@ -29,7 +29,7 @@ void heading_block(printed_lines& out, const house_estimate& e, const QString& p
     }
     if (choice.date) at_heading(print_date);
     if (choice.address)
-        for (QString house_estimate::*text : catalogue().project.printed_address)
+        for (QString house_estimate::*text : catalogue().project.printed_address())
             at_heading(e.*text);
     out.push_back(blank_line(false));
     out.push_back(blank_line(false));
@@ -119,17 +119,18 @@ printed_lines second_half_lines(house_estimate& e) {
     }
     for (const house_item_group* group : catalogue().general_groups())
         group_lines(out, e, *group);
-    if (list_has_rows(e.materials_items)) {
+    const auto& [materials, labour] = catalogue().user_lists;
+    if (list_has_rows(e.*materials.rows)) {
         // The materials list goes on under the supplies heading where there is one.
         if (supplies_heading_printed)
             supplies_heading_printed = false;
         else
             supplies_heading(out);
-        list_rows(out, e.materials_items, cost_column, e.materials_total, e.shared_grid_row);
+        list_rows(out, e.*materials.rows, cost_column, e.*materials.total, e.shared_grid_row);
     }
-    if (list_has_rows(e.labor_mat_items)) {
+    if (list_has_rows(e.*labour.rows)) {
         list_heading(out, "Labor", "Hours", "--------------", "-------", "-----------", true);
-        list_rows(out, e.labor_mat_items, labour_column, e.labor_mat_total, e.shared_grid_row);
+        list_rows(out, e.*labour.rows, labour_column, e.*labour.total, e.shared_grid_row);
     }
     group_lines(out, e, catalogue().closing_group);
     return out;

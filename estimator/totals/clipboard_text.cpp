@@ -19,7 +19,7 @@ QString header_lines(const Estimate& e, const QString& name_box, const QString& 
     QString text;
     for (const QString* piece : {&name_box, &date_box})
         text += tabs(4) + user_text(*piece) + crlf;
-    for (QString house_estimate::*field : catalogue().project.clipboard_address)
+    for (QString house_estimate::*field : catalogue().project.clipboard_address())
         text += tabs(4) + user_text(e.*field) + crlf;
     text += crlf;
     text += QString(58, QLatin1Char(' ')) + QLatin1String("Labor") + QString(10, QLatin1Char(' ')) +
@@ -72,7 +72,7 @@ clipboard_copy clipboard_text(const Estimate& e, const house_unit_costs& c, cons
     text += group_lines(e, items.trade_group, {c.insulat_cost_custom_name.text()});
     text += group_lines(e, items.first_general_group);
     float cursor = 1;
-    for (const user_list_fields& list : items.user_lists)
+    for (const common::user_list_fields<house_estimate>& list : items.user_lists)
         text += user_list_lines(e.*list.rows, cursor);
     copy.list_stop_row = cursor;
     text += group_lines(e, items.general_group);

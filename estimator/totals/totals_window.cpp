@@ -4,6 +4,7 @@
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "estimator/model/estimate_module.h"
+#include "estimator/model/house_catalogue.h"
 #include "estimator/totals/clipboard_text.h"
 #include "estimator/totals/deletion.h"
 #include "estimator/totals/total_lines.h"
@@ -79,7 +80,7 @@ common::ui::totals_program house_totals() {
                    n::materials_total_box, n::labor_total_box,    n::grand_total_box, n::date_box,
                    n::project_name_box,    n::per_square_foot_box};
     p.recompute = estimate_module::recompute_estimate;
-    p.project_name = [] { return estimate_module::estimate().project_name_project_name; };
+    p.project_name = [] { return estimate_module::estimate().*catalogue().project.name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };
     p.reset_estimate = estimate_module::reset_estimate;
     // The totals stand at 0 until the listing prices the estimate again.

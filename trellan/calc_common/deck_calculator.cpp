@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/patterns.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/estimate_module.h"
 
 #include <QLineEdit>
@@ -21,9 +22,13 @@ QString shared_dimension_text(float feet) {
 }
 
 void offer_shared_dimensions(common::ui::CalculatorFrame& window) {
-    const deck_estimate& e = estimate_module::estimate();
-    window.box("text1")->setText(shared_dimension_text(e.shared_length_feet));
-    window.box("text2")->setText(shared_dimension_text(e.shared_width_feet));
+    const deck_dimensions<float> deck = shared_dimensions(estimate_module::estimate());
+    window.box("text1")->setText(shared_dimension_text(deck.length_feet));
+    window.box("text2")->setText(shared_dimension_text(deck.width_feet));
+}
+
+void offer_railing_length(common::ui::CalculatorFrame& window) {
+    window.box("Text1")->setText(shared_dimension_text(shared_dimensions(estimate_module::estimate()).railing_feet));
 }
 
 } // namespace trellan

@@ -51,6 +51,8 @@ QString size_price_text(double price);
 QString shared_dimension_text(float feet);
 // The deck's length and width offered in text1 and text2, as the windows that share them load.
 void offer_shared_dimensions(common::ui::CalculatorFrame& window);
+// The railing's length offered in Text1, as the railing windows load.
+void offer_railing_length(common::ui::CalculatorFrame& window);
 
 template <class Entry, class Display> using deck_calculator = common::ui::TableCalculator<Entry, Display>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trellan/model/deck_estimate.h"
+
 #include <QString>
 
 namespace trellan {
@@ -26,5 +28,11 @@ struct cover_slope {
 // dimensions held as the record would hold them, so each conversion to inches rounds to single precision;
 // a value that does not fit raises "Overflow".
 cover_slope cover_slope_step(const cover_roof& roof);
+
+// Where the record keeps the last slope's squares text: the scratch text the save commands also type their path
+// into.
+inline QString& kept_squares_text(deck_estimate& e) {
+    return e.shared_string_scratch;
+}
 
 } // namespace trellan

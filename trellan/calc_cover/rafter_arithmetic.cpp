@@ -4,6 +4,7 @@
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
 #include "trellan/calc_cover/cover_slope.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 
 #include <array>
@@ -65,7 +66,7 @@ struct rafters {
 rafters frame_roof(const rafter_choices& k, const cover_roof& roof, double spacing, Estimate& e) {
     if (k.hip) {
         const cover_slope s = cover_slope_step(roof);
-        e.shared_string_scratch = s.squares_text;
+        kept_squares_text(e) = s.squares_text;
         return {common::checked_divide(2 * s.span_inches, spacing) + 2, s.rafter_feet};
     }
     const float length = store_single(double(roof.length_feet) * 12);
@@ -80,10 +81,11 @@ rafter_display rafter_calculate(const rafter_choices& k, const rafter_entry& in,
     Estimate& e = r.estimate;
     e.rafter_included = 1;
     // The deck's dimensions are the typed feet; the roof is worked out on copies.
-    e.shared_length_feet = store_single(leading_number(in.length));
-    e.shared_width_feet = store_single(leading_number(in.width));
-    const cover_roof roof{e.shared_length_feet, e.shared_width_feet, leading_number(in.overhang),
-                          leading_number(in.pitch), k.parallel};
+    const deck_dimensions<float> deck = shared_dimensions(e);
+    deck.length_feet = store_single(leading_number(in.length));
+    deck.width_feet = store_single(leading_number(in.width));
+    const cover_roof roof{deck.length_feet, deck.width_feet, leading_number(in.overhang), leading_number(in.pitch),
+                          k.parallel};
     const double spacing = leading_number(in.spacing);
     if (k.section != 2 && !standard_spacing(spacing)) {
         rafter_display d;
@@ -93,7 +95,7 @@ rafter_display rafter_calculate(const rafter_choices& k, const rafter_entry& in,
 
     const rafter_section& f = section_of(k.section);
     common::undo_on_failure undo(e.*f.count, e.*f.length, e.*f.wood_feet, e.*f.wood_cost, e.*f.labor_cost,
-                                 e.shared_string_scratch);
+                                 kept_squares_text(e));
     for (float Estimate::*flag : f.size_flags)
         undo.keep(e.*flag);
     const rafters made = frame_roof(k, roof, spacing, e);

@@ -4,6 +4,7 @@
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
 #include "trellan/calc_cover/cover_slope.h"
+#include "trellan/model/deck_dimensions.h"
 
 namespace trellan {
 
@@ -48,10 +49,11 @@ roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofshee
                                       common::step_messages& user) {
     Estimate& e = r.estimate;
     // The deck's dimensions are the typed feet; the roof is worked out on copies.
-    e.shared_length_feet = store_single(leading_number(in.length));
-    e.shared_width_feet = store_single(leading_number(in.width));
-    const cover_roof roof{e.shared_length_feet, e.shared_width_feet, leading_number(in.overhang),
-                          leading_number(in.pitch), k.parallel};
+    const deck_dimensions<float> deck = shared_dimensions(e);
+    deck.length_feet = store_single(leading_number(in.length));
+    deck.width_feet = store_single(leading_number(in.width));
+    const cover_roof roof{deck.length_feet, deck.width_feet, leading_number(in.overhang), leading_number(in.pitch),
+                          k.parallel};
     e.roofsheet_wood_width = store_single(leading_number(in.wood_width));
     e.roofsheet_included = 1;
     roofsheet_display d;
@@ -68,9 +70,9 @@ roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofshee
     store_unit_cost(r.costs, labor_price, labor);
 
     const sheathing_fields f = fields_of(k.section, k.boards);
-    const common::undo_on_failure undo(e.*f.quantity, e.*f.material_cost, e.*f.labor_cost, e.shared_string_scratch);
+    const common::undo_on_failure undo(e.*f.quantity, e.*f.material_cost, e.*f.labor_cost, kept_squares_text(e));
     const cover_slope s = cover_slope_step(roof);
-    e.shared_string_scratch = s.squares_text;
+    kept_squares_text(e) = s.squares_text;
     // Both sides of the ridge, each a rafter long and the span wide.
     const double side_feet = s.rafter_feet * s.span_inches / 12;
     if (!k.boards) {

@@ -101,8 +101,7 @@ void roof_sheet_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    box("text1")->setText(shared_dimension_text(e.shared_length_feet));
-    box("text2")->setText(shared_dimension_text(e.shared_width_feet));
+    offer_shared_dimensions(*this);
 }
 
 void roof_sheet_calculator::calculate() {

@@ -5,6 +5,7 @@
 #include "common/platform/messages.h"
 #include "common/undo_on_failure.h"
 #include "trellan/calc_cover/cover_slope.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 #include "trellan/model/unit_cost.h"
 
@@ -22,9 +23,10 @@ constexpr float most_roofs = 2;
 // The deck's dimensions are the typed feet; the roof is worked out on copies.
 cover_roof read_roof(const roofing_entry& in, bool parallel, Estimate& e) {
     e.roofing_included = 1;
-    e.shared_length_feet = store_single(leading_number(in.length));
-    e.shared_width_feet = store_single(leading_number(in.width));
-    return {e.shared_length_feet, e.shared_width_feet, leading_number(in.overhang), leading_number(in.pitch), parallel};
+    const deck_dimensions<float> deck = shared_dimensions(e);
+    deck.length_feet = store_single(leading_number(in.length));
+    deck.width_feet = store_single(leading_number(in.width));
+    return {deck.length_feet, deck.width_feet, leading_number(in.overhang), leading_number(in.pitch), parallel};
 }
 
 // Both read before either is stored, so a price that does not fit stores neither.
@@ -38,7 +40,7 @@ void store_prices(const roofing_entry& in, Costs& c) {
 // Squares of 100 square feet over both sides of the ridge, each a rafter long and the span wide.
 float roof_squares(const cover_roof& roof, Estimate& e) {
     const cover_slope s = cover_slope_step(roof);
-    e.shared_string_scratch = s.squares_text;
+    kept_squares_text(e) = s.squares_text;
     return store_single(((s.rafter_feet * s.span_inches) / 12 * 2) / 100);
 }
 
@@ -56,7 +58,7 @@ roofing_display roofing_calculate(const roofing_entry& in, bool parallel, roofin
     const cover_roof roof = read_roof(in, parallel, e);
     store_prices(in, r.costs);
     const common::undo_on_failure undo(r.sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
-                                       e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost, e.shared_string_scratch);
+                                       e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost, kept_squares_text(e));
     e.roofing_squares = roof_squares(roof, e);
     r.sums.squares = e.roofing_squares;
     price_roofing(e, r.costs);
@@ -70,7 +72,7 @@ roofing_display roofing_add_to(const roofing_entry& in, bool parallel, roofing_r
     const cover_roof roof = read_roof(in, parallel, e);
     // A failure below takes the roof back out of the count; a refusal leaves it counted.
     const common::undo_on_failure undo(sums, e.roofing_squares, e.roofing_roofing_cost, e.roofing_labor_cost,
-                                       e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost, e.shared_string_scratch);
+                                       e.roofing_tar_paper_sqft, e.roofing_tar_paper_cost, kept_squares_text(e));
     sums.roof_count = store_single(double(sums.roof_count) + 1);
     if (sums.roof_count > most_roofs)
         return {.refused = common::refusal{QStringLiteral("No more than two roofs."), nullptr,

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 
 namespace trellan {
@@ -29,7 +30,7 @@ std::optional<QString> shown_above_zero(double value, const char* pattern) {
 double top_railing_read(const top_railing_entry& in, top_railing_records r) {
     deck_estimate& e = r.estimate;
     e.railing_form_included = 1;
-    e.shared_slab_railing_length_feet = store_single(leading_number(in.length));
+    shared_dimensions(e).railing_feet = store_single(leading_number(in.length));
     r.costs.costform_railing_labor_per_foot = store_single(leading_number(in.labor_price));
     return leading_number(in.middle_rails);
 }
@@ -40,7 +41,7 @@ top_railing_display top_railing_calculate(const top_railing_choices& k, double m
                                  e.railing_form_cost_2x4, e.railing_form_cost_2x6, e.railing_form_cost_2x8,
                                  e.railing_form_labor_2x4, e.railing_form_labor_2x6, e.railing_form_labor_2x8);
     zero_sizes(e);
-    const double length = e.shared_slab_railing_length_feet;
+    const double length = shared_dimensions(e).railing_feet;
     const auto add_length = [length](float& feet) { feet = store_single(feet + length); };
     switch (k.top) {
     case rail_size::size_2x4:

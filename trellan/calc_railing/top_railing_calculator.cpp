@@ -156,7 +156,7 @@ top_railing_calculator::top_railing_calculator() {
 
 void top_railing_calculator::form_load() {
     CalculatorFrame::form_load();
-    box("Text1")->setText(shared_dimension_text(estimate_module::estimate().shared_slab_railing_length_feet));
+    offer_railing_length(*this);
 }
 
 void top_railing_calculator::calculate() {

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 
 #include <array>
@@ -128,7 +129,7 @@ ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ve
                                           ver_railing_records r, common::step_messages& user) {
     Estimate& e = r.estimate;
     const double railing_feet = leading_number(in.length);
-    e.shared_slab_railing_length_feet = store_single(railing_feet);
+    shared_dimensions(e).railing_feet = store_single(railing_feet);
     const double post_spacing = leading_number(in.post_spacing);
     const double post_length = leading_number(in.post_length);
     const double piece_spacing = leading_number(in.piece_spacing);

@@ -148,7 +148,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
 
 void vertical_railing_calculator::form_load() {
     CalculatorFrame::form_load();
-    box("Text1")->setText(shared_dimension_text(estimate_module::estimate().shared_slab_railing_length_feet));
+    offer_railing_length(*this);
     box("Text5")->setText(QStringLiteral(" "));
 }
 

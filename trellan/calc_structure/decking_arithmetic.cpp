@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 #include "trellan/model/unit_cost.h"
 
@@ -21,8 +22,9 @@ std::optional<common::refusal> store_entry(const decking_entry& in, deck_estimat
     const float board = store_single(leading_number(in.board_width));
     const double wood = leading_number(in.wood_price);
     const double labor = leading_number(in.labor_price);
-    e.shared_length_feet = length;
-    e.shared_width_feet = width;
+    const deck_dimensions<float> deck = shared_dimensions(e);
+    deck.length_feet = length;
+    deck.width_feet = width;
     e.form_decking_board_width_inches = board;
     store_unit_cost(c, &Costs::cost2_decking_wood_per_foot, wood);
     store_unit_cost(c, &Costs::cost2_decking_labor_per_foot, labor);
@@ -34,7 +36,8 @@ std::optional<common::refusal> store_entry(const decking_entry& in, deck_estimat
 
 // The boards laid side by side across the width, each running the length.
 double area_feet(const deck_estimate& e) {
-    return double(e.shared_width_feet) * e.shared_length_feet * 12 / e.form_decking_board_width_inches;
+    const deck_dimensions<const float> deck = shared_dimensions(e);
+    return double(deck.width_feet) * deck.length_feet * 12 / e.form_decking_board_width_inches;
 }
 
 decking_display shown(const deck_estimate& e) {

@@ -4,6 +4,7 @@
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
 #include "trellan/calc_common/deck_calculator.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 
 #include <array>
@@ -65,8 +66,9 @@ flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_en
     e.flojoist_included = 1;
     const double length = leading_number(in.length);
     const double width = leading_number(in.width);
-    e.shared_length_feet = store_single(length);
-    e.shared_width_feet = store_single(width);
+    const deck_dimensions<float> deck = shared_dimensions(e);
+    deck.length_feet = store_single(length);
+    deck.width_feet = store_single(width);
     const double spacing = leading_number(in.spacing);
     const double midspan = k.set == 0 ? leading_number(in.midspan) : 0.0;
     if (k.set == 1) r.costs.flojoist_wood_per_foot = common::check_double(leading_number(in.wood_price));

@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/patterns.h"
 #include "common/undo_on_failure.h"
+#include "trellan/model/deck_dimensions.h"
 #include "trellan/model/pricing.h"
 #include "trellan/model/unit_cost.h"
 
@@ -22,7 +23,7 @@ double cubic_yards(double length, double width, double depth) {
 // This rectangle's yards; its length is the one the railing windows offer next.
 double read_rectangle(const slab_entry& in, Estimate& e) {
     const double length = leading_number(in.length);
-    e.shared_slab_railing_length_feet = store_single(length);
+    shared_dimensions(e).railing_feet = store_single(length);
     return cubic_yards(length, leading_number(in.width), leading_number(in.depth));
 }
 

@@ -1,5 +1,6 @@
 #include "trellan/lists/user_lists.h"
 
+#include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
 #include "trellan/model/window_keys.h"
 
@@ -54,7 +55,8 @@ const user_list_design& materials_deck_design() {
                        names::button_exit,     grid_name};
         d.record = [] {
             deck_estimate& e = estimate_module::estimate();
-            return user_list_record{e.materials_items, e.materials_scratch, e.materials_total, e.shared_grid_row};
+            const common::user_list_fields<deck_estimate>& list = catalogue().user_lists[0];
+            return user_list_record{e.*list.rows, e.*list.scratch, e.*list.total, e.shared_grid_row};
         };
         return d;
     }();
@@ -78,7 +80,8 @@ const user_list_design& labor_mat_design() {
                        names::button_exit};
         d.record = [] {
             deck_estimate& e = estimate_module::estimate();
-            return user_list_record{e.labor_mat_items, e.labor_mat_scratch, e.labor_mat_total, e.shared_grid_row};
+            const common::user_list_fields<deck_estimate>& list = catalogue().user_lists[1];
+            return user_list_record{e.*list.rows, e.*list.scratch, e.*list.total, e.shared_grid_row};
         };
         return d;
     }();

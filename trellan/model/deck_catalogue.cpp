@@ -662,11 +662,22 @@ cat::sum_groups<E> labour_sums() {
     };
 }
 
+common::project_text_fields<E> project() {
+    return {&E::project_name_project_name, &E::project_name_square_feet, &E::project_name_customer_name,
+            &E::project_name_address,      &E::project_name_city,        &E::project_name_state,
+            &E::project_name_zip_code,     &E::project_name_phone,       &E::project_name_fax};
+}
+
+std::array<common::user_list_fields<E>, 2> user_lists() {
+    return {{{&E::materials_items, &E::materials_scratch, &E::materials_total},
+             {&E::labor_mat_items, &E::labor_mat_scratch, &E::labor_mat_total}}};
+}
+
 } // namespace
 
 const deck_catalogue& catalogue() {
-    static const deck_catalogue items{first_group(),   second_group(),  general_group(),
-                                      closing_group(), material_sums(), labour_sums()};
+    static const deck_catalogue items{first_group(),   second_group(), general_group(), closing_group(),
+                                      material_sums(), labour_sums(),  project(),       user_lists()};
     return items;
 }
 

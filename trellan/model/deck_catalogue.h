@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/item_catalogue.h"
+#include "common/project_text_fields.h"
 #include "trellan/model/deck_estimate.h"
 
 #include <array>
@@ -27,6 +28,11 @@ struct deck_catalogue {
     // The trade totals of the recomputation, in the groups it adds them up by.
     common::catalogue::sum_groups<deck_estimate> material_sums;
     common::catalogue::sum_groups<deck_estimate> labour_sums;
+
+    common::project_text_fields<deck_estimate> project;
+
+    // The materials list, then the labour list, as the recomputation, the reports and the reset walk them.
+    std::array<common::user_list_fields<deck_estimate>, 2> user_lists;
 
     std::array<const deck_item_group*, 4> groups() const {
         return {&first_group, &second_group, &general_group, &closing_group};

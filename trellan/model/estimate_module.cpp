@@ -22,7 +22,7 @@ void reset_estimate() {
     deck_estimate& e = estimate();
     // Every item's figures, its include flag and the totals; then the project's texts and the user lists.
     common::catalogue::reset_items(e, catalogue().groups());
-    common::reset_project_and_lists(e);
+    common::reset_project_and_lists(e, catalogue().project, catalogue().user_lists);
     fill_materials_list();
     if (hooks().estimate_replaced) hooks().estimate_replaced();
 }

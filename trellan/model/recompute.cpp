@@ -37,11 +37,11 @@ void recompute(deck_estimate& e, const deck_unit_costs& c) {
     price_stairs(e, c);
     price_columns(e, c);
 
-    e.materials_total = common::user_list_total(e.materials_items, e.shared_grid_row);
-    e.labor_mat_total = common::user_list_total(e.labor_mat_items, e.shared_grid_row);
+    const deck_catalogue& items = catalogue();
+    for (const common::user_list_fields<deck_estimate>& list : items.user_lists)
+        e.*list.total = common::user_list_total(e.*list.rows, e.shared_grid_row);
 
     // The ten user rows belong to no total.
-    const deck_catalogue& items = catalogue();
     e.estimate1_materials_total = common::catalogue::add_up(e, items.material_sums);
 
     double general_materials = 0;

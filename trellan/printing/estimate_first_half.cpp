@@ -15,18 +15,17 @@ void heading_block(printed_lines& out, const deck_estimate& e, const QString& pr
                    const heading_choice& choice) {
     if (choice.project_name) {
         out.push_back(blank(true));
-        out.push_back(at_heading(e.project_name_project_name));
+        out.push_back(at_heading(e.*catalogue().project.name));
     }
     if (choice.date) out.push_back(at_heading(print_date));
     if (choice.address) {
-        out.push_back(at_heading(e.project_name_customer_name));
-        out.push_back(at_heading(e.project_name_address));
-        out.push_back(at_heading(e.project_name_city));
-        // The state's line moves on to the labour column and prints nothing there.
-        out.push_back({{{heading_column, e.project_name_state}, {labour_column, QString()}}});
-        out.push_back(at_heading(e.project_name_zip_code));
-        out.push_back(at_heading(e.project_name_phone));
-        out.push_back(at_heading(e.project_name_fax));
+        const common::project_text_fields<deck_estimate>& project = catalogue().project;
+        for (QString deck_estimate::*text : project.printed_address())
+            if (text == project.state)
+                // The state's line moves on to the labour column and prints nothing there.
+                out.push_back({{{heading_column, e.*text}, {labour_column, QString()}}});
+            else
+                out.push_back(at_heading(e.*text));
     }
     out.push_back(blank(true));
     out.push_back(blank(true));

@@ -52,19 +52,20 @@ printed_lines second_half_lines(deck_estimate& e) {
     }
     add_printed_group(out, e, items.general_group);
 
-    if (list_has_rows(e.materials_items)) {
+    const auto& [materials, labour] = items.user_lists;
+    if (list_has_rows(e.*materials.rows)) {
         // The rows go on under the general items' heading where there is one; their own heading has no rule.
         if (!supplies_heading_printed) {
             out.push_back(blank(false));
             out.push_back(list_heading("Supplies/Materials", "Quantity"));
         }
-        list_rows(out, e.materials_items, 1, cost_column, e.materials_total, e.shared_grid_row);
+        list_rows(out, e.*materials.rows, 1, cost_column, e.*materials.total, e.shared_grid_row);
     }
-    if (list_has_rows(e.labor_mat_items)) {
+    if (list_has_rows(e.*labour.rows)) {
         out.push_back(blank(false));
         out.push_back(list_heading("Labor", "Hours"));
         out.push_back(blank(false));
-        list_rows(out, e.labor_mat_items, 2, labour_column, e.labor_mat_total, e.shared_grid_row);
+        list_rows(out, e.*labour.rows, 2, labour_column, e.*labour.total, e.shared_grid_row);
     }
 
     add_printed_group(out, e, items.closing_group);

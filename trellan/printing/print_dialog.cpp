@@ -2,6 +2,7 @@
 
 #include "common/platform/file_commands.h"
 #include "common/platform/printer.h"
+#include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
 
 namespace trellan {
@@ -40,9 +41,9 @@ common::ui::print_dialog_program deck_print_dialog() {
     };
     p.project = [] {
         const deck_estimate& e = estimate_module::estimate();
-        return common::ui::project_texts{
-            e.project_name_project_name, e.project_name_customer_name, e.project_name_address, e.project_name_city,
-            e.project_name_state,        e.project_name_zip_code,      e.project_name_phone,   e.project_name_fax};
+        const common::project_text_fields<deck_estimate>& t = catalogue().project;
+        return common::ui::project_texts{e.*t.name,  e.*t.customer_name, e.*t.address, e.*t.city,
+                                         e.*t.state, e.*t.zip_code,      e.*t.phone,   e.*t.fax};
     };
     p.store_print_date = [](const QString& today) { estimate_module::estimate().printbox_print_date = today; };
     p.line_count = []() -> int16_t& { return estimate_module::estimate().printbox_line_count; };

@@ -1,5 +1,7 @@
 #include "trellan/printing/printed_estimate.h"
 
+#include "trellan/model/deck_catalogue.h"
+
 namespace trellan {
 
 int line_feed_count(const QString& typed) {
@@ -22,7 +24,7 @@ common::platform::DocumentRequest estimate_document(const deck_estimate& e, cons
                                                     const printed_lines& document) {
     common::print::page_format page = estimate_page;
     page.most_lines = most_lines_on_a_page(document);
-    return common::print::counted_document(e.project_name_project_name, folder, page);
+    return common::print::counted_document(e.*catalogue().project.name, folder, page);
 }
 
 } // namespace trellan

@@ -46,18 +46,17 @@ clipboard_copy clipboard_text(const deck_estimate& e, const QString& name_box, c
     QString& text = copy.text;
     text += tabs(4) + user_text(name_box) + crlf;
     text += tabs(4) + user_text(date_box) + crlf;
-    for (const QString* field : {&e.project_name_address, &e.project_name_city, &e.project_name_state,
-                                 &e.project_name_phone, &e.project_name_fax})
-        text += tabs(4) + user_text(*field) + crlf;
+    const deck_catalogue& items = catalogue();
+    for (QString deck_estimate::*field : items.project.clipboard_address())
+        text += tabs(4) + user_text(e.*field) + crlf;
     text += crlf;
     text += heading_lines();
-    const deck_catalogue& items = catalogue();
     text += group_lines(e, items.first_group);
     text += group_lines(e, items.second_group);
     text += group_lines(e, items.general_group);
     float cursor = 1;
-    text += user_list_lines(e.materials_items, cursor);
-    text += user_list_lines(e.labor_mat_items, cursor);
+    for (const common::user_list_fields<deck_estimate>& list : items.user_lists)
+        text += user_list_lines(e.*list.rows, cursor);
     copy.list_stop_row = cursor;
     text += group_lines(e, items.closing_group);
     text.chop(crlf.size()); // the grand total has no line end

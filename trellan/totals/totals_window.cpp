@@ -2,6 +2,7 @@
 
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
+#include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
 #include "trellan/totals/clipboard_text.h"
 #include "trellan/totals/deletion.h"
@@ -72,7 +73,7 @@ common::ui::totals_program deck_totals() {
                    n::exit_button,      n::materials_total_box, n::labor_total_box, n::grand_total_box,
                    n::date_box,         n::per_square_foot_box};
     p.recompute = estimate_module::recompute_estimate;
-    p.project_name = [] { return estimate_module::estimate().project_name_project_name; };
+    p.project_name = [] { return estimate_module::estimate().*catalogue().project.name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };
     p.reset_estimate = estimate_module::reset_estimate;
     p.clipboard_copy = deck_clipboard_copy;
