@@ -3,6 +3,7 @@
 #include "common/trade_info.h"
 #include "common/ui/item_list.h"
 
+#include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QMenuBar;
 
 // What the main windows of both programs are made of besides their own controls: the "Materials" list, the menus
 // with their names and window-wide shortcuts, the Functions menu of the trades, the busy opener and the exit
@@ -73,6 +75,64 @@ void show_check_marks(const std::map<QString, QAction*>& items, const Trades& tr
 
 // Places a window in the middle of the screen it will show on.
 void centre_on_screen(QWidget* window);
+
+// Title, frame, bold form font and background grey of a main window.
+void dress_main_window(QWidget* window, const QString& title, const QColor& background);
+
+// The area under the menu bar, `width` x `height` twips; the window is fixed to it and first shown in the middle
+// of the screen.
+QWidget* add_client_area(QWidget* window, const QMenuBar* bar, int width, int height);
+
+// One menu item as the user and the widget tree see it: objectName, caption and window-wide shortcut.
+struct menu_item_text {
+    const char* name;
+    const char* caption;
+    const char* keys = "";
+};
+
+// What the two main windows' File, View and Tools menus differ in: their names, captions and the order of the
+// Open and Save submenus.
+struct main_menu_texts {
+    const char* file_menu;
+    const char* view_menu;
+    menu_item_text new_project, open, open_costs, open_estimate, print, save, save_costs, save_estimate, quit;
+    bool estimate_files_first; // in the Open and Save submenus
+    menu_item_text unit_costs, project, totals, calculator, calendar, about;
+};
+
+// What the menu items run: the program's file commands and the keys of the windows they show.
+struct main_menu_commands {
+    std::function<void()> new_project, open_cost_file, open_estimate_file, save_cost_file, save_estimate_file, quit;
+    const char* print_dialog;
+    const char* unit_costs;
+    const char* totals;
+    const char* about;
+    // Puts the trades' items into the Functions menu, which stands between View and Tools.
+    std::function<void(QMenu* functions)> fill_functions;
+};
+
+// A main window's menu bar and its items, named by what they do.
+struct main_menu {
+    QMenuBar* bar = nullptr;
+    QMenu* functions = nullptr;
+    QAction* new_project = nullptr;
+    QAction* open_cost_file = nullptr;
+    QAction* open_estimate_file = nullptr;
+    QAction* print = nullptr;
+    QAction* save_cost_file = nullptr;
+    QAction* save_estimate_file = nullptr;
+    QAction* quit = nullptr;
+    QAction* unit_costs = nullptr;
+    QAction* project = nullptr;
+    QAction* totals = nullptr;
+    QAction* calculator = nullptr;
+    QAction* calendar = nullptr;
+    QAction* about = nullptr;
+};
+
+// File, View, Functions and Tools of a main window. The cost and totals windows open with the hourglass; one
+// already open runs no load handler, so the pointer is restored here as well.
+main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands);
 
 // The two questions of an exit path.
 struct exit_question_texts {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/form.h"
+#include "common/ui/main_window_frame.h"
 
 #include <QStringList>
 #include <map>
@@ -30,7 +31,7 @@ public:
 
     void set_materials_list(const QStringList& lines);
 
-    QMenuBar* menu_bar = nullptr;
+    common::ui::main_menu menu;
     QListWidget* materials_box = nullptr;
     QLabel* materials_heading = nullptr;
     QWidget* house_picture = nullptr;
@@ -38,20 +39,6 @@ public:
     QWidget* logo = nullptr;
     std::map<QString, QPushButton*> trade_buttons; // by control name
     std::map<QString, QAction*> trade_items;       // by menu item name
-    QMenu* functions = nullptr;
-    QAction* new_project = nullptr;
-    QAction* opencosts = nullptr;
-    QAction* openestimate = nullptr;
-    QAction* printme = nullptr;
-    QAction* savecost = nullptr;
-    QAction* savestimate = nullptr;
-    QAction* quit_exit = nullptr;
-    QAction* cost_view = nullptr;
-    QAction* project1 = nullptr;
-    QAction* view_totals = nullptr;
-    QAction* calculator = nullptr;
-    QAction* calendar_item = nullptr;
-    QAction* About1 = nullptr;
 
     // File > New Project; File > Quit.
     void new_project_click();
@@ -66,8 +53,7 @@ protected:
 private:
     // The two exit questions; true when the program is to end now.
     bool exit_questions(const QString& first, const QString& first_title, const QString& save_title);
-    void build_menus();
-    void show_busy(const QString& window);
+    common::ui::main_menu_commands menu_commands();
 };
 
 } // namespace estimator

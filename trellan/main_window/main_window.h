@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/form.h"
+#include "common/ui/main_window_frame.h"
 
 #include <QStringList>
 #include <map>
@@ -29,27 +30,13 @@ public:
 
     void set_materials_list(const QStringList& lines);
 
-    QMenuBar* menu_bar = nullptr;
-    QLabel* Materials = nullptr;
+    common::ui::main_menu menu;
+    QLabel* materials_heading = nullptr;
     QListWidget* materials_box = nullptr;
     QWidget* deck_picture = nullptr;
     QWidget* slab_picture = nullptr;
     std::map<QString, QPushButton*> trade_buttons; // by control name
     std::map<QString, QAction*> trade_items;       // by menu item name
-    QMenu* functions = nullptr;
-    QAction* new_project = nullptr;
-    QAction* load_estimate_file = nullptr;
-    QAction* load_costs = nullptr;
-    QAction* printout = nullptr;
-    QAction* save_estimate = nullptr;
-    QAction* save_costs = nullptr;
-    QAction* quit = nullptr;
-    QAction* cost = nullptr;
-    QAction* project = nullptr;
-    QAction* totals = nullptr;
-    QAction* calculator = nullptr;
-    QAction* calendar = nullptr;
-    QAction* about = nullptr;
 
     // File > New project; File > Quit.
     void new_project_click();
@@ -62,7 +49,7 @@ protected:
     bool query_unload(common::ui::CloseReason reason) override;
 
 private:
-    void build_menus();
+    common::ui::main_menu_commands menu_commands();
 };
 
 } // namespace trellan
