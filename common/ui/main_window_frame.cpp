@@ -111,7 +111,8 @@ QWidget* add_client_area(QWidget* window, const QMenuBar* bar, int width, int he
     return client;
 }
 
-main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands) {
+main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands,
+                          const std::function<void(QMenu* functions)>& fill_functions) {
     main_menu m;
     m.bar = new QMenuBar(window);
     m.bar->setObjectName(QStringLiteral("menu_bar"));
@@ -149,14 +150,14 @@ main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const m
     m.totals = item(view, texts.totals);
 
     m.functions = top_menu("functions", QStringLiteral("F&unctions"));
-    commands.fill_functions(m.functions);
+    fill_functions(m.functions);
 
     QMenu* tools = top_menu("tools", QStringLiteral("Tools"));
     m.calculator = item(tools, texts.calculator);
     m.calendar = item(tools, texts.calendar);
     m.about = item(tools, texts.about);
 
-    auto run = [window](QAction* a, const std::function<void()>& command) {
+    auto run = [window](QAction* a, auto command) {
         QObject::connect(a, &QAction::triggered, window, [command] { command(); });
     };
     auto open = [window](QAction* a, const char* key) {
@@ -168,13 +169,11 @@ main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const m
             common::platform::default_pointer();
         });
     };
-    run(m.new_project, commands.new_project);
     run(m.open_cost_file, commands.open_cost_file);
     run(m.open_estimate_file, commands.open_estimate_file);
     run(m.save_cost_file, commands.save_cost_file);
     run(m.save_estimate_file, commands.save_estimate_file);
     open(m.print, commands.print_dialog);
-    run(m.quit, commands.quit);
     open_busy(m.unit_costs, commands.unit_costs);
     open_busy(m.totals, commands.totals);
     open(m.project, common::window_keys::project_dialog);
@@ -182,6 +181,22 @@ main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const m
     open(m.calendar, common::window_keys::calendar);
     open(m.about, commands.about);
     return m;
+}
+
+void main_window_frame::set_materials_list(const QStringList& lines) {
+    materials_box->clear();
+    materials_box->addItems(lines);
+}
+
+void main_window_frame::build_menus(
+    const main_menu_texts& texts, const main_menu_commands& commands,
+    const std::function<std::map<QString, QAction*>(QMenu* functions)>& add_trade_items) {
+    menu = build_main_menu(this, texts, commands, [&](QMenu* functions) {
+        trade_items = add_trade_items(functions);
+        connect(functions, &QMenu::aboutToShow, this, [this] { check_check(); });
+    });
+    connect(menu.new_project, &QAction::triggered, this, [this] { new_project_click(); });
+    connect(menu.quit, &QAction::triggered, this, [this] { quit_click(); });
 }
 
 bool ask_exit_questions(const exit_question_texts& texts, std::int16_t& exit_after_save,

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "common/trade_info.h"
+#include "common/ui/form.h"
 #include "common/ui/item_list.h"
 
 #include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMenuBar;
+class QPushButton;
 
 // What the main windows of both programs are made of besides their own controls: the "Materials" list, the menus
 // with their names and window-wide shortcuts, the Functions menu of the trades, the busy opener and the exit
@@ -100,15 +104,16 @@ struct main_menu_texts {
     menu_item_text unit_costs, project, totals, calculator, calendar, about;
 };
 
-// What the menu items run: the program's file commands and the keys of the windows they show.
+// What the File and View items run: the program's file commands and the keys of the windows they show.
 struct main_menu_commands {
-    std::function<void()> new_project, open_cost_file, open_estimate_file, save_cost_file, save_estimate_file, quit;
+    void (*open_cost_file)();
+    void (*open_estimate_file)();
+    void (*save_cost_file)();
+    bool (*save_estimate_file)();
     const char* print_dialog;
     const char* unit_costs;
     const char* totals;
     const char* about;
-    // Puts the trades' items into the Functions menu, which stands between View and Tools.
-    std::function<void(QMenu* functions)> fill_functions;
 };
 
 // A main window's menu bar and its items, named by what they do.
@@ -132,7 +137,35 @@ struct main_menu {
 
 // File, View, Functions and Tools of a main window. The cost and totals windows open with the hourglass; one
 // already open runs no load handler, so the pointer is restored here as well.
-main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands);
+// `fill_functions` puts the trades' items into the Functions menu, which stands between View and Tools.
+main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands,
+                          const std::function<void(QMenu* functions)>& fill_functions);
+
+// What both main windows hold besides their pictures: the menus, the "Materials" list and its heading, the trade
+// buttons and Functions items, and the exit switch.
+class main_window_frame : public FormBase {
+public:
+    // Read by the exit paths; nothing in the program sets it false.
+    bool confirm_exit = false;
+    // Sets each Functions item's check mark from its trade's include flag (0 clears, 1 sets, others leave it).
+    virtual void check_check() = 0;
+    // File > New project; File > Quit.
+    virtual void new_project_click() = 0;
+    virtual void quit_click() = 0;
+
+    void set_materials_list(const QStringList& lines);
+
+    main_menu menu;
+    QLabel* materials_heading = nullptr;
+    QListWidget* materials_box = nullptr;
+    std::map<QString, QPushButton*> trade_buttons; // by control name
+    std::map<QString, QAction*> trade_items;       // by menu item name
+
+protected:
+    // The menus, with the trades' items in Functions; their check marks are set each time Functions opens.
+    void build_menus(const main_menu_texts& texts, const main_menu_commands& commands,
+                     const std::function<std::map<QString, QAction*>(QMenu* functions)>& add_trade_items);
+};
 
 // The two questions of an exit path.
 struct exit_question_texts {

@@ -13,11 +13,9 @@
 #include "estimator/model/trades.h"
 #include "estimator/model/window_keys.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace estimator {
@@ -39,24 +37,35 @@ constexpr char materials_heading[] = "Label2";
 } // namespace names
 
 const main_menu_texts menu_texts = {
-    "file",
-    "print_out",
-    {"new_project", "&New Project", "Ctrl+Y"},
-    {"open_estimate", "&Open"},
-    {"opencosts", "Cost files"},
-    {"openestimate", "Estimate files"},
-    {"printme", "&Print", "Ctrl+P"},
-    {"save_totals", "&Save File "},
-    {"savecost", "Cost files"},
-    {"savestimate", "Estimate files"},
-    {"quit_exit", "&Quit", "Ctrl+Q"},
-    false,
-    {"cost_view", "&Cost", "Ctrl+C"},
-    {"project1", "&Project", "Ctrl+N"},
-    {"view_totals", "&Totals", "Ctrl+T"},
-    {"caculator", "Calculator"},
-    {"Calendar", "Calendar"},
-    {"About1", "&About"},
+    .file_menu = "file",
+    .view_menu = "print_out",
+    .new_project = {"new_project", "&New Project", "Ctrl+Y"},
+    .open = {"open_estimate", "&Open"},
+    .open_costs = {"opencosts", "Cost files"},
+    .open_estimate = {"openestimate", "Estimate files"},
+    .print = {"printme", "&Print", "Ctrl+P"},
+    .save = {"save_totals", "&Save File "},
+    .save_costs = {"savecost", "Cost files"},
+    .save_estimate = {"savestimate", "Estimate files"},
+    .quit = {"quit_exit", "&Quit", "Ctrl+Q"},
+    .estimate_files_first = false,
+    .unit_costs = {"cost_view", "&Cost", "Ctrl+C"},
+    .project = {"project1", "&Project", "Ctrl+N"},
+    .totals = {"view_totals", "&Totals", "Ctrl+T"},
+    .calculator = {"caculator", "Calculator"},
+    .calendar = {"Calendar", "Calendar"},
+    .about = {"About1", "&About"},
+};
+
+const main_menu_commands menu_commands = {
+    .open_cost_file = open_cost_file,
+    .open_estimate_file = open_estimate_file,
+    .save_cost_file = save_cost_file,
+    .save_estimate_file = save_estimate_file,
+    .print_dialog = window_keys::print_dialog,
+    .unit_costs = window_keys::unit_costs,
+    .totals = window_keys::totals,
+    .about = window_keys::about,
 };
 
 // Where each trade button stands, in twips; the six on the house picture are placed inside it.
@@ -93,7 +102,8 @@ main_window::main_window() {
     hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
     hooks().include_flags_changed = [this] { check_check(); };
     dress_main_window(this, QStringLiteral("Quarrant "), QColor(0xE0, 0xE0, 0xE0));
-    menu = build_main_menu(this, menu_texts, menu_commands());
+    build_menus(menu_texts, menu_commands,
+                [this](QMenu* functions) { return add_trade_items<house_estimate>(this, functions, trades()); });
     QWidget* client = add_client_area(this, menu.bar, 9555, 6525);
 
     auto* line = new QFrame(client);
@@ -137,25 +147,6 @@ main_window::main_window() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-main_menu_commands main_window::menu_commands() {
-    main_menu_commands c;
-    c.new_project = [this] { new_project_click(); };
-    c.open_cost_file = [] { open_cost_file(); };
-    c.open_estimate_file = [] { open_estimate_file(); };
-    c.save_cost_file = [] { save_cost_file(); };
-    c.save_estimate_file = [] { save_estimate_file(); };
-    c.quit = [this] { quit_click(); };
-    c.print_dialog = window_keys::print_dialog;
-    c.unit_costs = window_keys::unit_costs;
-    c.totals = window_keys::totals;
-    c.about = window_keys::about;
-    c.fill_functions = [this](QMenu* functions) {
-        trade_items = add_trade_items<house_estimate>(this, functions, trades());
-        connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
-    };
-    return c;
-}
-
 main_window::~main_window() {
     hooks().show_materials_list = nullptr;
     hooks().include_flags_changed = nullptr;
@@ -171,11 +162,6 @@ void main_window::form_load() {
 
 void main_window::check_check() {
     show_check_marks(trade_items, trades(), estimate_module::estimate());
-}
-
-void main_window::set_materials_list(const QStringList& lines) {
-    materials_box->clear();
-    materials_box->addItems(lines);
 }
 
 void main_window::new_project_click() {

@@ -14,7 +14,6 @@
 #include "trellan/model/trades.h"
 #include "trellan/model/window_keys.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -41,24 +40,35 @@ constexpr char materials_heading[] = "Materails";
 } // namespace names
 
 const main_menu_texts menu_texts = {
-    "file_part",
-    "view_part",
-    {"new_project", "&New project", "Ctrl+Y"},
-    {"openestimate", "&Open"},
-    {"load_costs", "Cost files"},
-    {"load_estimate_file", "Estimate files"},
-    {"printout", "&Print", "Ctrl+P"},
-    {"save_est", "&Save"},
-    {"save_costs", "Costs save"},
-    {"save_estimate", "Estimate Save"},
-    {"quit", "&Quit", "Ctrl+Q"},
-    true,
-    {"cost", "&Cost", "Ctrl+C"},
-    {"project", "&Project", "Ctrl+N"},
-    {"totals", "&Totals", "Ctrl+T"},
-    {"calculator", "Calculator"},
-    {"calendar", "Calendar"},
-    {"about", "&About"},
+    .file_menu = "file_part",
+    .view_menu = "view_part",
+    .new_project = {"new_project", "&New project", "Ctrl+Y"},
+    .open = {"openestimate", "&Open"},
+    .open_costs = {"load_costs", "Cost files"},
+    .open_estimate = {"load_estimate_file", "Estimate files"},
+    .print = {"printout", "&Print", "Ctrl+P"},
+    .save = {"save_est", "&Save"},
+    .save_costs = {"save_costs", "Costs save"},
+    .save_estimate = {"save_estimate", "Estimate Save"},
+    .quit = {"quit", "&Quit", "Ctrl+Q"},
+    .estimate_files_first = true,
+    .unit_costs = {"cost", "&Cost", "Ctrl+C"},
+    .project = {"project", "&Project", "Ctrl+N"},
+    .totals = {"totals", "&Totals", "Ctrl+T"},
+    .calculator = {"calculator", "Calculator"},
+    .calendar = {"calendar", "Calendar"},
+    .about = {"about", "&About"},
+};
+
+const main_menu_commands menu_commands = {
+    .open_cost_file = open_cost_file,
+    .open_estimate_file = open_estimate_file,
+    .save_cost_file = save_cost_file,
+    .save_estimate_file = save_estimate_file,
+    .print_dialog = window_keys::print_dialog,
+    .unit_costs = window_keys::unit_costs,
+    .totals = window_keys::totals,
+    .about = window_keys::about,
 };
 
 // Where each trade button stands, in twips; those on the deck picture are placed inside it.
@@ -93,7 +103,8 @@ main_window::main_window() {
     hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
     hooks().include_flags_changed = [this] { check_check(); };
     dress_main_window(this, QStringLiteral(" Trellan    "), QColor(0xC0, 0xC0, 0xC0));
-    menu = build_main_menu(this, menu_texts, menu_commands());
+    build_menus(menu_texts, menu_commands,
+                [this](QMenu* functions) { return add_trade_items<deck_estimate>(this, functions, trades()); });
     menu.bar->setGeometry(0, 0, twips(client_width), menu.bar->sizeHint().height());
     QWidget* client = add_client_area(this, menu.bar, client_width, client_height);
 
@@ -132,25 +143,6 @@ main_window::main_window() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-main_menu_commands main_window::menu_commands() {
-    main_menu_commands c;
-    c.new_project = [this] { new_project_click(); };
-    c.open_cost_file = [] { open_cost_file(); };
-    c.open_estimate_file = [] { open_estimate_file(); };
-    c.save_cost_file = [] { save_cost_file(); };
-    c.save_estimate_file = [] { save_estimate_file(); };
-    c.quit = [this] { quit_click(); };
-    c.print_dialog = window_keys::print_dialog;
-    c.unit_costs = window_keys::unit_costs;
-    c.totals = window_keys::totals;
-    c.about = window_keys::about;
-    c.fill_functions = [this](QMenu* functions) {
-        trade_items = add_trade_items<deck_estimate>(this, functions, trades());
-        connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
-    };
-    return c;
-}
-
 main_window::~main_window() {
     hooks().show_materials_list = nullptr;
     hooks().include_flags_changed = nullptr;
@@ -170,11 +162,6 @@ void main_window::form_load() {
 
 void main_window::check_check() {
     show_check_marks(trade_items, trades(), estimate_module::estimate());
-}
-
-void main_window::set_materials_list(const QStringList& lines) {
-    materials_box->clear();
-    materials_box->addItems(lines);
 }
 
 void main_window::new_project_click() {
