@@ -1,6 +1,7 @@
 #include "estimator/shared_dialogs.h"
 
 #include "common/dialogs/shared_dialogs.h"
+#include "estimator/about_dialog.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/model/house_catalogue.h"
 

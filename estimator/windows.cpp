@@ -2,7 +2,6 @@
 
 #include "common/dialogs/project_dialog.h"
 #include "common/openers.h"
-#include "common/platform/system.h"
 #include "estimator/calc_finish/paint_calculator.h"
 #include "estimator/calc_finish/sheetrock_calculator.h"
 #include "estimator/calc_finish/siding_calculator.h"
@@ -75,15 +74,8 @@ void install_windows() {
     register_window<electrical_calculator>();
     register_window<plumbing_calculator>();
     install_shared_dialogs();
-    // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
-    common::openers().show[QString::fromLatin1(materials_list_window::form_name)] = [] {
-        materials_list_window::show_it();
-        common::platform::default_pointer();
-    };
-    common::openers().show[QString::fromLatin1(labor_list_window::form_name)] = [] {
-        labor_list_window::show_it();
-        common::platform::default_pointer();
-    };
+    common::dialogs::register_user_list<materials_list_window>();
+    common::dialogs::register_user_list<labor_list_window>();
     register_window<totals_window>();
     register_window<print_dialog>();
     register_window<cost_print_dialog>();

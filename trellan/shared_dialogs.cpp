@@ -1,6 +1,7 @@
 #include "trellan/shared_dialogs.h"
 
 #include "common/dialogs/shared_dialogs.h"
+#include "trellan/about_dialog.h"
 #include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
 

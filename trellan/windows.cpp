@@ -2,7 +2,6 @@
 
 #include "common/calc_records.h"
 #include "common/openers.h"
-#include "common/platform/system.h"
 #include "trellan/calc_cover/rafter_calculator.h"
 #include "trellan/calc_cover/roof_sheet_calculator.h"
 #include "trellan/calc_cover/roofing_calculator.h"
@@ -32,15 +31,8 @@ namespace trellan {
 void install_windows() {
     common::openers() = {};
     install_shared_dialogs();
-    // A list window already open runs no load handler, so the opener's hourglass is taken back here too.
-    common::openers().show[QString::fromLatin1(materials_list_window::form_name)] = [] {
-        materials_list_window::show_it();
-        common::platform::default_pointer();
-    };
-    common::openers().show[QString::fromLatin1(labor_list_window::form_name)] = [] {
-        labor_list_window::show_it();
-        common::platform::default_pointer();
-    };
+    common::dialogs::register_user_list<materials_list_window>();
+    common::dialogs::register_user_list<labor_list_window>();
     common::register_window<unit_costs_window>();
     common::register_window<floor_joist_calculator>();
     common::register_window<columns_calculator>();

@@ -45,6 +45,27 @@ struct general_item_program {
     std::function<void()> fill_materials_list;
 };
 
+// Reaches a program's fixed-list items: `item_for_code` gives the item of a code (null for none), `estimate` the
+// estimate holding their figures and the chosen code, `shown_name` the name the dialog shows. An item without a
+// unit word is a lump sum.
+template <class Item, class Estimate>
+void reach_fixed_items(general_item_program& p, const Item* (*item_for_code)(double), Estimate& (*estimate)(),
+                       const char* Item::*shown_name, void (*fill_materials_list)()) {
+    p.item = [=](double code) -> std::optional<general_item_fields> {
+        const Item* item = item_for_code(code);
+        if (!item) return std::nullopt;
+        Estimate& e = estimate();
+        return general_item_fields{QString::fromUtf8(item->*shown_name),
+                                   item->unit_label ? QString::fromUtf8(item->unit_label) : QString(),
+                                   item->unit_label != nullptr,
+                                   &(e.*item->cost),
+                                   &(e.*item->labor),
+                                   &(e.*item->qty)};
+    };
+    p.chosen_code = [=] { return estimate().menu1_material_item_code; };
+    p.fill_materials_list = fill_materials_list;
+}
+
 // The item dialog of a fixed-list item: its total cost, labour total and quantity. "&Done" stores the boxes the
 // user changed into the item shown and rebuilds the "Materials" list.
 class general_item_frame : public ui::FormBase {

@@ -11,6 +11,17 @@ printed_line blank_line(bool checked) {
     return {{{0, QStringLiteral("  ")}}, checked};
 }
 
+void add_column_headings(printed_lines& out, const estimate_columns& columns) {
+    out.push_back({{{2, QStringLiteral("Project")},
+                    {columns.quantity, QStringLiteral("Quantity")},
+                    {columns.labour, QStringLiteral("Labor")},
+                    {columns.cost, QStringLiteral(" Cost")}}});
+    out.push_back({{{2, QStringLiteral("-----------")},
+                    {columns.quantity, QStringLiteral("-------------")},
+                    {columns.labour, QString::fromLatin1(columns.labour_rule)},
+                    {columns.cost, QString::fromLatin1(columns.cost_rule)}}});
+}
+
 int line_feed_count(const QString& typed, const page_format& page) {
     const double n = leading_number(typed);
     if (!(n >= 1)) return 0;

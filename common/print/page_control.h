@@ -19,6 +19,16 @@ using printed_lines = std::vector<printed_line>;
 // A line holding two blanks, as a counted print spaces its blocks.
 printed_line blank_line(bool checked = true);
 
+// The columns of a printed estimate's item lines and the rules printed under the labour and cost headings.
+struct estimate_columns {
+    int quantity, labour, cost;
+    const char* labour_rule;
+    const char* cost_rule;
+};
+
+// The "Project", "Quantity", "Labor" and " Cost" headings of a printed estimate and the rules under them.
+void add_column_headings(printed_lines& out, const estimate_columns& columns);
+
 // How a counted print fills its pages.
 struct page_format {
     int16_t lines_per_page; // a page breaks once this many lines were counted on it

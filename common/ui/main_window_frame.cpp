@@ -3,9 +3,12 @@
 #include "common/openers.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
+#include "common/ui/geometry.h"
+#include "common/window_keys.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <utility>
@@ -86,6 +89,114 @@ void centre_on_screen(QWidget* window) {
     if (const QScreen* shown_on = window->screen())
         window->setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), shown_on->availableGeometry()));
+}
+
+void dress_main_window(QWidget* window, const QString& title, const QColor& background) {
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setFont(form_font(true));
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, background);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+QWidget* add_client_area(QWidget* window, const QMenuBar* bar, int width, int height) {
+    const int bar_height = bar->sizeHint().height();
+    auto* client = new QWidget(window);
+    client->setGeometry(0, bar_height, twips(width), twips(height));
+    window->setFixedSize(twips(width), twips(height) + bar_height);
+    centre_on_screen(window);
+    return client;
+}
+
+main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands,
+                          const std::function<void(QMenu* functions)>& fill_functions) {
+    main_menu m;
+    m.bar = new QMenuBar(window);
+    m.bar->setObjectName(QStringLiteral("menu_bar"));
+    m.bar->setNativeMenuBar(false);
+    auto top_menu = [&m](const char* name, const QString& caption) {
+        QMenu* menu = m.bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    auto item = [window](QMenu* menu, const menu_item_text& t) {
+        return add_menu_action(window, menu, t.name, QString::fromUtf8(t.caption),
+                               QKeySequence(QString::fromLatin1(t.keys)));
+    };
+    auto submenu = [](QMenu* parent, const menu_item_text& t) {
+        return add_submenu(parent, t.name, QString::fromUtf8(t.caption));
+    };
+    // The two file kinds of a submenu, in the program's order.
+    auto file_pair = [&](QMenu* menu, const menu_item_text& costs, QAction*& cost_item, const menu_item_text& estimate,
+                         QAction*& estimate_item) {
+        if (texts.estimate_files_first) estimate_item = item(menu, estimate);
+        cost_item = item(menu, costs);
+        if (!texts.estimate_files_first) estimate_item = item(menu, estimate);
+    };
+
+    QMenu* file = top_menu(texts.file_menu, QStringLiteral("&File"));
+    m.new_project = item(file, texts.new_project);
+    file_pair(submenu(file, texts.open), texts.open_costs, m.open_cost_file, texts.open_estimate, m.open_estimate_file);
+    m.print = item(file, texts.print);
+    file_pair(submenu(file, texts.save), texts.save_costs, m.save_cost_file, texts.save_estimate, m.save_estimate_file);
+    m.quit = item(file, texts.quit);
+
+    QMenu* view = top_menu(texts.view_menu, QStringLiteral("&View"));
+    m.unit_costs = item(view, texts.unit_costs);
+    m.project = item(view, texts.project);
+    m.totals = item(view, texts.totals);
+
+    m.functions = top_menu("functions", QStringLiteral("F&unctions"));
+    fill_functions(m.functions);
+
+    QMenu* tools = top_menu("tools", QStringLiteral("Tools"));
+    m.calculator = item(tools, texts.calculator);
+    m.calendar = item(tools, texts.calendar);
+    m.about = item(tools, texts.about);
+
+    auto run = [window](QAction* a, auto command) {
+        QObject::connect(a, &QAction::triggered, window, [command] { command(); });
+    };
+    auto open = [window](QAction* a, const char* key) {
+        QObject::connect(a, &QAction::triggered, window, [key] { show_window(QString::fromLatin1(key)); });
+    };
+    auto open_busy = [window](QAction* a, const char* key) {
+        QObject::connect(a, &QAction::triggered, window, [key] {
+            show_with_hourglass(QString::fromLatin1(key));
+            common::platform::default_pointer();
+        });
+    };
+    run(m.open_cost_file, commands.open_cost_file);
+    run(m.open_estimate_file, commands.open_estimate_file);
+    run(m.save_cost_file, commands.save_cost_file);
+    run(m.save_estimate_file, commands.save_estimate_file);
+    open(m.print, commands.print_dialog);
+    open_busy(m.unit_costs, commands.unit_costs);
+    open_busy(m.totals, commands.totals);
+    open(m.project, common::window_keys::project_dialog);
+    open(m.calculator, common::window_keys::pocket_calculator);
+    open(m.calendar, common::window_keys::calendar);
+    open(m.about, commands.about);
+    return m;
+}
+
+void main_window_frame::set_materials_list(const QStringList& lines) {
+    materials_box->clear();
+    materials_box->addItems(lines);
+}
+
+void main_window_frame::build_menus(
+    const main_menu_texts& texts, const main_menu_commands& commands,
+    const std::function<std::map<QString, QAction*>(QMenu* functions)>& add_trade_items) {
+    menu = build_main_menu(this, texts, commands, [&](QMenu* functions) {
+        trade_items = add_trade_items(functions);
+        connect(functions, &QMenu::aboutToShow, this, [this] { check_check(); });
+    });
+    connect(menu.new_project, &QAction::triggered, this, [this] { new_project_click(); });
+    connect(menu.quit, &QAction::triggered, this, [this] { quit_click(); });
 }
 
 bool ask_exit_questions(const exit_question_texts& texts, std::int16_t& exit_after_save,

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "common/trade_info.h"
+#include "common/ui/form.h"
 #include "common/ui/item_list.h"
 
+#include <QColor>
 #include <QKeySequence>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
 class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
 
 // What the main windows of both programs are made of besides their own controls: the "Materials" list, the menus
 // with their names and window-wide shortcuts, the Functions menu of the trades, the busy opener and the exit
@@ -73,6 +79,93 @@ void show_check_marks(const std::map<QString, QAction*>& items, const Trades& tr
 
 // Places a window in the middle of the screen it will show on.
 void centre_on_screen(QWidget* window);
+
+// Title, frame, bold form font and background grey of a main window.
+void dress_main_window(QWidget* window, const QString& title, const QColor& background);
+
+// The area under the menu bar, `width` x `height` twips; the window is fixed to it and first shown in the middle
+// of the screen.
+QWidget* add_client_area(QWidget* window, const QMenuBar* bar, int width, int height);
+
+// One menu item as the user and the widget tree see it: objectName, caption and window-wide shortcut.
+struct menu_item_text {
+    const char* name;
+    const char* caption;
+    const char* keys = "";
+};
+
+// What the two main windows' File, View and Tools menus differ in: their names, captions and the order of the
+// Open and Save submenus.
+struct main_menu_texts {
+    const char* file_menu;
+    const char* view_menu;
+    menu_item_text new_project, open, open_costs, open_estimate, print, save, save_costs, save_estimate, quit;
+    bool estimate_files_first; // in the Open and Save submenus
+    menu_item_text unit_costs, project, totals, calculator, calendar, about;
+};
+
+// What the File and View items run: the program's file commands and the keys of the windows they show.
+struct main_menu_commands {
+    void (*open_cost_file)();
+    void (*open_estimate_file)();
+    void (*save_cost_file)();
+    bool (*save_estimate_file)();
+    const char* print_dialog;
+    const char* unit_costs;
+    const char* totals;
+    const char* about;
+};
+
+// A main window's menu bar and its items, named by what they do.
+struct main_menu {
+    QMenuBar* bar = nullptr;
+    QMenu* functions = nullptr;
+    QAction* new_project = nullptr;
+    QAction* open_cost_file = nullptr;
+    QAction* open_estimate_file = nullptr;
+    QAction* print = nullptr;
+    QAction* save_cost_file = nullptr;
+    QAction* save_estimate_file = nullptr;
+    QAction* quit = nullptr;
+    QAction* unit_costs = nullptr;
+    QAction* project = nullptr;
+    QAction* totals = nullptr;
+    QAction* calculator = nullptr;
+    QAction* calendar = nullptr;
+    QAction* about = nullptr;
+};
+
+// File, View, Functions and Tools of a main window. The cost and totals windows open with the hourglass; one
+// already open runs no load handler, so the pointer is restored here as well.
+// `fill_functions` puts the trades' items into the Functions menu, which stands between View and Tools.
+main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const main_menu_commands& commands,
+                          const std::function<void(QMenu* functions)>& fill_functions);
+
+// What both main windows hold besides their pictures: the menus, the "Materials" list and its heading, the trade
+// buttons and Functions items, and the exit switch.
+class main_window_frame : public FormBase {
+public:
+    // Read by the exit paths; nothing in the program sets it false.
+    bool confirm_exit = false;
+    // Sets each Functions item's check mark from its trade's include flag (0 clears, 1 sets, others leave it).
+    virtual void check_check() = 0;
+    // File > New project; File > Quit.
+    virtual void new_project_click() = 0;
+    virtual void quit_click() = 0;
+
+    void set_materials_list(const QStringList& lines);
+
+    main_menu menu;
+    QLabel* materials_heading = nullptr;
+    QListWidget* materials_box = nullptr;
+    std::map<QString, QPushButton*> trade_buttons; // by control name
+    std::map<QString, QAction*> trade_items;       // by menu item name
+
+protected:
+    // The menus, with the trades' items in Functions; their check marks are set each time Functions opens.
+    void build_menus(const main_menu_texts& texts, const main_menu_commands& commands,
+                     const std::function<std::map<QString, QAction*>(QMenu* functions)>& add_trade_items);
+};
 
 // The two questions of an exit path.
 struct exit_question_texts {

@@ -15,19 +15,8 @@ common::dialogs::general_item_program house_items() {
     p.hidden_text = QStringLiteral("User input");
     p.quantity_before_any_item = QStringLiteral("   ");
     p.zero_quantity = QStringLiteral("  ");
-    p.item = [](double code) -> std::optional<common::dialogs::general_item_fields> {
-        const general_item* item = general_item_for_code(code);
-        if (!item) return std::nullopt;
-        house_estimate& e = estimate_module::estimate();
-        return common::dialogs::general_item_fields{QString::fromUtf8(item->dialog_name),
-                                                    item->unit_label ? QString::fromUtf8(item->unit_label) : QString(),
-                                                    item->unit_label != nullptr,
-                                                    &(e.*item->cost),
-                                                    &(e.*item->labor),
-                                                    &(e.*item->qty)};
-    };
-    p.chosen_code = [] { return estimate_module::estimate().menu1_material_item_code; };
-    p.fill_materials_list = [] { estimate_module::fill_materials_list(); };
+    common::dialogs::reach_fixed_items(p, &general_item_for_code, &estimate_module::estimate,
+                                       &general_item::dialog_name, &estimate_module::fill_materials_list);
     return p;
 }
 

@@ -13,11 +13,9 @@
 #include "estimator/model/trades.h"
 #include "estimator/model/window_keys.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace estimator {
@@ -37,6 +35,38 @@ constexpr char tools_picture[] = "Picture2";
 constexpr char house_picture[] = "Picture1";
 constexpr char materials_heading[] = "Label2";
 } // namespace names
+
+const main_menu_texts menu_texts = {
+    .file_menu = "file",
+    .view_menu = "print_out",
+    .new_project = {"new_project", "&New Project", "Ctrl+Y"},
+    .open = {"open_estimate", "&Open"},
+    .open_costs = {"opencosts", "Cost files"},
+    .open_estimate = {"openestimate", "Estimate files"},
+    .print = {"printme", "&Print", "Ctrl+P"},
+    .save = {"save_totals", "&Save File "},
+    .save_costs = {"savecost", "Cost files"},
+    .save_estimate = {"savestimate", "Estimate files"},
+    .quit = {"quit_exit", "&Quit", "Ctrl+Q"},
+    .estimate_files_first = false,
+    .unit_costs = {"cost_view", "&Cost", "Ctrl+C"},
+    .project = {"project1", "&Project", "Ctrl+N"},
+    .totals = {"view_totals", "&Totals", "Ctrl+T"},
+    .calculator = {"caculator", "Calculator"},
+    .calendar = {"Calendar", "Calendar"},
+    .about = {"About1", "&About"},
+};
+
+const main_menu_commands menu_commands = {
+    .open_cost_file = open_cost_file,
+    .open_estimate_file = open_estimate_file,
+    .save_cost_file = save_cost_file,
+    .save_estimate_file = save_estimate_file,
+    .print_dialog = window_keys::print_dialog,
+    .unit_costs = window_keys::unit_costs,
+    .totals = window_keys::totals,
+    .about = window_keys::about,
+};
 
 // Where each trade button stands, in twips; the six on the house picture are placed inside it.
 struct button_place {
@@ -71,22 +101,10 @@ const button_place& place_of(const char* name) {
 main_window::main_window() {
     hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
     hooks().include_flags_changed = [this] { check_check(); };
-    setWindowTitle(QStringLiteral("Quarrant "));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(form_font(true));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    build_menus();
-    const int bar = menu_bar->sizeHint().height();
-    auto* client = new QWidget(this);
-    client->setGeometry(0, bar, twips(9555), twips(6525));
-    setFixedSize(twips(9555), twips(6525) + bar);
-    // The window is first shown in the middle of the screen.
-    centre_on_screen(this);
+    dress_main_window(this, QStringLiteral("Quarrant "), QColor(0xE0, 0xE0, 0xE0));
+    build_menus(menu_texts, menu_commands,
+                [this](QMenu* functions) { return add_trade_items<house_estimate>(this, functions, trades()); });
+    QWidget* client = add_client_area(this, menu.bar, 9555, 6525);
 
     auto* line = new QFrame(client);
     line->setObjectName(QStringLiteral("Line1"));
@@ -129,72 +147,6 @@ main_window::main_window() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void main_window::build_menus() {
-    menu_bar = new QMenuBar(this);
-    menu_bar->setObjectName(QStringLiteral("menu_bar"));
-    menu_bar->setNativeMenuBar(false);
-    auto action = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys = {}) {
-        return add_menu_action(this, menu, name, caption, keys);
-    };
-    auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
-        return add_submenu(parent, name, caption);
-    };
-
-    QMenu* file = menu_bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("file"));
-    new_project = action(file, "new_project", QStringLiteral("&New Project"), QKeySequence(QStringLiteral("Ctrl+Y")));
-    QMenu* open = submenu(file, "open_estimate", QStringLiteral("&Open"));
-    opencosts = action(open, "opencosts", QStringLiteral("Cost files"));
-    openestimate = action(open, "openestimate", QStringLiteral("Estimate files"));
-    printme = action(file, "printme", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P")));
-    QMenu* save = submenu(file, "save_totals", QStringLiteral("&Save File "));
-    savecost = action(save, "savecost", QStringLiteral("Cost files"));
-    savestimate = action(save, "savestimate", QStringLiteral("Estimate files"));
-    quit_exit = action(file, "quit_exit", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
-
-    QMenu* view = menu_bar->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("print_out"));
-    cost_view = action(view, "cost_view", QStringLiteral("&Cost"), QKeySequence(QStringLiteral("Ctrl+C")));
-    project1 = action(view, "project1", QStringLiteral("&Project"), QKeySequence(QStringLiteral("Ctrl+N")));
-    view_totals = action(view, "view_totals", QStringLiteral("&Totals"), QKeySequence(QStringLiteral("Ctrl+T")));
-
-    functions = menu_bar->addMenu(QStringLiteral("F&unctions"));
-    functions->setObjectName(QStringLiteral("functions"));
-    trade_items = add_trade_items<house_estimate>(this, functions, trades());
-    connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
-
-    QMenu* tools = menu_bar->addMenu(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("tools"));
-    calculator = action(tools, "caculator", QStringLiteral("Calculator"));
-    calendar_item = action(tools, "Calendar", QStringLiteral("Calendar"));
-    About1 = action(tools, "About1", QStringLiteral("&About"));
-
-    connect(new_project, &QAction::triggered, this, &main_window::new_project_click);
-    connect(opencosts, &QAction::triggered, this, [] { open_cost_file(); });
-    connect(savecost, &QAction::triggered, this, [] { save_cost_file(); });
-    connect(openestimate, &QAction::triggered, this, [] { open_estimate_file(); });
-    connect(savestimate, &QAction::triggered, this, [] { save_estimate_file(); });
-    connect(printme, &QAction::triggered, this, [] { common::show_window(window_keys::print_dialog); });
-    connect(quit_exit, &QAction::triggered, this, &main_window::quit_click);
-    // A window that was already open runs no load handler, so the pointer is restored here as well.
-    connect(cost_view, &QAction::triggered, this, [this] {
-        show_busy(window_keys::unit_costs);
-        common::platform::default_pointer();
-    });
-    connect(view_totals, &QAction::triggered, this, [this] {
-        show_busy(window_keys::totals);
-        common::platform::default_pointer();
-    });
-    connect(project1, &QAction::triggered, this, [] { common::show_window(window_keys::project_dialog); });
-    connect(calculator, &QAction::triggered, this, [] { common::show_window(window_keys::pocket_calculator); });
-    connect(calendar_item, &QAction::triggered, this, [] { common::show_window(window_keys::calendar); });
-    connect(About1, &QAction::triggered, this, [] { common::show_window(window_keys::about); });
-}
-
-void main_window::show_busy(const QString& window) {
-    show_with_hourglass(window);
-}
-
 main_window::~main_window() {
     hooks().show_materials_list = nullptr;
     hooks().include_flags_changed = nullptr;
@@ -212,11 +164,6 @@ void main_window::check_check() {
     show_check_marks(trade_items, trades(), estimate_module::estimate());
 }
 
-void main_window::set_materials_list(const QStringList& lines) {
-    materials_box->clear();
-    materials_box->addItems(lines);
-}
-
 void main_window::new_project_click() {
     if (message(QStringLiteral("This will erase all current totals."), Buttons::ok_cancel, Icon::none,
                 QStringLiteral("New project")) != Answer::ok)
@@ -230,7 +177,7 @@ void main_window::choose_materials_entry(int entry) {
     if (entry == 0 || entry == 1) {
         e.menu1_material_item_code = entry + 1;
         const QString window = entry == 0 ? window_keys::materials_list : window_keys::labor_list;
-        show_busy(window);
+        show_with_hourglass(window);
     } else if (entry >= 2 && entry <= 51) {
         e.menu1_material_item_code = entry + 1;
         common::show_window(window_keys::general_item_dialog);

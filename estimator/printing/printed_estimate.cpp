@@ -33,14 +33,7 @@ void heading_block(printed_lines& out, const house_estimate& e, const QString& p
             at_heading(e.*text);
     out.push_back(blank_line(false));
     out.push_back(blank_line(false));
-    out.push_back({{{2, QStringLiteral("Project")},
-                    {quantity_column, QStringLiteral("Quantity")},
-                    {labour_column, QStringLiteral("Labor")},
-                    {cost_column, QStringLiteral(" Cost")}}});
-    out.push_back({{{2, QStringLiteral("-----------")},
-                    {quantity_column, QStringLiteral("-------------")},
-                    {labour_column, QStringLiteral("-------")},
-                    {cost_column, QStringLiteral("------")}}});
+    common::print::add_column_headings(out, {quantity_column, labour_column, cost_column, "-------", "------"});
 }
 
 // The lines a group of the catalogue prints.

@@ -1,10 +1,10 @@
 #include "common/dialogs/calendar_dialog.h"
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
+#include "estimator/about_dialog.h"
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_layout.h"
 #include "estimator/model/estimate_module.h"
-#include "estimator/shared_dialogs.h"
 #include "estimator/totals/totals_window.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
@@ -58,7 +58,7 @@ private slots:
         fx->use_sample_cost_file();
         fx->doubles.clock.date = QDate(2027, 5, 3);
         main_window& window = main_window::show_it();
-        window.project1->trigger();
+        window.menu.project->trigger();
         QVERIFY(project_dialog::get().isVisible());
         QCOMPARE(project_dialog::get().windowTitle(), QStringLiteral("Vorlim Quarrant "));
         QCOMPARE(project_dialog::get().size(), QSize(308, 295));
@@ -68,15 +68,15 @@ private slots:
                  static_cast<QWidget*>(project_dialog::get().ok_button));
         QCOMPARE(next_tab_stop(project_dialog::get().ok_button),
                  static_cast<QWidget*>(project_dialog::get().customer_name_box));
-        window.calculator->trigger();
+        window.menu.calculator->trigger();
         QVERIFY(pocket_calculator_dialog::get().isVisible());
         QCOMPARE(pocket_calculator_dialog::get().windowTitle(), QStringLiteral(" Calculator"));
-        window.calendar_item->trigger();
+        window.menu.calendar->trigger();
         QVERIFY(calendar_dialog::get().isVisible());
         QCOMPARE(calendar_dialog::get().windowTitle(), QStringLiteral(" Calender"));
         QCOMPARE(calendar_dialog::get().calendar->geometry(), QRect(16, 16, 297, 177));
         QCOMPARE(calendar_dialog::get().calendar->selectedDate(), QDate(2027, 5, 3));
-        window.About1->trigger();
+        window.menu.about->trigger();
         QVERIFY(about_dialog::get().isVisible());
         QCOMPARE(about_dialog::get().windowTitle(), QStringLiteral("About..."));
     }
@@ -112,10 +112,10 @@ private slots:
         main_window& window = main_window::show_it();
         fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
         fx->doubles.messages.expect(Answer::cancel);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         QVERIFY(!project_dialog::loaded());
         fx->doubles.messages.expect(Answer::ok);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         QVERIFY(project_dialog::loaded());
         for (QLineEdit* box : boxes(project_dialog::get()))
             QCOMPARE(box->text(), box->objectName() == QLatin1String("Text2") ? QString() : QStringLiteral(" "));
@@ -133,11 +133,11 @@ private slots:
         main_window& window = main_window::show_it();
         house_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Garage"), 900);
-        window.project1->trigger();
+        window.menu.project->trigger();
         project_dialog& d = project_dialog::get();
         d.address_box->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         QCOMPARE(&project_dialog::get(), &d);
         QCOMPARE(d.project_name_box->text(), QStringLiteral(" "));
         QCOMPARE(d.square_feet_box->text(), QString());
@@ -184,11 +184,11 @@ private slots:
         saved.project_name_city = QStringLiteral("Visalia");
         fx->write_file(QStringLiteral("job.est"), estimate_file_bytes(saved));
         fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
-        window.project1->trigger();
+        window.menu.project->trigger();
         project_dialog& d = project_dialog::get();
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(d.project_name_box->text(), QStringLiteral("Deck addition"));
         QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
         QCOMPARE(d.city_box->text(), QStringLiteral("Visalia"));
@@ -203,13 +203,13 @@ private slots:
         fx->use_sample_cost_file();
         main_window& window = main_window::show_it();
         fill_project(estimate_module::estimate(), QStringLiteral("Garage"), 900);
-        window.project1->trigger();
+        window.menu.project->trigger();
         project_dialog& d = project_dialog::get();
         d.project_name_box->setText(QStringLiteral("Garage and shop"));
         fx->write_file(QStringLiteral("bad.est"), QByteArray("100\r\n"));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(d.project_name_box->text(), QStringLiteral("Garage and shop"));
         d.close();
         QCOMPARE(estimate_module::estimate().project_name_project_name, QStringLiteral("Garage and shop"));

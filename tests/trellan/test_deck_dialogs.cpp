@@ -3,9 +3,9 @@
 #include "common/dialogs/project_dialog.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
+#include "trellan/about_dialog.h"
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
-#include "trellan/shared_dialogs.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -43,10 +43,10 @@ void fill_project(deck_estimate& e, const QString& name, float square_feet) {
 }
 
 QAction* menu_item(main_window& w, const QString& name) {
-    if (name == QLatin1String("project")) return w.project;
-    if (name == QLatin1String("calculator")) return w.calculator;
-    if (name == QLatin1String("calendar")) return w.calendar;
-    return w.about;
+    if (name == QLatin1String("project")) return w.menu.project;
+    if (name == QLatin1String("calculator")) return w.menu.calculator;
+    if (name == QLatin1String("calendar")) return w.menu.calendar;
+    return w.menu.about;
 }
 
 QWidget* loaded_dialog(const QString& form_name) {
@@ -208,11 +208,11 @@ private slots:
         main_window& window = main_window::show_it();
         fill_project(estimate_module::estimate(), QStringLiteral("Back deck"), 320);
         fx->doubles.messages.expect(Answer::cancel);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         QVERIFY(!project_dialog::loaded());
         QCOMPARE(estimate_module::estimate().project_name_project_name, QStringLiteral("Back deck"));
         fx->doubles.messages.expect(Answer::ok);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         QVERIFY(project_dialog::loaded());
         for (QLineEdit* box : boxes(project_dialog::get()))
             QCOMPARE(box->text(), box->objectName() == QLatin1String("Text2") ? QString() : QStringLiteral(" "));
@@ -230,12 +230,12 @@ private slots:
         main_window& window = main_window::show_it();
         deck_estimate& e = estimate_module::estimate();
         fill_project(e, QStringLiteral("Back deck"), 320);
-        window.project->trigger();
+        window.menu.project->trigger();
         project_dialog& d = project_dialog::get();
         QCOMPARE(d.project_name_box->text(), QStringLiteral("Back deck"));
         d.address_box->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         QCOMPARE(&project_dialog::get(), &d);
         for (QLineEdit* box : boxes(d))
             QCOMPARE(box->text(), box->objectName() == QLatin1String("Text2") ? QString() : QStringLiteral(" "));

@@ -9,8 +9,6 @@ namespace trellan {
 
 namespace {
 
-using common::dialogs::general_item_fields;
-
 common::dialogs::general_item_program deck_items() {
     common::dialogs::general_item_program p;
     p.client_twips = QSize(2970, 2760);
@@ -24,19 +22,8 @@ common::dialogs::general_item_program deck_items() {
     // which "&Done" would otherwise store as 0.
     p.zero_amount = QString();
     p.name_box_tab_stop = false;
-    p.item = [](double code) -> std::optional<general_item_fields> {
-        const general_item* item = general_item_for_code(code);
-        if (!item) return std::nullopt;
-        deck_estimate& e = estimate_module::estimate();
-        return general_item_fields{QString::fromUtf8(item->list_name),
-                                   QString::fromUtf8(item->unit_label),
-                                   true,
-                                   &(e.*item->cost),
-                                   &(e.*item->labor),
-                                   &(e.*item->qty)};
-    };
-    p.chosen_code = [] { return estimate_module::estimate().menu1_material_item_code; };
-    p.fill_materials_list = [] { estimate_module::fill_materials_list(); };
+    common::dialogs::reach_fixed_items(p, &general_item_for_code, &estimate_module::estimate, &general_item::list_name,
+                                       &estimate_module::fill_materials_list);
     return p;
 }
 

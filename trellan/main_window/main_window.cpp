@@ -14,7 +14,6 @@
 #include "trellan/model/trades.h"
 #include "trellan/model/window_keys.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -37,7 +36,40 @@ namespace {
 namespace names {
 constexpr char slab_picture[] = "Picture2";
 constexpr char deck_picture[] = "Picture1";
+constexpr char materials_heading[] = "Materails";
 } // namespace names
+
+const main_menu_texts menu_texts = {
+    .file_menu = "file_part",
+    .view_menu = "view_part",
+    .new_project = {"new_project", "&New project", "Ctrl+Y"},
+    .open = {"openestimate", "&Open"},
+    .open_costs = {"load_costs", "Cost files"},
+    .open_estimate = {"load_estimate_file", "Estimate files"},
+    .print = {"printout", "&Print", "Ctrl+P"},
+    .save = {"save_est", "&Save"},
+    .save_costs = {"save_costs", "Costs save"},
+    .save_estimate = {"save_estimate", "Estimate Save"},
+    .quit = {"quit", "&Quit", "Ctrl+Q"},
+    .estimate_files_first = true,
+    .unit_costs = {"cost", "&Cost", "Ctrl+C"},
+    .project = {"project", "&Project", "Ctrl+N"},
+    .totals = {"totals", "&Totals", "Ctrl+T"},
+    .calculator = {"calculator", "Calculator"},
+    .calendar = {"calendar", "Calendar"},
+    .about = {"about", "&About"},
+};
+
+const main_menu_commands menu_commands = {
+    .open_cost_file = open_cost_file,
+    .open_estimate_file = open_estimate_file,
+    .save_cost_file = save_cost_file,
+    .save_estimate_file = save_estimate_file,
+    .print_dialog = window_keys::print_dialog,
+    .unit_costs = window_keys::unit_costs,
+    .totals = window_keys::totals,
+    .about = window_keys::about,
+};
 
 // Where each trade button stands, in twips; those on the deck picture are placed inside it.
 struct button_place {
@@ -70,25 +102,14 @@ const QString user_input = QStringLiteral("User input");
 main_window::main_window() {
     hooks().show_materials_list = [this](const QStringList& lines) { set_materials_list(lines); };
     hooks().include_flags_changed = [this] { check_check(); };
-    setWindowTitle(QStringLiteral(" Trellan    "));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(form_font(true));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    dress_main_window(this, QStringLiteral(" Trellan    "), QColor(0xC0, 0xC0, 0xC0));
+    build_menus(menu_texts, menu_commands,
+                [this](QMenu* functions) { return add_trade_items<deck_estimate>(this, functions, trades()); });
+    menu.bar->setGeometry(0, 0, twips(client_width), menu.bar->sizeHint().height());
+    QWidget* client = add_client_area(this, menu.bar, client_width, client_height);
 
-    build_menus();
-    const int bar = menu_bar->sizeHint().height();
-    menu_bar->setGeometry(0, 0, twips(client_width), bar);
-    auto* client = new QWidget(this);
-    client->setGeometry(0, bar, twips(client_width), twips(client_height));
-    setFixedSize(twips(client_width), twips(client_height) + bar);
-    centre_on_screen(this);
-
-    Materials = make_label(client, "Materails", QStringLiteral(" Materials"), 120, 120, 3765, 495);
-    set_colored_title(Materials, Qt::red, 18, true);
+    materials_heading = make_label(client, names::materials_heading, QStringLiteral(" Materials"), 120, 120, 3765, 495);
+    set_colored_title(materials_heading, Qt::red, 18, true);
 
     slab_picture = new slab_drawing(client);
     slab_picture->setObjectName(QString::fromLatin1(names::slab_picture));
@@ -122,66 +143,6 @@ main_window::main_window() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void main_window::build_menus() {
-    menu_bar = new QMenuBar(this);
-    menu_bar->setObjectName(QStringLiteral("menu_bar"));
-    menu_bar->setNativeMenuBar(false);
-    auto top_menu = [this](const char* name, const QString& caption) {
-        QMenu* m = menu_bar->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-
-    QMenu* file = top_menu("file_part", QStringLiteral("&File"));
-    new_project = add_menu_action(this, file, "new_project", QStringLiteral("&New project"),
-                                  QKeySequence(QStringLiteral("Ctrl+Y")));
-    QMenu* open = add_submenu(file, "openestimate", QStringLiteral("&Open"));
-    load_estimate_file = add_menu_action(this, open, "load_estimate_file", QStringLiteral("Estimate files"));
-    load_costs = add_menu_action(this, open, "load_costs", QStringLiteral("Cost files"));
-    printout =
-        add_menu_action(this, file, "printout", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P")));
-    QMenu* save = add_submenu(file, "save_est", QStringLiteral("&Save"));
-    save_estimate = add_menu_action(this, save, "save_estimate", QStringLiteral("Estimate Save"));
-    save_costs = add_menu_action(this, save, "save_costs", QStringLiteral("Costs save"));
-    quit = add_menu_action(this, file, "quit", QStringLiteral("&Quit"), QKeySequence(QStringLiteral("Ctrl+Q")));
-
-    QMenu* view = top_menu("view_part", QStringLiteral("&View"));
-    cost = add_menu_action(this, view, "cost", QStringLiteral("&Cost"), QKeySequence(QStringLiteral("Ctrl+C")));
-    project =
-        add_menu_action(this, view, "project", QStringLiteral("&Project"), QKeySequence(QStringLiteral("Ctrl+N")));
-    totals = add_menu_action(this, view, "totals", QStringLiteral("&Totals"), QKeySequence(QStringLiteral("Ctrl+T")));
-
-    functions = top_menu("functions", QStringLiteral("F&unctions"));
-    trade_items = add_trade_items<deck_estimate>(this, functions, trades());
-    connect(functions, &QMenu::aboutToShow, this, &main_window::check_check);
-
-    QMenu* tools = top_menu("tools", QStringLiteral("Tools"));
-    calculator = add_menu_action(this, tools, "calculator", QStringLiteral("Calculator"));
-    calendar = add_menu_action(this, tools, "calendar", QStringLiteral("Calendar"));
-    about = add_menu_action(this, tools, "about", QStringLiteral("&About"));
-
-    connect(new_project, &QAction::triggered, this, &main_window::new_project_click);
-    connect(load_estimate_file, &QAction::triggered, this, [] { open_estimate_file(); });
-    connect(load_costs, &QAction::triggered, this, [] { open_cost_file(); });
-    connect(save_estimate, &QAction::triggered, this, [] { save_estimate_file(); });
-    connect(save_costs, &QAction::triggered, this, [] { save_cost_file(); });
-    connect(printout, &QAction::triggered, this, [] { show_window(window_keys::print_dialog); });
-    connect(quit, &QAction::triggered, this, &main_window::quit_click);
-    // A window that was already open runs no load handler, so the pointer is restored here as well.
-    connect(cost, &QAction::triggered, this, [] {
-        show_with_hourglass(window_keys::unit_costs);
-        common::platform::default_pointer();
-    });
-    connect(totals, &QAction::triggered, this, [] {
-        show_with_hourglass(window_keys::totals);
-        common::platform::default_pointer();
-    });
-    connect(project, &QAction::triggered, this, [] { show_window(window_keys::project_dialog); });
-    connect(calculator, &QAction::triggered, this, [] { show_window(window_keys::pocket_calculator); });
-    connect(calendar, &QAction::triggered, this, [] { show_window(window_keys::calendar); });
-    connect(about, &QAction::triggered, this, [] { show_window(window_keys::about); });
-}
-
 main_window::~main_window() {
     hooks().show_materials_list = nullptr;
     hooks().include_flags_changed = nullptr;
@@ -201,11 +162,6 @@ void main_window::form_load() {
 
 void main_window::check_check() {
     show_check_marks(trade_items, trades(), estimate_module::estimate());
-}
-
-void main_window::set_materials_list(const QStringList& lines) {
-    materials_box->clear();
-    materials_box->addItems(lines);
 }
 
 void main_window::new_project_click() {

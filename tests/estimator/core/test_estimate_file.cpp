@@ -171,7 +171,7 @@ private slots:
         fx->write_file(QStringLiteral("in.est"), distinct_estimate_file());
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("in.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral(" The estimate file has been loaded!"));
         QCOMPARE(fx->doubles.messages.shown[0].title, QStringLiteral("Load estimate"));
         QCOMPARE(e.block_count, 1.5f);
@@ -215,7 +215,7 @@ private slots:
         fx->write_file(QStringLiteral("bad.est"), content);
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("bad.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, text);
         QCOMPARE(fx->doubles.messages.shown[0].title, title);
@@ -238,7 +238,7 @@ private slots:
         estimate_module::estimate().slab_included = 1;
         fx->doubles.dialogs.answer(std::nullopt);
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Cancel was selected."));
         QVERIFY(window.trade_items["checkslab"]->isChecked());
     }

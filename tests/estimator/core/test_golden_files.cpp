@@ -190,7 +190,7 @@ private slots:
         fx->write_file(QStringLiteral("golden.est"), golden("house.est"));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("golden.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral(" The estimate file has been loaded!"));
         QStringList wrong = wrong_estimate_fields(e);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -205,7 +205,7 @@ private slots:
 
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("again.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.savestimate->trigger();
+        window.menu.save_estimate_file->trigger();
         QCOMPARE(fx->read_file(QStringLiteral("again.est")), golden("house.est"));
     }
 
@@ -238,7 +238,7 @@ private slots:
         fx->write_file(QStringLiteral("stamped.est"), stamped(stamp, record_53));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("stamped.est")));
         fx->doubles.messages.expect(Answer::ok);
-        window.openestimate->trigger();
+        window.menu.open_estimate_file->trigger();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         if (!read) {
             QCOMPARE(fx->doubles.messages.shown[0].text,
@@ -280,7 +280,7 @@ private slots:
         const house_estimate before = e;
         const house_unit_costs costs_before = estimate_module::costs();
         fx->doubles.messages.expect(Answer::ok);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
 
         QStringList wrong;
 #define KEPT(name, type)                                                                                               \

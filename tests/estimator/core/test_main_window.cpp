@@ -108,9 +108,9 @@ private slots:
                  window.house_picture);
         QCOMPARE(test_support::find_control<QLabel>(window, QStringLiteral("Label2"))->text(),
                  QStringLiteral("Materials"));
-        QCOMPARE(window.new_project->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
-        QCOMPARE(window.cost_view->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-        const QList<QAction*> items = window.functions->actions();
+        QCOMPARE(window.menu.new_project->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+        QCOMPARE(window.menu.unit_costs->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        const QList<QAction*> items = window.menu.functions->actions();
         QCOMPARE(items.size(), 21);
         QCOMPARE(items.first()->text(), QStringLiteral("&Basement"));
         QCOMPARE(items[6]->text(), QStringLiteral("Foot&ings"));
@@ -202,7 +202,7 @@ private slots:
         b->click();
         QCOMPARE(shown, QStringList{window});
 
-        QAction* a = main.functions->actions().at(place - 1);
+        QAction* a = main.menu.functions->actions().at(place - 1);
         QCOMPARE(a->objectName(), item);
         QCOMPARE(a->text(), item_caption);
         QVERIFY(a->isCheckable());
@@ -212,10 +212,10 @@ private slots:
         // The flag sets this item's mark and no other.
         estimate_module::estimate().*flag = 1;
         main.check_check();
-        for (QAction* other : main.functions->actions())
+        for (QAction* other : main.menu.functions->actions())
             QCOMPARE(other->isChecked(), other == a);
         estimate_module::estimate().*flag = 0;
-        emit main.functions->aboutToShow();
+        emit main.menu.functions->aboutToShow();
         QVERIFY(!a->isChecked());
         common::openers().show = installed;
     }
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(foot->isChecked(), checked);
         // Opening the Functions menu applies the same rules.
         foot->setChecked(was_checked);
-        emit window.functions->aboutToShow();
+        emit window.menu.functions->aboutToShow();
         QCOMPARE(foot->isChecked(), checked);
     }
 
@@ -395,7 +395,7 @@ private slots:
         common::openers().show[QStringLiteral("project_name")] = [&] { ++project_shown; };
         estimate_module::fill_materials_list();
         fx->doubles.messages.expect(answer);
-        window.new_project->trigger();
+        window.menu.new_project->trigger();
         const auto& box = fx->doubles.messages.shown.at(0);
         QCOMPARE(box.text, QStringLiteral("This will erase all current totals."));
         QCOMPARE(box.title, QStringLiteral("New project"));
@@ -449,7 +449,7 @@ private slots:
         else if (!save.isEmpty())
             fx->doubles.dialogs.answer(fx->path(save));
         if (quit_menu)
-            window.quit_exit->trigger();
+            window.menu.quit->trigger();
         else
             window.close();
         QCOMPARE(fx->doubles.end.calls, ended ? 1 : 0);
@@ -474,7 +474,7 @@ private slots:
         fx->use_sample_cost_file();
         main_window& window = main_window::show_it();
         window.confirm_exit = false;
-        window.quit_exit->trigger();
+        window.menu.quit->trigger();
         QCOMPARE(fx->doubles.end.calls, 0);
         window.close();
         QCOMPARE(fx->doubles.end.calls, 1);
@@ -526,7 +526,7 @@ private slots:
         main_window& window = main_window::show_it();
         bool busy_while_showing = false;
         common::openers().show[QStringLiteral("total1")] = [&] { busy_while_showing = fx->doubles.busy.busy(); };
-        window.view_totals->trigger();
+        window.menu.totals->trigger();
         QVERIFY(busy_while_showing);
         QVERIFY(!fx->doubles.busy.busy()); // also when the window was open already and ran no load handler
         common::openers().show.erase(QStringLiteral("total1"));

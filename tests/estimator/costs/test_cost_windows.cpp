@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(estimate_module::costs().electcost_panel_user_name.text(), QStringLiteral("Main                "));
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("prices")));
         fx->doubles.messages.expect(Answer::ok);
-        main_window::get().savecost->trigger();
+        main_window::get().menu.save_cost_file->trigger();
         const QByteArray file = fx->read_file(QStringLiteral("prices.cst"));
         QCOMPARE(file.split('\n').value(15), QByteArray("\"Main                \",\"      \"\r"));
         QVERIFY(!file.contains('\0'));
@@ -515,7 +515,7 @@ private slots:
 
     void view_cost_opens_the_window() {
         fx->use_sample_cost_file();
-        main_window::show_it().cost_view->trigger();
+        main_window::show_it().menu.unit_costs->trigger();
         QVERIFY(unit_costs_window::loaded() && unit_costs_window::get().isVisible());
         QVERIFY(!fx->doubles.busy.busy());
     }

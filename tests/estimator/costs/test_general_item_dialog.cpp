@@ -129,9 +129,9 @@ private slots:
             other.form1_heating_labor = 900;
             fx->write_file(QStringLiteral("other.est"), estimate_file_bytes(other));
             fx->doubles.dialogs.answer(fx->path(QStringLiteral("other.est")));
-            window.openestimate->trigger();
+            window.menu.open_estimate_file->trigger();
         } else if (change == QStringLiteral("new")) {
-            window.new_project->trigger();
+            window.menu.new_project->trigger();
         } else {
             window.choose_materials_entry(52);
         }

@@ -351,7 +351,7 @@ private slots:
 
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job")));
         fx->doubles.messages.expect(Answer::ok);
-        main.savestimate->trigger();
+        main.menu.save_estimate_file->trigger();
         const QList<QByteArray> lines = fx->read_file(QStringLiteral("job.est")).split('\n');
         // After the stamp and records 2 to 59 come the materials cells, then the labour cells, a cell a line.
         const int materials_start = 59, labour_start = 59 + 404;
@@ -366,12 +366,12 @@ private slots:
         const item_grid saved_materials = e.materials_items;
         const item_grid saved_labour = e.labor_mat_items;
         fx->doubles.messages.expect(Answer::ok);
-        main.new_project->trigger();
+        main.menu.new_project->trigger();
         QVERIFY(e.materials_items[1][1].isEmpty());
         QVERIFY(e.labor_mat_items[1][1].isEmpty());
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
         fx->doubles.messages.expect(Answer::ok);
-        main.openestimate->trigger();
+        main.menu.open_estimate_file->trigger();
         QCOMPARE(fx->doubles.messages.shown.back().text, QStringLiteral(" The estimate file has been loaded!"));
         QVERIFY(e.materials_items == saved_materials);
         QVERIFY(e.labor_mat_items == saved_labour);

@@ -100,7 +100,7 @@ private slots:
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
         fill_project(estimate_module::estimate());
-        main.printme->trigger();
+        main.menu.print->trigger();
         QVERIFY(print_dialog::loaded());
         print_dialog& w = print_dialog::get();
         QVERIFY(w.isVisible());

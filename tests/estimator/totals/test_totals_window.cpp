@@ -102,14 +102,14 @@ private slots:
     void view_totals_shows_the_window_and_restores_the_pointer() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
-        main.view_totals->trigger();
+        main.menu.totals->trigger();
         QVERIFY(totals_window::loaded());
         QVERIFY(totals_window::get().isVisible());
         QVERIFY(!fx->doubles.busy.busy());
         // Shown again while open: no new load, and the pointer is restored all the same.
         estimate_module::estimate().stucco_stucco_cost = 10;
         estimate_module::estimate().stucco_yards = 1;
-        main.view_totals->trigger();
+        main.menu.totals->trigger();
         QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(items(totals_window::get().short_name_list), QStringList{"Erase all totals"});
     }

@@ -209,7 +209,7 @@ private slots:
         press(w, QStringLiteral("calc 27 12 12"));
         if (how == QLatin1String("new") || how == QLatin1String("cancel")) {
             fx->doubles.messages.expect(how == QLatin1String("new") ? Answer::ok : Answer::cancel);
-            main.new_project->trigger();
+            main.menu.new_project->trigger();
         } else {
             const QString wrong = fx->path(QStringLiteral("wrong.ast"));
             QFile file(wrong);
@@ -217,7 +217,7 @@ private slots:
             file.write("\"not a deck\"\r\n");
             file.close();
             fx->doubles.dialogs.answer(how == QLatin1String("open") ? fx->program.full_estimate_file : wrong);
-            main.load_estimate_file->trigger();
+            main.menu.open_estimate_file->trigger();
         }
         table().cost2_concrete_per_yard = 110;
         table().cost2_concrete_labor_per_yard = 45;

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         // The client area under the menu bar: 8970 x 5895 twips.
         QCOMPARE(window.width(), 598);
-        QCOMPARE(window.height() - window.menu_bar->sizeHint().height(), 393);
+        QCOMPARE(window.height() - window.menu.bar->sizeHint().height(), 393);
         QCOMPARE(window.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(window.font().bold());
 
@@ -247,7 +247,7 @@ private slots:
         b->click();
         QCOMPARE(recorder.shown, QStringList{window});
 
-        QAction* a = main.functions->actions().at(position - 1);
+        QAction* a = main.menu.functions->actions().at(position - 1);
         QCOMPARE(a->objectName(), item);
         QCOMPARE(a->text(), item_caption);
         QVERIFY(a->isCheckable());
@@ -258,18 +258,18 @@ private slots:
         // The flag: 1 sets this item's mark and no other, 2 leaves it, 0 clears it.
         deck_estimate& e = estimate_module::estimate();
         e.*flag = 1;
-        emit main.functions->aboutToShow();
-        for (QAction* other : main.functions->actions())
+        emit main.menu.functions->aboutToShow();
+        for (QAction* other : main.menu.functions->actions())
             QCOMPARE(other->isChecked(), other == a);
         e.*flag = 2;
-        emit main.functions->aboutToShow();
+        emit main.menu.functions->aboutToShow();
         QVERIFY(a->isChecked());
         a->setChecked(false);
-        emit main.functions->aboutToShow();
+        emit main.menu.functions->aboutToShow();
         QVERIFY(!a->isChecked());
         e.*flag = 0;
         a->setChecked(true);
-        emit main.functions->aboutToShow();
+        emit main.menu.functions->aboutToShow();
         QVERIFY(!a->isChecked());
     }
 
@@ -299,7 +299,7 @@ private slots:
             return out;
         };
         QStringList menus;
-        for (const QAction* a : window.menu_bar->actions())
+        for (const QAction* a : window.menu.bar->actions())
             menus << a->menu()->objectName() + QLatin1Char('=') + a->text();
         QCOMPARE(menus, (QStringList{"file_part=&File", "view_part=&View", "functions=F&unctions", "tools=Tools"}));
         auto* file = test_support::find_control<QMenu>(window, QStringLiteral("file_part"));
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(names(view->actions()), (QStringList{"cost=&Cost", "project=&Project", "totals=&Totals"}));
         auto* tools = test_support::find_control<QMenu>(window, QStringLiteral("tools"));
         QCOMPARE(names(tools->actions()), (QStringList{"calculator=Calculator", "calendar=Calendar", "about=&About"}));
-        QCOMPARE(window.functions->actions().size(), 12);
+        QCOMPARE(window.menu.functions->actions().size(), 12);
     }
 
     // The items that show a window: their shortcut, the window, and whether the hourglass is up while it opens.
@@ -391,7 +391,7 @@ private slots:
             button->click();
         for (const char* name : {"printout", "cost", "project", "totals", "calculator", "calendar", "about"})
             item_named(main, QString::fromLatin1(name))->trigger();
-        for (QAction* a : main.functions->actions())
+        for (QAction* a : main.menu.functions->actions())
             a->trigger();
         QCOMPARE(fx->doubles.messages.shown.size(), messages_at_start);
         QVERIFY(!fx->doubles.busy.busy());
@@ -419,7 +419,7 @@ private slots:
         estimate_module::fill_materials_list();
         fx->doubles.messages.shown.clear();
         fx->doubles.messages.expect(answer);
-        main.new_project->trigger();
+        main.menu.new_project->trigger();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const auto& box = fx->doubles.messages.shown[0];
         QCOMPARE(box.text, QStringLiteral("This will erase all current totals. "));
@@ -455,7 +455,7 @@ private slots:
         bolts.close();
         QCOMPARE(main.materials_box->item(6)->text(), QStringLiteral("Bolts\t\t\t$"));
         fx->doubles.dialogs.answer(bolts.fileName());
-        main.load_estimate_file->trigger();
+        main.menu.open_estimate_file->trigger();
         QCOMPARE(estimate_module::estimate().form1_bolts_cost, 25.f);
         QCOMPARE(main.materials_box->count(), 19);
         QCOMPARE(main.materials_box->item(4)->text(), QStringLiteral("Nails\t\t\t$196"));
@@ -491,7 +491,7 @@ private slots:
             fx->doubles.messages.expect(a);
         fx->doubles.dialogs.cancel_every_dialog();
         if (quit_menu)
-            window.quit->trigger();
+            window.menu.quit->trigger();
         else
             window.close();
         QCOMPARE(fx->doubles.end.calls, ended ? 1 : 0);
@@ -523,7 +523,7 @@ private slots:
         main_window& window = main_window::show_it();
         fx->doubles.messages.shown.clear();
         window.confirm_exit = false;
-        window.quit->trigger();
+        window.menu.quit->trigger();
         QCOMPARE(fx->doubles.end.calls, 0);
         window.close();
         QCOMPARE(fx->doubles.end.calls, 1);

@@ -365,7 +365,7 @@ private slots:
         for (const auto& [name, p] : pages())
             for (const bound_box& b : p.boxes)
                 set(b.field, 1);
-        main.cost->trigger();
+        main.menu.unit_costs->trigger();
         common::ui::FormBase* one = page_one();
         common::ui::FormBase* two = open_page_two();
         QVERIFY(one && two);
@@ -374,7 +374,7 @@ private slots:
 
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("default.dst")));
         fx->doubles.messages.expect(Answer::ok);
-        main.load_costs->trigger();
+        main.menu.open_cost_file->trigger();
         QCOMPARE(fx->doubles.messages.shown.at(0).text, QStringLiteral("The Cost file has been loaded!"));
         QVERIFY(estimate_module::costs() == from_file);
         click(one, "Command2");
@@ -529,7 +529,7 @@ private slots:
 
     void view_cost_opens_page_one() {
         fx->use_sample_cost_file();
-        main_window::show_it().cost->trigger();
+        main_window::show_it().menu.unit_costs->trigger();
         QVERIFY(page_one() && page_one()->isVisible());
         QVERIFY(!page_two());
     }

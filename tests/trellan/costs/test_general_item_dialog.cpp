@@ -315,7 +315,7 @@ private slots:
         if (change == QStringLiteral("new")) {
             fx->doubles.messages.answer_every_box();
             fx->doubles.messages.expect(Answer::ok);
-            window.new_project->trigger();
+            window.menu.new_project->trigger();
         } else if (change == QStringLiteral("replaced")) {
             // What an opened estimate does to the record and the windows.
             deck_estimate other;

@@ -138,13 +138,13 @@ private slots:
     void view_totals_shows_the_window_and_restores_the_pointer() {
         fx->use_sample_cost_file();
         main_window& main = main_window::show_it();
-        main.totals->trigger();
+        main.menu.totals->trigger();
         QVERIFY(totals_window::loaded());
         QVERIFY(totals_window::get().isVisible());
         QVERIFY(!fx->doubles.busy.busy());
         // Shown again while open: no new load, and the pointer is restored all the same.
         estimate_module::estimate().slab_concrete_yards = 3;
-        main.totals->trigger();
+        main.menu.totals->trigger();
         QVERIFY(!fx->doubles.busy.busy());
         QCOMPARE(items(totals_window::get().short_name_list), QStringList{"Erase all totals"});
     }

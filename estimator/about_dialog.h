@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/dialogs/about.h"
+#include "estimator/model/window_keys.h"
+
+namespace estimator {
+
+// The house program's about box.
+class about_dialog : public common::dialogs::about_box<about_dialog> {
+public:
+    static constexpr const char* form_name = window_keys::about;
+};
+
+} // namespace estimator
