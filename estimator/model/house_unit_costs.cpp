@@ -5,6 +5,9 @@ namespace estimator {
 const common::RecordLayout<house_unit_costs>& cost_file_layout() {
     using Costs = house_unit_costs;
     using common::field;
+    // The file carries the other rebar's labour twice, at the end of record 3 and at the start of record 4. Both
+    // places are read into the one field (the later copy holds) and both are written: that is the file's format,
+    // which saved cost files rely on, not a slip to mend.
     static const common::RecordLayout<Costs> layout = {
         {
             // record 1
@@ -35,7 +38,7 @@ const common::RecordLayout<house_unit_costs>& cost_file_layout() {
         },
         {
             // record 4
-            field<Costs, &Costs::cost_rebar_other_labor_per_foot>(),
+            field<Costs, &Costs::cost_rebar_other_labor_per_foot>(), // second copy, on purpose (see above)
             field<Costs, &Costs::cost_block_each>(),
             field<Costs, &Costs::cost_block_labor_each>(),
             field<Costs, &Costs::rockcost_half_4x8_per_sheet>(),

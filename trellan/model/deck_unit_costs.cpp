@@ -5,8 +5,9 @@ namespace trellan {
 const common::RecordLayout<deck_unit_costs>& cost_file_layout() {
     using Costs = deck_unit_costs;
     using common::field;
-    // The framing labour and the first reserved value are carried twice; both places are read into the one
-    // field, so the later copy is the one that holds.
+    // The framing labour (record 1 field 9, record 2 field 2) and the first reserved value (record 2 field 9, record 4
+    // field 7) are carried twice; both places are written and both are read into the one field, so the later copy
+    // holds. That is the file's format, which saved cost files rely on, not a slip to mend.
     static const common::RecordLayout<Costs> layout = {
         {
             // record 1
@@ -24,7 +25,7 @@ const common::RecordLayout<deck_unit_costs>& cost_file_layout() {
         {
             // record 2
             field<Costs, &Costs::flojoist_wood_per_foot>(),
-            field<Costs, &Costs::costform_framing_labor_per_foot>(),
+            field<Costs, &Costs::costform_framing_labor_per_foot>(), // second copy, on purpose (see above)
             field<Costs, &Costs::cost2_decking_wood_per_foot>(),
             field<Costs, &Costs::cost2_decking_labor_per_foot>(),
             field<Costs, &Costs::costform_post_4x4_wood_per_foot>(),
@@ -53,7 +54,7 @@ const common::RecordLayout<deck_unit_costs>& cost_file_layout() {
             field<Costs, &Costs::cost_file_spare_5>(),
             field<Costs, &Costs::cost_file_spare_6>(),
             field<Costs, &Costs::cost_file_spare_7>(),
-            field<Costs, &Costs::cost_file_spare_1>(),
+            field<Costs, &Costs::cost_file_spare_1>(), // second copy, on purpose (see above)
             field<Costs, &Costs::cost2_pier_labor_each>(),
             field<Costs, &Costs::cost2_half_sack_each>(),
             field<Costs, &Costs::cost2_two_thirds_sack_each>(),

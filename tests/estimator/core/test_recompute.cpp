@@ -599,6 +599,12 @@ private slots:
             e.elect_dryer_wired = 0;
         }) << Result([](auto& e) { return e.estimate1_materials_total; })
                                                                 << 0.0;
+        QTest::newRow("stove wired, water heater not: only the stove counts") << Setup([](auto& e, auto&) {
+            e.elect_stove_cost = 95;
+            e.elect_stove_wired = 1;
+            e.elect_water_heater_cost = 105;
+            e.elect_water_heater_wired = 0;
+        }) << Result([](auto& e) { return e.estimate1_materials_total; }) << 95.0;
         QTest::newRow("panel price as it stands") << Setup([](auto& e, auto& c) {
             e.elect_panel_200_cost = 345;
             c.electcost_panel_200a = 999;

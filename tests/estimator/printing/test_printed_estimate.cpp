@@ -297,6 +297,16 @@ const std::vector<trade_case>& trade_cases() {
          },
          {"Rafter (A)[40]32  Rafters 16 feet long[93]$ 640[113]$ 896",
           "Rafter (B[40]14  Rafters 12feet long[93]$ 170[113]$ 235"}},
+        {"rafters counted and paid but without a wood cost print nothing",
+         [](Estimate& e, Costs&) {
+             e.rafter_section1_count = 32;
+             e.rafter_section1_length = 16;
+             e.rafter_section1_labor_cost = 640;
+             e.rafter_section2_count = 14;
+             e.rafter_section2_length = 12;
+             e.rafter_section2_labor_cost = 170;
+         },
+         {}},
         {"excavation",
          [](Estimate& e, Costs&) {
              e.basement_soil_yards = 180;
@@ -377,6 +387,75 @@ const std::vector<trade_case>& trade_cases() {
     };
     return cases;
 }
+
+// One general item priced alone: which one, and its printed line.
+using general_field = float Estimate::*;
+struct general_case {
+    const char* name;
+    general_field cost, labour, quantity;
+    const char* line;
+};
+
+#define GENERAL(name, line)                                                                                            \
+    general_case {                                                                                                     \
+#name, &Estimate::form1_##name##_cost, &Estimate::form1_##name##_labor, &Estimate::form1_##name##_qty, line    \
+    }
+
+// Each priced at $1,500 with $250 of labour and a quantity of 1,200, in print order.
+const general_case general_cases[] = {
+    GENERAL(doors_inside, "Doors (inside)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(doors_outside, "Doors (outside)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(doors_sliding_glass, "Doors (sliding glass)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(doors_miscellaneous, "Doors (miscellaneous)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(windows_bedroom, "Windows (bedroom)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(windows_bathroom, "Windows (bathroom)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(windows_family_room, "Windows (family room)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(windows_miscellaneous, "Windows (miscellaneous)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(mirror_bathroom, "Mirror bathroom[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(vanity_bathroom, "Vanity bathroom[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(vanity_top_sink, "Vanity top (sink)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(medicine_cabinet, "Medicine cabinet[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(sink_faucet, "Sink faucet[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(shower_door, "Shower_door[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(bathtub_door, "Bathtub door[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(bathtub_faucet, "Bathtub faucet[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(shower_faucet, "Shower faucet[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(bathroom_fans, "Bathroom fans[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(bathroom_heater, "Bathroom heater[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(bathroom_light, "Bathroom light[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(bathroom_miscellaneous, "Bathroom (miscellaneous)[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(kitchen_cabinets, "Kitchen cabinets[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(kitchen_faucet, "Kitchen faucet[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(kitchen_light, "Kitchen light[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(kitchen_miscellaneous, "Kitchen (miscellaneous)[93]$ 250[113]$ 1,500"),
+    GENERAL(flooring_kitchen, "Flooring kitchen[40]1,200 square feet[93]$ 250[113]$ 1,500"),
+    GENERAL(flooring_bathroom, "Flooring bathroom[40]1,200 square feet[93]$ 250[113]$ 1,500"),
+    GENERAL(flooring_entrance, "Flooring entrance[40]1,200 square feet[93]$ 250[113]$ 1,500"),
+    GENERAL(flooring_other, "Flooring other[40]1,200 square feet[93]$ 250[113]$ 1,500"),
+    GENERAL(carpet_all, "Carpet (all)[40]1,200 yards[93]$ 250[113]$ 1,500"),
+    GENERAL(linoleum_all, "Linoleum (all)[40]1,200 square feet[93]$ 250[113]$ 1,500"),
+    GENERAL(tile_all, "Tile (all)[40]1,200 square feet[93]$ 250[113]$ 1,500"),
+    GENERAL(heating, "Heating[93]$ 250[113]$ 1,500"),
+    GENERAL(air_conditioning, "Air conditioning[93]$ 250[113]$ 1,500"),
+    GENERAL(dirt_work, "Dirt work[93]$ 250[113]$ 1,500"),
+    GENERAL(site_leveling, "Site leveling[93]$ 250[113]$ 1,500"),
+    GENERAL(sewer_line_hookup, "Sewer line hookup[40]1,200 feet[93]$ 250[113]$ 1,500"),
+    GENERAL(septic_tank_system, "Septic tank & system[40]1,200 Gallon tank[93]$ 250[113]$ 1,500"),
+    GENERAL(water_line_hookup, "Water line hookup[40]1,200 feet[93]$ 250[113]$ 1,500"),
+    GENERAL(well_pump_tank, "Well, pump & tank[93]$ 250[113]$ 1,500"),
+    GENERAL(blueprints, "Blueprints[93]$ 250[113]$ 1,500"),
+    GENERAL(wood_for_forms, "Wood for forms[93]$ 250[113]$ 1,500"),
+    GENERAL(inside_paint, "Inside paint[40]1,200 Gallons[93]$ 250[113]$ 1,500"),
+    GENERAL(outside_paint, "Outside paint[40]1,200 Gallons[93]$ 250[113]$ 1,500"),
+    GENERAL(nails_hardware, "Nails & hardware[93]$ 250[113]$ 1,500"),
+    GENERAL(molding, "Molding[93]$ 250[113]$ 1,500"),
+    GENERAL(garage_doors, "Garage doors[40]1,200[93]$ 250[113]$ 1,500"),
+    GENERAL(fireplace_hardware, "Fireplace & hardware[93]$ 250[113]$ 1,500"),
+    GENERAL(roof_trusses, "Roof trusses[40]1,200 trusses[93]$ 250[113]$ 1,500"),
+    GENERAL(tapping_mud_sheetrock, "Tapping mud (sheetrock)[40]1,200 boxes[93]$ 250[113]$ 1,500"),
+};
+
+#undef GENERAL
 
 // A recording printer whose lines are counted by the page control, as the print dialog prints.
 struct counted_print {
@@ -532,6 +611,25 @@ private slots:
         for (const printed_line& line : lines)
             if (!line.checked) unchecked << test_support::shown(line.pieces);
         QCOMPARE(unchecked, (QStringList{"  ", "  ", "  ", "  "}));
+    }
+
+    void each_general_item_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < std::size(general_cases); ++i)
+            QTest::newRow(general_cases[i].name) << int(i);
+    }
+    void each_general_item() {
+        QFETCH(int, index);
+        const general_case& g = general_cases[size_t(index)];
+        auto e = std::make_unique<Estimate>();
+        (*e).*g.cost = 1500;
+        (*e).*g.labour = 250;
+        (*e).*g.quantity = 1200;
+        e->estimate1_general_materials_total = 1500;
+        QCOMPARE(shown_lines(second_half_lines(*e)),
+                 (QStringList{"  ", "[1]Supplies/Materials[40]Quantity[73]Unit Cost",
+                              "[1]------------------[40]---------[73]---------", g.line} +
+                  zero_totals));
     }
 
     void materials_list_takes_its_own_heading_without_supplies() {

@@ -776,6 +776,26 @@ private slots:
         QCOMPARE(e.estimate1_grand_total, 3159.0f);
     }
 
+    // Each lattice's labour, repriced from its railing length, reaches the labour total.
+    void lattice_labour_reaches_the_labour_total_data() {
+        QTest::addColumn<bool>("four_by_eight");
+        QTest::addColumn<float>("length");
+        QTest::addColumn<float>("labour_total");
+        QTest::newRow("2x8, 24 ft at 1.50") << false << 24.0f << 36.0f;
+        QTest::newRow("4x8, 32 ft at 1.50") << true << 32.0f << 48.0f;
+    }
+    void lattice_labour_reaches_the_labour_total() {
+        QFETCH(bool, four_by_eight);
+        QFETCH(float, length);
+        QFETCH(float, labour_total);
+        deck_estimate& e = estimate_module::estimate();
+        estimate_module::costs().costform_railing_labor_per_foot = 1.5f;
+        (four_by_eight ? e.ver_railing_lattice_length_4x8 : e.ver_railing_lattice_length_2x8) = length;
+        QVERIFY(estimate_module::recompute_estimate());
+        QCOMPARE(e.estimate1_labor_total, labour_total);
+        QCOMPARE(e.estimate1_grand_total, labour_total); // no sheets: nothing of material
+    }
+
     // The totals keep the precision of their fields: the three main totals single, the general totals double.
     void totals_stored_at_their_precision() {
         deck_estimate& e = estimate_module::estimate();
