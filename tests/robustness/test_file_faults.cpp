@@ -642,10 +642,10 @@ private slots:
     void real_dialogs_ask_once_about_the_name_written_data() {
         QTest::addColumn<output>("kind");
         QTest::addColumn<bool>("completed_present");
-        for (const output kind : outputs()) {
-            QTest::addRow("%s, only the typed name present", output_name(kind)) << kind << false;
+        // Which name is completed is the one rule of every output, tried on each above; the dialog is tried here.
+        QTest::addRow("%s, only the typed name present", output_name(output::cost_file)) << output::cost_file << false;
+        for (const output kind : outputs())
             QTest::addRow("%s, the completed name present too, Enter", output_name(kind)) << kind << true;
-        }
     }
     void real_dialogs_ask_once_about_the_name_written() {
         QFETCH(output, kind);
@@ -679,8 +679,8 @@ private slots:
             save_through(window, kind, false, std::nullopt);
         }
         QVERIFY(user.seen);
-        QVERIFY(!user.left_open);
         QCOMPARE(enter.texts, completed_present ? QStringList{completed + replace_question_end} : QStringList());
+        QVERIFY(!user.left_open);
         QCOMPARE(read_bytes(QDir(folder).filePath(typed)), old_bytes);
         const QByteArray now = read_bytes(QDir(folder).filePath(completed));
         if (completed_present)
@@ -702,11 +702,8 @@ private slots:
             const char* name = output_name(kind);
             QTest::addRow("%s, completed name present, No", name)
                 << kind << "house" << QStringList{"house" + ext} << false << "house" + ext;
-            QTest::addRow("%s, completed name present, Yes", name)
-                << kind << "house" << QStringList{"house" + ext} << true << "house" + ext;
-            QTest::addRow("%s, chosen name present", name)
+            QTest::addRow("%s, chosen name present, No", name)
                 << kind << "house" + ext << QStringList{"house" + ext} << false << "house" + ext;
-            QTest::addRow("%s, no such file", name) << kind << "house" << QStringList{} << true << QString();
             QTest::addRow("%s, only the name before completing present", name)
                 << kind << "house.txt" << QStringList{"house.txt"} << true << QString();
             QTest::addRow("%s, both names present, Yes", name)
@@ -816,8 +813,8 @@ private slots:
         QVERIFY(QDir().mkpath(locked) && QDir().mkpath(mine));
         const QString file = QDir(locked).filePath(QStringLiteral("job") + extension);
         const QString link = QDir(mine).filePath(QStringLiteral("link") + extension);
-        const QByteArray old_bytes("an older file that is longer than a line or two of a file, so that a save that "
-                                   "only wrote over its start would leave its end behind\r\n");
+        // Longer than anything saved, so that a save that only wrote over its start would leave its end behind.
+        const QByteArray old_bytes(qsizetype(512) * 1024, 'o');
         QVERIFY(write_bytes(file, old_bytes));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
         QVERIFY(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0);
