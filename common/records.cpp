@@ -72,8 +72,9 @@ void save_file(const QString& path, const QByteArray& bytes) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int cause = errno;
-        // The folder takes no file beside the old one, which the user may write: the old one is written over.
-        if (QFileInfo(target).isFile()) return write_in_place(target, bytes);
+        // The folder refuses the user a file beside the old one, which the user may write: the old one is written
+        // over. A folder that has no room keeps the old file whole.
+        if ((cause == EACCES || cause == EPERM) && QFileInfo(target).isFile()) return write_in_place(target, bytes);
         raise(cause != 0 ? write_error(cause) : errors::file_access_error);
     }
     write_all(file, bytes);
