@@ -93,8 +93,8 @@ void run_command(QWidget* main, const QString& item) {
 // A small memory disk of its own (needs root); unmounted when it goes.
 class tiny_disk {
 public:
-    explicit tiny_disk(const QString& dir) : dir_(dir) {
-        mounted_ = ::mount("tmpfs", qPrintable(dir_), "tmpfs", 0, "size=64k") == 0;
+    explicit tiny_disk(const QString& dir, const char* options = "size=64k") : dir_(dir) {
+        mounted_ = ::mount("tmpfs", qPrintable(dir_), "tmpfs", 0, options) == 0;
     }
     ~tiny_disk() {
         if (mounted_) ::umount2(qPrintable(dir_), MNT_DETACH);
@@ -111,13 +111,20 @@ public:
         while (filler.write(block) == block.size() && filler.flush()) {
         }
     }
+    // Takes every free file entry, so that no new file can be made though blocks are free.
+    void fill_entries() {
+        for (int n = 0; n < 1000; ++n) {
+            QFile filler(QDir(dir_).filePath(QStringLiteral("filler%1").arg(n)));
+            if (!filler.open(QIODevice::WriteOnly)) return;
+        }
+    }
 
 private:
     QString dir_;
     bool mounted_ = false;
 };
 
-enum class fault { unwritable_folder, full_disk, folder_name, read_only_file, missing_folder };
+enum class fault { unwritable_folder, full_disk, no_file_entry_left, folder_name, read_only_file, missing_folder };
 // What the programs write: the estimate, the cost file, the printout and the cost worksheet (both as PDF files).
 enum class output { estimate, cost_file, pdf, worksheet };
 
@@ -344,6 +351,7 @@ private slots:
                 const QString name = QString::fromLatin1(exit ? "estimate on exit" : output_name(kind));
                 QTest::addRow("%s, unwritable folder", qPrintable(name)) << kind << fault::unwritable_folder << exit;
                 QTest::addRow("%s, full disk", qPrintable(name)) << kind << fault::full_disk << exit;
+                QTest::addRow("%s, no file entry left", qPrintable(name)) << kind << fault::no_file_entry_left << exit;
                 QTest::addRow("%s, name is a folder", qPrintable(name)) << kind << fault::folder_name << exit;
                 QTest::addRow("%s, read-only file", qPrintable(name)) << kind << fault::read_only_file << exit;
                 QTest::addRow("%s, missing folder", qPrintable(name)) << kind << fault::missing_folder << exit;
@@ -397,6 +405,15 @@ private slots:
                 chosen = QStringLiteral("/dev/full");
             }
             break;
+        case fault::no_file_entry_left:
+            // No file can be made beside the old one, which must then stay whole rather than be written over.
+            if (!root) QSKIP("only root can mount a small disk: the disk without file entries is not tried");
+            disk = std::make_unique<tiny_disk>(folder, "size=256k,nr_inodes=8");
+            if (!disk->mounted()) QSKIP("cannot mount a small disk here: the disk without file entries is not tried");
+            QVERIFY(write_bytes(path, old_bytes));
+            disk->fill_entries();
+            cause = QStringLiteral("Disk full");
+            break;
         case fault::folder_name:
             QVERIFY(QDir().mkpath(path));
             cause = QStringLiteral("Path/File access error");
@@ -420,9 +437,9 @@ private slots:
         fx->doubles.messages.answer_every_box();
         std::optional<test_support::UnprivilegedUser> user;
         if (how == fault::read_only_file) user.emplace();
-        // Only a file that may be written is asked about: the full disk's.
-        save_through(window, kind, through_exit,
-                     how == fault::full_disk && root ? std::optional<Answer>(Answer::yes) : std::nullopt);
+        // Only a file that may be written is asked about: the full disks'.
+        const bool asked = root && (how == fault::full_disk || how == fault::no_file_entry_left);
+        save_through(window, kind, through_exit, asked ? std::optional<Answer>(Answer::yes) : std::nullopt);
         user.reset();
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
@@ -433,7 +450,7 @@ private slots:
                                                                   : true;
         // Nothing half-written is left beside it.
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        left.removeAll(QStringLiteral("filler"));
+        left.removeIf([](const QString& entry) { return entry.startsWith(QStringLiteral("filler")); });
         std::printf("[counts] %s save failure: %s -> \"%s\", %s\n", qPrintable(program().name), QTest::currentDataTag(),
                     qPrintable(told.text),
                     !old_file_kept                 ? "OLD FILE CHANGED"
