@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
@@ -20,7 +19,6 @@
 #include <cerrno>
 #ifdef Q_OS_UNIX
 #include <malloc.h>
-#include <unistd.h>
 #endif
 
 namespace common::platform {
