@@ -1,6 +1,7 @@
 #include "common/records.h"
 
 #include "common/file_reading.h"
+#include "common/file_writing.h"
 #include "common/run_time_error.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -64,32 +66,45 @@ void RecordWriter::save(const QString& path) const {
 }
 
 void save_file(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    refuse_unwritable(path);
+    const QString target = file_behind_links(path);
+    QSaveFile file(target);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo info(path);
-        if (info.fileName().isEmpty()) raise(errors::bad_file_name);
-        if (!info.dir().exists()) raise(errors::path_not_found);
-        if (info.exists() && !info.isWritable()) raise(errors::permission_denied);
-        raise(errors::file_access_error);
+        const int cause = errno;
+        // The folder refuses the user a file beside the old one, which the user may write: the old one is written
+        // over. A folder that has no room keeps the old file whole.
+        if ((cause == EACCES || cause == EPERM) && QFileInfo(target).isFile()) return write_in_place(target, bytes);
+        raise(cause != 0 ? write_error(cause) : errors::file_access_error);
     }
     write_all(file, bytes);
 #ifdef Q_OS_UNIX
     // The bytes must be on the disk before the new file replaces the old one.
-    if (::fsync(file.handle()) != 0) raise(errors::device_io_error);
+    errno = 0;
+    if (::fsync(file.handle()) != 0) raise(write_error(errno));
 #endif
-    if (!file.commit()) raise(errors::device_io_error);
+    if (!file.commit()) {
+        // A shared folder (its sticky bit set) takes a new file but keeps another's from being replaced by it: the
+        // file, which the user may write, is written over.
+        if (file.error() == QFileDevice::RenameError && QFileInfo(target).isFile())
+            return write_in_place(target, bytes);
+        raise(errors::device_io_error);
+    }
 }
 
 void write_all(QIODevice& device, const QByteArray& bytes) {
+    // A file tells why it refused (a full disk as one); any other device is told as a device.
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    auto refused = [file] { raise(file && errno != 0 ? write_error(errno) : errors::device_io_error); };
+    errno = 0;
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) raise(errors::device_io_error);
+        if (written <= 0) refused();
         done += written;
     }
     // A file keeps what it was given in a buffer: a full disk only shows when the buffer goes out.
-    if (auto* file = qobject_cast<QFileDevice*>(&device))
-        if (!file->flush() || file->error() != QFileDevice::NoError) raise(errors::device_io_error);
+    if (file && (!file->flush() || file->error() != QFileDevice::NoError)) refused();
 }
 
 RecordReader RecordReader::from_file(const QString& path) {

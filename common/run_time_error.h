@@ -26,6 +26,7 @@ inline const QString path_not_found = QStringLiteral("Path not found");
 inline const QString permission_denied = QStringLiteral("Permission denied");
 inline const QString file_access_error = QStringLiteral("Path/File access error");
 inline const QString device_io_error = QStringLiteral("Device I/O error");
+inline const QString disk_full = QStringLiteral("Disk full");
 inline const QString printer_error = QStringLiteral("Printer error");
 inline const QString type_mismatch = QStringLiteral("Type mismatch");
 inline const QString subscript_out_of_range = QStringLiteral("Subscript out of range");

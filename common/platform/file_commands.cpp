@@ -1,5 +1,6 @@
 #include "common/platform/file_commands.h"
 
+#include "common/file_writing.h"
 #include "common/model_hooks.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
@@ -43,9 +44,13 @@ QString with_extension(const QString& name, const QString& extension) {
 
 std::optional<QString> save_name(const QString& chosen, const QString& extension) {
     const QString name = with_extension(chosen, extension);
-    if (name == chosen || !QFileInfo(name).exists()) return name;
-    if (message(QFileInfo(name).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                Buttons::yes_no, Icon::exclamation) != Answer::yes)
+    // A name that cannot be written is refused with its cause before anything is asked about it.
+    refuse_unwritable(name);
+    // The file dialog asks nothing (see QtFileDialogs), so that the one question is about the name written; No, the
+    // safe answer, is what Enter gives.
+    if (QFileInfo(name).isFile() &&
+        message(QFileInfo(name).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                Buttons::yes_no, Icon::exclamation, QString(), Answer::no) != Answer::yes)
         return std::nullopt;
     return name;
 }

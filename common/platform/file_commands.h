@@ -26,8 +26,9 @@ std::optional<QString> chosen_name(const std::optional<QString>& answer);
 // upper case: "job.Est" becomes "job.Est.est".
 QString with_extension(const QString& name, const QString& extension);
 
-// The name a save writes: the chosen one with the extension added. Where adding it names a file that exists,
-// which the dialog did not ask about, the user is asked first whether to replace it; nothing comes back on No.
+// The name a save writes: the chosen one with the extension added. A name that cannot be written raises its cause
+// at once; where it names a file that exists, the user is asked once whether to replace it, No being the default
+// answer; nothing comes back on No.
 std::optional<QString> save_name(const QString& chosen, const QString& extension);
 
 // The file an Open command reads, from its dialog; a cancel, or a blank name, raises the cancelled dialog's
@@ -35,7 +36,8 @@ std::optional<QString> save_name(const QString& chosen, const QString& extension
 QString ask_open_name(const QString& filter, const QString& extension);
 
 // The names of a Save command: the one chosen in its dialog and the one written (with the extension). A cancel, a
-// blank name or No to replacing a file raises the cancelled dialog's run-time error.
+// blank name or No to replacing a file raises the cancelled dialog's run-time error, a name that cannot be written
+// its cause.
 struct save_names {
     QString chosen, written;
 };

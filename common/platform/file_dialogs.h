@@ -9,8 +9,8 @@ struct FileDialogRequest {
     QString initial_dir;
     QString filter; // "Text files|*.txt": description and pattern pairs separated by "|"
     QString file_name;
-    // What a save dialog adds to a name typed without one ("est"), so that its overwrite question covers the
-    // name actually written. Empty: nothing is added.
+    // What a save dialog adds to a name typed without one ("est"), as the extension rule would add it. Empty:
+    // nothing is added.
     QString default_suffix;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace common::platform {
 
@@ -11,8 +12,10 @@ enum class Answer { ok, cancel, yes, no };
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    // An empty title shows the program's title.
-    virtual Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    // An empty title shows the program's title. Enter answers `default_answer` where one is given, else the first
+    // button.
+    virtual Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                           std::optional<Answer> default_answer) = 0;
 };
 
 MessageService& messages();
@@ -23,8 +26,8 @@ void set_program_title(const QString& title);
 const QString& program_title();
 
 inline Answer message(const QString& text, Buttons buttons = Buttons::ok, Icon icon = Icon::none,
-                      const QString& title = QString()) {
-    return messages().message(text, buttons, icon, title);
+                      const QString& title = QString(), std::optional<Answer> default_answer = std::nullopt) {
+    return messages().message(text, buttons, icon, title, default_answer);
 }
 
 } // namespace common::platform

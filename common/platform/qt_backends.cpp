@@ -1,13 +1,14 @@
 #include "common/platform/qt_backends.h"
 
+#include "common/file_writing.h"
 #include "common/platform/file_commands.h"
+#include "common/records.h"
 #include "common/run_time_error.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
@@ -15,15 +16,15 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #ifdef Q_OS_UNIX
 #include <malloc.h>
-#include <unistd.h>
 #endif
 
 namespace common::platform {
 
-Answer QtMessages::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+Answer QtMessages::message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                           std::optional<Answer> default_answer) {
     QMessageBox box;
     box.setWindowTitle(title.isEmpty() ? program_title() : title);
     box.setText(text);
@@ -57,6 +58,22 @@ Answer QtMessages::message(const QString& text, Buttons buttons, Icon icon, cons
     case Buttons::yes_no_cancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (default_answer) {
+        switch (*default_answer) {
+        case Answer::ok:
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case Answer::cancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Answer::yes:
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case Answer::no:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        }
     }
     switch (box.exec()) {
     case QMessageBox::Ok:
@@ -96,11 +113,12 @@ std::optional<QString> QtFileDialogs::open_file(const FileDialogRequest& r) {
 }
 
 std::optional<QString> QtFileDialogs::save_file(const FileDialogRequest& r) {
-    // The dialog completes a typed name before its own overwrite question, so that the question covers the
-    // file actually written.
+    // The dialog asks nothing before a file is replaced: it would ask about the name typed, which the extension rule
+    // may complete to another, so the command asks once, about the name it writes (save_name).
     QFileDialog dialog(nullptr, QString(), QString(), qt_filter(r.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(r.default_suffix);
     return run_dialog(dialog, r);
 }
@@ -141,51 +159,13 @@ QString offered_file_name(const QString& name) {
     return out.isEmpty() ? QString() : out + QStringLiteral(".pdf");
 }
 
-// The file a name stands for: a symbolic link (or a chain of them) is followed to the file it points to, which
-// need not exist yet, so that a save updates that file and leaves the link a link. A chain that never ends
-// stands for the name itself, as with the other saves.
-QString file_behind_links(const QString& name) {
-    QFileInfo info(name);
-    for (int hops = 0; info.isSymLink(); ++hops) {
-        if (hops == 128) return name;
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
-}
-
-// A fresh file beside `target` for the pages to go to until they are whole; empty when the folder takes none.
-QString reserve_file_beside(const QString& target) {
-    const QFileInfo info(target);
-    QTemporaryFile file(
-        info.dir().filePath(QStringLiteral(".") + info.completeBaseName() + QStringLiteral(".XXXXXX.pdf")));
-    file.setAutoRemove(false);
-    if (!file.open()) return QString();
-    return file.fileName();
-}
-
-// Whether the written PDF is on the disk and whole: a full disk cuts it short of its closing "%%EOF".
-bool whole_pdf_on_disk(const QString& path) {
+// The whole of the pages written to a file, or nothing where they are not whole (a disk that filled cuts them
+// short of their closing "%%EOF").
+QByteArray whole_pages(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0) return false;
-#endif
-    if (!file.seek(std::max<qint64>(0, file.size() - 64))) return false;
-    const QByteArray tail = file.readAll();
-    return file.error() == QFileDevice::NoError && tail.trimmed().endsWith("%%EOF");
-}
-
-// Puts the whole file in the place of the old one in one step, keeping the old one's permissions.
-bool replace_file(const QString& whole, const QString& target) {
-    const QFile::Permissions permissions = QFileInfo::exists(target)
-                                               ? QFile::permissions(target)
-                                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                                     QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
-    QFile::setPermissions(whole, permissions);
-#ifdef Q_OS_WIN
-    QFile::remove(target);
-#endif
-    return std::rename(QFile::encodeName(whole).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    const QByteArray pages = file.readAll();
+    return file.error() == QFileDevice::NoError && pages.trimmed().endsWith("%%EOF") ? pages : QByteArray();
 }
 
 double twips_to_pixels(double twips, int resolution) {
@@ -195,13 +175,14 @@ double twips_to_pixels(double twips, int resolution) {
 } // namespace
 
 struct QtPrintDevice::Document {
+    // Where the pages go until they are whole, away from the named file's folder; removed with the document, after
+    // the printer that writes them.
+    std::unique_ptr<QTemporaryFile> pages;
     std::unique_ptr<QPrinter> qprinter;
     QPainter painter;
-    QString pdf_path;    // the file the user named; empty when the pages go to a printer
-    QString target_path; // the file it stands for: where a link named leads
-    QString pages_path;  // where the pages go until they are whole
-    QSizeF page;         // the printable area in the painter's (scaled) units
-    double y = 0;        // top of the next line
+    QString pdf_path; // the file the user named; empty when the pages go to a printer
+    QSizeF page;      // the printable area in the painter's (scaled) units
+    double y = 0;     // top of the next line
 };
 
 QtPrintDevice::QtPrintDevice(Output output) : output_(output), font_(QStringLiteral("Arial"), 9) {}
@@ -221,23 +202,19 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
             file_dialogs().save_file({request.folder, QStringLiteral("PDF files|*.pdf"),
                                       offered_file_name(request.name), QStringLiteral("pdf")});
         if (!chosen || chosen->trimmed().isEmpty()) return false;
+        // A name that cannot be written is refused with its cause before anything is printed.
         const std::optional<QString> named = save_name(*chosen, QStringLiteral(".pdf"));
         if (!named) return false;
         doc->pdf_path = *named;
-        doc->target_path = file_behind_links(doc->pdf_path);
-        // A file the user may not write is refused before anything is printed, as the other saves refuse it;
-        // replacing it by a rename would otherwise go through wherever the folder may be written.
-        const QFileInfo written(doc->target_path);
-        if (written.exists() && !written.isWritable()) raise(errors::permission_denied);
-        // Only a file is replaced: a rename over a folder fails late, and one over a device or a pipe that a
-        // link leads to would take a system file's place.
-        if (written.exists() && !written.isFile()) raise(errors::file_access_error);
-        // An old file of that name stays as it was until the new one is whole.
-        doc->pages_path = reserve_file_beside(doc->target_path);
-        if (doc->pages_path.isEmpty()) raise(errors::file_access_error);
+        // The pages are saved as a whole once the document ends, as the other files are saved (save_file): the old
+        // file stays as it was until then, and a new one gets the mode any new file of the user's gets.
+        doc->pages = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("printout.XXXXXX.pdf")));
+        errno = 0;
+        if (!doc->pages->open()) raise(errno != 0 ? write_error(errno) : errors::file_access_error);
+        doc->pages->close();
         doc->qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         doc->qprinter->setOutputFormat(QPrinter::PdfFormat);
-        doc->qprinter->setOutputFileName(doc->pages_path);
+        doc->qprinter->setOutputFileName(doc->pages->fileName());
         doc->qprinter->setPageSize(QPageSize(QPageSize::Letter));
         // A quarter inch all round, as a desktop printer leaves unprinted.
         doc->qprinter->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
@@ -249,7 +226,6 @@ bool QtPrintDevice::begin_document(const DocumentRequest& request) {
     doc->qprinter->setDocName(request.name.trimmed());
     if (!doc->painter.begin(doc->qprinter.get())) {
         doc->qprinter.reset();
-        if (!doc->pages_path.isEmpty()) QFile::remove(doc->pages_path);
         raise(doc->pdf_path.isEmpty() ? errors::printer_error : errors::file_access_error);
     }
 
@@ -323,17 +299,20 @@ void QtPrintDevice::end_document() {
     if (!doc_) return;
     std::unique_ptr<Document> d = std::move(doc_);
     const bool ended = d->painter.end();
-    const QString path = d->pdf_path, target = d->target_path, pages = d->pages_path;
+    const QString path = d->pdf_path;
+    std::unique_ptr<QTemporaryFile> pages = std::move(d->pages);
     d.reset();
-    if (!ended && path.isEmpty()) raise(errors::printer_error);
-    if (!path.isEmpty() && (!ended || !whole_pdf_on_disk(pages) || !replace_file(pages, target))) {
-        // The old file stays as it was, and nothing half-written is left beside it.
-        QFile::remove(pages);
-        raise(errors::device_io_error);
+    if (path.isEmpty()) {
+        if (!ended) raise(errors::printer_error);
+        return;
     }
-    if (!path.isEmpty())
-        message(QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(path), Buttons::ok,
-                Icon::information);
+    const QByteArray whole = ended ? whole_pages(pages->fileName()) : QByteArray();
+    pages.reset();
+    // The old file stays as it was.
+    if (whole.isEmpty()) raise(errors::device_io_error);
+    save_file(path, whole);
+    message(QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(path), Buttons::ok,
+            Icon::information);
 }
 
 void QtPrintDevice::abort_document() {
@@ -341,10 +320,8 @@ void QtPrintDevice::abort_document() {
     std::unique_ptr<Document> d = std::move(doc_);
     d->qprinter->abort();
     d->painter.end();
-    const QString pages = d->pages_path;
+    // The user was never told of the file: its pages go with the document, and an old file stays.
     d.reset();
-    // The user was never told of the file, so no half-written one is left behind; an old one stays.
-    if (!pages.isEmpty()) QFile::remove(pages);
 }
 
 void install_qt_backends() {

@@ -12,7 +12,8 @@ namespace common::platform {
 
 class QtMessages : public MessageService {
 public:
-    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                   std::optional<Answer> default_answer) override;
 };
 
 class QtFileDialogs : public FileDialogService {

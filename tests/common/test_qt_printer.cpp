@@ -124,7 +124,7 @@ private slots:
             p.device.begin_document({});
             QFAIL("no error");
         } catch (const common::RunTimeError& error) {
-            QCOMPARE(error.description(), QStringLiteral("Path/File access error"));
+            QCOMPARE(error.description(), QStringLiteral("Path not found"));
         }
     }
 
@@ -136,6 +136,7 @@ private slots:
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older printout") > 0);
         old.close();
+        p.doubles.messages.expect(Answer::yes); // replace it?
         QVERIFY(p.begin(QStringLiteral("house.pdf")));
         p.device.print_line({{0, QStringLiteral("Replaced")}});
         p.end();
@@ -143,8 +144,8 @@ private slots:
         QCOMPARE(QDir(p.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("house.pdf")});
     }
 
-    // A full disk or a folder that takes no file: the error is raised, the old file stays byte for byte, and no
-    // half-written file is left beside it.
+    // A full disk, or a folder that takes no file with a file in it that the user may not write: the error names
+    // the cause, the old file stays byte for byte, and no half-written file is left beside it.
     void a_pdf_that_cannot_be_written_keeps_the_old_one_data() {
         QTest::addColumn<bool>("full_disk");
         QTest::newRow("full disk") << true;
@@ -181,11 +182,13 @@ private slots:
         } else if (root) {
             QVERIFY(::mount("tmpfs", disk_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0);
         } else {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         }
 
         QString error;
         try {
+            if (full_disk) p.doubles.messages.expect(Answer::yes); // replace it?
             p.doubles.dialogs.answer(path);
             if (p.device.begin_document({QStringLiteral("house"), folder, 0, 0})) {
                 for (int i = 1; i <= 200; ++i)
@@ -198,10 +201,9 @@ private slots:
         }
         // Root's read-only folder is a read-only disk, where the old file itself may not be written either: that is
         // refused before anything is printed, as the other saves refuse it.
-        QCOMPARE(error, full_disk ? QStringLiteral("Device I/O error")
-                        : root    ? QStringLiteral("Permission denied")
-                                  : QStringLiteral("Path/File access error"));
-        QVERIFY(p.doubles.messages.shown.empty()); // never told it was saved
+        QCOMPARE(error, full_disk ? QStringLiteral("Disk full") : QStringLiteral("Permission denied"));
+        // Never told it was saved.
+        QCOMPARE(p.doubles.messages.shown.size(), size_t(full_disk ? 1 : 0));
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), old_bytes);
@@ -238,10 +240,11 @@ private slots:
             texts << (i + 1 < links ? QFile::encodeName(names[i + 1]) : QByteArray("../lnkt/real.pdf"));
             QVERIFY(::symlink(texts[i].constData(), QFile::encodeName(p.path(QStringLiteral("lnk/") + names[i]))) == 0);
         }
+        if (present) p.doubles.messages.expect(Answer::yes); // replace it?
         QVERIFY(p.begin(QStringLiteral("lnk/link.pdf")));
         p.device.print_line({{0, QStringLiteral("Through")}});
         p.end();
-        QCOMPARE(p.doubles.messages.shown.at(0).text,
+        QCOMPARE(p.doubles.messages.shown.back().text,
                  QStringLiteral("The printout was saved as a PDF file:\n") +
                      QDir::toNativeSeparators(p.path(QStringLiteral("lnk/link.pdf"))));
         QVERIFY(test_support::pdf_page_texts(real).value(0).contains(QStringLiteral("Through")));

@@ -225,11 +225,12 @@ private slots:
         QCOMPARE(device.taken, QByteArray("1,2,3,4\r\n").left(room));
     }
 
-    // The device that is always full: the file takes the bytes into its buffer, and the failure shows on flushing.
+    // The device that is always full: the file takes the bytes into its buffer, and the failure shows on flushing,
+    // told as the full disk it reports.
     void writing_to_the_full_device() {
         QFile full(QStringLiteral("/dev/full"));
         if (!full.open(QIODevice::WriteOnly)) QSKIP("no /dev/full here");
-        QCOMPARE(error_of([&] { write_all(full, QByteArray("3.25\r\n")); }), QStringLiteral("Device I/O error"));
+        QCOMPARE(error_of([&] { write_all(full, QByteArray("3.25\r\n")); }), QStringLiteral("Disk full"));
     }
 
     void failed_save_reports_its_error() {

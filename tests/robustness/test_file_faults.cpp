@@ -21,6 +21,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -90,8 +93,8 @@ void run_command(QWidget* main, const QString& item) {
 // A small memory disk of its own (needs root); unmounted when it goes.
 class tiny_disk {
 public:
-    explicit tiny_disk(const QString& dir) : dir_(dir) {
-        mounted_ = ::mount("tmpfs", qPrintable(dir_), "tmpfs", 0, "size=64k") == 0;
+    explicit tiny_disk(const QString& dir, const char* options = "size=64k") : dir_(dir) {
+        mounted_ = ::mount("tmpfs", qPrintable(dir_), "tmpfs", 0, options) == 0;
     }
     ~tiny_disk() {
         if (mounted_) ::umount2(qPrintable(dir_), MNT_DETACH);
@@ -108,14 +111,49 @@ public:
         while (filler.write(block) == block.size() && filler.flush()) {
         }
     }
+    // Takes every free file entry, so that no new file can be made though blocks are free.
+    void fill_entries() {
+        for (int n = 0; n < 1000; ++n) {
+            QFile filler(QDir(dir_).filePath(QStringLiteral("filler%1").arg(n)));
+            if (!filler.open(QIODevice::WriteOnly)) return;
+        }
+    }
 
 private:
     QString dir_;
     bool mounted_ = false;
 };
 
-enum class fault { unwritable_folder, full_disk, folder_name, read_only_file };
-enum class output { estimate, cost_file, pdf };
+enum class fault { unwritable_folder, full_disk, no_file_entry_left, folder_name, read_only_file, missing_folder };
+// What the programs write: the estimate, the cost file, the printout and the cost worksheet (both as PDF files).
+enum class output { estimate, cost_file, pdf, worksheet };
+
+const char* output_name(output kind) {
+    switch (kind) {
+    case output::estimate:
+        return "estimate";
+    case output::cost_file:
+        return "cost file";
+    case output::pdf:
+        return "printout";
+    case output::worksheet:
+        return "worksheet";
+    }
+    return "";
+}
+
+bool is_pdf(output kind) {
+    return kind == output::pdf || kind == output::worksheet;
+}
+
+const QString replace_question_end = QStringLiteral(" already exists.\nDo you want to replace it?");
+
+// A file's permission bits, in octal as `ls` shows them.
+QString mode_of(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QStringLiteral("(none)");
+    return QString::number(st.st_mode & 07777, 8);
+}
 
 // How a save fails: the description of a run-time error, never a success.
 const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLiteral("Path/File access error"),
@@ -236,6 +274,47 @@ private:
     int waited_ = 0;
 };
 
+// Our question before a file is replaced goes to a real message box; every other box to the scripted ones.
+class questions_on_screen : public common::platform::MessageService {
+public:
+    explicit questions_on_screen(common::platform::MessageService& scripted) : scripted_(scripted) {}
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                   std::optional<Answer> default_answer) override {
+        common::platform::MessageService& to =
+            text.endsWith(replace_question_end) ? static_cast<common::platform::MessageService&>(qt_) : scripted_;
+        return to.message(text, buttons, icon, title, default_answer);
+    }
+
+private:
+    common::platform::MessageService& scripted_;
+    common::platform::QtMessages qt_;
+};
+
+// Plays the user at every message box that comes up: notes its text and presses Enter where the focus is.
+class message_box_user {
+public:
+    message_box_user() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(20);
+    }
+    QStringList texts;
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == answered_) return;
+        answered_ = box;
+        texts << box->text();
+        QTimer::singleShot(0, box, [box] {
+            box->activateWindow();
+            QWidget* focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+    }
+    QTimer timer_;
+    QPointer<QMessageBox> answered_;
+};
+
 // A command must answer within this; one still blocked long after it stops the run.
 constexpr qint64 answer_limit_ms = 5000;
 constexpr std::chrono::seconds blocked_for_good{20};
@@ -269,14 +348,13 @@ private slots:
         for (const output kind : outputs())
             for (const bool exit :
                  kind == output::estimate ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
-                const QString name = QString::fromLatin1(kind == output::cost_file ? "cost file"
-                                                         : kind == output::pdf     ? "printout to a PDF"
-                                                         : exit                    ? "estimate on exit"
-                                                                                   : "estimate");
+                const QString name = QString::fromLatin1(exit ? "estimate on exit" : output_name(kind));
                 QTest::addRow("%s, unwritable folder", qPrintable(name)) << kind << fault::unwritable_folder << exit;
                 QTest::addRow("%s, full disk", qPrintable(name)) << kind << fault::full_disk << exit;
+                QTest::addRow("%s, no file entry left", qPrintable(name)) << kind << fault::no_file_entry_left << exit;
                 QTest::addRow("%s, name is a folder", qPrintable(name)) << kind << fault::folder_name << exit;
                 QTest::addRow("%s, read-only file", qPrintable(name)) << kind << fault::read_only_file << exit;
+                QTest::addRow("%s, missing folder", qPrintable(name)) << kind << fault::missing_folder << exit;
             }
     }
     void failed_saves_keep_the_old_file_and_the_records() {
@@ -285,15 +363,10 @@ private slots:
         QFETCH(bool, through_exit);
         fx->use_sample_cost_file();
         QWidget* window = shown_main_window(program());
-        // A print recomputes the totals first, so it is given an estimate that recomputes.
-        program().put_back_records(kind == output::pdf ? program().read_records(QByteArray(), good_cost_file_)
-                                                       : held_records_);
-        const test_support::file_commands& files = program().files;
-        const QString name = QStringLiteral("job") + (kind == output::cost_file ? files.cost_extension
-                                                      : kind == output::pdf     ? QStringLiteral(".pdf")
-                                                                                : files.estimate_extension);
+        put_back_records_for(kind);
+        const QString name = QStringLiteral("job") + extension_of(kind);
         const QByteArray old_bytes = kind == output::cost_file ? good_cost_file_
-                                     : kind == output::pdf     ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n")
+                                     : is_pdf(kind)            ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n")
                                                                : good_estimate_file_;
         const QString folder = fx->path(QStringLiteral("target"));
         QVERIFY(QDir().mkpath(folder));
@@ -302,6 +375,8 @@ private slots:
 
         std::unique_ptr<tiny_disk> disk;
         QString chosen = path;
+        // The cause each fault is told by, in the same words for every output.
+        QString cause = QStringLiteral("Permission denied");
         switch (how) {
         case fault::unwritable_folder:
             if (root) {
@@ -311,7 +386,9 @@ private slots:
                 QVERIFY(write_bytes(path, old_bytes));
                 QVERIFY(disk->make_read_only());
             } else {
+                // A file the user may write is written over in place where the folder refuses: this one may not be.
                 QVERIFY(write_bytes(path, old_bytes));
+                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             }
             break;
@@ -322,12 +399,24 @@ private slots:
                 if (!disk->mounted()) QSKIP("cannot mount a small disk here: the full disk is not tried");
                 QVERIFY(write_bytes(path, old_bytes));
                 disk->fill();
+                cause = QStringLiteral("Disk full");
             } else {
+                // Completed to "/dev/full.est", in a folder the user may not write in.
                 chosen = QStringLiteral("/dev/full");
             }
             break;
+        case fault::no_file_entry_left:
+            // No file can be made beside the old one, which must then stay whole rather than be written over.
+            if (!root) QSKIP("only root can mount a small disk: the disk without file entries is not tried");
+            disk = std::make_unique<tiny_disk>(folder, "size=256k,nr_inodes=8");
+            if (!disk->mounted()) QSKIP("cannot mount a small disk here: the disk without file entries is not tried");
+            QVERIFY(write_bytes(path, old_bytes));
+            disk->fill_entries();
+            cause = QStringLiteral("Disk full");
+            break;
         case fault::folder_name:
             QVERIFY(QDir().mkpath(path));
+            cause = QStringLiteral("Path/File access error");
             break;
         case fault::read_only_file:
             // Another's file that may only be read, in a folder the user may write in: the user saves unprivileged.
@@ -336,46 +425,42 @@ private slots:
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
             QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
             break;
+        case fault::missing_folder:
+            chosen = QDir(folder).filePath(QStringLiteral("gone/") + name);
+            cause = QStringLiteral("Path not found");
+            break;
         }
 
         if (kind == output::pdf) QVERIFY(program().recompute());
         const records_copy before = program().copy_records();
         fx->doubles.dialogs.answer(chosen);
         fx->doubles.messages.answer_every_box();
-        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
         std::optional<test_support::UnprivilegedUser> user;
         if (how == fault::read_only_file) user.emplace();
-        if (through_exit) {
-            fx->doubles.messages.expect(Answer::yes); // leave?
-            fx->doubles.messages.expect(Answer::yes); // save first?
-            run_command(window, files.exit);
-        } else if (kind == output::pdf) {
-            common::platform::set_printer(&pdf_printer);
-            fx->doubles.messages.expect(Answer::ok); // the printer is ready
-            program().print_estimate();
-            common::platform::set_printer(&fx->doubles.printer);
-        } else {
-            run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
-        }
+        // Only a file that may be written is asked about: the full disks'.
+        const bool asked = root && (how == fault::full_disk || how == fault::no_file_entry_left);
+        save_through(window, kind, through_exit, asked ? std::optional<Answer>(Answer::yes) : std::nullopt);
         user.reset();
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         const test_support::ShownMessage& told = shown.back();
-        const bool old_file_kept = how == fault::folder_name ? QFileInfo(path).isDir()
-                                   : chosen == path          ? read_bytes(path) == old_bytes
-                                                             : true;
+        const bool old_file_kept = how == fault::folder_name      ? QFileInfo(path).isDir()
+                                   : chosen == path               ? read_bytes(path) == old_bytes
+                                   : how == fault::missing_folder ? !QFileInfo::exists(QFileInfo(chosen).path())
+                                                                  : true;
         // Nothing half-written is left beside it.
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        left.removeAll(QStringLiteral("filler"));
+        left.removeIf([](const QString& entry) { return entry.startsWith(QStringLiteral("filler")); });
         std::printf("[counts] %s save failure: %s -> \"%s\", %s\n", qPrintable(program().name), QTest::currentDataTag(),
                     qPrintable(told.text),
-                    !old_file_kept              ? "OLD FILE CHANGED"
-                    : how == fault::folder_name ? "the folder as it was"
-                                                : "the old file as it was");
+                    !old_file_kept                 ? "OLD FILE CHANGED"
+                    : how == fault::folder_name    ? "the folder as it was"
+                    : how == fault::missing_folder ? "no folder made"
+                                                   : "the old file as it was");
         std::fflush(stdout);
         QVERIFY2(save_errors.contains(told.text), qPrintable(told.text));
-        // Every output refuses a file the user may not write in the filer's own words.
-        if (how == fault::read_only_file) QCOMPARE(told.text, QStringLiteral("Permission denied"));
+        // Every output tells the true cause in the same words.
+        QCOMPARE(told.text, cause);
         QCOMPARE(told.icon, Icon::critical);
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
@@ -397,9 +482,8 @@ private slots:
         QTest::addColumn<output>("kind");
         QTest::addColumn<bool>("chain");
         for (const output kind : outputs()) {
-            const char* name = kind == output::cost_file ? "cost file" : kind == output::pdf ? "printout" : "estimate";
-            QTest::addRow("%s, link", name) << kind << false;
-            QTest::addRow("%s, chain of links", name) << kind << true;
+            QTest::addRow("%s, link", output_name(kind)) << kind << false;
+            QTest::addRow("%s, chain of links", output_name(kind)) << kind << true;
         }
     }
     void saves_onto_a_link_update_what_it_points_to() {
@@ -407,15 +491,11 @@ private slots:
         QFETCH(bool, chain);
         fx->use_sample_cost_file();
         QWidget* window = shown_main_window(program());
-        program().put_back_records(kind == output::pdf ? program().read_records(QByteArray(), good_cost_file_)
-                                                       : held_records_);
+        put_back_records_for(kind);
         if (kind == output::pdf) QVERIFY(program().recompute());
-        const test_support::file_commands& files = program().files;
-        const QString extension = kind == output::cost_file ? files.cost_extension
-                                  : kind == output::pdf     ? QStringLiteral(".pdf")
-                                                            : files.estimate_extension;
+        const QString extension = extension_of(kind);
         const QByteArray old_bytes =
-            kind == output::pdf ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n") : QByteArray("an older file\r\n");
+            is_pdf(kind) ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n") : QByteArray("an older file\r\n");
         const QString links = fx->path(QStringLiteral("lnk")), targets = fx->path(QStringLiteral("lnkt"));
         QVERIFY(QDir().mkpath(links) && QDir().mkpath(targets));
         const QString real = QDir(targets).filePath(QStringLiteral("real") + extension);
@@ -430,20 +510,12 @@ private slots:
         const records_copy before = program().copy_records();
         fx->doubles.dialogs.answer(link);
         fx->doubles.messages.answer_every_box();
-        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
-        if (kind == output::pdf) {
-            common::platform::set_printer(&pdf_printer);
-            fx->doubles.messages.expect(Answer::ok); // the printer is ready
-            program().print_estimate();
-            common::platform::set_printer(&fx->doubles.printer);
-        } else {
-            run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
-        }
+        save_through(window, kind, false, Answer::yes);
 
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
-        if (kind == output::pdf)
+        if (is_pdf(kind))
             QCOMPARE(shown.back().text,
                      QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(link));
         QVERIFY(QFileInfo(link).isSymLink());
@@ -451,11 +523,8 @@ private slots:
         if (chain) QCOMPARE(link_text(middle), QFile::encodeName(real));
         const QByteArray now = read_bytes(real);
         const records_copy held = program().copy_records();
-        if (kind == output::pdf)
-            QVERIFY(now.startsWith("%PDF") && now != old_bytes && now.trimmed().endsWith("%%EOF"));
-        else
-            QCOMPARE(now,
-                     kind == output::cost_file ? program().cost_file_bytes(held) : program().estimate_file_bytes(held));
+        QVERIFY(now != old_bytes);
+        QVERIFY2(as_saved(kind, now, held), now.left(60).constData());
         const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
         QStringList expected_links{QFileInfo(link).fileName()};
         if (chain) expected_links << QFileInfo(middle).fileName();
@@ -584,47 +653,212 @@ private slots:
                                             QDir::toNativeSeparators(QDir(folder).filePath(written)));
     }
 
-    // A name typed without its extension: where the name it is completed to is a file, the user is asked before
-    // it is replaced, and No writes nothing.
-    void a_completed_name_asks_before_replacing_data() {
-        QTest::addColumn<bool>("cost_file");
-        QTest::addColumn<bool>("present");
+    // Through Qt's own save dialog and a real question box, answered with the keyboard: a name typed with another
+    // extension is completed, and the one question asked (none where the completed name is no file) is about the
+    // completed name; Enter at it answers No, which leaves every file as it was.
+    void real_dialogs_ask_once_about_the_name_written_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<bool>("completed_present");
+        // Which name is completed is the one rule of every output, tried on each above; the dialog is tried here.
+        QTest::addRow("%s, only the typed name present", output_name(output::cost_file)) << output::cost_file << false;
+        for (const output kind : outputs())
+            QTest::addRow("%s, the completed name present too, Enter", output_name(kind)) << kind << true;
+    }
+    void real_dialogs_ask_once_about_the_name_written() {
+        QFETCH(output, kind);
+        QFETCH(bool, completed_present);
+        fx->use_sample_cost_file();
+        const QString folder = fx->path(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(folder));
+        common::platform::set_program_directory(folder);
+        QWidget* window = shown_main_window(program());
+        put_back_records_for(kind);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const QString typed = QStringLiteral("job.txt");
+        const QString completed = typed + extension_of(kind);
+        const QByteArray old_bytes("an older file\r\n");
+        QVERIFY(write_bytes(QDir(folder).filePath(typed), old_bytes));
+        if (completed_present) QVERIFY(write_bytes(QDir(folder).filePath(completed), old_bytes));
+
+        recorded_qt_dialogs dialogs;
+        questions_on_screen boxes(fx->doubles.messages);
+        common::platform::set_file_dialogs(&dialogs);
+        common::platform::set_messages(&boxes);
+        auto doubles_back = qScopeGuard([this] {
+            common::platform::set_file_dialogs(&fx->doubles.dialogs);
+            common::platform::set_messages(&fx->doubles.messages);
+        });
+        fx->doubles.messages.answer_every_box();
+        file_dialog_user user(typed);
+        message_box_user enter;
+        {
+            const test_support::hang_watchdog watchdog(QString::fromLatin1(QTest::currentDataTag()), blocked_for_good);
+            save_through(window, kind, false, std::nullopt);
+        }
+        QVERIFY(user.seen);
+        QCOMPARE(enter.texts, completed_present ? QStringList{completed + replace_question_end} : QStringList());
+        QVERIFY(!user.left_open);
+        QCOMPARE(read_bytes(QDir(folder).filePath(typed)), old_bytes);
+        const QByteArray now = read_bytes(QDir(folder).filePath(completed));
+        if (completed_present)
+            QCOMPARE(now, old_bytes);
+        else
+            QVERIFY2(as_saved(kind, now, program().copy_records()), now.left(60).constData());
+    }
+
+    // The one question before a file is replaced is about the name written (the chosen one completed by the
+    // extension rule), whatever the chosen name itself names; No is its default answer, and No writes nothing.
+    void the_replace_question_names_the_file_written_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("present");
         QTest::addColumn<bool>("replace");
-        for (const bool cost : opened_files()) {
-            const char* kind = cost ? "cost file" : "estimate";
-            QTest::addRow("%s, file present, No", kind) << cost << true << false;
-            QTest::addRow("%s, file present, Yes", kind) << cost << true << true;
-            QTest::addRow("%s, no such file", kind) << cost << false << true;
+        QTest::addColumn<QString>("asked");
+        for (const output kind : outputs()) {
+            const QString ext = extension_of(kind);
+            const char* name = output_name(kind);
+            QTest::addRow("%s, completed name present, No", name)
+                << kind << "house" << QStringList{"house" + ext} << false << "house" + ext;
+            QTest::addRow("%s, chosen name present, No", name)
+                << kind << "house" + ext << QStringList{"house" + ext} << false << "house" + ext;
+            QTest::addRow("%s, only the name before completing present", name)
+                << kind << "house.txt" << QStringList{"house.txt"} << true << QString();
+            QTest::addRow("%s, both names present, Yes", name)
+                << kind << "house.txt" << QStringList{"house.txt", "house.txt" + ext} << true << "house.txt" + ext;
         }
     }
-    void a_completed_name_asks_before_replacing() {
-        QFETCH(bool, cost_file);
-        QFETCH(bool, present);
+    void the_replace_question_names_the_file_written() {
+        QFETCH(output, kind);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, present);
         QFETCH(bool, replace);
+        QFETCH(QString, asked);
         fx->use_sample_cost_file();
         QWidget* window = shown_main_window(program());
-        program().put_back_records(held_records_);
-        const test_support::file_commands& files = program().files;
-        const QString name = QStringLiteral("house") + (cost_file ? files.cost_extension : files.estimate_extension);
-        const QString path = fx->path(name);
+        put_back_records_for(kind);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const QString written = common::platform::with_extension(chosen, extension_of(kind));
         const QByteArray old_bytes("an older file\r\n");
-        if (present) QVERIFY(write_bytes(path, old_bytes));
+        for (const QString& name : present)
+            QVERIFY(write_bytes(fx->path(name), old_bytes));
 
-        fx->doubles.dialogs.answer(fx->path(QStringLiteral("house")));
-        if (present) fx->doubles.messages.expect(replace ? Answer::yes : Answer::no);
+        fx->doubles.dialogs.answer(fx->path(chosen));
         fx->doubles.messages.answer_every_box();
-        run_command(window, cost_file ? files.save_costs : files.save_estimate);
+        save_through(window, kind, false,
+                     asked.isEmpty() ? std::nullopt : std::optional<Answer>(replace ? Answer::yes : Answer::no));
 
+        QStringList questions;
+        for (const test_support::ShownMessage& box : fx->doubles.messages.shown)
+            if (box.text.endsWith(replace_question_end)) {
+                questions << box.text;
+                QCOMPARE(box.buttons, Buttons::yes_no);
+                QVERIFY(box.default_answer == Answer::no);
+            }
+        QCOMPARE(questions, asked.isEmpty() ? QStringList() : QStringList{asked + replace_question_end});
+        const QByteArray now = read_bytes(fx->path(written));
+        if (replace)
+            QVERIFY2(as_saved(kind, now, program().copy_records()), now.left(60).constData());
+        else
+            QCOMPARE(now, old_bytes);
+        for (const QString& name : present)
+            if (name != written) QCOMPARE(read_bytes(fx->path(name)), old_bytes);
+        if (!present.contains(chosen) && chosen != written) QVERIFY(!QFile::exists(fx->path(chosen)));
+    }
+
+    // Under the user's umask a new file of every output gets the mode any new file of the user's gets; a file saved
+    // over keeps its own.
+    void saved_files_take_the_users_mode_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("mode");
+        for (const output kind : outputs()) {
+            QTest::addRow("%s, new, umask 077", output_name(kind)) << kind << false << "600";
+            QTest::addRow("%s, replacing a file of mode 640", output_name(kind)) << kind << true << "640";
+        }
+    }
+    void saved_files_take_the_users_mode() {
+        QFETCH(output, kind);
+        QFETCH(bool, replaced);
+        QFETCH(QString, mode);
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        put_back_records_for(kind);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const QString path = fx->path(QStringLiteral("job") + extension_of(kind));
+        if (replaced) {
+            QVERIFY(write_bytes(path, "an older file\r\n"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                    QFile::WriteUser | QFile::ReadGroup));
+        }
+        fx->doubles.dialogs.answer(path);
+        fx->doubles.messages.answer_every_box();
+        const mode_t mask = ::umask(077);
+        save_through(window, kind, false, replaced ? std::optional<Answer>(Answer::yes) : std::nullopt);
+        ::umask(mask);
+        QVERIFY2(fx->doubles.messages.shown.back().icon != Icon::critical,
+                 qPrintable(fx->doubles.messages.shown.back().text));
+        QVERIFY(as_saved(kind, read_bytes(path), program().copy_records()));
+        QCOMPARE(mode_of(path), mode);
+    }
+
+    // As an ordinary user, a file the user may write (mode 666, another's) where no file can be made beside it: in a
+    // folder the user may not write in, named or reached through a link, or in a shared folder (mode 1777) of
+    // another's, which keeps another's file from being replaced. Every output writes it over in place: its owner,
+    // its mode and the link stay, and nothing is left beside it.
+    void saves_write_in_place_where_the_folder_refuses_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<int>("folder_mode");
+        QTest::addColumn<bool>("through_link");
+        for (const output kind : outputs()) {
+            QTest::addRow("%s, folder the user may not write", output_name(kind)) << kind << 0755 << false;
+            QTest::addRow("%s, link into such a folder", output_name(kind)) << kind << 0755 << true;
+            QTest::addRow("%s, another's shared folder (1777)", output_name(kind)) << kind << 01777 << false;
+        }
+    }
+    void saves_write_in_place_where_the_folder_refuses() {
+        QFETCH(output, kind);
+        QFETCH(int, folder_mode);
+        QFETCH(bool, through_link);
+        const bool root = test_support::UnprivilegedUser::root();
+        if (folder_mode == 01777 && !root) QSKIP("only root can make a shared folder and a file of another's");
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        put_back_records_for(kind);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const QString extension = extension_of(kind);
+        const QString locked = fx->path(QStringLiteral("locked")), mine = fx->path(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(locked) && QDir().mkpath(mine));
+        const QString file = QDir(locked).filePath(QStringLiteral("job") + extension);
+        const QString link = QDir(mine).filePath(QStringLiteral("link") + extension);
+        // Longer than anything saved, so that a save that only wrote over its start would leave its end behind.
+        const QByteArray old_bytes(qsizetype(512) * 1024, 'o');
+        QVERIFY(write_bytes(file, old_bytes));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+        QVERIFY(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0);
+        QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), mine));
+        // As a user the folder is the user's own, which the user may not write in either once it is 555.
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), mode_t(root ? folder_mode : 0555)) == 0);
+        auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(locked).constData(), 0755); });
+        const uint owner = QFileInfo(file).ownerId();
+
+        fx->doubles.dialogs.answer(through_link ? link : file);
+        fx->doubles.messages.answer_every_box();
+        {
+            const test_support::UnprivilegedUser user;
+            save_through(window, kind, false, Answer::yes);
+        }
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
-        const bool asked = shown.front().text == name + QStringLiteral(" already exists.\nDo you want to replace it?");
-        QCOMPARE(asked, present);
-        if (asked) QCOMPARE(shown.front().buttons, Buttons::yes_no);
-        const records_copy held = program().copy_records();
-        QCOMPARE(read_bytes(path), present && !replace ? old_bytes
-                                   : cost_file         ? program().cost_file_bytes(held)
-                                                       : program().estimate_file_bytes(held));
-        QVERIFY(!QFile::exists(fx->path(QStringLiteral("house"))));
+        QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
+        const QByteArray now = read_bytes(file);
+        QVERIFY2(as_saved(kind, now, program().copy_records()), now.left(60).constData());
+        QCOMPARE(QFileInfo(file).ownerId(), owner);
+        QCOMPARE(mode_of(file), QStringLiteral("666"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(link_text(link), QFile::encodeName(file));
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(locked).entryList(everything), QStringList{QFileInfo(file).fileName()});
+        QCOMPARE(QDir(mine).entryList(everything), QStringList{QFileInfo(link).fileName()});
     }
 
     // Damaged copies of a good file, each opened through the real command over a program that holds other
@@ -830,7 +1064,59 @@ private:
         std::vector<output> kinds{output::cost_file};
         if (program().estimate_file_bytes) kinds.push_back(output::estimate);
         if (program().print_estimate) kinds.push_back(output::pdf);
+        kinds.push_back(output::worksheet);
         return kinds;
+    }
+    QString extension_of(output kind) const {
+        return kind == output::cost_file  ? program().files.cost_extension
+               : kind == output::estimate ? program().files.estimate_extension
+                                          : QStringLiteral(".pdf");
+    }
+    // What a save starts from: a print recomputes the totals first, so it is given an estimate that recomputes.
+    void put_back_records_for(output kind) const {
+        program().put_back_records(kind == output::pdf ? program().read_records(QByteArray(), good_cost_file_)
+                                                       : held_records_);
+    }
+    // Whether the bytes are what a save of that kind writes from the records held: the files byte for byte, a PDF
+    // whole.
+    bool as_saved(output kind, const QByteArray& bytes, const records_copy& held) const {
+        if (is_pdf(kind)) return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+        return bytes ==
+               (kind == output::cost_file ? program().cost_file_bytes(held) : program().estimate_file_bytes(held));
+    }
+    // Saves through the real command of that kind (a PDF through the Qt printer), answering what the command asks
+    // before its file dialog (the exit questions, or whether the printer is ready) and then, where given, the
+    // question before a file is replaced.
+    void save_through(QWidget* window, output kind, bool through_exit, std::optional<Answer> replace) {
+        if (through_exit) {
+            fx->doubles.messages.expect(Answer::yes); // leave?
+            fx->doubles.messages.expect(Answer::yes); // save first?
+        } else if (is_pdf(kind)) {
+            fx->doubles.messages.expect(Answer::ok); // the printer is ready
+        }
+        if (replace) fx->doubles.messages.expect(*replace);
+        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        common::platform::set_printer(&pdf_printer);
+        auto recording_again = qScopeGuard([this] { common::platform::set_printer(&fx->doubles.printer); });
+        const test_support::file_commands& files = program().files;
+        if (through_exit) {
+            run_command(window, files.exit);
+        } else if (kind == output::pdf) {
+            program().print_estimate();
+        } else if (kind == output::worksheet) {
+            // With the costs: one program chooses it as the window opens, the other chooses nothing.
+            QVERIFY(program().show_window(QStringLiteral("print_cost")));
+            QWidget* worksheet = top_level(QStringLiteral("print_cost"));
+            test_support::find_control<QRadioButton>(worksheet, QStringLiteral("Option4"))->click();
+            test_support::find_control<QPushButton>(worksheet, QStringLiteral("Command1"))->click();
+        } else {
+            run_command(window, kind == output::cost_file ? files.save_costs : files.save_estimate);
+        }
+    }
+    static QWidget* top_level(const QString& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name) return w;
+        return nullptr;
     }
     // The files the Open commands read: true for the cost file.
     std::vector<bool> opened_files() const {

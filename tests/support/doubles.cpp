@@ -8,8 +8,9 @@
 
 namespace test_support {
 
-Answer ScriptedMessages::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    shown.push_back({text, buttons, icon, title});
+Answer ScriptedMessages::message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                 std::optional<Answer> default_answer) {
+    shown.push_back({text, buttons, icon, title, default_answer});
     if (answers_.empty() && answer_every_box_) {
         switch (buttons) {
         case Buttons::ok:

@@ -20,6 +20,7 @@ struct ShownMessage {
     Buttons buttons;
     Icon icon;
     QString title;
+    std::optional<Answer> default_answer = std::nullopt; // what Enter answers; none: the first button
 };
 
 // Answers message boxes from a queue; a box nobody expected fails the running test.
@@ -29,7 +30,8 @@ public:
     // Once the queue is empty, answers every box with its least committing button (OK alone, else Cancel, else
     // No) instead of failing; every box is still recorded in `shown`.
     void answer_every_box() { answer_every_box_ = true; }
-    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                   std::optional<Answer> default_answer) override;
     std::vector<ShownMessage> shown;
     bool all_answered() const { return answers_.empty(); }
     void clear() {

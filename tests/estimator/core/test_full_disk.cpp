@@ -73,14 +73,15 @@ private slots:
         make_new_estimate();
         estimate_module::costs().cost_concrete_slab_per_yard = 160;
         fx->doubles.dialogs.answer(disk.path(name));
+        fx->doubles.messages.expect(Answer::yes); // replace it?
         fx->doubles.messages.expect(Answer::ok);
         if (estimate)
             QCOMPARE(save_estimate_file(), saved);
         else
             save_cost_file();
 
-        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
-        const auto& box = fx->doubles.messages.shown[0];
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(2));
+        const auto& box = fx->doubles.messages.shown[1];
         if (saved) {
             QCOMPARE(box.icon, Icon::none);
             common::RecordWriter costs;
@@ -88,7 +89,7 @@ private slots:
             QCOMPARE(read_all(disk.path(name)),
                      estimate ? estimate_file_bytes(estimate_module::estimate()) : costs.bytes());
         } else {
-            QCOMPARE(box.text, QStringLiteral("Device I/O error"));
+            QCOMPARE(box.text, QStringLiteral("Disk full"));
             QCOMPARE(box.icon, Icon::critical);
             QCOMPARE(box.title, QString());
             QCOMPARE(read_all(disk.path(name)), old);
@@ -109,11 +110,12 @@ private slots:
         make_new_estimate();
         fx->doubles.messages.expect(Answer::yes);
         fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::yes); // replace it?
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.dialogs.answer(disk.path(QStringLiteral("job.est")));
         window.close();
-        QCOMPARE(fx->doubles.messages.shown.size(), size_t(3));
-        QCOMPARE(fx->doubles.messages.shown[2].text, QStringLiteral("Device I/O error"));
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(4));
+        QCOMPARE(fx->doubles.messages.shown[3].text, QStringLiteral("Disk full"));
         QCOMPARE(fx->doubles.end.calls, 0);
         QVERIFY(main_window::loaded());
         QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), old);
@@ -123,10 +125,11 @@ private slots:
         QFile::remove(disk.path(QStringLiteral("fill")));
         fx->doubles.messages.expect(Answer::yes);
         fx->doubles.messages.expect(Answer::yes);
+        fx->doubles.messages.expect(Answer::yes); // replace it?
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.dialogs.answer(disk.path(QStringLiteral("job.est")));
         window.close();
-        QCOMPARE(fx->doubles.messages.shown[5].text, QStringLiteral("The estimate file has been saved!"));
+        QCOMPARE(fx->doubles.messages.shown[7].text, QStringLiteral("The estimate file has been saved!"));
         QCOMPARE(fx->doubles.end.calls, 1);
         QCOMPARE(read_all(disk.path(QStringLiteral("job.est"))), estimate_file_bytes(estimate_module::estimate()));
     }

@@ -357,11 +357,12 @@ private slots:
         }
     }
 
-    // A save onto a disk with no room or a folder that cannot be written leaves the old file whole.
+    // A save onto a disk with no room, or onto a file that cannot be written in a folder that cannot be written
+    // either, leaves the old file whole.
     void save_keeps_the_old_file_data() {
         QTest::addColumn<bool>("full_disk"); // else a folder that cannot be written
         QTest::addColumn<QString>("description");
-        QTest::newRow("full disk") << true << "Device I/O error";
+        QTest::newRow("full disk") << true << "Disk full";
         QTest::newRow("unwritable folder") << false << "Permission denied";
     }
     void save_keeps_the_old_file() {
@@ -384,14 +385,17 @@ private slots:
         else if (root)
             QVERIFY(disk->make_read_only());
         else
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner) &&
+                    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
 
         estimate_module::costs() = golden_table();
         fx->doubles.dialogs.answer(path);
+        // Only a file that may be written is asked about.
+        if (full_disk) fx->doubles.messages.expect(Answer::yes);
         fx->doubles.messages.expect(Answer::ok);
         save_cost_file();
-        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
-        check_error_box(fx->doubles.messages.shown[0], description);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(full_disk ? 2 : 1));
+        check_error_box(fx->doubles.messages.shown.back(), description);
         QCOMPARE(read_bytes(path), old);
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         left.removeAll(QStringLiteral("fill"));
