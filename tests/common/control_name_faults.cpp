@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -16,11 +17,13 @@ struct probe_display {
     std::optional<QString> total;
 };
 
-// A small calculator; `second_picture` adds a label under the name its output panel already has.
+// A small calculator with a control array of two keys; `second_picture` adds a label under the name its output
+// panel already has, `second_key_one` a third key under an index the array already holds.
 class probe : public common::ui::Form<probe, common::ui::TableCalculator<probe_entry, probe_display>> {
 public:
     static constexpr const char* form_name = "probe";
     static inline bool second_picture = false;
+    static inline bool second_key_one = false;
     probe() {
         common::ui::calculator_design d;
         d.caption = QStringLiteral("Probe");
@@ -38,6 +41,11 @@ public:
                                QStringLiteral("Total"),
                                {{60, 165, 1200, 255}, {1300, 120, 900, 285}},
                                &probe_display::total}}});
+        for (int index : second_key_one ? std::vector<int>{0, 1, 1} : std::vector<int>{0, 1}) {
+            auto* key = new QLabel(this);
+            key->setObjectName(QStringLiteral("Keys"));
+            key->setProperty("index", index);
+        }
         if (second_picture) (new QLabel(this))->setObjectName(QStringLiteral("Picture1"));
     }
     void calculate() override {}
@@ -49,6 +57,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* fault = argc > 1 ? argv[1] : "";
     probe::second_picture = std::strcmp(fault, "repeated") == 0;
+    probe::second_key_one = std::strcmp(fault, "repeated_index") == 0;
     probe& window = probe::get();
     if (std::strcmp(fault, "unknown_box") == 0) window.box("Text9");
     if (std::strcmp(fault, "unknown_choice") == 0) (void)window.chosen("Option9");
