@@ -1,5 +1,6 @@
 #include "common/dialogs/user_list_window.h"
 
+#include "common/ui/control_names.h"
 #include "common/ui/geometry.h"
 
 #include <QFrame>
@@ -162,7 +163,8 @@ void user_list_window::build(user_list_design design) {
     QWidget* previous = nullptr;
     for (const char* name : design_.tab_order) {
         QWidget* w = name == QLatin1String(design_.grid_name) ? grid : findChild<QWidget*>(QLatin1String(name));
-        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (!w) common::ui::refuse_unknown_name(this, name);
+        if (w->focusPolicy() == Qt::NoFocus) continue;
         if (previous) setTabOrder(previous, w);
         previous = w;
     }
@@ -217,7 +219,9 @@ void user_list_window::form_load() {
     show_boxes(boxes);
     if (!design_.tab_order.empty()) {
         const char* first = design_.tab_order.front();
-        if (QWidget* w = findChild<QWidget*>(QLatin1String(first))) w->setFocus(Qt::OtherFocusReason);
+        QWidget* w = findChild<QWidget*>(QLatin1String(first));
+        if (!w) common::ui::refuse_unknown_name(this, first);
+        w->setFocus(Qt::OtherFocusReason);
     }
 }
 

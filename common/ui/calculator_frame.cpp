@@ -4,6 +4,7 @@
 #include "common/patterns.h"
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
+#include "common/ui/control_names.h"
 #include "common/ui/geometry.h"
 
 #include <QButtonGroup>
@@ -50,24 +51,30 @@ private:
 };
 } // namespace
 
+template <class T> T* CalculatorFrame::named(const char* name) const {
+    T* found = name ? findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!found) refuse_unknown_name(this, name);
+    return found;
+}
+
 QPushButton* CalculatorFrame::button(const char* name) const {
-    return findChild<QPushButton*>(QString::fromLatin1(name));
+    return named<QPushButton>(name);
 }
 
 QLineEdit* CalculatorFrame::box(const char* name) const {
-    return findChild<QLineEdit*>(QString::fromLatin1(name));
+    return named<QLineEdit>(name);
 }
 
 QWidget* CalculatorFrame::control(const char* name) const {
-    return findChild<QWidget*>(QString::fromLatin1(name));
+    return named<QWidget>(name);
 }
 
 QLabel* CalculatorFrame::label(const char* name) const {
-    return findChild<QLabel*>(QString::fromLatin1(name));
+    return named<QLabel>(name);
 }
 
 QAbstractButton* CalculatorFrame::choice(const char* name) const {
-    return findChild<QAbstractButton*>(QString::fromLatin1(name));
+    return named<QAbstractButton>(name);
 }
 
 void CalculatorFrame::build_frame(calculator_design design) {
@@ -296,8 +303,7 @@ void CalculatorFrame::exit_click() {
 }
 
 bool CalculatorFrame::chosen(const char* name) const {
-    const auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
-    return b && b->isChecked();
+    return choice(name)->isChecked();
 }
 
 QWidget* CalculatorFrame::add_group(const frame_group& group) {
@@ -350,7 +356,9 @@ void CalculatorFrame::show_box(const char* name, bool visible) {
 }
 
 void CalculatorFrame::set_label(const char* box_name, const QString& text) {
-    box_labels_.at(box_name)->setText(text);
+    const auto l = box_labels_.find(box_name);
+    if (l == box_labels_.end()) refuse_unknown_name(this, qPrintable(label_name(box_name)));
+    l->second->setText(text);
 }
 
 void CalculatorFrame::set_texts(const std::vector<const char*>& names, const QString& text) {
@@ -360,8 +368,11 @@ void CalculatorFrame::set_texts(const std::vector<const char*>& names, const QSt
 
 void CalculatorFrame::refill_price(const char* name) {
     for (const price_box& p : prices_)
-        if (p.box->objectName() == QLatin1String(name))
+        if (p.box->objectName() == QLatin1String(name)) {
             p.box->setText(format_pattern(p.binding.value(), QStringLiteral("#,###,###.00")));
+            return;
+        }
+    refuse_unknown_name(this, name);
 }
 
 void CalculatorFrame::tell(const common::refusal& refused) {

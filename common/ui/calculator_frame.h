@@ -165,6 +165,7 @@ struct frame_button {
 // A window derives from it through Form<T, its frame> and fills in its own steps.
 class CalculatorFrame : public FormBase, private common::step_messages {
 public:
+    // The window's controls by the names its table declares; a name it does not have stops the program.
     QPushButton* button(const char* name) const;
     QLineEdit* box(const char* name) const;
     QWidget* control(const char* name) const;
@@ -242,6 +243,7 @@ protected:
     virtual void on_cost() {}
 
 private:
+    template <class T> T* named(const char* name) const;
     bool ask(const QString& question, const QString& title) override;
     void warn(const QString& warning, const QString& title) override;
     void clear_click();

@@ -29,7 +29,7 @@ calculator_design layout_design(const calculator_layout& layout, const calculato
     d.hidden_while_summing = layout.hidden_while_summing;
     d.disabled_while_summing = layout.disabled_while_summing;
     if (layout.pitch_help) {
-        d.help = {"Command5", *layout.pitch_help};
+        d.help = {calculator_names::help, *layout.pitch_help};
         d.help_text = {QStringLiteral("Enter a whole number. 5 for a 5/12 pitch."),
                        QStringLiteral("Roof pitch example"), common::platform::Icon::exclamation};
         d.help_caption = layout.help_caption;

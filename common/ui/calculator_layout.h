@@ -10,6 +10,16 @@
 
 namespace common::ui {
 
+// The objectNames a layout gives the frame's controls unless a window names them otherwise.
+namespace calculator_names {
+inline constexpr char panel[] = "Picture1";
+inline constexpr char calculate[] = "Command1";
+inline constexpr char add_to[] = "Command2";
+inline constexpr char clear[] = "Command4";
+inline constexpr char exit[] = "Command3";
+inline constexpr char help[] = "Command5";
+} // namespace calculator_names
+
 // The few numbers and names in which the calculators' frames differ (twips); the rest of the frame follows from
 // them and from the program's calculator_program.
 struct calculator_layout {
@@ -27,11 +37,11 @@ struct calculator_layout {
     bool shown_again = false;
     std::vector<const char*> hidden_while_summing = {};
     std::vector<const char*> disabled_while_summing = {};
-    const char* panel = "Picture1"; // the output panel's name
-    const char* calculate = "Command1";
-    const char* add_to_name = "Command2";
-    const char* clear = "Command4";
-    const char* exit = "Command3";
+    const char* panel = calculator_names::panel; // the output panel's name
+    const char* calculate = calculator_names::calculate;
+    const char* add_to_name = calculator_names::add_to;
+    const char* clear = calculator_names::clear;
+    const char* exit = calculator_names::exit;
     // Clear and Exit stand on the window from this top, under "&Add to" and "&Calculate"; 0: in the panel.
     int closing_top = 0;
     // The error trap tells the run-time error's own text.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/control_names.h"
+
 #include <QWidget>
 
 namespace common::ui {
@@ -47,13 +49,14 @@ private:
 // itself with `static constexpr const char* form_name`, which becomes its objectName.
 template <class T, class Base = FormBase> class Form : public Base {
 public:
-    // Creates and loads the window on first use.
+    // Creates and loads the window on first use; a window with two controls of one name stops the program.
     static T& get() {
         if (!instance_) {
             T* form = new T();
             form->setObjectName(QString::fromLatin1(T::form_name));
             instance_ = form;
             instance_->form_load();
+            refuse_repeated_names(form);
         }
         return *static_cast<T*>(instance_);
     }

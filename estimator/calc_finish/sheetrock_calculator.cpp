@@ -46,24 +46,32 @@ sheetrock_calculator::sheetrock_calculator() {
     const box_column prices{90, 2100, 2280, 1020, 3180};
     const box_column outputs{60, 1440, 1560, layout.panel_width() - 1620, 120};
     build(std::move(design),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height, "Label3"}},
-           .prices = {{"text3", QStringLiteral("Sheetrock per sheet"), prices.row(0), &Entry::sheet_price,
-                       house_price(&Costs::rockcost_half_4x8_per_sheet), false},
-                      {"Text4", QStringLiteral("Labor per square foot"), prices.row(1), &Entry::labor_rate,
-                       house_price(&Costs::rockcost_half_labor_per_sqft), false}},
-           .outputs = {{"Text5", QStringLiteral("Sheets"), outputs.row(0), &Display::sheets},
-                       {"text6", QStringLiteral("Total cost"), outputs.row(1), &Display::cost},
-                       {"text7", QStringLiteral("Labor"), outputs.row(2), &Display::labor}},
-           .enter_links = {{"text2", nullptr, [this] { return ceiling() ? "Command2" : "Command1"; }},
+          {.inputs = {{sheetrock_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {sheetrock_names::height_box, QStringLiteral("Height in feet"), inputs.row(1), &Entry::height,
+                       sheetrock_names::height_label}},
+           .prices = {{sheetrock_names::sheet_price_box, QStringLiteral("Sheetrock per sheet"), prices.row(0),
+                       &Entry::sheet_price, house_price(&Costs::rockcost_half_4x8_per_sheet), false},
+                      {sheetrock_names::labor_rate_box, QStringLiteral("Labor per square foot"), prices.row(1),
+                       &Entry::labor_rate, house_price(&Costs::rockcost_half_labor_per_sqft), false}},
+           .outputs = {{sheetrock_names::sheets_box, QStringLiteral("Sheets"), outputs.row(0), &Display::sheets},
+                       {sheetrock_names::cost_box, QStringLiteral("Total cost"), outputs.row(1), &Display::cost},
+                       {sheetrock_names::labor_box, QStringLiteral("Labor"), outputs.row(2), &Display::labor}},
+           .enter_links = {{sheetrock_names::height_box, nullptr,
+                            [this] {
+                                return ceiling() ? sheetrock_names::ceiling_calculate_button
+                                                 : common::ui::calculator_names::calculate;
+                            }},
                            {"Option1", "Option3"},
-                           {"Option2", "Text4"},
-                           {"Text4", "text1"},
-                           {"Text5", "text6"},
-                           {"text6", "text7"},
-                           {"text7", "text1"}},
-           .tab_order = {"text1", "text2", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7",
-                         "Command1", "Command2", "Command5", "Command8", "Command4", "Command3"},
+                           {sheetrock_names::five_eighths, sheetrock_names::labor_rate_box},
+                           {sheetrock_names::labor_rate_box, sheetrock_names::length_box},
+                           {sheetrock_names::sheets_box, sheetrock_names::cost_box},
+                           {sheetrock_names::cost_box, sheetrock_names::labor_box},
+                           {sheetrock_names::labor_box, sheetrock_names::length_box}},
+           .tab_order = {sheetrock_names::length_box, sheetrock_names::height_box, "Option1",
+                         sheetrock_names::five_eighths, "Option3", sheetrock_names::size_4x10,
+                         sheetrock_names::size_4x12, "Option6", "Option7", common::ui::calculator_names::calculate,
+                         sheetrock_names::ceiling_calculate_button, "Command5", "Command8",
+                         common::ui::calculator_names::clear, common::ui::calculator_names::exit},
            .groups = {{.name = "Frame1", .place = {90, 1440, 1320, 1200}, .caption = QStringLiteral("Thickness")},
                       {.name = "Frame2",
                        .place = {1500, 1440, 1800, 1200},
@@ -78,7 +86,7 @@ sheetrock_calculator::sheetrock_calculator() {
                         true,
                         true,
                         [this](bool) { choose_thickness(sheetrock_thickness::half); }},
-                       {"Option2",
+                       {sheetrock_names::five_eighths,
                         QStringLiteral("5/8"),
                         {240, 720, 900, 285},
                         "Frame1",
@@ -91,12 +99,12 @@ sheetrock_calculator::sheetrock_calculator() {
                         .checked = true,
                         .changed = size_chosen,
                         .set = "size"},
-                       {.name = "Option4",
+                       {.name = sheetrock_names::size_4x10,
                         .caption = QStringLiteral("4x10"),
                         .place = {1740, 2040, 900, 285},
                         .changed = size_chosen,
                         .set = "size"},
-                       {.name = "Option5",
+                       {.name = sheetrock_names::size_4x12,
                         .caption = QStringLiteral("4x12"),
                         .place = {1740, 2340, 900, 285},
                         .changed = size_chosen,
@@ -116,20 +124,27 @@ sheetrock_calculator::sheetrock_calculator() {
                         false,
                         true,
                         [this](bool) { choose_surface(true); }}},
-           .labels = {{"Label2", QStringLiteral("Walls"), {90, 120, 1500, 330}, nullptr, QColor(255, 0, 0), 12, false}},
+           .labels = {{sheetrock_names::surface_label,
+                       QStringLiteral("Walls"),
+                       {90, 120, 1500, 330},
+                       nullptr,
+                       QColor(255, 0, 0),
+                       12,
+                       false}},
            // The ceiling's own "&Calculate" stands where the walls' one does.
-           .buttons = {{"Command2", QStringLiteral("&Calculate"), calculate_place, [this] { ceiling_calculate(); }}},
+           .buttons = {{sheetrock_names::ceiling_calculate_button, QStringLiteral("&Calculate"), calculate_place,
+                        [this] { ceiling_calculate(); }}},
            .focus = &Display::focus});
-    show_controls({"Command2"}, false);
+    show_controls({sheetrock_names::ceiling_calculate_button}, false);
 }
 
 sheetrock_thickness sheetrock_calculator::thickness() const {
-    return chosen("Option2") ? sheetrock_thickness::five_eighths : sheetrock_thickness::half;
+    return chosen(sheetrock_names::five_eighths) ? sheetrock_thickness::five_eighths : sheetrock_thickness::half;
 }
 
 sheetrock_size sheetrock_calculator::size() const {
-    if (chosen("Option4")) return sheetrock_size::s4x10;
-    if (chosen("Option5")) return sheetrock_size::s4x12;
+    if (chosen(sheetrock_names::size_4x10)) return sheetrock_size::s4x10;
+    if (chosen(sheetrock_names::size_4x12)) return sheetrock_size::s4x12;
     return sheetrock_size::s4x8;
 }
 
@@ -141,10 +156,10 @@ sheetrock_entry sheetrock_calculator::typed() const {
 }
 
 void sheetrock_calculator::show_ceiling_titles() {
-    label("Label2")->setText(QStringLiteral("Ceiling"));
-    label("Label3")->setText(QStringLiteral("Width in feet  "));
+    label(sheetrock_names::surface_label)->setText(QStringLiteral("Ceiling"));
+    label(sheetrock_names::height_label)->setText(QStringLiteral("Width in feet  "));
     sheetrock_include(sheetrock_program_records());
-    box("text1")->setFocus(Qt::OtherFocusReason);
+    box(sheetrock_names::length_box)->setFocus(Qt::OtherFocusReason);
 }
 
 void sheetrock_calculator::ceiling_calculate() {
@@ -165,27 +180,29 @@ void sheetrock_calculator::on_cost() {
 void sheetrock_calculator::choose_thickness(sheetrock_thickness t) {
     sheetrock_choose_thickness(t, sheetrock_program_records());
     const house_unit_costs& c = estimate_module::costs();
-    box("Text4")->setText(common::plain_number(sheetrock_labor_rate(c, t)));
-    box("text3")->setText(price_text(sheetrock_sheet_price(c, t, size())));
-    control("Option5")->setFocus(Qt::OtherFocusReason);
+    box(sheetrock_names::labor_rate_box)->setText(common::plain_number(sheetrock_labor_rate(c, t)));
+    box(sheetrock_names::sheet_price_box)->setText(price_text(sheetrock_sheet_price(c, t, size())));
+    control(sheetrock_names::size_4x12)->setFocus(Qt::OtherFocusReason);
 }
 
 void sheetrock_calculator::choose_size() {
     const house_unit_costs& c = estimate_module::costs();
-    box("text3")->setText(price_text(sheetrock_sheet_price(c, thickness(), size())));
-    box("Text4")->setText(price_text(sheetrock_labor_rate(c, thickness())));
+    box(sheetrock_names::sheet_price_box)->setText(price_text(sheetrock_sheet_price(c, thickness(), size())));
+    box(sheetrock_names::labor_rate_box)->setText(price_text(sheetrock_labor_rate(c, thickness())));
 }
 
 // A new surface starts with empty boxes and its own "&Calculate"; the prices, the estimate and the sums stay.
 void sheetrock_calculator::choose_surface(bool on_ceiling) {
     sheetrock_choose_surface(on_ceiling, sheetrock_program_records());
-    for (const char* name : {"text1", "text2", "Text5", "text6", "text7"})
+    for (const char* name : {sheetrock_names::length_box, sheetrock_names::height_box, sheetrock_names::sheets_box,
+                             sheetrock_names::cost_box, sheetrock_names::labor_box})
         box(name)->setText(QStringLiteral(" "));
-    button("Command1")->setVisible(!on_ceiling);
-    button("Command2")->setVisible(on_ceiling);
-    label("Label2")->setText(on_ceiling ? QStringLiteral("Ceiling") : QStringLiteral("Walls"));
-    label("Label3")->setText(on_ceiling ? QStringLiteral("Width in feet") : QStringLiteral("Height in feet"));
-    box("text1")->setFocus(Qt::OtherFocusReason);
+    button(common::ui::calculator_names::calculate)->setVisible(!on_ceiling);
+    button(sheetrock_names::ceiling_calculate_button)->setVisible(on_ceiling);
+    label(sheetrock_names::surface_label)->setText(on_ceiling ? QStringLiteral("Ceiling") : QStringLiteral("Walls"));
+    label(sheetrock_names::height_label)
+        ->setText(on_ceiling ? QStringLiteral("Width in feet") : QStringLiteral("Height in feet"));
+    box(sheetrock_names::length_box)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace estimator

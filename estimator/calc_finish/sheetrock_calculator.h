@@ -5,6 +5,23 @@
 
 namespace estimator {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace sheetrock_names {
+inline constexpr char length_box[] = "text1";
+inline constexpr char height_box[] = "text2";
+inline constexpr char sheet_price_box[] = "text3";
+inline constexpr char labor_rate_box[] = "Text4";
+inline constexpr char sheets_box[] = "Text5";
+inline constexpr char cost_box[] = "text6";
+inline constexpr char labor_box[] = "text7";
+inline constexpr char surface_label[] = "Label2";
+inline constexpr char height_label[] = "Label3";
+inline constexpr char five_eighths[] = "Option2";
+inline constexpr char size_4x10[] = "Option4";
+inline constexpr char size_4x12[] = "Option5";
+inline constexpr char ceiling_calculate_button[] = "Command2";
+} // namespace sheetrock_names
+
 // "Sheetrock": sheets of 1/2 or 5/8 inch board in three sizes for walls or ceilings, each of the twelve kept
 // apart and summed piece by piece.
 class sheetrock_calculator

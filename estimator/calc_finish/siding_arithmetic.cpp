@@ -31,7 +31,7 @@ void store_prices(const siding_entry& in, Costs& c) {
 
 std::optional<common::refusal> wood_width_refusal(double width) {
     if (width != 0) return std::nullopt;
-    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "text3"};
+    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), siding_names::board_width_box};
 }
 
 // What one wall takes in the kind: sheets of 32 or 36 square feet, or linear feet of boards.

@@ -10,6 +10,11 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace siding_names {
+inline constexpr char board_width_box[] = "text3";
+} // namespace siding_names
+
 // The siding window's running sums, one a kind; no other window touches them.
 struct siding_sums {
     float siding_4x8_sheets_sum{};

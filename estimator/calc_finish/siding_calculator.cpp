@@ -9,7 +9,7 @@
 namespace estimator {
 
 namespace {
-const std::vector<const char*> board_controls = {"text3", "Label3"};
+const std::vector<const char*> board_controls = {siding_names::board_width_box, siding_names::board_width_label};
 } // namespace
 
 siding_calculator::siding_calculator() {
@@ -35,28 +35,48 @@ siding_calculator::siding_calculator() {
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Height in feet"), inputs.row(1), &Entry::height},
-                      {"text3", QStringLiteral("Wood width"), width_row, &Entry::wood_width, "Label3"}},
-           .prices = {{"Text4", first.material, prices.row(0), &Entry::material_price,
-                       house_price(&Costs::cost_siding_4x8_per_sheet), false, "Label4"},
-                      {"Text5", first.labor, prices.row(1), &Entry::labor_price,
-                       house_price(&Costs::cost_siding_4x8_labor_per_sqft), false, "Label9"}},
-           .outputs = {{"text6", first.quantity, outputs.row(0), &Display::quantity, false, "Label14"},
-                       {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::material_cost},
-                       {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
-           .enter_links = {{"text2", "Command1"}, {"text6", "text7"}, {"Text8", "text1"}},
-           .tab_order = {"text1", "text2", "Option1", "Option3", "Option2", "text3", "Command1", "Command2", "Command4",
-                         "Command3"},
+                      {siding_names::board_width_box, QStringLiteral("Wood width"), width_row, &Entry::wood_width,
+                       siding_names::board_width_label}},
+           .prices = {{siding_names::material_price_box, first.material, prices.row(0), &Entry::material_price,
+                       house_price(&Costs::cost_siding_4x8_per_sheet), false, siding_names::material_price_label},
+                      {siding_names::labor_price_box, first.labor, prices.row(1), &Entry::labor_price,
+                       house_price(&Costs::cost_siding_4x8_labor_per_sqft), false, siding_names::labor_price_label}},
+           .outputs = {{siding_names::quantity_box, first.quantity, outputs.row(0), &Display::quantity, false,
+                        siding_names::quantity_label},
+                       {siding_names::wood_cost_box, QStringLiteral("Wood cost"), outputs.row(1),
+                        &Display::material_cost},
+                       {siding_names::labor_cost_box, QStringLiteral("Labor cost"), outputs.row(2),
+                        &Display::labor_cost}},
+           .enter_links = {{"text2", common::ui::calculator_names::calculate},
+                           {siding_names::quantity_box, siding_names::wood_cost_box},
+                           {siding_names::labor_cost_box, "text1"}},
+           .tab_order = {"text1", "text2", "Option1", siding_names::sheets_4x9, siding_names::boards,
+                         siding_names::board_width_box, common::ui::calculator_names::calculate,
+                         common::ui::calculator_names::add_to, common::ui::calculator_names::clear,
+                         common::ui::calculator_names::exit},
            .choices = {{"Option1", QStringLiteral("4X8"), {240, 900, 780, 285}, nullptr, true, true, kind_chosen},
-                       {"Option3", QStringLiteral("4X9"), {1080, 900, 780, 285}, nullptr, false, true, kind_chosen},
-                       {"Option2", QStringLiteral("Other"), {1920, 900, 960, 285}, nullptr, false, true, kind_chosen}},
+                       {siding_names::sheets_4x9,
+                        QStringLiteral("4X9"),
+                        {1080, 900, 780, 285},
+                        nullptr,
+                        false,
+                        true,
+                        kind_chosen},
+                       {siding_names::boards,
+                        QStringLiteral("Other"),
+                        {1920, 900, 960, 285},
+                        nullptr,
+                        false,
+                        true,
+                        kind_chosen}},
            .refusal = &Display::refused,
            .focus = &Display::focus});
     show_controls(board_controls, false);
 }
 
 siding_kind siding_calculator::kind() const {
-    if (chosen("Option3")) return siding_kind::sheets_4x9;
-    if (chosen("Option2")) return siding_kind::boards;
+    if (chosen(siding_names::sheets_4x9)) return siding_kind::sheets_4x9;
+    if (chosen(siding_names::boards)) return siding_kind::boards;
     return siding_kind::sheets_4x8;
 }
 
@@ -74,15 +94,18 @@ void siding_calculator::choose_kind() {
     show_controls(board_controls, boards);
     const auto [material, labor] = siding_price_fields(k);
     const QString pattern = QStringLiteral("#,###,###.00");
-    box("Text4")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
-    box("Text5")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
-    for (const char* name : {"text6", "text7", "Text8"})
+    box(siding_names::material_price_box)
+        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
+    box(siding_names::labor_price_box)
+        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
+    for (const char* name : {siding_names::quantity_box, siding_names::wood_cost_box, siding_names::labor_cost_box})
         box(name)->setText(QStringLiteral(" "));
     const siding_captions captions = siding_kind_captions(k);
-    label("Label4")->setText(captions.material);
-    label("Label9")->setText(captions.labor);
-    label("Label14")->setText(captions.quantity);
-    control(boards ? "text3" : "Command1")->setFocus(Qt::OtherFocusReason);
+    label(siding_names::material_price_label)->setText(captions.material);
+    label(siding_names::labor_price_label)->setText(captions.labor);
+    label(siding_names::quantity_label)->setText(captions.quantity);
+    control(boards ? siding_names::board_width_box : common::ui::calculator_names::calculate)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace estimator

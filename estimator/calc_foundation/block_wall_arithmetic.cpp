@@ -42,9 +42,9 @@ const messages add_to_messages{QStringLiteral("Block width incorrect. Use 4, 6, 
                                QStringLiteral("Block hight incorrect. Use 4, 6, 8 or 10.")};
 
 std::optional<common::refusal> check(const piece& p, const messages& m) {
-    if (!grout_factor(p.block_width)) return common::refusal{m.width, "text1"};
+    if (!grout_factor(p.block_width)) return common::refusal{m.width, block_names::block_width_box};
     const double h = p.block_height;
-    if (h != 4 && h != 6 && h != 8 && h != 10) return common::refusal{m.height, "text2"};
+    if (h != 4 && h != 6 && h != 8 && h != 10) return common::refusal{m.height, block_names::block_height_box};
     return std::nullopt;
 }
 

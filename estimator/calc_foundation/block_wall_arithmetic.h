@@ -8,6 +8,12 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace block_names {
+inline constexpr char block_width_box[] = "text1";
+inline constexpr char block_height_box[] = "text2";
+} // namespace block_names
+
 // The block wall window's running sums of "&Add to", its grout among them (the grout window sums its own).
 struct block_sums {
     float added_count{};

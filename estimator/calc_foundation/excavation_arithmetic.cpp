@@ -60,7 +60,7 @@ excavation_display display(const excavation_trade& t, const Estimate& e) {
 
 excavation_display refused(const QString& message) {
     excavation_display d;
-    d.refused = common::refusal{message, "Text5"};
+    d.refused = common::refusal{message, excavation_names::bucket_box};
     return d;
 }
 

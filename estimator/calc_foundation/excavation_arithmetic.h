@@ -9,6 +9,11 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace excavation_names {
+inline constexpr char bucket_box[] = "Text5";
+} // namespace excavation_names
+
 // The running sum of an excavation window's "&Add to"; the trench and the basement each keep their own, which no
 // other window touches, and share the steps over them.
 struct excavation_sums {

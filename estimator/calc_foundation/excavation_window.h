@@ -5,6 +5,12 @@
 
 namespace estimator {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace excavation_names {
+inline constexpr char yards_box[] = "text9";
+inline constexpr char machine_cost_box[] = "Text11";
+} // namespace excavation_names
+
 // The one design of the trench and basement windows: dimensions, bucket and cycle, the machine and labour
 // prices, and the soil, time and costs.
 class excavation_window : public house_calculator<excavation_entry, excavation_display> {

@@ -35,9 +35,9 @@ const grout_messages grout_add_to_messages{QStringLiteral("Block width incorrect
                                            QStringLiteral("Block height incorrect. Use 4, 6 or 8.")};
 
 std::optional<common::refusal> grout_check(const grout_piece& p, const grout_messages& m) {
-    if (!grout_factor(p.block_width)) return common::refusal{m.width, "text1"};
+    if (!grout_factor(p.block_width)) return common::refusal{m.width, grout_names::block_width_box};
     const double h = p.block_height;
-    if (h != 4 && h != 6 && h != 8) return common::refusal{m.height, "text2"};
+    if (h != 4 && h != 6 && h != 8) return common::refusal{m.height, grout_names::block_height_box};
     return std::nullopt;
 }
 

@@ -8,6 +8,12 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace grout_names {
+inline constexpr char block_width_box[] = "text1";
+inline constexpr char block_height_box[] = "text2";
+} // namespace grout_names
+
 // The grout window's running sum of "&Add to". No other window touches it.
 struct grout_sums {
     float added_yards{};

@@ -19,8 +19,10 @@ grout_calculator::grout_calculator() {
     const box_column prices{90, 2100, 2265, 1020, 1920};
     const box_column outputs{60, 1545, 1620, layout.panel_width() - 1680, 120};
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Block width in inches"), inputs.row(0), &Entry::block_width},
-                      {"text2", QStringLiteral("Block height in inches"), inputs.row(1), &Entry::block_height},
+          {.inputs = {{grout_names::block_width_box, QStringLiteral("Block width in inches"), inputs.row(0),
+                       &Entry::block_width},
+                      {grout_names::block_height_box, QStringLiteral("Block height in inches"), inputs.row(1),
+                       &Entry::block_height},
                       {"text3", QStringLiteral("Wall height in feet"), inputs.row(2), &Entry::wall_height},
                       {"Text4", QStringLiteral("Wall length in feet"), inputs.row(3), &Entry::wall_length}},
            .prices = {{"Text5", QStringLiteral("Grout per yard"), prices.row(0), &Entry::grout_price,
@@ -31,7 +33,10 @@ grout_calculator::grout_calculator() {
                        {"Text8", QStringLiteral("Grout cost"), outputs.row(1), &Display::grout_cost},
                        {"text9", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
            // Some results pass Enter on, though Tab never reaches them.
-           .enter_links = {{"Command1", "Command3"}, {"text7", "Text8"}, {"Text8", "text9"}, {"text9", "text1"}},
+           .enter_links = {{"Command1", "Command3"},
+                           {"text7", "Text8"},
+                           {"Text8", "text9"},
+                           {"text9", grout_names::block_width_box}},
            .refusal = &Display::refused});
 }
 

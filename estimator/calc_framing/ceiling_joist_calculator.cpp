@@ -29,34 +29,58 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
     const int part_top = 900 + layout.panel_height + 90;
     // Calculate stores these prices; Exit leaves them.
     build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                      {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &Entry::spacing}},
-           .prices = {{"Text4", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
-                       house_price(&Costs::cost_wood_ceiling_joist_per_foot), false},
+          {.inputs = {{ceiling_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {ceiling_names::width_box, QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {ceiling_names::spacing_box, QStringLiteral("Joist spacing in inches"), inputs.row(2),
+                       &Entry::spacing}},
+           .prices = {{ceiling_names::wood_price_box, QStringLiteral("Wood per foot"), prices.row(0),
+                       &Entry::wood_price, house_price(&Costs::cost_wood_ceiling_joist_per_foot), false},
                       {"Text5", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
                        house_price(&Costs::cost_wood_ceiling_joist_labor_per_foot), false},
-                      {"Text12", QStringLiteral("Insulation per sq. ft."), prices.row(2), &Entry::insulation_price,
-                       house_price([this] { return shown_rate(); }), false}},
-           .outputs = {{"text6", QStringLiteral("Number of joists"), outputs.row(0), &Display::joists},
-                       {"text7", QStringLiteral("Total  feet "), outputs.row(1), &Display::total_feet},
-                       {"Text13", QStringLiteral("Insulation sq. ft."), outputs.row(2), &Display::insulation_sqft},
-                       {"Text8", QStringLiteral("Wood cost"), outputs.row(3), &Display::wood_cost},
-                       {"text9", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost},
-                       {"text14", QStringLiteral("Insulation cost"), outputs.row(5), &Display::insulation_cost}},
+                      {ceiling_names::insulation_price_box, QStringLiteral("Insulation per sq. ft."), prices.row(2),
+                       &Entry::insulation_price, house_price([this] { return shown_rate(); }), false}},
+           .outputs =
+               {{ceiling_names::joists_box, QStringLiteral("Number of joists"), outputs.row(0), &Display::joists},
+                {ceiling_names::total_feet_box, QStringLiteral("Total  feet "), outputs.row(1), &Display::total_feet},
+                {ceiling_names::insulation_sqft_box, QStringLiteral("Insulation sq. ft."), outputs.row(2),
+                 &Display::insulation_sqft},
+                {ceiling_names::wood_cost_box, QStringLiteral("Wood cost"), outputs.row(3), &Display::wood_cost},
+                {ceiling_names::labor_cost_box, QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost},
+                {ceiling_names::insulation_cost_box, QStringLiteral("Insulation cost"), outputs.row(5),
+                 &Display::insulation_cost}},
            .enter_links = {{"Command1", "Command3"},
-                           {"Option1", "Option3"},
-                           {"Option2", "Text4"},
-                           {"Option3", "Text4"},
-                           {"text6", "text7"},
-                           {"text7", "Text8"},
-                           {"Text8", "text9"},
-                           {"text9", "text1"}},
-           .tab_order = {"text1",   "text2",  "text3",    "Option1", "Option3",  "Command1", "Text4",   "Text5",
-                         "Option2", "Text10", "Option4",  "Text11",  "Text12",   "Option5",  "Option6", "text14",
-                         "Text13",  "text9",  "Command4", "text6",   "Command3", "Text8",    "text7"},
+                           {ceiling_names::parallel_yes, "Option3"},
+                           {"Option2", ceiling_names::wood_price_box},
+                           {"Option3", ceiling_names::wood_price_box},
+                           {ceiling_names::joists_box, ceiling_names::total_feet_box},
+                           {ceiling_names::total_feet_box, ceiling_names::wood_cost_box},
+                           {ceiling_names::wood_cost_box, ceiling_names::labor_cost_box},
+                           {ceiling_names::labor_cost_box, ceiling_names::length_box}},
+           .tab_order = {ceiling_names::length_box,
+                         ceiling_names::width_box,
+                         ceiling_names::spacing_box,
+                         ceiling_names::parallel_yes,
+                         "Option3",
+                         "Command1",
+                         ceiling_names::wood_price_box,
+                         "Text5",
+                         "Option2",
+                         ceiling_names::part_title_box,
+                         ceiling_names::custom_insulation,
+                         ceiling_names::custom_name_box,
+                         ceiling_names::insulation_price_box,
+                         "Option5",
+                         ceiling_names::part_two,
+                         ceiling_names::insulation_cost_box,
+                         ceiling_names::insulation_sqft_box,
+                         ceiling_names::labor_cost_box,
+                         "Command4",
+                         ceiling_names::joists_box,
+                         "Command3",
+                         ceiling_names::wood_cost_box,
+                         ceiling_names::total_feet_box},
            .groups = {{"Picture1", {90, 2100, 3045, 570}}, {"Picture2", {3300, part_top, 2820, 540}, false}},
-           .choices = {{"Option1", QStringLiteral("Yes"), {2250, 1560, 800, 255}, nullptr, true},
+           .choices = {{ceiling_names::parallel_yes, QStringLiteral("Yes"), {2250, 1560, 800, 255}, nullptr, true},
                        {"Option2", QStringLiteral("No"), {2250, 1830, 800, 255}},
                        {"Option3",
                         QStringLiteral("R19"),
@@ -65,7 +89,7 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
                         true,
                         true,
                         [this](bool) { insulation_chosen(); }},
-                       {"Option4",
+                       {ceiling_names::custom_insulation,
                         QStringLiteral("Other"),
                         {950, 270, 850, 255},
                         "Picture1",
@@ -79,7 +103,7 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
                         true,
                         true,
                         [this](bool) { part_chosen(); }},
-                       {"Option6",
+                       {ceiling_names::part_two,
                         QStringLiteral("Ceiling joist two"),
                         {0, 270, 2400, 255},
                         "Picture2",
@@ -89,22 +113,26 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
            .labels = {{"label_Option1", QStringLiteral("Are joists parallel to the length?"), {90, 1560, 2100, 480}},
                       {"Label4", QStringLiteral(" Insulation"), {30, 30, 1200, 255}, "Picture1", QColor(255, 0, 0)}},
            // The custom insulation's name: Calculate stores it where the user edited it.
-           .texts = {part_title("Text10", QStringLiteral("Ceiling joist one"), 90, 60, 3000),
-                     {.name = "Text11", .place = {1850, 240, 700, 285}, .within = "Picture1", .tab_stop = false}},
+           .texts = {part_title(ceiling_names::part_title_box, QStringLiteral("Ceiling joist one"), 90, 60, 3000),
+                     {.name = ceiling_names::custom_name_box,
+                      .place = {1850, 240, 700, 285},
+                      .within = "Picture1",
+                      .tab_stop = false}},
            .refusal = &Display::refused});
 }
 
 void ceiling_joist_calculator::calculate() {
     joist_choices k;
     k.part = part();
-    k.parallel = chosen("Option1");
+    k.parallel = chosen(ceiling_names::parallel_yes);
     k.insulation = custom() ? 1 : 0;
     k.insulation_price = shown_rate();
     joist_entry in = entry();
     // A name the user typed for the custom insulation is kept; one the window put there is not stored again.
-    if (custom() && box("Text11")->isModified()) in.custom_name = box("Text11")->text();
+    if (custom() && box(ceiling_names::custom_name_box)->isModified())
+        in.custom_name = box(ceiling_names::custom_name_box)->text();
     show(joist_calculate(ceiling_trade(), k, in, joist_program_records(), user()));
-    box("Text11")->setModified(false);
+    box(ceiling_names::custom_name_box)->setModified(false);
 }
 
 unit_cost ceiling_joist_calculator::shown_rate() const {
@@ -112,20 +140,27 @@ unit_cost ceiling_joist_calculator::shown_rate() const {
 }
 
 void ceiling_joist_calculator::insulation_chosen() {
-    refill_price("Text12");
-    QLineEdit* name = box("Text11");
+    refill_price(ceiling_names::insulation_price_box);
+    QLineEdit* name = box(ceiling_names::custom_name_box);
     name->setVisible(custom());
     if (!custom()) return;
     name->setText(estimate_module::costs().insulat_cost_custom_name.text());
-    control("Text4")->setFocus(Qt::OtherFocusReason);
+    control(ceiling_names::wood_price_box)->setFocus(Qt::OtherFocusReason);
 }
 
 void ceiling_joist_calculator::part_chosen() {
     const bool two = part() == 1;
-    box("Text10")->setText(two ? QStringLiteral("Ceiling joist two") : QStringLiteral("Ceiling joist one"));
-    set_texts({"text1", "text2", "text3", "text6", "text7", "Text8", "text9"}, QStringLiteral(" "));
-    if (two) set_texts({"Text11", "Text13", "text14"}, QStringLiteral(" "));
-    control("text1")->setFocus(Qt::OtherFocusReason);
+    box(ceiling_names::part_title_box)
+        ->setText(two ? QStringLiteral("Ceiling joist two") : QStringLiteral("Ceiling joist one"));
+    set_texts({ceiling_names::length_box, ceiling_names::width_box, ceiling_names::spacing_box,
+               ceiling_names::joists_box, ceiling_names::total_feet_box, ceiling_names::wood_cost_box,
+               ceiling_names::labor_cost_box},
+              QStringLiteral(" "));
+    if (two)
+        set_texts(
+            {ceiling_names::custom_name_box, ceiling_names::insulation_sqft_box, ceiling_names::insulation_cost_box},
+            QStringLiteral(" "));
+    control(ceiling_names::length_box)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace estimator

@@ -24,22 +24,26 @@ floor_sheet_calculator::floor_sheet_calculator() {
     build(house_design(layout),
           {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
                       {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                      {"text3", QStringLiteral("Wood width in inches"), inputs.row(3), &Entry::board_width}},
-           .prices = {{"Text4", QStringLiteral("4X8 sheet cost "), prices.row(0), &Entry::material_price,
-                       price_of(flosheet_material_price), false},
-                      {"Text5", QStringLiteral("Labor per sq. ft. "), prices.row(1), &Entry::labor_price,
-                       price_of(flosheet_labor_price), false}},
-           .outputs = {{"text6", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity},
-                       {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::wood_cost},
-                       {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
-           .enter_links = {{"text2", "Command1"},
-                           {"Command1", "Command3"},
-                           {"Text4"},
-                           {"Text5"},
-                           {"text6", "text7"},
-                           {"Text8", "text1"}},
-           .tab_order = {"text1", "text2", "Option1", "Option2", "text3", "Command1", "Command2", "Text4", "Text5",
-                         "Command4", "Command3"},
+                      {flosheet_names::board_width_box, QStringLiteral("Wood width in inches"), inputs.row(3),
+                       &Entry::board_width}},
+           .prices = {{flosheet_names::material_price_box, QStringLiteral("4X8 sheet cost "), prices.row(0),
+                       &Entry::material_price, price_of(flosheet_material_price), false},
+                      {flosheet_names::labor_price_box, QStringLiteral("Labor per sq. ft. "), prices.row(1),
+                       &Entry::labor_price, price_of(flosheet_labor_price), false}},
+           .outputs =
+               {{flosheet_names::quantity_box, QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity},
+                {flosheet_names::wood_cost_box, QStringLiteral("Wood cost"), outputs.row(1), &Display::wood_cost},
+                {flosheet_names::labor_cost_box, QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
+           .enter_links = {{"text2", common::ui::calculator_names::calculate},
+                           {common::ui::calculator_names::calculate, common::ui::calculator_names::exit},
+                           {flosheet_names::material_price_box},
+                           {flosheet_names::labor_price_box},
+                           {flosheet_names::quantity_box, flosheet_names::wood_cost_box},
+                           {flosheet_names::labor_cost_box, "text1"}},
+           .tab_order = {"text1", "text2", "Option1", flosheet_names::other_material, flosheet_names::board_width_box,
+                         common::ui::calculator_names::calculate, common::ui::calculator_names::add_to,
+                         flosheet_names::material_price_box, flosheet_names::labor_price_box,
+                         common::ui::calculator_names::clear, common::ui::calculator_names::exit},
            .choices = {{"Option1",
                         QStringLiteral("4X8"),
                         {90, inputs.row_top(2) + 30, 900, 255},
@@ -47,7 +51,7 @@ floor_sheet_calculator::floor_sheet_calculator() {
                         true,
                         true,
                         [this](bool) { switch_mode(); }},
-                       {"Option2",
+                       {flosheet_names::other_material,
                         QStringLiteral("Other"),
                         {1110, inputs.row_top(2) + 30, 1000, 255},
                         nullptr,
@@ -55,19 +59,24 @@ floor_sheet_calculator::floor_sheet_calculator() {
                         false,
                         [this](bool) { switch_mode(); }}},
            .refusal = &Display::refused});
-    show_box("text3", false);
+    show_box(flosheet_names::board_width_box, false);
 }
 
 void floor_sheet_calculator::switch_mode() {
     const bool boards = mode() == flosheet_mode::boards;
-    show_box("text3", boards);
-    refill_price("Text4");
-    refill_price("Text5");
-    set_texts({"text6", "text7", "Text8"}, QStringLiteral(" "));
-    set_label("Text4", boards ? QStringLiteral("Wood per foot") : QStringLiteral("4X8 sheet cost "));
-    set_label("Text5", boards ? QStringLiteral("Labor per foot ") : QStringLiteral("Labor per sq. ft. "));
-    set_label("text6", boards ? QStringLiteral("linear feet") : QStringLiteral("Number of sheets"));
-    control(boards ? "text3" : "Command1")->setFocus(Qt::OtherFocusReason);
+    show_box(flosheet_names::board_width_box, boards);
+    refill_price(flosheet_names::material_price_box);
+    refill_price(flosheet_names::labor_price_box);
+    set_texts({flosheet_names::quantity_box, flosheet_names::wood_cost_box, flosheet_names::labor_cost_box},
+              QStringLiteral(" "));
+    set_label(flosheet_names::material_price_box,
+              boards ? QStringLiteral("Wood per foot") : QStringLiteral("4X8 sheet cost "));
+    set_label(flosheet_names::labor_price_box,
+              boards ? QStringLiteral("Labor per foot ") : QStringLiteral("Labor per sq. ft. "));
+    set_label(flosheet_names::quantity_box,
+              boards ? QStringLiteral("linear feet") : QStringLiteral("Number of sheets"));
+    control(boards ? flosheet_names::board_width_box : common::ui::calculator_names::calculate)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace estimator

@@ -89,7 +89,8 @@ woodwall_display woodwall_calculate(wall_size size, bool insulated, const woodwa
 
     woodwall_display d;
     if (spacing != 16 && spacing != 24) {
-        d.refused = common::refusal{QStringLiteral("Stud spacing is incorrect. Use 16 or 24."), "text3"};
+        d.refused =
+            common::refusal{QStringLiteral("Stud spacing is incorrect. Use 16 or 24."), woodwall_names::spacing_box};
         return d;
     }
     // The studs are counted an inch closer than their nominal spacing, for waste.

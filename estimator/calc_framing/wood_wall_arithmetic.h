@@ -9,6 +9,11 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace woodwall_names {
+inline constexpr char spacing_box[] = "text3";
+} // namespace woodwall_names
+
 // The wood wall window sums nothing.
 struct woodwall_sums {};
 using woodwall_records = records_with_sums<woodwall_sums>;

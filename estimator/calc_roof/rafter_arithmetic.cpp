@@ -49,7 +49,8 @@ rafter_display rafter_calculate(const rafter_entry& in, rafter_records r) {
     store_unit_cost(r.costs, &Costs::cost_wood_rafter_labor_per_foot, leading_number(in.labor_price));
     const double spacing = leading_number(in.spacing);
     if (!spacing_is_standard(spacing))
-        return {.refused = common::refusal{QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."), "Text5"}};
+        return {.refused = common::refusal{QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."),
+                                           rafter_names::spacing_box}};
 
     const section_fields f = fields_of(in.section);
     const undo_on_failure undo(e.*f.count, e.*f.length, e.*f.wood_feet, e.*f.wood_cost, e.*f.labor_cost);

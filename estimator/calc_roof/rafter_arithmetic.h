@@ -8,6 +8,11 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace rafter_names {
+inline constexpr char spacing_box[] = "Text5";
+} // namespace rafter_names
+
 // The rafter window keeps no running sums; its section lives as long as the window.
 struct rafter_sums {};
 using rafter_records = records_with_sums<rafter_sums>;

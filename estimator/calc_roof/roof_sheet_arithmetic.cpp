@@ -53,7 +53,7 @@ double roof_board_feet(const roofsheet_roof& p, bool ridge_along_length, double 
 
 std::optional<common::refusal> wood_width_refusal(const Estimate& e) {
     if (e.roofsheet_wood_width != 0) return std::nullopt;
-    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "Text5"};
+    return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), roofsheet_names::wood_width_box};
 }
 
 QString roof_count_text(float count) {
@@ -113,7 +113,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_entry& in, roofsheet_recor
     if (p.pitch > 12 || p.pitch == 0) {
         // A warning only: the roof is computed with the pitch as typed.
         user.warn(QStringLiteral("Pitch of roof incorrect! Enter 1-12."), QStringLiteral("Roof pitch error!"));
-        focus = "Text4";
+        focus = roofsheet_names::pitch_box;
     }
     store_prices(in, r.costs);
     if (auto refused = sum_roof(in, p, r, true)) return {.refused = refused};

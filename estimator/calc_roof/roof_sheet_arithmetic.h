@@ -11,6 +11,12 @@
 
 namespace estimator {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace roofsheet_names {
+inline constexpr char pitch_box[] = "Text4";
+inline constexpr char wood_width_box[] = "Text5";
+} // namespace roofsheet_names
+
 // The roof-sheathing window's running result: how many roofs it holds and, for each material, the quantity of
 // the roofs summed so far. No other window touches them.
 struct roofsheet_sums {

@@ -10,8 +10,11 @@ namespace estimator {
 
 namespace {
 // Shown in board mode only; the sheet mode's own labels are the ones shown at load.
-const std::vector<const char*> board_controls = {"Text5", "Label4", "Label10", "Label11", "Label17", "Label18"};
-const std::vector<const char*> sheet_labels = {"Label12", "Label14", "Label15"};
+const std::vector<const char*> board_controls = {roofsheet_names::wood_width_box,    roofsheet_names::wood_width_label,
+                                                 roofsheet_names::linear_feet_label, roofsheet_names::wood_cost_label,
+                                                 roofsheet_names::wood_price_label,  roofsheet_names::wood_labor_label};
+const std::vector<const char*> sheet_labels = {roofsheet_names::sheet_price_label, roofsheet_names::sheets_label,
+                                               roofsheet_names::sheet_labor_label};
 } // namespace
 
 roof_sheet_calculator::roof_sheet_calculator() {
@@ -44,57 +47,67 @@ roof_sheet_calculator::roof_sheet_calculator() {
         return common::ui::frame_label{
             .name = name, .caption = caption, .place = place.label, .within = within, .wrap = false, .opaque = true};
     };
-    build(house_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
-                      {"Text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
-                      {"Text5", QStringLiteral("Width of wood"), width_row, &Entry::wood_width, "Label4"}},
-           .prices = {{"text6", QStringLiteral("Per sheet cost"), prices.row(0), &Entry::material_price,
-                       price_of_mode(false), true, "Label12"},
-                      {"text7", QStringLiteral("Labor per sq. ft."), prices.row(1), &Entry::labor_price,
-                       price_of_mode(true), true, "Label15"}},
-           .outputs =
-               {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity, false, "Label14"},
-                {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &Display::material_cost, false, "Label7"},
-                {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost, false, "Label16"},
-                {"Text11", QStringLiteral("Number of roofs calculated"), count_row, &Display::roofs, false, "Label19"}},
-           .enter_links = {{"Text4", "Command1"},
-                           {"Option1", "Command1"},
-                           {"Option3", "text6"},
-                           {"Text8", "text9"},
-                           {"text9", "text1"}},
-           .tab_order = {"text1", "text2", "text3", "Text4", "Option1", "Option2", "Option3", "Option4", "Text5",
-                         "Command1", "Command2", "Command4", "Command3"},
-           .groups = {ridge.frame},
-           // A set of their own: standing on the window, they would otherwise take turns with the ridge options.
-           .choices = {ridge.yes,
-                       ridge.no,
-                       {.name = "Option3",
-                        .caption = QStringLiteral("4X8 sheets"),
-                        .place = {240, 2460, 1500, 285},
-                        .checked = true,
-                        .changed = material_chosen,
-                        .set = "material"},
-                       {.name = "Option4",
-                        .caption = QStringLiteral("Other"),
-                        .place = {1860, 2460, 1200, 285},
-                        .changed = material_chosen,
-                        .set = "material"}},
-           .labels = {ridge.question,
-                      board_label("Label10", QStringLiteral("Total linear feet"), outputs.row(0), layout.panel),
-                      board_label("Label11", QStringLiteral("Wood cost"), outputs.row(1), layout.panel),
-                      board_label("Label17", QStringLiteral("Wood per linear ft."), prices.row(0), nullptr),
-                      board_label("Label18", QStringLiteral("Labor per linear ft."), prices.row(1), nullptr)},
-           .refusal = &Display::refused,
-           .focus = &Display::focus});
+    build(
+        house_design(layout),
+        {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                    {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                    {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
+                    {roofsheet_names::pitch_box, QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
+                    {roofsheet_names::wood_width_box, QStringLiteral("Width of wood"), width_row, &Entry::wood_width,
+                     roofsheet_names::wood_width_label}},
+         .prices = {{roofsheet_names::material_price_box, QStringLiteral("Per sheet cost"), prices.row(0),
+                     &Entry::material_price, price_of_mode(false), true, roofsheet_names::sheet_price_label},
+                    {roofsheet_names::labor_price_box, QStringLiteral("Labor per sq. ft."), prices.row(1),
+                     &Entry::labor_price, price_of_mode(true), true, roofsheet_names::sheet_labor_label}},
+         .outputs = {{"Text8", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity, false,
+                      roofsheet_names::sheets_label},
+                     {"text9", QStringLiteral("Sheet cost"), outputs.row(1), &Display::material_cost, false, "Label7"},
+                     {"Text10", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost, false, "Label16"},
+                     {roofsheet_names::roofs_box, QStringLiteral("Number of roofs calculated"), count_row,
+                      &Display::roofs, false, "Label19"}},
+         .enter_links = {{roofsheet_names::pitch_box, common::ui::calculator_names::calculate},
+                         {common::ui::ridge_question_names::yes, common::ui::calculator_names::calculate},
+                         {roofsheet_names::sheets, roofsheet_names::material_price_box},
+                         {"Text8", "text9"},
+                         {"text9", "text1"}},
+         .tab_order = {"text1", "text2", "text3", roofsheet_names::pitch_box, common::ui::ridge_question_names::yes,
+                       common::ui::ridge_question_names::no, roofsheet_names::sheets, roofsheet_names::other_material,
+                       roofsheet_names::wood_width_box, common::ui::calculator_names::calculate,
+                       common::ui::calculator_names::add_to, common::ui::calculator_names::clear,
+                       common::ui::calculator_names::exit},
+         .groups = {ridge.frame},
+         // A set of their own: standing on the window, they would otherwise take turns with the ridge options.
+         .choices = {ridge.yes,
+                     ridge.no,
+                     {.name = roofsheet_names::sheets,
+                      .caption = QStringLiteral("4X8 sheets"),
+                      .place = {240, 2460, 1500, 285},
+                      .checked = true,
+                      .changed = material_chosen,
+                      .set = "material"},
+                     {.name = roofsheet_names::other_material,
+                      .caption = QStringLiteral("Other"),
+                      .place = {1860, 2460, 1200, 285},
+                      .changed = material_chosen,
+                      .set = "material"}},
+         .labels = {ridge.question,
+                    board_label(roofsheet_names::linear_feet_label, QStringLiteral("Total linear feet"), outputs.row(0),
+                                layout.panel),
+                    board_label(roofsheet_names::wood_cost_label, QStringLiteral("Wood cost"), outputs.row(1),
+                                layout.panel),
+                    board_label(roofsheet_names::wood_price_label, QStringLiteral("Wood per linear ft."), prices.row(0),
+                                nullptr),
+                    board_label(roofsheet_names::wood_labor_label, QStringLiteral("Labor per linear ft."),
+                                prices.row(1), nullptr)},
+         .refusal = &Display::refused,
+         .focus = &Display::focus});
     show_controls(board_controls, false);
-    box("Text11")->setText(QStringLiteral("0"));
+    box(roofsheet_names::roofs_box)->setText(QStringLiteral("0"));
 }
 
 roofsheet_entry roof_sheet_calculator::typed() const {
     roofsheet_entry e = entry();
-    e.ridge_along_length = chosen("Option1");
+    e.ridge_along_length = chosen(common::ui::ridge_question_names::yes);
     e.boards = boards();
     return e;
 }
@@ -114,9 +127,12 @@ void roof_sheet_calculator::choose_material() {
     show_controls(sheet_labels, !on_boards);
     const auto [material, labor] = roofsheet_price_fields(on_boards);
     const QString pattern = QStringLiteral("#,###,###.00");
-    box("text6")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
-    box("text7")->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
-    control(on_boards ? "Text5" : "Command1")->setFocus(Qt::OtherFocusReason);
+    box(roofsheet_names::material_price_box)
+        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
+    box(roofsheet_names::labor_price_box)
+        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
+    control(on_boards ? roofsheet_names::wood_width_box : common::ui::calculator_names::calculate)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace estimator

@@ -5,6 +5,12 @@
 
 namespace estimator {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace roofing_names {
+inline constexpr char roofing_price_box[] = "Text5";
+inline constexpr char roofs_box[] = "Text12";
+} // namespace roofing_names
+
 // "Roofing": the roof covering and its tar paper, summed over up to six roofs.
 class roofing_calculator
     : public common::ui::Form<roofing_calculator, house_calculator<roofing_entry, roofing_display>> {

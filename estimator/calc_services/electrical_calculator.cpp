@@ -11,9 +11,11 @@ namespace estimator {
 namespace {
 using common::ui::choice_row;
 
-const char* const elect_output_boxes[] = {"Text8",  "text9",  "Text10", "Text11", "Text20", "Text21",
-                                          "Text13", "text14", "Text15", "Text16", "Text12"};
-const std::vector<const char*> other_panel_controls = {"Text4", "Label16"};
+const char* const elect_output_boxes[] = {
+    elect_names::feet_14_box,  elect_names::feet_12_box,    elect_names::feet_10_box, elect_names::feet_8_box,
+    elect_names::feet_6_box,   elect_names::panel_feet_box, elect_names::boxes_box,   elect_names::outlets_box,
+    elect_names::switches_box, elect_names::labor_box,      elect_names::cost_box};
+const std::vector<const char*> other_panel_controls = {elect_names::other_amps_box, elect_names::other_amps_label};
 
 struct option_place {
     const char* name;
@@ -60,17 +62,21 @@ electrical_calculator::electrical_calculator() {
     const box_column inputs{90, 1740, 1920, 780, 480};
     // The wire sizes of outlets and of switches stand side by side on the window, each pair a set of its own.
     std::vector<choice_row> choices;
-    add_options(choices, {{"Option2", "#12", 2820, 480}, {"Option1", "#14", 3540, 480}}, nullptr, "outlet_wire");
-    add_options(choices, {{"Option3", "#14", 2820, 840}, {"Option4", "#12", 3540, 840}}, nullptr, "switch_wire");
+    add_options(choices,
+                {{elect_names::outlet_wire_12, "#12", 2820, 480}, {elect_names::outlet_wire_14, "#14", 3540, 480}},
+                nullptr, "outlet_wire");
+    add_options(choices,
+                {{elect_names::switch_wire_14, "#14", 2820, 840}, {elect_names::switch_wire_12, "#12", 3540, 840}},
+                nullptr, "switch_wire");
     const auto panel_chosen = [this](bool) { choose_panel(); };
     add_options(choices,
-                {{"Option15", "125 amps", 150, 300, panel_chosen},
+                {{elect_names::panel_125, "125 amps", 150, 300, panel_chosen},
                  {"Option23", "None", 1500, 300, panel_chosen},
-                 {"Option14", "100 amps", 2760, 300, panel_chosen},
-                 {"Option16", "150 amps", 150, 660, panel_chosen},
-                 {"Option17", "200 amps", 1500, 660, panel_chosen},
-                 {"Option18", "400 amps", 2760, 660, panel_chosen},
-                 {"Option19", "Other", 150, 1020, panel_chosen}},
+                 {elect_names::panel_100, "100 amps", 2760, 300, panel_chosen},
+                 {elect_names::panel_150, "150 amps", 150, 660, panel_chosen},
+                 {elect_names::panel_200, "200 amps", 1500, 660, panel_chosen},
+                 {elect_names::panel_400, "400 amps", 2760, 660, panel_chosen},
+                 {elect_names::panel_other, "Other", 150, 1020, panel_chosen}},
                 "Frame2", nullptr, 1200);
     // An appliance's "None" takes its circuit out of the estimate.
     const auto unwire = [](elect_appliance appliance) {
@@ -84,21 +90,21 @@ electrical_calculator::electrical_calculator() {
     };
     add_options(choices,
                 {{"Option20", "None", 120, 300, unwire(elect_appliance::water_heater)},
-                 {"Option5", "#12", 1020, 300},
-                 {"Option6", "#10", 120, 630},
-                 {"Option7", "#8", 1020, 630}},
+                 {elect_names::heater_wire_12, "#12", 1020, 300},
+                 {elect_names::heater_wire_10, "#10", 120, 630},
+                 {elect_names::heater_wire_8, "#8", 1020, 630}},
                 "Frame3");
     add_options(choices,
                 {{"Option21", "None", 120, 300, unwire(elect_appliance::stove)},
-                 {"Option8", "#10", 1020, 300},
-                 {"Option9", "#8", 120, 630},
-                 {"Option10", "#6", 1020, 630}},
+                 {elect_names::stove_wire_10, "#10", 1020, 300},
+                 {elect_names::stove_wire_8, "#8", 120, 630},
+                 {elect_names::stove_wire_6, "#6", 1020, 630}},
                 "Frame4");
     add_options(choices,
                 {{"Option22", "None", 120, 300, unwire(elect_appliance::dryer)},
-                 {"Option11", "#12", 1020, 300},
-                 {"Option12", "#10", 120, 630},
-                 {"Option13", "#8", 1020, 630}},
+                 {elect_names::dryer_wire_12, "#12", 1020, 300},
+                 {elect_names::dryer_wire_10, "#10", 120, 630},
+                 {elect_names::dryer_wire_8, "#8", 1020, 630}},
                 "Frame5");
     // An appliance's frame holds its gauges; the feet of its circuit stand in it beside a label of their own.
     const auto appliance_frame = [](const char* name, const QString& title, int top) {
@@ -114,7 +120,8 @@ electrical_calculator::electrical_calculator() {
         {.inputs = {{"text1", QStringLiteral("Outlets"), inputs.row(0), &Entry::outlets},
                     {"text2", QStringLiteral("Switches"), inputs.row(1), &Entry::switches},
                     // The feet per box keeps its text through Clear.
-                    {"text3", QStringLiteral("Feet wire per box"), inputs.row(2), &Entry::feet_per_box, "Label3", true},
+                    {elect_names::feet_per_box_box, QStringLiteral("Feet wire per box"), inputs.row(2),
+                     &Entry::feet_per_box, "Label3", true},
                     {"Text18",
                      QStringLiteral("Wire size"),
                      {{240, 2310, 1560, 255}, {1920, 2265, 780, 285}},
@@ -127,28 +134,60 @@ electrical_calculator::electrical_calculator() {
                     {"text6", QStringLiteral("Feet"), appliance_feet(1800), &Entry::stove_feet},
                     {"text7", QStringLiteral("Feet"), appliance_feet(3480), &Entry::dryer_feet},
                     {"Text17", QStringLiteral("Extra labor cost"), inputs.row(3), &Entry::extra_labor},
-                    {"Text4",
+                    {elect_names::other_amps_box,
                      QStringLiteral("amps"),
                      {{2430, 4155, 600, 255}, {1590, 4110, 780, 285}},
                      &Entry::other_amps,
-                     "Label16"}},
-         .outputs = {{"Text8", QStringLiteral("Total feet #14"), outputs.row(0), &Display::feet_14},
-                     {"text9", QStringLiteral("Total feet #12"), outputs.row(1), &Display::feet_12},
-                     {"Text10", QStringLiteral("Total feet #10"), outputs.row(2), &Display::feet_10},
-                     {"Text11", QStringLiteral("Total feet #8"), outputs.row(3), &Display::feet_8},
-                     {"Text20", QStringLiteral("Total feet #6"), outputs.row(4), &Display::feet_6},
-                     {"Text21", QStringLiteral("Panel feet"), outputs.row(5), &Display::panel_feet},
-                     {"Text13", QStringLiteral("Boxes"), outputs.row(6), &Display::boxes},
-                     {"text14", QStringLiteral("Outlets"), outputs.row(7), &Display::outlets},
-                     {"Text15", QStringLiteral("Switches"), outputs.row(8), &Display::switches},
-                     {"Text16", QStringLiteral("Labor"), outputs.row(9), &Display::labor},
-                     {"Text12", QStringLiteral("Electrical cost"), outputs.row(10), &Display::cost}},
+                     elect_names::other_amps_label}},
+         .outputs = {{elect_names::feet_14_box, QStringLiteral("Total feet #14"), outputs.row(0), &Display::feet_14},
+                     {elect_names::feet_12_box, QStringLiteral("Total feet #12"), outputs.row(1), &Display::feet_12},
+                     {elect_names::feet_10_box, QStringLiteral("Total feet #10"), outputs.row(2), &Display::feet_10},
+                     {elect_names::feet_8_box, QStringLiteral("Total feet #8"), outputs.row(3), &Display::feet_8},
+                     {elect_names::feet_6_box, QStringLiteral("Total feet #6"), outputs.row(4), &Display::feet_6},
+                     {elect_names::panel_feet_box, QStringLiteral("Panel feet"), outputs.row(5), &Display::panel_feet},
+                     {elect_names::boxes_box, QStringLiteral("Boxes"), outputs.row(6), &Display::boxes},
+                     {elect_names::outlets_box, QStringLiteral("Outlets"), outputs.row(7), &Display::outlets},
+                     {elect_names::switches_box, QStringLiteral("Switches"), outputs.row(8), &Display::switches},
+                     {elect_names::labor_box, QStringLiteral("Labor"), outputs.row(9), &Display::labor},
+                     {elect_names::cost_box, QStringLiteral("Electrical cost"), outputs.row(10), &Display::cost}},
          .enter_links = {{"Text17", "Command1"}},
-         .tab_order = {"text1",    "Option2",  "Option1",  "text2",    "Option3",  "Option4",  "text3",    "Text17",
-                       "Text18",   "Text19",   "Option15", "Option23", "Option14", "Option16", "Option17", "Option18",
-                       "Option19", "Text4",    "Option20", "Option5",  "Option6",  "Option7",  "Text5",    "Option21",
-                       "Option8",  "Option9",  "Option10", "text6",    "Option22", "Option11", "Option12", "Option13",
-                       "text7",    "Command1", "Command2", "Command4", "Command3"},
+         .tab_order = {"text1",
+                       elect_names::outlet_wire_12,
+                       elect_names::outlet_wire_14,
+                       "text2",
+                       elect_names::switch_wire_14,
+                       elect_names::switch_wire_12,
+                       elect_names::feet_per_box_box,
+                       "Text17",
+                       "Text18",
+                       "Text19",
+                       elect_names::panel_125,
+                       "Option23",
+                       elect_names::panel_100,
+                       elect_names::panel_150,
+                       elect_names::panel_200,
+                       elect_names::panel_400,
+                       elect_names::panel_other,
+                       elect_names::other_amps_box,
+                       "Option20",
+                       elect_names::heater_wire_12,
+                       elect_names::heater_wire_10,
+                       elect_names::heater_wire_8,
+                       "Text5",
+                       "Option21",
+                       elect_names::stove_wire_10,
+                       elect_names::stove_wire_8,
+                       elect_names::stove_wire_6,
+                       "text6",
+                       "Option22",
+                       elect_names::dryer_wire_12,
+                       elect_names::dryer_wire_10,
+                       elect_names::dryer_wire_8,
+                       "text7",
+                       "Command1",
+                       "Command2",
+                       "Command4",
+                       "Command3"},
          .groups = {{.name = "Frame1", .place = {90, 1980, 4200, 1020}, .caption = QStringLiteral("Panel wire")},
                     {.name = "Frame2", .place = {90, 3120, 4200, 1500}, .caption = QStringLiteral("Electric panel")},
                     appliance_frame("Frame3", QStringLiteral("Water heater"), 120),
@@ -163,7 +202,7 @@ electrical_calculator::electrical_calculator() {
 
 void electrical_calculator::form_load() {
     CalculatorFrame::form_load();
-    box("text3")->setText(QStringLiteral("20"));
+    box(elect_names::feet_per_box_box)->setText(QStringLiteral("20"));
 }
 
 int electrical_calculator::gauge_of(std::initializer_list<std::pair<const char*, int>> options) const {
@@ -174,17 +213,21 @@ int electrical_calculator::gauge_of(std::initializer_list<std::pair<const char*,
 
 elect_entry electrical_calculator::typed() const {
     elect_entry e = entry();
-    e.outlet_gauge = gauge_of({{"Option1", 14}, {"Option2", 12}});
-    e.switch_gauge = gauge_of({{"Option3", 14}, {"Option4", 12}});
+    e.outlet_gauge = gauge_of({{elect_names::outlet_wire_14, 14}, {elect_names::outlet_wire_12, 12}});
+    e.switch_gauge = gauge_of({{elect_names::switch_wire_14, 14}, {elect_names::switch_wire_12, 12}});
     const std::pair<const char*, elect_panel> panels[] = {
-        {"Option14", elect_panel::amps_100}, {"Option15", elect_panel::amps_125}, {"Option16", elect_panel::amps_150},
-        {"Option17", elect_panel::amps_200}, {"Option18", elect_panel::amps_400}, {"Option19", elect_panel::other}};
+        {elect_names::panel_100, elect_panel::amps_100}, {elect_names::panel_125, elect_panel::amps_125},
+        {elect_names::panel_150, elect_panel::amps_150}, {elect_names::panel_200, elect_panel::amps_200},
+        {elect_names::panel_400, elect_panel::amps_400}, {elect_names::panel_other, elect_panel::other}};
     e.panel = elect_panel::none;
     for (const auto& [name, panel] : panels)
         if (chosen(name)) e.panel = panel;
-    e.heater_gauge = gauge_of({{"Option5", 12}, {"Option6", 10}, {"Option7", 8}});
-    e.stove_gauge = gauge_of({{"Option8", 10}, {"Option9", 8}, {"Option10", 6}});
-    e.dryer_gauge = gauge_of({{"Option11", 12}, {"Option12", 10}, {"Option13", 8}});
+    e.heater_gauge = gauge_of(
+        {{elect_names::heater_wire_12, 12}, {elect_names::heater_wire_10, 10}, {elect_names::heater_wire_8, 8}});
+    e.stove_gauge =
+        gauge_of({{elect_names::stove_wire_10, 10}, {elect_names::stove_wire_8, 8}, {elect_names::stove_wire_6, 6}});
+    e.dryer_gauge =
+        gauge_of({{elect_names::dryer_wire_12, 12}, {elect_names::dryer_wire_10, 10}, {elect_names::dryer_wire_8, 8}});
     return e;
 }
 
@@ -202,15 +245,15 @@ void electrical_calculator::on_cost() {
 
 // "Other" shows the amps box and takes its amps; any other panel hides it.
 void electrical_calculator::choose_panel() {
-    const bool other = chosen("Option19");
+    const bool other = chosen(elect_names::panel_other);
     show_controls(other_panel_controls, other);
     if (!other) return;
     try {
-        elect_choose_other_panel(box("Text4")->text(), elect_program_records());
+        elect_choose_other_panel(box(elect_names::other_amps_box)->text(), elect_program_records());
     } catch (const common::RunTimeError&) {
         // Amps beyond a single's range are not taken; the next Calculate tells the user.
     }
-    box("Text4")->setFocus(Qt::OtherFocusReason);
+    box(elect_names::other_amps_box)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace estimator

@@ -15,7 +15,9 @@ namespace {
 using common::ui::choice_row;
 using common::ui::frame_group;
 
-const char* const plumbing_output_boxes[] = {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"};
+const char* const plumbing_output_boxes[] = {
+    plumbing_names::abs_1_5_box, plumbing_names::abs_2_box, plumbing_names::abs_3_box, plumbing_names::abs_4_box,
+    plumbing_names::copper_box,  plumbing_names::cost_box,  plumbing_names::labor_box};
 
 // The fixture rows and line rows: one row every 360 twips under the column titles.
 constexpr int first_row = 480;
@@ -84,22 +86,35 @@ plumbing_calculator::plumbing_calculator() {
 
     std::vector<frame_group> groups;
     std::vector<choice_row> choices;
-    add_sizes(groups, choices, "Frame3", 0, {{"Option1", "1.5\""}, {"Option2", "2\""}}, "Option2");
-    add_sizes(groups, choices, "Frame4", 1, {{"Option3", "1.5\""}, {"Option4", "2\""}}, "Option3");
-    add_sizes(groups, choices, "Frame6", 2, {{"Option15", "1.5\""}, {"Option16", "2\""}}, "Option16");
-    add_sizes(groups, choices, "Frame5", 3, {{"Option5", "1.5\""}, {"Option6", "2\""}}, "Option6");
+    add_sizes(groups, choices, "Frame3", 0,
+              {{plumbing_names::kitchen_sink_1_5, "1.5\""}, {plumbing_names::kitchen_sink_2, "2\""}},
+              plumbing_names::kitchen_sink_2);
+    add_sizes(groups, choices, "Frame4", 1,
+              {{plumbing_names::bathroom_sink_1_5, "1.5\""}, {plumbing_names::bathroom_sink_2, "2\""}},
+              plumbing_names::bathroom_sink_1_5);
+    add_sizes(groups, choices, "Frame6", 2, {{plumbing_names::shower_1_5, "1.5\""}, {plumbing_names::shower_2, "2\""}},
+              plumbing_names::shower_2);
+    add_sizes(groups, choices, "Frame5", 3,
+              {{plumbing_names::bathtub_1_5, "1.5\""}, {plumbing_names::bathtub_2, "2\""}}, plumbing_names::bathtub_2);
     // The toilets' buttons stand over an empty frame but belong to the window, in a set of their own; none is
     // chosen until the window is first shown.
     groups.push_back({"Frame7", {sizes_left, row_top(4) - 30, 120 + 720 * 2, 345}});
-    for (const auto& [name, caption, left] :
-         {std::tuple{"Option7", "3\"", sizes_left + 60}, std::tuple{"Option8", "4\"", sizes_left + 780}})
+    for (const auto& [name, caption, left] : {std::tuple{plumbing_names::toilet_3, "3\"", sizes_left + 60},
+                                              std::tuple{plumbing_names::toilet_4, "4\"", sizes_left + 780}})
         choices.push_back({.name = name,
                            .caption = QString::fromLatin1(caption),
                            .place = {left, row_top(4), 720, 285},
                            .set = "toilet"});
-    add_sizes(groups, choices, "Frame1", 5, {{"Option9", "2\""}, {"Option10", "3\""}, {"Option11", "4\""}}, "Option10");
-    add_sizes(groups, choices, "Frame2", 6, {{"Option12", "2\""}, {"Option13", "3\""}, {"Option14", "4\""}},
-              "Option13");
+    add_sizes(groups, choices, "Frame1", 5,
+              {{plumbing_names::main_line_2, "2\""},
+               {plumbing_names::main_line_3, "3\""},
+               {plumbing_names::main_line_4, "4\""}},
+              plumbing_names::main_line_3);
+    add_sizes(groups, choices, "Frame2", 6,
+              {{plumbing_names::second_line_2, "2\""},
+               {plumbing_names::second_line_3, "3\""},
+               {plumbing_names::second_line_4, "4\""}},
+              plumbing_names::second_line_3);
     const auto column_title = [](const char* name, const char* caption, int left) {
         return common::ui::frame_label{
             name, QString::fromLatin1(caption), {left, 90, 1500, 330}, nullptr, QColor(255, 0, 0), 12, false};
@@ -108,73 +123,113 @@ plumbing_calculator::plumbing_calculator() {
     const box_column copper{4740, 2460, 7260, 555, 480};
     const box_column outputs{60, 1860, 1980, layout.panel_width() - 2040, 120};
     const int fixture_label = qty_left - 150, line_label = feet_left - 150;
-    build(
-        std::move(design),
-        {.inputs = {{"text1", QStringLiteral("Kitchen sinks"), label_and_box(0, qty_left, fixture_label),
-                     &Entry::kitchen_sinks, "Label5"},
-                    {"Text21", QString(), label_and_box(0, feet_left, 0), &Entry::kitchen_sink_feet},
-                    {"text2", QStringLiteral("Bathroom sinks"), label_and_box(1, qty_left, fixture_label),
-                     &Entry::bathroom_sinks, "Label1"},
-                    {"Text22", QString(), label_and_box(1, feet_left, 0), &Entry::bathroom_sink_feet},
-                    {"text3", QStringLiteral("Showers"), label_and_box(2, qty_left, fixture_label), &Entry::showers,
-                     "Label3"},
-                    {"Text23", QString(), label_and_box(2, feet_left, 0), &Entry::shower_feet},
-                    {"Text4", QStringLiteral("Bathtubs"), label_and_box(3, qty_left, fixture_label), &Entry::bathtubs,
-                     "Label4"},
-                    {"Text24", QString(), label_and_box(3, feet_left, 0), &Entry::bathtub_feet},
-                    {"Text5", QStringLiteral("Toilets"), label_and_box(4, qty_left, fixture_label), &Entry::toilets,
-                     "Label2"},
-                    {"Text25", QString(), label_and_box(4, feet_left, 0), &Entry::toilet_feet},
-                    {"Text11", QStringLiteral("Main line length in feet"), label_and_box(5, feet_left, line_label),
-                     &Entry::main_line, "Label13"},
-                    {"Text12", QStringLiteral("Second line in feet"), label_and_box(6, feet_left, line_label),
-                     &Entry::second_line, "Label14"},
-                    {"text6", QStringLiteral("Number 1.5\" vents"), label_and_box(7, feet_left, line_label),
-                     &Entry::vents_1_5, "Label8"},
-                    {"text7", QStringLiteral("Number 2\" vents"), label_and_box(8, feet_left, line_label),
-                     &Entry::vents_2, "Label9"},
-                    {"Text8", QStringLiteral("Number 3\" vents"), label_and_box(9, feet_left, line_label),
-                     &Entry::vents_3, "Label10"},
-                    {"text9", QStringLiteral("Number 4\" vents"), label_and_box(10, feet_left, line_label),
-                     &Entry::vents_4, "Label11"},
-                    {"Text10", QStringLiteral("Avg. vent length in feet"), label_and_box(11, feet_left, line_label),
-                     &Entry::vent_length, "Label12"},
-                    {"Text13", QStringLiteral("Copper feet per fixture"), copper.row(0), &Entry::copper_per_fixture,
-                     "Label29"},
-                    {"Text26", QStringLiteral("Main copper line length"), copper.row(1), &Entry::copper_main,
-                     "Label7"}},
-         .outputs =
-             {{"Text14", QStringLiteral("Total  1.5\" abs feet"), outputs.row(0), &Display::abs_1_5, false, "Label16"},
-              {"Text15", QStringLiteral("Total 2\"  abs feet"), outputs.row(1), &Display::abs_2, false, "Label17"},
-              {"Text16", QStringLiteral("Total 3\"  abs feet"), outputs.row(2), &Display::abs_3, false, "Label18"},
-              {"Text17", QStringLiteral("Total 4\"  abs feet"), outputs.row(3), &Display::abs_4, false, "Label19"},
-              {"Text18", QStringLiteral("Total copper"), outputs.row(4), &Display::copper, false, "Label20"},
-              {"Text19", QStringLiteral("Cost"), outputs.row(5), &Display::cost, false, "Label21"},
-              {"Text20", QStringLiteral("Labor"), outputs.row(6), &Display::labor, false, "Label22"}},
-         .tab_order = {"text1",  "Text21",   "Option1",  "Option2",  "text2",    "Text22",   "Option3",  "Option4",
-                       "text3",  "Text23",   "Option15", "Option16", "Text4",    "Text24",   "Option5",  "Option6",
-                       "Text5",  "Text25",   "Option7",  "Option8",  "Text11",   "Option9",  "Option10", "Option11",
-                       "Text12", "Option12", "Option13", "Option14", "text6",    "text7",    "Text8",    "text9",
-                       "Text10", "Text13",   "Text26",   "Command1", "Command2", "Command4", "Command3"},
-         .groups = std::move(groups),
-         .choices = std::move(choices),
-         .labels = {column_title("Label27", "Qty.", qty_left), column_title("Label28", " Ft.", feet_left),
-                    column_title("Label6", "Pipe size", sizes_left)},
-         .refusal = &Display::refused,
-         .focus = &Display::focus});
+    build(std::move(design),
+          {.inputs = {{plumbing_names::kitchen_sinks_box, QStringLiteral("Kitchen sinks"),
+                       label_and_box(0, qty_left, fixture_label), &Entry::kitchen_sinks, "Label5"},
+                      {"Text21", QString(), label_and_box(0, feet_left, 0), &Entry::kitchen_sink_feet},
+                      {"text2", QStringLiteral("Bathroom sinks"), label_and_box(1, qty_left, fixture_label),
+                       &Entry::bathroom_sinks, "Label1"},
+                      {"Text22", QString(), label_and_box(1, feet_left, 0), &Entry::bathroom_sink_feet},
+                      {"text3", QStringLiteral("Showers"), label_and_box(2, qty_left, fixture_label), &Entry::showers,
+                       "Label3"},
+                      {"Text23", QString(), label_and_box(2, feet_left, 0), &Entry::shower_feet},
+                      {"Text4", QStringLiteral("Bathtubs"), label_and_box(3, qty_left, fixture_label), &Entry::bathtubs,
+                       "Label4"},
+                      {"Text24", QString(), label_and_box(3, feet_left, 0), &Entry::bathtub_feet},
+                      {"Text5", QStringLiteral("Toilets"), label_and_box(4, qty_left, fixture_label), &Entry::toilets,
+                       "Label2"},
+                      {"Text25", QString(), label_and_box(4, feet_left, 0), &Entry::toilet_feet},
+                      {"Text11", QStringLiteral("Main line length in feet"), label_and_box(5, feet_left, line_label),
+                       &Entry::main_line, "Label13"},
+                      {"Text12", QStringLiteral("Second line in feet"), label_and_box(6, feet_left, line_label),
+                       &Entry::second_line, "Label14"},
+                      {"text6", QStringLiteral("Number 1.5\" vents"), label_and_box(7, feet_left, line_label),
+                       &Entry::vents_1_5, "Label8"},
+                      {"text7", QStringLiteral("Number 2\" vents"), label_and_box(8, feet_left, line_label),
+                       &Entry::vents_2, "Label9"},
+                      {"Text8", QStringLiteral("Number 3\" vents"), label_and_box(9, feet_left, line_label),
+                       &Entry::vents_3, "Label10"},
+                      {"text9", QStringLiteral("Number 4\" vents"), label_and_box(10, feet_left, line_label),
+                       &Entry::vents_4, "Label11"},
+                      {plumbing_names::vent_length_box, QStringLiteral("Avg. vent length in feet"),
+                       label_and_box(11, feet_left, line_label), &Entry::vent_length, "Label12"},
+                      {"Text13", QStringLiteral("Copper feet per fixture"), copper.row(0), &Entry::copper_per_fixture,
+                       "Label29"},
+                      {"Text26", QStringLiteral("Main copper line length"), copper.row(1), &Entry::copper_main,
+                       "Label7"}},
+           .outputs = {{plumbing_names::abs_1_5_box, QStringLiteral("Total  1.5\" abs feet"), outputs.row(0),
+                        &Display::abs_1_5, false, "Label16"},
+                       {plumbing_names::abs_2_box, QStringLiteral("Total 2\"  abs feet"), outputs.row(1),
+                        &Display::abs_2, false, "Label17"},
+                       {plumbing_names::abs_3_box, QStringLiteral("Total 3\"  abs feet"), outputs.row(2),
+                        &Display::abs_3, false, "Label18"},
+                       {plumbing_names::abs_4_box, QStringLiteral("Total 4\"  abs feet"), outputs.row(3),
+                        &Display::abs_4, false, "Label19"},
+                       {plumbing_names::copper_box, QStringLiteral("Total copper"), outputs.row(4), &Display::copper,
+                        false, "Label20"},
+                       {plumbing_names::cost_box, QStringLiteral("Cost"), outputs.row(5), &Display::cost, false,
+                        "Label21"},
+                       {plumbing_names::labor_box, QStringLiteral("Labor"), outputs.row(6), &Display::labor, false,
+                        "Label22"}},
+           .tab_order = {plumbing_names::kitchen_sinks_box,
+                         "Text21",
+                         plumbing_names::kitchen_sink_1_5,
+                         plumbing_names::kitchen_sink_2,
+                         "text2",
+                         "Text22",
+                         plumbing_names::bathroom_sink_1_5,
+                         plumbing_names::bathroom_sink_2,
+                         "text3",
+                         "Text23",
+                         plumbing_names::shower_1_5,
+                         plumbing_names::shower_2,
+                         "Text4",
+                         "Text24",
+                         plumbing_names::bathtub_1_5,
+                         plumbing_names::bathtub_2,
+                         "Text5",
+                         "Text25",
+                         plumbing_names::toilet_3,
+                         plumbing_names::toilet_4,
+                         "Text11",
+                         plumbing_names::main_line_2,
+                         plumbing_names::main_line_3,
+                         plumbing_names::main_line_4,
+                         "Text12",
+                         plumbing_names::second_line_2,
+                         plumbing_names::second_line_3,
+                         plumbing_names::second_line_4,
+                         "text6",
+                         "text7",
+                         "Text8",
+                         "text9",
+                         plumbing_names::vent_length_box,
+                         "Text13",
+                         "Text26",
+                         "Command1",
+                         "Command2",
+                         "Command4",
+                         "Command3"},
+           .groups = std::move(groups),
+           .choices = std::move(choices),
+           .labels = {column_title("Label27", "Qty.", qty_left), column_title("Label28", " Ft.", feet_left),
+                      column_title("Label6", "Pipe size", sizes_left)},
+           .refusal = &Display::refused,
+           .focus = &Display::focus});
 }
 
 void plumbing_calculator::form_load() {
     CalculatorFrame::form_load();
     plumbing_load(plumbing_program_records());
-    box("Text10")->setText(plumbing_default_vent_length());
+    box(plumbing_names::vent_length_box)->setText(plumbing_default_vent_length());
 }
 
 // The first activation after a load chooses 3 inches for the toilets; a choice the user made stays when the
 // user comes back from another window.
 void plumbing_calculator::form_activate() {
-    if (!chosen("Option7") && !chosen("Option8")) choice("Option7")->setChecked(true);
-    box("text1")->setFocus(Qt::OtherFocusReason);
+    if (!chosen(plumbing_names::toilet_3) && !chosen(plumbing_names::toilet_4))
+        choice(plumbing_names::toilet_3)->setChecked(true);
+    box(plumbing_names::kitchen_sinks_box)->setFocus(Qt::OtherFocusReason);
 }
 
 int plumbing_calculator::size_of(std::initializer_list<std::pair<const char*, int>> options) const {
@@ -185,13 +240,15 @@ int plumbing_calculator::size_of(std::initializer_list<std::pair<const char*, in
 
 plumbing_entry plumbing_calculator::typed() const {
     plumbing_entry e = entry();
-    e.kitchen_sink_size = size_of({{"Option1", 15}, {"Option2", 2}});
-    e.bathroom_sink_size = size_of({{"Option3", 15}, {"Option4", 2}});
-    e.shower_size = size_of({{"Option15", 15}, {"Option16", 2}});
-    e.bathtub_size = size_of({{"Option5", 15}, {"Option6", 2}});
-    e.toilet_size = size_of({{"Option7", 3}, {"Option8", 4}});
-    e.main_line_size = size_of({{"Option9", 2}, {"Option10", 3}, {"Option11", 4}});
-    e.second_line_size = size_of({{"Option12", 2}, {"Option13", 3}, {"Option14", 4}});
+    e.kitchen_sink_size = size_of({{plumbing_names::kitchen_sink_1_5, 15}, {plumbing_names::kitchen_sink_2, 2}});
+    e.bathroom_sink_size = size_of({{plumbing_names::bathroom_sink_1_5, 15}, {plumbing_names::bathroom_sink_2, 2}});
+    e.shower_size = size_of({{plumbing_names::shower_1_5, 15}, {plumbing_names::shower_2, 2}});
+    e.bathtub_size = size_of({{plumbing_names::bathtub_1_5, 15}, {plumbing_names::bathtub_2, 2}});
+    e.toilet_size = size_of({{plumbing_names::toilet_3, 3}, {plumbing_names::toilet_4, 4}});
+    e.main_line_size =
+        size_of({{plumbing_names::main_line_2, 2}, {plumbing_names::main_line_3, 3}, {plumbing_names::main_line_4, 4}});
+    e.second_line_size = size_of(
+        {{plumbing_names::second_line_2, 2}, {plumbing_names::second_line_3, 3}, {plumbing_names::second_line_4, 4}});
     return e;
 }
 

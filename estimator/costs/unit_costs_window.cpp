@@ -157,18 +157,22 @@ unit_costs_window::unit_costs_window() {
            .client_width = 9120,
            .client_height = 6930,
            .reading = price_reading::leading,
-           .buttons = {{"but_pluming", "Pl&umbing", button_slot(2)},
-                       {"but_electrical", "E&lectrical", button_slot(0)},
-                       {"Command3", "&Sheetrock", button_slot(3)},
-                       {"Command4", "&Insulation", button_slot(1)},
-                       {"print", "&Print", button_slot(4)},
+           .buttons = {{cost_window_names::plumbing_button, "Pl&umbing", button_slot(2)},
+                       {cost_window_names::electrical_button, "E&lectrical", button_slot(0)},
+                       {cost_window_names::sheetrock_button, "&Sheetrock", button_slot(3)},
+                       {cost_window_names::insulation_button, "&Insulation", button_slot(1)},
+                       {cost_window_names::print_button, "&Print", button_slot(4)},
                        {"Command1", "&Exit", button_slot(5)}}},
           unit_cost_table());
-    connect(button("but_electrical"), &QPushButton::clicked, this, [] { electrical_costs_window::show_it(); });
-    connect(button("Command4"), &QPushButton::clicked, this, [] { insulation_costs_window::show_it(); });
-    connect(button("but_pluming"), &QPushButton::clicked, this, [] { plumbing_costs_window::show_it(); });
-    connect(button("Command3"), &QPushButton::clicked, this, [] { sheetrock_costs_window::show_it(); });
-    connect(button("print"), &QPushButton::clicked, this, &unit_costs_window::print_click);
+    connect(button(cost_window_names::electrical_button), &QPushButton::clicked, this,
+            [] { electrical_costs_window::show_it(); });
+    connect(button(cost_window_names::insulation_button), &QPushButton::clicked, this,
+            [] { insulation_costs_window::show_it(); });
+    connect(button(cost_window_names::plumbing_button), &QPushButton::clicked, this,
+            [] { plumbing_costs_window::show_it(); });
+    connect(button(cost_window_names::sheetrock_button), &QPushButton::clicked, this,
+            [] { sheetrock_costs_window::show_it(); });
+    connect(button(cost_window_names::print_button), &QPushButton::clicked, this, &unit_costs_window::print_click);
 }
 
 void unit_costs_window::form_load() {

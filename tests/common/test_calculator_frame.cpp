@@ -178,7 +178,8 @@ private slots:
         QLabel* label = w.label("Label_per_box");
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("Per box"));
-        QVERIFY(!w.label("label_text2"));
+        // Asked through the frame, a name the window lacks stops the program; the test looks for itself.
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("label_text2")));
         QVERIFY(w.label("label_text1"));
         w.show_box("text2", false);
         QVERIFY(!label->isVisible());

@@ -21,14 +21,14 @@ QString shared_dimension_text(float feet) {
     return feet == 0 ? QStringLiteral(" ") : common::plain_number(feet, common::Precision::single);
 }
 
-void offer_shared_dimensions(common::ui::CalculatorFrame& window) {
+void offer_shared_dimensions(common::ui::CalculatorFrame& window, const char* length_box, const char* width_box) {
     const deck_dimensions<float> deck = shared_dimensions(estimate_module::estimate());
-    window.box("text1")->setText(shared_dimension_text(deck.length_feet));
-    window.box("text2")->setText(shared_dimension_text(deck.width_feet));
+    window.box(length_box)->setText(shared_dimension_text(deck.length_feet));
+    window.box(width_box)->setText(shared_dimension_text(deck.width_feet));
 }
 
-void offer_railing_length(common::ui::CalculatorFrame& window) {
-    window.box("Text1")->setText(shared_dimension_text(shared_dimensions(estimate_module::estimate()).railing_feet));
+void offer_railing_length(common::ui::CalculatorFrame& window, const char* length_box) {
+    window.box(length_box)->setText(shared_dimension_text(shared_dimensions(estimate_module::estimate()).railing_feet));
 }
 
 } // namespace trellan

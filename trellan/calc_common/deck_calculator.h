@@ -49,10 +49,10 @@ QString size_price_text(double price);
 
 // The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
 QString shared_dimension_text(float feet);
-// The deck's length and width offered in text1 and text2, as the windows that share them load.
-void offer_shared_dimensions(common::ui::CalculatorFrame& window);
-// The railing's length offered in Text1, as the railing windows load.
-void offer_railing_length(common::ui::CalculatorFrame& window);
+// The deck's length and width offered in the window's boxes of them, as the windows that share them load.
+void offer_shared_dimensions(common::ui::CalculatorFrame& window, const char* length_box, const char* width_box);
+// The railing's length offered in the window's box of it, as the railing windows load.
+void offer_railing_length(common::ui::CalculatorFrame& window, const char* length_box);
 
 template <class Entry, class Display> using deck_calculator = common::ui::TableCalculator<Entry, Display>;
 

@@ -89,7 +89,8 @@ rafter_display rafter_calculate(const rafter_choices& k, const rafter_entry& in,
     const double spacing = leading_number(in.spacing);
     if (k.section != 2 && !standard_spacing(spacing)) {
         rafter_display d;
-        d.refused = common::refusal{QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."), "Text5"};
+        d.refused = common::refusal{QStringLiteral("Rafter spacing is incorrect. Use 12, 16 or 24."),
+                                    rafter_names::spacing_box};
         return d;
     }
 

@@ -28,7 +28,7 @@ rafter_calculator::rafter_calculator() {
                              .panel_buttons_top = 1980,
                              .cost_title_top = 4260,
                              .panel = "Picture4",
-                             .clear_focus = "text1",
+                             .clear_focus = rafter_names::length_box,
                              .pitch_help = twips_rect{3120, 2280, 720, 285},
                              .help_caption = QStringLiteral(" Help")};
     const box_column inputs{90, 2100, 2280, 780, 1200};
@@ -38,11 +38,11 @@ rafter_calculator::rafter_calculator() {
     // Each group of options is one stop of the Tab order, at the option chosen as the window opens.
     common::ui::ridge_question_rows parallel =
         common::ui::ridge_question(QStringLiteral(" Roof parallel to length of building?"), {90, 3060, 3810, 735},
-                                   [this] { move_focus("text6"); });
+                                   [this] { move_focus(rafter_names::wood_price_box); });
     parallel.no.tab_stop = false;
     std::vector<common::ui::choice_row> choices = {
         {"Option12", QStringLiteral("Rafter section one"), {60, 30, 3000, 255}, "Picture3", true, true, section_chosen},
-        {"Option13",
+        {rafter_names::section_two,
          QStringLiteral("Rafter section two"),
          {60, 300, 3000, 255},
          "Picture3",
@@ -52,7 +52,7 @@ rafter_calculator::rafter_calculator() {
         parallel.yes,
         parallel.no,
         {"Option10", QStringLiteral("Flat roof"), {60, 30, 1500, 255}, "Picture2", false, false},
-        {"Option11", QStringLiteral("Hip roof"), {1920, 30, 1500, 255}, "Picture2", true}};
+        {rafter_names::hip_roof, QStringLiteral("Hip roof"), {1920, 30, 1500, 255}, "Picture2", true}};
     for (size_t n = 0; n < std::size(size_options); ++n)
         choices.push_back({size_options[n],
                            QString::fromLatin1(lumber_sizes[n].caption),
@@ -62,53 +62,80 @@ rafter_calculator::rafter_calculator() {
                            n == 1,
                            [this, n](bool) {
                                // The price as the table holds it, without a pattern.
-                               box("text6")->setText(common::plain_number(
-                                   double(estimate_module::costs().*lumber_sizes[n].price), common::Precision::single));
+                               box(rafter_names::wood_price_box)
+                                   ->setText(
+                                       common::plain_number(double(estimate_module::costs().*lumber_sizes[n].price),
+                                                            common::Precision::single));
                            }});
-    build(deck_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                      {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
-                      {"text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
-                      {"Text5", QStringLiteral("Spacing in inches"), inputs.row(4), &Entry::spacing}},
-           // Both only show their prices: Calculate prices from the table.
-           .prices = {{"text6", QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
-                       deck_price([this] { return unit_cost(lumber_sizes[size_t(size())].price); }), false},
-                      {"Text7", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
-                       deck_price(&Costs::costform_framing_labor_per_foot), false}},
-           .outputs = {{"text8", QStringLiteral("Number of rafters"), outputs.row(0), &Display::count},
-                       {"text9", QStringLiteral("Rafter length in ft."), outputs.row(1), &Display::length},
-                       {"text10", QStringLiteral("Total wood ft."), outputs.row(2), &Display::wood_feet},
-                       {"Text11", QStringLiteral("Rafter cost"), outputs.row(3), &Display::wood_cost},
-                       {"Text12", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost}},
-           .enter_links = {{"text8", "text9"}, {"text9", "text1"}},
-           .tab_order = {"text1",   "text2",   "text3",    "text4",    "Text5",    "Option12", "Option13",
-                         "Option1", "Option2", "Option10", "Option11", "Option3",  "Option4",  "Option5",
-                         "Option6", "Option7", "Option8",  "Option9",  "Command1", "Command4", "Command3"},
-           .groups = {{"Picture3", {90, 480, 3810, 600}},
-                      parallel.frame,
-                      {"Picture2", {90, 3870, 3810, 330}},
-                      {"Picture1", {4080, 3630, 4230, 690}}},
-           .choices = std::move(choices),
-           .labels = {parallel.question, {"Label14", QStringLiteral(" Wood Size"), {4080, 3360, 2000, 255}}},
-           .texts = {{.name = "Text13",
-                      .place = {90, 60, 3810, 375},
-                      .text = QStringLiteral("Rafter section one"),
-                      .title_color = QColor(255, 0, 0),
-                      .tab_stop = false}},
-           .refusal = &Display::refused});
+    build(
+        deck_design(layout),
+        {.inputs = {{rafter_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                    {rafter_names::width_box, QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                    {rafter_names::overhang_box, QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
+                    {rafter_names::pitch_box, QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
+                    {rafter_names::spacing_box, QStringLiteral("Spacing in inches"), inputs.row(4), &Entry::spacing}},
+         // Both only show their prices: Calculate prices from the table.
+         .prices = {{rafter_names::wood_price_box, QStringLiteral("Wood per foot"), prices.row(0), &Entry::wood_price,
+                     deck_price([this] { return unit_cost(lumber_sizes[size_t(size())].price); }), false},
+                    {"Text7", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
+                     deck_price(&Costs::costform_framing_labor_per_foot), false}},
+         .outputs = {{rafter_names::count_box, QStringLiteral("Number of rafters"), outputs.row(0), &Display::count},
+                     {rafter_names::rafter_length_box, QStringLiteral("Rafter length in ft."), outputs.row(1),
+                      &Display::length},
+                     {rafter_names::wood_feet_box, QStringLiteral("Total wood ft."), outputs.row(2),
+                      &Display::wood_feet},
+                     {rafter_names::wood_cost_box, QStringLiteral("Rafter cost"), outputs.row(3), &Display::wood_cost},
+                     {rafter_names::labor_cost_box, QStringLiteral("Labor cost"), outputs.row(4),
+                      &Display::labor_cost}},
+         .enter_links = {{rafter_names::count_box, rafter_names::rafter_length_box},
+                         {rafter_names::rafter_length_box, rafter_names::length_box}},
+         .tab_order = {rafter_names::length_box,
+                       rafter_names::width_box,
+                       rafter_names::overhang_box,
+                       rafter_names::pitch_box,
+                       rafter_names::spacing_box,
+                       "Option12",
+                       rafter_names::section_two,
+                       common::ui::ridge_question_names::yes,
+                       common::ui::ridge_question_names::no,
+                       "Option10",
+                       rafter_names::hip_roof,
+                       "Option3",
+                       "Option4",
+                       "Option5",
+                       "Option6",
+                       "Option7",
+                       "Option8",
+                       "Option9",
+                       "Command1",
+                       "Command4",
+                       "Command3"},
+         .groups = {{"Picture3", {90, 480, 3810, 600}},
+                    parallel.frame,
+                    {"Picture2", {90, 3870, 3810, 330}},
+                    {"Picture1", {4080, 3630, 4230, 690}}},
+         .choices = std::move(choices),
+         .labels = {parallel.question, {"Label14", QStringLiteral(" Wood Size"), {4080, 3360, 2000, 255}}},
+         .texts = {{.name = rafter_names::section_title_box,
+                    .place = {90, 60, 3810, 375},
+                    .text = QStringLiteral("Rafter section one"),
+                    .title_color = QColor(255, 0, 0),
+                    .tab_stop = false}},
+         .refusal = &Display::refused});
 }
 
 void rafter_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this);
+    offer_shared_dimensions(*this, rafter_names::length_box, rafter_names::width_box);
 }
 
 void rafter_calculator::calculate() {
-    const rafter_choices k{
-        .section = section(), .parallel = chosen("Option1"), .hip = chosen("Option11"), .size = size()};
+    const rafter_choices k{.section = section(),
+                           .parallel = chosen(common::ui::ridge_question_names::yes),
+                           .hip = chosen(rafter_names::hip_roof),
+                           .size = size()};
     show(rafter_calculate(k, entry(), program_records_with<rafter_sums>()));
 }
 
@@ -130,10 +157,12 @@ int rafter_calculator::size() const {
 
 // A new section starts with empty boxes; the figures stored for either section stay.
 void rafter_calculator::choose_section() {
-    box("Text13")->setText(rafter_section_title(section()));
-    set_texts({"text1", "text2", "text3", "text4", "Text5", "text8", "text9", "text10", "Text11", "Text12"},
+    box(rafter_names::section_title_box)->setText(rafter_section_title(section()));
+    set_texts({rafter_names::length_box, rafter_names::width_box, rafter_names::overhang_box, rafter_names::pitch_box,
+               rafter_names::spacing_box, rafter_names::count_box, rafter_names::rafter_length_box,
+               rafter_names::wood_feet_box, rafter_names::wood_cost_box, rafter_names::labor_cost_box},
               QStringLiteral(" "));
-    control("text1")->setFocus(Qt::OtherFocusReason);
+    control(rafter_names::length_box)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace trellan

@@ -60,7 +60,7 @@ roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofshee
     if (k.section != 2 && (roof.pitch == 0 || roof.pitch > 12)) {
         // A warning only: the roof is computed with the pitch as typed.
         user.warn(QStringLiteral("Pitch of roof incorrect! ... Enter 1-12."), QStringLiteral("Roof pitch error!"));
-        d.focus = "text4";
+        d.focus = roofsheet_names::pitch_box;
     }
     const auto [material_price, labor_price] = roofsheet_price_fields(k.boards);
     // Both read before either is stored, so a price that does not fit stores neither.
@@ -83,7 +83,8 @@ roofsheet_display roofsheet_calculate(const roofsheet_choices& k, const roofshee
         if (k.parallel && e.roofsheet_wood_width == 0) {
             // The refusal's box takes the focus, not the pitch's.
             d.focus = nullptr;
-            d.refused = common::refusal{QStringLiteral("Must input width of wood!"), "text5", platform::Icon::none};
+            d.refused = common::refusal{QStringLiteral("Must input width of wood!"), roofsheet_names::wood_width_box,
+                                        platform::Icon::none};
             return d;
         }
         // Rows of boards up each slope, a span long.

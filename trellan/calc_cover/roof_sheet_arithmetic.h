@@ -11,6 +11,12 @@
 
 namespace trellan {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace roofsheet_names {
+inline constexpr char pitch_box[] = "text4";
+inline constexpr char wood_width_box[] = "text5";
+} // namespace roofsheet_names
+
 // The roof-sheathing window keeps no running sum; its section lives as long as the window.
 struct roofsheet_sums {};
 using roofsheet_records = records_with_sums<roofsheet_sums>;

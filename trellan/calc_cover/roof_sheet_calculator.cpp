@@ -12,8 +12,11 @@ namespace trellan {
 
 namespace {
 // Shown for boards only; the sheets' own labels lie under the board captions.
-const std::vector<const char*> board_controls = {"text5", "Label4", "Label17", "Label18", "Label20", "Label6"};
-const std::vector<const char*> sheet_labels = {"Label12", "Label15", "Label14", "Label7"};
+const std::vector<const char*> board_controls = {roofsheet_names::wood_width_box,    roofsheet_names::wood_width_label,
+                                                 roofsheet_names::wood_price_label,  roofsheet_names::wood_labor_label,
+                                                 roofsheet_names::linear_feet_label, roofsheet_names::wood_cost_label};
+const std::vector<const char*> sheet_labels = {roofsheet_names::sheet_price_label, roofsheet_names::sheet_labor_label,
+                                               roofsheet_names::sheets_label, roofsheet_names::sheet_cost_label};
 } // namespace
 
 roof_sheet_calculator::roof_sheet_calculator() {
@@ -28,7 +31,7 @@ roof_sheet_calculator::roof_sheet_calculator() {
                              .cost_title_top = 4290,
                              .panel = "Picture2",
                              .calculate = "Command6",
-                             .clear_focus = "text1",
+                             .clear_focus = roofsheet_names::length_box,
                              .pitch_help = twips_rect{3120, 2280, 720, 285}};
     const box_column inputs{90, 2100, 2280, 780, 1200};
     const box_column prices{90, 2100, 2280, 1020, 4650};
@@ -45,55 +48,73 @@ roof_sheet_calculator::roof_sheet_calculator() {
         return common::ui::frame_label{
             .name = name, .caption = caption, .place = place.label, .within = within, .wrap = false, .opaque = true};
     };
-    build(
-        deck_design(layout),
-        {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                    {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                    {"text3", QStringLiteral("Overhang "), inputs.row(2), &Entry::overhang},
-                    {"text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
-                    {"text5", QStringLiteral("Width of wood"), width_row, &Entry::wood_width, "Label4"}},
-         .prices = {{"text6", QStringLiteral("Per sheet cost   "), prices.row(0), &Entry::material_price,
-                     price_of_kind(false), true, "Label12"},
-                    {"text7", QStringLiteral("Labor per sq. ft."), prices.row(1), &Entry::labor_price,
-                     price_of_kind(true), true, "Label15"}},
-         .outputs = {{"Text11", QStringLiteral("Number of sheets"), outputs.row(0), &Display::quantity, false,
-                      "Label14"},
-                     {"Text12", QStringLiteral("Sheet cost"), outputs.row(1), &Display::material_cost, false, "Label7"},
-                     {"Text13", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
-         .enter_links = {{"text4", "Command6"}, {"text5", "text6"}, {"Option1", "Option3"}, {"Option3", "text6"}},
-         .tab_order = {"text1", "text2", "text3", "text4", "Option5", "Option6", "Option1", "Option2", "Option3",
-                       "Option4", "text5", "Command6", "Command4", "Command3"},
-         .groups = {{"Picture1", {90, 480, 3810, 600}}, parallel.frame},
-         // A set of their own: standing on the window, they would otherwise take turns with the others.
-         .choices =
-             {{"Option5", roofsheet_section_title(1), {60, 30, 3000, 255}, "Picture1", true, true, section_chosen},
-              {"Option6", roofsheet_section_title(2), {60, 300, 3000, 255}, "Picture1", false, false, section_chosen},
-              parallel.yes,
-              parallel.no,
-              {.name = "Option3",
-               .caption = QStringLiteral("4X8 sheets"),
-               .place = {240, 3540, 1500, 285},
-               .checked = true,
-               .changed = kind_chosen,
-               .set = "kind"},
-              {.name = "Option4",
-               .caption = QStringLiteral("Other"),
-               .place = {1860, 3540, 1200, 285},
-               .tab_stop = false,
-               .changed = kind_chosen,
-               .set = "kind"}},
-         .labels = {parallel.question,
-                    {.name = "Label19",
-                     .caption = QStringLiteral("Roof section one  "),
-                     .place = {90, 60, 3810, 375},
-                     .color = QColor(255, 0, 0),
-                     .points = 12},
-                    board_label("Label20", QStringLiteral("Total linear feet  "), outputs.row(0), layout.panel),
-                    board_label("Label6", QStringLiteral("Wood cost"), outputs.row(1), layout.panel),
-                    board_label("Label17", QStringLiteral("Wood per linear ft."), prices.row(0), nullptr),
-                    board_label("Label18", QStringLiteral("Labor per linear ft."), prices.row(1), nullptr)},
-         .refusal = &Display::refused,
-         .focus = &Display::focus});
+    build(deck_design(layout),
+          {.inputs = {{roofsheet_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {roofsheet_names::width_box, QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {roofsheet_names::overhang_box, QStringLiteral("Overhang "), inputs.row(2), &Entry::overhang},
+                      {roofsheet_names::pitch_box, QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch},
+                      {roofsheet_names::wood_width_box, QStringLiteral("Width of wood"), width_row, &Entry::wood_width,
+                       roofsheet_names::wood_width_label}},
+           .prices = {{roofsheet_names::material_price_box, QStringLiteral("Per sheet cost   "), prices.row(0),
+                       &Entry::material_price, price_of_kind(false), true, roofsheet_names::sheet_price_label},
+                      {roofsheet_names::labor_price_box, QStringLiteral("Labor per sq. ft."), prices.row(1),
+                       &Entry::labor_price, price_of_kind(true), true, roofsheet_names::sheet_labor_label}},
+           .outputs = {{roofsheet_names::sheets_box, QStringLiteral("Number of sheets"), outputs.row(0),
+                        &Display::quantity, false, roofsheet_names::sheets_label},
+                       {roofsheet_names::sheet_cost_box, QStringLiteral("Sheet cost"), outputs.row(1),
+                        &Display::material_cost, false, roofsheet_names::sheet_cost_label},
+                       {roofsheet_names::labor_cost_box, QStringLiteral("Labor cost"), outputs.row(2),
+                        &Display::labor_cost}},
+           .enter_links = {{roofsheet_names::pitch_box, "Command6"},
+                           {roofsheet_names::wood_width_box, roofsheet_names::material_price_box},
+                           {common::ui::ridge_question_names::yes, "Option3"},
+                           {"Option3", roofsheet_names::material_price_box}},
+           .tab_order = {roofsheet_names::length_box, roofsheet_names::width_box, roofsheet_names::overhang_box,
+                         roofsheet_names::pitch_box, "Option5", roofsheet_names::section_two,
+                         common::ui::ridge_question_names::yes, common::ui::ridge_question_names::no, "Option3",
+                         roofsheet_names::other_material, roofsheet_names::wood_width_box, "Command6", "Command4",
+                         "Command3"},
+           .groups = {{"Picture1", {90, 480, 3810, 600}}, parallel.frame},
+           // A set of their own: standing on the window, they would otherwise take turns with the others.
+           .choices =
+               {{"Option5", roofsheet_section_title(1), {60, 30, 3000, 255}, "Picture1", true, true, section_chosen},
+                {roofsheet_names::section_two,
+                 roofsheet_section_title(2),
+                 {60, 300, 3000, 255},
+                 "Picture1",
+                 false,
+                 false,
+                 section_chosen},
+                parallel.yes,
+                parallel.no,
+                {.name = "Option3",
+                 .caption = QStringLiteral("4X8 sheets"),
+                 .place = {240, 3540, 1500, 285},
+                 .checked = true,
+                 .changed = kind_chosen,
+                 .set = "kind"},
+                {.name = roofsheet_names::other_material,
+                 .caption = QStringLiteral("Other"),
+                 .place = {1860, 3540, 1200, 285},
+                 .tab_stop = false,
+                 .changed = kind_chosen,
+                 .set = "kind"}},
+           .labels = {parallel.question,
+                      {.name = roofsheet_names::section_title_label,
+                       .caption = QStringLiteral("Roof section one  "),
+                       .place = {90, 60, 3810, 375},
+                       .color = QColor(255, 0, 0),
+                       .points = 12},
+                      board_label(roofsheet_names::linear_feet_label, QStringLiteral("Total linear feet  "),
+                                  outputs.row(0), layout.panel),
+                      board_label(roofsheet_names::wood_cost_label, QStringLiteral("Wood cost"), outputs.row(1),
+                                  layout.panel),
+                      board_label(roofsheet_names::wood_price_label, QStringLiteral("Wood per linear ft."),
+                                  prices.row(0), nullptr),
+                      board_label(roofsheet_names::wood_labor_label, QStringLiteral("Labor per linear ft."),
+                                  prices.row(1), nullptr)},
+           .refusal = &Display::refused,
+           .focus = &Display::focus});
     show_controls(board_controls, false);
 }
 
@@ -101,11 +122,12 @@ void roof_sheet_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this);
+    offer_shared_dimensions(*this, roofsheet_names::length_box, roofsheet_names::width_box);
 }
 
 void roof_sheet_calculator::calculate() {
-    const roofsheet_choices k{.section = section(), .parallel = chosen("Option1"), .boards = boards()};
+    const roofsheet_choices k{
+        .section = section(), .parallel = chosen(common::ui::ridge_question_names::yes), .boards = boards()};
     show(roofsheet_calculate(k, entry(), program_records_with<roofsheet_sums>(), user()));
 }
 
@@ -118,9 +140,12 @@ common::ui::price_binding roof_sheet_calculator::price_of_kind(bool labor) const
 
 // A new section starts with empty boxes; the figures stored for either section stay.
 void roof_sheet_calculator::choose_section() {
-    label("Label19")->setText(roofsheet_section_title(section()));
-    set_texts({"text1", "text2", "text3", "text4", "text5", "Text11", "Text12", "Text13"}, QStringLiteral(" "));
-    control("text1")->setFocus(Qt::OtherFocusReason);
+    label(roofsheet_names::section_title_label)->setText(roofsheet_section_title(section()));
+    set_texts({roofsheet_names::length_box, roofsheet_names::width_box, roofsheet_names::overhang_box,
+               roofsheet_names::pitch_box, roofsheet_names::wood_width_box, roofsheet_names::sheets_box,
+               roofsheet_names::sheet_cost_box, roofsheet_names::labor_cost_box},
+              QStringLiteral(" "));
+    control(roofsheet_names::length_box)->setFocus(Qt::OtherFocusReason);
 }
 
 // The board width and captions show for boards only, and the price boxes the kind's prices as the table holds
@@ -131,9 +156,12 @@ void roof_sheet_calculator::choose_kind() {
     show_controls(sheet_labels, !on_boards);
     const auto [material, labor] = roofsheet_price_fields(on_boards);
     const deck_unit_costs& c = estimate_module::costs();
-    box("text6")->setText(common::plain_number(unit_cost_value(c, material), common::Precision::single));
-    box("text7")->setText(common::plain_number(unit_cost_value(c, labor), common::Precision::single));
-    control(on_boards ? "text5" : "text6")->setFocus(Qt::OtherFocusReason);
+    box(roofsheet_names::material_price_box)
+        ->setText(common::plain_number(unit_cost_value(c, material), common::Precision::single));
+    box(roofsheet_names::labor_price_box)
+        ->setText(common::plain_number(unit_cost_value(c, labor), common::Precision::single));
+    control(on_boards ? roofsheet_names::wood_width_box : roofsheet_names::material_price_box)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace trellan

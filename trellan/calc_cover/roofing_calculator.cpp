@@ -20,24 +20,25 @@ roofing_calculator::roofing_calculator() {
                              .panel_buttons_top = 1980,
                              .cost_title_top = 2520,
                              .add_to = true,
-                             .clear_focus = "text1",
+                             .clear_focus = roofing_names::length_box,
                              .pitch_help = twips_rect{3120, 1200, 720, 285},
                              .help_caption = QStringLiteral(" Help")};
     const box_column inputs{90, 2100, 2280, 780, 120};
     const box_column prices{90, 2100, 2280, 1020, 2880};
     const box_column outputs{60, 1800, 1920, 1200, 120};
-    common::ui::ridge_question_rows parallel = common::ui::ridge_question(
-        QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735}, [this] { move_focus("Text5"); });
+    common::ui::ridge_question_rows parallel =
+        common::ui::ridge_question(QStringLiteral("Roof parallel to length of building?"), {90, 1620, 3810, 735},
+                                   [this] { move_focus(roofing_names::roofing_price_box); });
     // The two answers are one stop of the Tab order.
     parallel.no.tab_stop = false;
     build(deck_design(layout),
-          {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                      {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+          {.inputs = {{roofing_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {roofing_names::width_box, QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
                       {"text3", QStringLiteral("Overhang in inches"), inputs.row(2), &Entry::overhang},
                       {"text4", QStringLiteral("Pitch of roof "), inputs.row(3), &Entry::pitch}},
            // Calculate and an accepted "&Add to" store them; Exit does not.
-           .prices = {{"Text5", QStringLiteral("Cost per square "), prices.row(0), &Entry::roofing_price,
-                       deck_price(&Costs::cost2_roofing_per_square), false},
+           .prices = {{roofing_names::roofing_price_box, QStringLiteral("Cost per square "), prices.row(0),
+                       &Entry::roofing_price, deck_price(&Costs::cost2_roofing_per_square), false},
                       {"text6", QStringLiteral("Labor per square"), prices.row(1), &Entry::labor_price,
                        deck_price(&Costs::cost2_roofing_labor_per_square), false}},
            .outputs = {{"Text7", QStringLiteral("Number of squares"), outputs.row(0), &Display::squares},
@@ -45,9 +46,10 @@ roofing_calculator::roofing_calculator() {
                        {"text9", QStringLiteral("Roofing cost"), outputs.row(2), &Display::roofing_cost},
                        {"text10", QStringLiteral("Tar paper cost"), outputs.row(3), &Display::tar_paper_cost},
                        {"Text11", QStringLiteral("Labor cost"), outputs.row(4), &Display::labor_cost}},
-           .enter_links = {{"Text7", "text8"}, {"text8", "text9"}, {"text9", "text1"}},
-           .tab_order = {"text1", "text2", "text3", "text4", "Option1", "Option2", "Command1", "Command2", "Command4",
-                         "Command3"},
+           .enter_links = {{"Text7", "text8"}, {"text8", "text9"}, {"text9", roofing_names::length_box}},
+           .tab_order = {roofing_names::length_box, roofing_names::width_box, "text3", "text4",
+                         common::ui::ridge_question_names::yes, common::ui::ridge_question_names::no, "Command1",
+                         "Command2", "Command4", "Command3"},
            .groups = {parallel.frame},
            .choices = {parallel.yes, parallel.no},
            .labels = {parallel.question},
@@ -58,7 +60,7 @@ void roofing_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this);
+    offer_shared_dimensions(*this, roofing_names::length_box, roofing_names::width_box);
 }
 
 } // namespace trellan

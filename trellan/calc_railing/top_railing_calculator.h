@@ -5,6 +5,28 @@
 
 namespace trellan {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace top_railing_names {
+inline constexpr char length_box[] = "Text1";
+inline constexpr char middle_rails_box[] = "Text11";
+inline constexpr char wood_price_box[] = "Text12";
+inline constexpr char feet_2x4_box[] = "Text3";
+inline constexpr char feet_2x6_box[] = "Text4";
+inline constexpr char feet_2x8_box[] = "Text5";
+inline constexpr char cost_2x4_box[] = "Text6";
+inline constexpr char cost_2x6_box[] = "Text7";
+inline constexpr char cost_2x8_box[] = "Text8";
+inline constexpr char wood_total_box[] = "Text9";
+inline constexpr char labor_total_box[] = "Text10";
+inline constexpr char drawing_picture[] = "Picture4";
+inline constexpr char top_2x4[] = "Option1";
+inline constexpr char top_2x8[] = "Option3";
+inline constexpr char no_middle_rail[] = "Option4";
+inline constexpr char middle_2x6[] = "Option6";
+inline constexpr char no_bottom_rail[] = "Option7";
+inline constexpr char bottom_2x6[] = "Option9";
+} // namespace top_railing_names
+
 // "Top railing": the horizontal rails of a deck railing, a top rail, middle rails and a bottom rail, each row of
 // its own size, priced by the railing prices.
 class top_railing_calculator

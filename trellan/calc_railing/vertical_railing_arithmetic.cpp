@@ -154,11 +154,13 @@ ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ve
 
     if (!k.lattice) {
         if (piece_spacing == 0) {
-            d.refused = common::refusal{QStringLiteral("Must input a number for vertical spacing."), "Text4"};
+            d.refused = common::refusal{QStringLiteral("Must input a number for vertical spacing."),
+                                        ver_railing_names::piece_spacing_box};
             return d;
         }
         if (piece_length == 0) {
-            d.refused = common::refusal{QStringLiteral("Must input a number for length of mid-pieces."), "Text5"};
+            d.refused = common::refusal{QStringLiteral("Must input a number for length of mid-pieces."),
+                                        ver_railing_names::piece_length_box};
             return d;
         }
         std::tie(d.middle, d.middle_feet) = price_pieces(piece, railing_feet, piece_spacing, piece_length, r, totals);

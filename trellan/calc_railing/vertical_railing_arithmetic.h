@@ -9,6 +9,12 @@
 
 namespace trellan {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace ver_railing_names {
+inline constexpr char piece_spacing_box[] = "Text4";
+inline constexpr char piece_length_box[] = "Text5";
+} // namespace ver_railing_names
+
 // The vertical railing window keeps no running sum.
 struct ver_railing_sums {};
 using ver_railing_records = records_with_sums<ver_railing_sums>;

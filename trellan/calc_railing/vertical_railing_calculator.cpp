@@ -91,72 +91,92 @@ vertical_railing_calculator::vertical_railing_calculator() {
         {"Option10", QStringLiteral("Wood rails"), {60, 45, 1500, 255}, "Picture4", true, true, [this](bool) {
              choose_lattice(false);
          }});
-    choices.push_back(
-        {"Option9", QStringLiteral("Lattice"), {1800, 45, 1200, 255}, "Picture4", false, false, [this](bool) {
-             choose_lattice(true);
-         }});
+    choices.push_back({ver_railing_names::lattice,
+                       QStringLiteral("Lattice"),
+                       {1800, 45, 1200, 255},
+                       "Picture4",
+                       false,
+                       false,
+                       [this](bool) { choose_lattice(true); }});
     for (int n = 0; n < 3; ++n)
         choices.push_back({piece_options[n],
                            QString::fromLatin1(piece_captions[n]),
                            {60 + n * 900, 45, 840, 255},
-                           "Picture1",
+                           ver_railing_names::pieces_picture,
                            n == 0,
                            n == 0,
                            [this, n](bool) { show_price(ver_railing_piece_price(estimate_module::costs(), n)); }});
-    choices.push_back({"Option11", QStringLiteral("2x8"), {60, 45, 840, 255}, "Picture5", true, true});
-    choices.push_back({"Option12", QStringLiteral("4x8"), {960, 45, 840, 255}, "Picture5", false, false});
+    choices.push_back(
+        {"Option11", QStringLiteral("2x8"), {60, 45, 840, 255}, ver_railing_names::sheets_picture, true, true});
+    choices.push_back({ver_railing_names::sheet_4x8,
+                       QStringLiteral("4x8"),
+                       {960, 45, 840, 255},
+                       ver_railing_names::sheets_picture,
+                       false,
+                       false});
 
-    build(std::move(design),
-          {.inputs = {{"Text1", QStringLiteral("Total railing length in feet"), inputs.row(0), &Entry::length},
-                      {"Text2", QStringLiteral("Vertical spacing of main post in inches"), inputs.row(1),
-                       &Entry::post_spacing},
-                      {"Text3", QStringLiteral("Length of main post in inches"), inputs.row(2), &Entry::post_length},
-                      {"Text4", QStringLiteral("Vertical spacing of mid-pieces"), pieces.row(0), &Entry::piece_spacing,
-                       "Label25"},
-                      {"Text5", wood_rails_label, pieces.row(1), &Entry::piece_length, "Label24"}},
-           // Neither price box is stored on Exit: Calculate stores the labour rate, and nothing reads the wood box.
-           .prices = {{"Text13", QStringLiteral("Wood per ft."), prices.row(0), &Entry::wood_price,
-                       deck_price(&deck_unit_costs::costform_railing_4x4_wood_per_foot), false},
-                      {"Text6", QStringLiteral("Labor per ft."), prices.row(1), &Entry::labor_price,
-                       deck_price(&deck_unit_costs::costform_railing_labor_per_foot), false}},
-           .outputs = {{"Text7", {}, {{}, {60, 420, line_width, 285}}, &Display::main_count},
-                       {"Text8", {}, {{}, {60, 780, line_width, 285}}, &Display::main_feet},
-                       {"Text9", {}, {{}, {60, 1530, line_width, 285}}, &Display::middle},
-                       {"Text10", {}, {{}, {60, 1890, line_width, 285}}, &Display::middle_feet},
-                       {"Text11", QStringLiteral("Total wood cost"), totals.row(0), &Display::wood_total},
-                       {"Text12", QStringLiteral("Labor cost"), totals.row(1), &Display::labor_total}},
-           // With lattice the mid-piece spacing is hidden, and Enter passes it by.
-           .enter_links = {{.from = "Text3",
-                            .choose = [this] { return control("Text4")->isHidden() ? "Text5" : "Text4"; }},
-                           {.from = "Text13"},
-                           {.from = "Text6", .to = "Option1"}},
-           .tab_order = {"Text1", "Text2", "Text3", "Option2", "Option10", "Text4", "Text5", "Option5", "Option11",
-                         "Command1", "Command5", "Command6"},
-           .groups = {{.name = "Picture6", .place = post_picture, .drawing = draw_post_bays},
-                      {"Picture4", {90, 2310, 3690, 360}},
-                      {"Picture1", {90, 3810, 3690, 360}},
-                      {"Picture5", {90, 3810, 3690, 360}}},
-           .choices = std::move(choices),
-           .labels = {heading("label_post_size", QStringLiteral("Post size"), {90, 1170, 2000, 330}),
-                      heading("Label14", QStringLiteral("Middle section"), {90, 1980, 2000, 330}),
-                      heading("Label3", QStringLiteral(" Post"), {90, 3480, 2000, 330}),
-                      heading("label_main_posts", QStringLiteral("Main posts"), {60, 60, 2000, 330}, "Picture7"),
-                      heading("label_middle_posts", QStringLiteral("Middle posts"), {60, 1170, 2000, 330}, "Picture7")},
-           .refusal = &Display::refused});
-    control("Picture5")->setVisible(false);
+    build(
+        std::move(design),
+        {.inputs = {{ver_railing_names::length_box, QStringLiteral("Total railing length in feet"), inputs.row(0),
+                     &Entry::length},
+                    {"Text2", QStringLiteral("Vertical spacing of main post in inches"), inputs.row(1),
+                     &Entry::post_spacing},
+                    {"Text3", QStringLiteral("Length of main post in inches"), inputs.row(2), &Entry::post_length},
+                    {ver_railing_names::piece_spacing_box, QStringLiteral("Vertical spacing of mid-pieces"),
+                     pieces.row(0), &Entry::piece_spacing, "Label25"},
+                    {ver_railing_names::piece_length_box, wood_rails_label, pieces.row(1), &Entry::piece_length,
+                     "Label24"}},
+         // Neither price box is stored on Exit: Calculate stores the labour rate, and nothing reads the wood box.
+         .prices = {{ver_railing_names::wood_price_box, QStringLiteral("Wood per ft."), prices.row(0),
+                     &Entry::wood_price, deck_price(&deck_unit_costs::costform_railing_4x4_wood_per_foot), false},
+                    {ver_railing_names::labor_price_box, QStringLiteral("Labor per ft."), prices.row(1),
+                     &Entry::labor_price, deck_price(&deck_unit_costs::costform_railing_labor_per_foot), false}},
+         .outputs = {{"Text7", {}, {{}, {60, 420, line_width, 285}}, &Display::main_count},
+                     {"Text8", {}, {{}, {60, 780, line_width, 285}}, &Display::main_feet},
+                     {ver_railing_names::middle_box, {}, {{}, {60, 1530, line_width, 285}}, &Display::middle},
+                     {ver_railing_names::middle_feet_box, {}, {{}, {60, 1890, line_width, 285}}, &Display::middle_feet},
+                     {ver_railing_names::wood_total_box, QStringLiteral("Total wood cost"), totals.row(0),
+                      &Display::wood_total},
+                     {ver_railing_names::labor_total_box, QStringLiteral("Labor cost"), totals.row(1),
+                      &Display::labor_total}},
+         // With lattice the mid-piece spacing is hidden, and Enter passes it by.
+         .enter_links = {{.from = "Text3",
+                          .choose =
+                              [this] {
+                                  return control(ver_railing_names::piece_spacing_box)->isHidden()
+                                             ? ver_railing_names::piece_length_box
+                                             : ver_railing_names::piece_spacing_box;
+                              }},
+                         {.from = ver_railing_names::wood_price_box},
+                         {.from = ver_railing_names::labor_price_box, .to = "Option1"}},
+         .tab_order = {ver_railing_names::length_box, "Text2", "Text3", "Option2", "Option10",
+                       ver_railing_names::piece_spacing_box, ver_railing_names::piece_length_box, "Option5", "Option11",
+                       "Command1", "Command5", "Command6"},
+         .groups = {{.name = "Picture6", .place = post_picture, .drawing = draw_post_bays},
+                    {"Picture4", {90, 2310, 3690, 360}},
+                    {ver_railing_names::pieces_picture, {90, 3810, 3690, 360}},
+                    {ver_railing_names::sheets_picture, {90, 3810, 3690, 360}}},
+         .choices = std::move(choices),
+         .labels = {heading("label_post_size", QStringLiteral("Post size"), {90, 1170, 2000, 330}),
+                    heading("Label14", QStringLiteral("Middle section"), {90, 1980, 2000, 330}),
+                    heading(ver_railing_names::post_size_label, QStringLiteral(" Post"), {90, 3480, 2000, 330}),
+                    heading("label_main_posts", QStringLiteral("Main posts"), {60, 60, 2000, 330}, "Picture7"),
+                    heading("label_middle_posts", QStringLiteral("Middle posts"), {60, 1170, 2000, 330}, "Picture7")},
+         .refusal = &Display::refused});
+    control(ver_railing_names::sheets_picture)->setVisible(false);
 }
 
 void vertical_railing_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_railing_length(*this);
-    box("Text5")->setText(QStringLiteral(" "));
+    offer_railing_length(*this, ver_railing_names::length_box);
+    box(ver_railing_names::piece_length_box)->setText(QStringLiteral(" "));
 }
 
 void vertical_railing_calculator::calculate() {
     const ver_railing_display d =
         ver_railing_calculate(choices(), entry(), program_records_with<ver_railing_sums>(), user());
-    show_result(box("Text13"), d.wood_price);
-    show_result(box("Text6"), d.labor_price);
+    show_result(box(ver_railing_names::wood_price_box), d.wood_price);
+    show_result(box(ver_railing_names::labor_price_box), d.labor_price);
     show(d);
 }
 
@@ -164,27 +184,30 @@ ver_railing_choices vertical_railing_calculator::choices() const {
     ver_railing_choices k;
     for (int n = 0; n < 5; ++n)
         if (chosen(post_options[n])) k.post = n;
-    k.lattice = chosen("Option9");
+    k.lattice = chosen(ver_railing_names::lattice);
     for (int n = 0; n < 3; ++n)
         if (chosen(piece_options[n])) k.piece = n;
-    k.sheet = chosen("Option12") ? 1 : 0;
+    k.sheet = chosen(ver_railing_names::sheet_4x8) ? 1 : 0;
     return k;
 }
 
 void vertical_railing_calculator::show_price(float price) {
-    box("Text13")->setText(common::plain_number(double(price), common::Precision::single));
+    box(ver_railing_names::wood_price_box)->setText(common::plain_number(double(price), common::Precision::single));
 }
 
 // Switching the mode blanks the middle lines and totals, and the boxes that now mean something else.
 void vertical_railing_calculator::choose_lattice(bool lattice) {
-    show_box("Text4", !lattice);
-    label("Label3")->setText(lattice ? QStringLiteral("Lattice size") : QStringLiteral(" Post"));
-    set_label("Text5", lattice ? lattice_label : wood_rails_label);
-    control("Picture1")->setVisible(!lattice);
-    control("Picture5")->setVisible(lattice);
-    set_texts({"Text9", "Text10", "Text5", "Text11", "Text12"}, QStringLiteral(" "));
-    if (!lattice) box("Text4")->setText(QStringLiteral(" "));
-    move_focus(lattice ? "Text5" : "Text4");
+    show_box(ver_railing_names::piece_spacing_box, !lattice);
+    label(ver_railing_names::post_size_label)
+        ->setText(lattice ? QStringLiteral("Lattice size") : QStringLiteral(" Post"));
+    set_label(ver_railing_names::piece_length_box, lattice ? lattice_label : wood_rails_label);
+    control(ver_railing_names::pieces_picture)->setVisible(!lattice);
+    control(ver_railing_names::sheets_picture)->setVisible(lattice);
+    set_texts({ver_railing_names::middle_box, ver_railing_names::middle_feet_box, ver_railing_names::piece_length_box,
+               ver_railing_names::wood_total_box, ver_railing_names::labor_total_box},
+              QStringLiteral(" "));
+    if (!lattice) box(ver_railing_names::piece_spacing_box)->setText(QStringLiteral(" "));
+    move_focus(lattice ? ver_railing_names::piece_length_box : ver_railing_names::piece_spacing_box);
 }
 
 } // namespace trellan

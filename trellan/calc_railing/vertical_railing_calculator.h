@@ -5,6 +5,22 @@
 
 namespace trellan {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace ver_railing_names {
+inline constexpr char length_box[] = "Text1";
+inline constexpr char wood_price_box[] = "Text13";
+inline constexpr char labor_price_box[] = "Text6";
+inline constexpr char middle_box[] = "Text9";
+inline constexpr char middle_feet_box[] = "Text10";
+inline constexpr char wood_total_box[] = "Text11";
+inline constexpr char labor_total_box[] = "Text12";
+inline constexpr char post_size_label[] = "Label3";
+inline constexpr char pieces_picture[] = "Picture1";
+inline constexpr char sheets_picture[] = "Picture5";
+inline constexpr char lattice[] = "Option9";
+inline constexpr char sheet_4x8[] = "Option12";
+} // namespace ver_railing_names
+
 // "Vertical railing": main posts at a spacing along the railing, and between them wood mid-pieces or lattice.
 class vertical_railing_calculator
     : public common::ui::Form<vertical_railing_calculator, deck_calculator<ver_railing_entry, ver_railing_display>> {

@@ -69,33 +69,35 @@ columns_calculator::columns_calculator() {
                            .checked = n == 0,
                            .tab_stop = n == 0,
                            .clicked = [this, n] {
-                               box("Text13")->setText(plain_price(column_sizes[n]));
+                               box(columns_names::column_price_box)->setText(plain_price(column_sizes[n]));
                                // From the first size the user goes on to the beams.
-                               if (n == 0) control("Text3")->setFocus(Qt::OtherFocusReason);
+                               if (n == 0) control(columns_names::beam_count_box)->setFocus(Qt::OtherFocusReason);
                            }});
     for (size_t n = 0; n < std::size(beam_options); ++n)
-        choices.push_back({.name = beam_options[n],
-                           .caption = QString::fromLatin1(lumber_sizes[size_t(beam_sizes[n])].caption),
-                           .place = {90 + int(n % 3) * 1140, n < 3 ? 45 : 300, 1000, 255},
-                           .group = "Picture2",
-                           .checked = n == 4,
-                           .tab_stop = n == 4,
-                           .clicked = [this, n] { box("Text7")->setText(plain_price(beam_sizes[n])); }});
+        choices.push_back(
+            {.name = beam_options[n],
+             .caption = QString::fromLatin1(lumber_sizes[size_t(beam_sizes[n])].caption),
+             .place = {90 + int(n % 3) * 1140, n < 3 ? 45 : 300, 1000, 255},
+             .group = "Picture2",
+             .checked = n == 4,
+             .tab_stop = n == 4,
+             .clicked = [this, n] { box(columns_names::beam_price_box)->setText(plain_price(beam_sizes[n])); }});
     build(deck_design(layout),
           {.inputs = {{"Text1", QStringLiteral("Number of columns"), columns.row(0), &Entry::column_count},
                       {"Text2", QStringLiteral("Length of columns in feet"), columns.row(1), &Entry::column_length},
-                      {"Text3", QStringLiteral("Number of main beams"), beams.row(0), &Entry::beam_count},
+                      {columns_names::beam_count_box, QStringLiteral("Number of main beams"), beams.row(0),
+                       &Entry::beam_count},
                       {"Text4", QStringLiteral("Length of beams in feet"), beams.row(1), &Entry::beam_length}},
            // The wood boxes only show a price: Calculate prices with the chosen size's. The labour rate is stored
            // by Calculate alone.
-           .prices = {{.name = "Text13",
+           .prices = {{.name = columns_names::column_price_box,
                        .label = QStringLiteral("Wood cost"),
                        .place = columns.row(4),
                        .field = &Entry::column_price,
                        .binding = deck_price(&Costs::costform_framing_4x4_wood_per_foot),
                        .stored_on_exit = false,
                        .tab_stop = true},
-                      {.name = "Text7",
+                      {.name = columns_names::beam_price_box,
                        .label = QStringLiteral("Wood per foot"),
                        .place = prices.row(0),
                        .field = &Entry::beam_price,
@@ -119,9 +121,11 @@ columns_calculator::columns_calculator() {
                         QStringLiteral("Labor cost"),
                         {{60, 2385, 1200, 255}, {1380, 2340, 1500, 285}},
                         &Display::labor_cost}},
-           .enter_links = {{"Text13", "Text3"}, {"Text7", "Command1"}, {"Text8", nullptr}},
-           .tab_order = {"Text1", "Text2", "Option7", "Text13", "Text3", "Text4", "Option5", "Command1", "Command3",
-                         "Command2"},
+           .enter_links = {{columns_names::column_price_box, columns_names::beam_count_box},
+                           {columns_names::beam_price_box, "Command1"},
+                           {"Text8", nullptr}},
+           .tab_order = {"Text1", "Text2", "Option7", columns_names::column_price_box, columns_names::beam_count_box,
+                         "Text4", "Option5", "Command1", "Command3", "Command2"},
            .groups = {{"Picture1", {90, 1425, 3510, 360}},
                       {"Picture2", {90, 3555, 3510, 600}},
                       {.name = "Picture5",

@@ -5,6 +5,13 @@
 
 namespace trellan {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace columns_names {
+inline constexpr char column_price_box[] = "Text13";
+inline constexpr char beam_count_box[] = "Text3";
+inline constexpr char beam_price_box[] = "Text7";
+} // namespace columns_names
+
 // "Columns": the posts of a patio cover and the main beams they carry, each priced in one size.
 class columns_calculator
     : public common::ui::Form<columns_calculator, deck_calculator<columns_entry, columns_display>> {

@@ -30,7 +30,8 @@ std::optional<common::refusal> store_entry(const decking_entry& in, deck_estimat
     store_unit_cost(c, &Costs::cost2_decking_labor_per_foot, labor);
     e.form_decking_included = 1;
     // A board no wide, or of a negative width, would cover the area with no boards or with boards taken away.
-    if (board <= 0) return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), "text3"};
+    if (board <= 0)
+        return common::refusal{QStringLiteral("Wood width is incorrect. Enter 1-99."), decking_names::board_width_box};
     return std::nullopt;
 }
 

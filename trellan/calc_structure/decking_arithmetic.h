@@ -8,6 +8,11 @@
 
 namespace trellan {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace decking_names {
+inline constexpr char board_width_box[] = "text3";
+} // namespace decking_names
+
 // The linear feet of boards of every area since the last "&Calculate".
 struct decking_sums {
     float added_feet{};

@@ -29,25 +29,25 @@ decking_calculator::decking_calculator() {
     const box_column prices{90, 1620, 1740, 960, 1800, 420};
     const box_column outputs{60, 1620, 1740, layout.panel_width() - 1800, 120, 420};
     // Both rates are stored by Calculate and "&Add to"; Exit leaves what was typed since.
-    build(
-        deck_design(layout),
-        {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                    {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                    {"text3", QStringLiteral("Wood width in inches "), two_lines(inputs.row(2)), &Entry::board_width}},
-         .prices = {{"text4", QStringLiteral("Wood  per foot"), prices.row(0), &Entry::wood_price,
-                     deck_price(&Costs::cost2_decking_wood_per_foot), false},
-                    {"text5", QStringLiteral("Labor per Linel. ft. "), two_lines(prices.row(1)), &Entry::labor_price,
-                     deck_price(&Costs::cost2_decking_labor_per_foot), false, "Label9"}},
-         .outputs = {{"text6", QStringLiteral("Total wood length"), two_lines(outputs.row(0)), &Display::feet},
-                     {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::wood_cost},
-                     {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
-         .enter_links = {{"Command1", "Command3"}, {"text6", "text7"}, {"Text8", "text1"}},
-         .refusal = &Display::refused});
+    build(deck_design(layout),
+          {.inputs = {{decking_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                      {decking_names::width_box, QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                      {decking_names::board_width_box, QStringLiteral("Wood width in inches "),
+                       two_lines(inputs.row(2)), &Entry::board_width}},
+           .prices = {{"text4", QStringLiteral("Wood  per foot"), prices.row(0), &Entry::wood_price,
+                       deck_price(&Costs::cost2_decking_wood_per_foot), false},
+                      {"text5", QStringLiteral("Labor per Linel. ft. "), two_lines(prices.row(1)), &Entry::labor_price,
+                       deck_price(&Costs::cost2_decking_labor_per_foot), false, "Label9"}},
+           .outputs = {{"text6", QStringLiteral("Total wood length"), two_lines(outputs.row(0)), &Display::feet},
+                       {"text7", QStringLiteral("Wood cost"), outputs.row(1), &Display::wood_cost},
+                       {"Text8", QStringLiteral("Labor cost"), outputs.row(2), &Display::labor_cost}},
+           .enter_links = {{"Command1", "Command3"}, {"text6", "text7"}, {"Text8", decking_names::length_box}},
+           .refusal = &Display::refused});
 }
 
 void decking_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this);
+    offer_shared_dimensions(*this, decking_names::length_box, decking_names::width_box);
 }
 
 void decking_calculator::show_again(const decking_display& d) {

@@ -5,6 +5,12 @@
 
 namespace trellan {
 
+// The objectNames of the controls the window's code reaches, each as its table declares it.
+namespace decking_names {
+inline constexpr char length_box[] = "text1";
+inline constexpr char width_box[] = "text2";
+} // namespace decking_names
+
 // "Decking": the deck boards of one area, or of several added together.
 class decking_calculator
     : public common::ui::Form<decking_calculator, deck_calculator<decking_entry, decking_display>> {

@@ -75,7 +75,7 @@ flojoist_display flojoist_calculate(const flojoist_choices& k, const flojoist_en
 
     if (!allowed_spacing(spacing)) {
         flojoist_display d;
-        d.refused = common::refusal{QString::fromLatin1(set.spacing_message), "text3"};
+        d.refused = common::refusal{QString::fromLatin1(set.spacing_message), flojoist_names::spacing_box};
         return d;
     }
     // The joists stand a board's width less than the spacing apart.

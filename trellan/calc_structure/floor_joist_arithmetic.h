@@ -9,6 +9,11 @@
 
 namespace trellan {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace flojoist_names {
+inline constexpr char spacing_box[] = "text3";
+} // namespace flojoist_names
+
 // The joists window keeps no running sum.
 struct joist_sums {};
 using joist_records = records_with_sums<joist_sums>;

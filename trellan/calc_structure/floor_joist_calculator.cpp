@@ -82,16 +82,16 @@ floor_joist_calculator::floor_joist_calculator() {
          true,
          true,
          [this](bool) { set_chosen(); }},
-        {"Option13",
+        {flojoist_names::set_two,
          QStringLiteral("Floor joist two"),
          {2200, 30, 2000, 255},
          "Picture3",
          false,
          false,
          [this](bool) { set_chosen(); }},
-        {"Option1", QStringLiteral("Yes"), {2640, 1620, 610, 255}, nullptr, true},
+        {flojoist_names::parallel_yes, QStringLiteral("Yes"), {2640, 1620, 610, 255}, nullptr, true},
         {"Option2", QStringLiteral("No"), {2640, 1890, 610, 255}, nullptr, false, false},
-        {"Option3", QStringLiteral("Length"), {60, 300, 1200, 255}, "Picture1", true},
+        {flojoist_names::midspan_along_length, QStringLiteral("Length"), {60, 300, 1200, 255}, "Picture1", true},
         {"Option4", QStringLiteral("Width"), {1400, 300, 1200, 255}, "Picture1", false, false}};
     for (size_t n = 0; n < std::size(size_options); ++n)
         choices.push_back({size_options[n],
@@ -101,18 +101,19 @@ floor_joist_calculator::floor_joist_calculator() {
                            n == 1,
                            n == 1,
                            [this, n](bool) {
-                               box("text4")->setText(
-                                   size_price_text(double(estimate_module::costs().*lumber_sizes[n].price)));
+                               box(flojoist_names::wood_price_box)
+                                   ->setText(size_price_text(double(estimate_module::costs().*lumber_sizes[n].price)));
                            }});
     build(
         deck_design(layout),
-        {.inputs = {{"text1", QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
-                    {"text2", QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
-                    {"text3", QStringLiteral("Joist spacing in inches"), inputs.row(2), &Entry::spacing},
+        {.inputs = {{flojoist_names::length_box, QStringLiteral("Length in feet"), inputs.row(0), &Entry::length},
+                    {flojoist_names::width_box, QStringLiteral("Width in feet"), inputs.row(1), &Entry::width},
+                    {flojoist_names::spacing_box, QStringLiteral("Joist spacing in inches"), inputs.row(2),
+                     &Entry::spacing},
                     {"Text11", QStringLiteral(" Number of midspan joists"), inputs.row(5), &Entry::midspan}},
          // The wood price box shows the chosen size's price; Exit keeps its number in a field nothing prices
          // with.
-         .prices = {{"text4",
+         .prices = {{flojoist_names::wood_price_box,
                      QStringLiteral("Wood per feet"),
                      prices.row(0),
                      &Entry::wood_price,
@@ -121,25 +122,28 @@ floor_joist_calculator::floor_joist_calculator() {
                       [](double v) { store_unit_cost(estimate_module::costs(), &Costs::flojoist_wood_per_foot, v); }}},
                     {"text5", QStringLiteral("Labor per foot"), prices.row(1), &Entry::labor_price,
                      deck_price(&Costs::costform_framing_labor_per_foot), false}},
-         .outputs = {{"Text6", QStringLiteral("Number of joists"), outputs.row(0), &Display::joists},
-                     {"text7", QStringLiteral("Total  feet "), outputs.row(1), &Display::total_feet},
-                     {"text8", QStringLiteral("Wood cost"), outputs.row(2), &Display::wood_cost},
-                     {"Text9", QStringLiteral("Labor cost"), outputs.row(3), &Display::labor_cost}},
+         .outputs = {{flojoist_names::joists_box, QStringLiteral("Number of joists"), outputs.row(0), &Display::joists},
+                     {flojoist_names::total_feet_box, QStringLiteral("Total  feet "), outputs.row(1),
+                      &Display::total_feet},
+                     {flojoist_names::wood_cost_box, QStringLiteral("Wood cost"), outputs.row(2), &Display::wood_cost},
+                     {flojoist_names::labor_cost_box, QStringLiteral("Labor cost"), outputs.row(3),
+                      &Display::labor_cost}},
          .enter_links = {{"Command1", "Command3"},
-                         {"Option3", "text4"},
-                         {"Text6", "text7"},
-                         {"text7", "text8"},
-                         {"text8", "Text9"},
-                         {"Text9", "text1"}},
-         .tab_order = {"text1", "text2", "text3", "Option1", "Text11", "Option3", "Option12", "Option6", "Command1",
-                       "Command4", "Command3"},
+                         {flojoist_names::midspan_along_length, flojoist_names::wood_price_box},
+                         {flojoist_names::joists_box, flojoist_names::total_feet_box},
+                         {flojoist_names::total_feet_box, flojoist_names::wood_cost_box},
+                         {flojoist_names::wood_cost_box, flojoist_names::labor_cost_box},
+                         {flojoist_names::labor_cost_box, flojoist_names::length_box}},
+         .tab_order = {flojoist_names::length_box, flojoist_names::width_box, flojoist_names::spacing_box,
+                       flojoist_names::parallel_yes, "Text11", flojoist_names::midspan_along_length, "Option12",
+                       "Option6", "Command1", "Command4", "Command3"},
          .groups = {{"Picture3", {3300, 3000, layout.panel_width(), 330}},
                     {"Picture1", {90, 2940, 3060, 600}},
                     {.name = "Picture2", .place = {3300, 3390, layout.panel_width(), 1590}, .drawing = draw_joists}},
          .choices = std::move(choices),
          .labels = {{"label_Option1", QStringLiteral("Are joists parallel  to the length?"), {90, 1620, 2520, 480}},
                     {"Label12", QStringLiteral("Running the length or width?"), {60, 30, 2900, 255}, "Picture1"}},
-         .texts = {{.name = "Text10",
+         .texts = {{.name = flojoist_names::part_title_box,
                     .place = {90, 60, 3000, 375},
                     .text = QStringLiteral("Floor joist one"),
                     .title_color = red,
@@ -150,14 +154,14 @@ floor_joist_calculator::floor_joist_calculator() {
 
 void floor_joist_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this);
+    offer_shared_dimensions(*this, flojoist_names::length_box, flojoist_names::width_box);
 }
 
 void floor_joist_calculator::calculate() {
     flojoist_choices k;
     k.set = set();
-    k.parallel = chosen("Option1");
-    k.midspan_along_length = chosen("Option3");
+    k.parallel = chosen(flojoist_names::parallel_yes);
+    k.midspan_along_length = chosen(flojoist_names::midspan_along_length);
     k.size = size();
     show(flojoist_calculate(k, entry(), program_records_with<joist_sums>(), user()));
     if (k.set == 1) raise();
@@ -174,9 +178,13 @@ unit_cost floor_joist_calculator::shown_price() const {
 }
 
 void floor_joist_calculator::set_chosen() {
-    box("Text10")->setText(set() ? QStringLiteral(" Floor joist two") : QStringLiteral(" Floor joist one "));
-    set_texts({"text1", "text2", "text3", "Text6", "text7", "text8", "Text9"}, QStringLiteral(" "));
-    control("text1")->setFocus(Qt::OtherFocusReason);
+    box(flojoist_names::part_title_box)
+        ->setText(set() ? QStringLiteral(" Floor joist two") : QStringLiteral(" Floor joist one "));
+    set_texts({flojoist_names::length_box, flojoist_names::width_box, flojoist_names::spacing_box,
+               flojoist_names::joists_box, flojoist_names::total_feet_box, flojoist_names::wood_cost_box,
+               flojoist_names::labor_cost_box},
+              QStringLiteral(" "));
+    control(flojoist_names::length_box)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace trellan

@@ -39,13 +39,13 @@ foundation_posts_calculator::foundation_posts_calculator() {
                                       .group = "Picture2",
                                       .checked = s == post_size::s4x4,
                                       .tab_stop = s == post_size::s4x4,
-                                      .clicked = [this] { refill_price("Text3"); }};
+                                      .clicked = [this] { refill_price(posts_names::wood_price_box); }};
     };
     build(std::move(design),
           {.inputs = {{"Text1", QStringLiteral("Number of posts"), inputs.row(0), &Entry::count},
                       {"Text2", QStringLiteral("Height of posts in inches"), two_lines(inputs.row(1)), &Entry::height}},
            // Both price boxes only show the table's prices: Calculate prices with the table's.
-           .prices = {{"Text3", QStringLiteral("Wood cost"), prices.row(0), &Entry::wood_price,
+           .prices = {{posts_names::wood_price_box, QStringLiteral("Wood cost"), prices.row(0), &Entry::wood_price,
                        deck_price([this] { return post_wood_price(size()); }), false},
                       {"Text4", QStringLiteral("Labor cost"), prices.row(1), &Entry::labor_price,
                        deck_price(&Costs::costform_post_labor_per_foot), false}},
@@ -57,8 +57,8 @@ foundation_posts_calculator::foundation_posts_calculator() {
            .enter_links = {{"Text4", "Option1"}},
            .groups = {{"Picture2", {90, 1380, 2910, 600}}},
            .choices = {size_row("Option1", "4x4", 120, post_size::s4x4),
-                       size_row("Option2", "4x6", 1080, post_size::s4x6),
-                       size_row("Option3", "6x6", 2040, post_size::s6x6)},
+                       size_row(posts_names::size_4x6, "4x6", 1080, post_size::s4x6),
+                       size_row(posts_names::size_6x6, "6x6", 2040, post_size::s6x6)},
            .labels = {
                {"Label1", QStringLiteral("Wood size"), {90, 1020, 1500, 330}, nullptr, QColor(255, 0, 0), 12, false}}});
 }
@@ -70,8 +70,8 @@ void foundation_posts_calculator::calculate() {
 }
 
 post_size foundation_posts_calculator::size() const {
-    if (chosen("Option2")) return post_size::s4x6;
-    if (chosen("Option3")) return post_size::s6x6;
+    if (chosen(posts_names::size_4x6)) return post_size::s4x6;
+    if (chosen(posts_names::size_6x6)) return post_size::s6x6;
     return post_size::s4x4;
 }
 

@@ -16,7 +16,7 @@ piers_calculator::piers_calculator() {
                              .cost_title_top = 1740};
     common::ui::calculator_design design = deck_design(layout);
     design.calculate_caption = QStringLiteral("&Calculate ");
-    design.clear_focus = "Text1";
+    design.clear_focus = piers_names::diameter_box;
     // The labels stand over the "Round Piers" panel, the boxes beside it.
     const box_column inputs{210, 2040, 2460, 900, 510};
     const box_column prices{90, 1140, 1320, 1080, 2100};
@@ -29,32 +29,34 @@ piers_calculator::piers_calculator() {
                                       .tab_stop = o == pier_option::half_sacks,
                                       .clicked = [this, o] { option_clicked(o); }};
     };
-    build(std::move(design),
-          {.inputs = {{"Text1", QStringLiteral(" Diameter in inches"), inputs.row(0), &Entry::diameter},
-                      {"Text2", QStringLiteral(" Depth in inches"), inputs.row(1), &Entry::depth},
-                      {"Text3", QStringLiteral(" Pier number"), inputs.row(2), &Entry::count}},
-           // Both price boxes only show the option's prices: Calculate prices with the table's.
-           .prices = {{"Text8", QStringLiteral("Concrete"), prices.row(0), &Entry::concrete_price,
-                       deck_price([this] { return pier_concrete_price(option()); }), false},
-                      {"Text9", QStringLiteral("Labor"), prices.row(1), &Entry::labor_price,
-                       deck_price([this] { return pier_labor_price(option()); }), false}},
-           .outputs = {{"Text10", QStringLiteral("Concrete sacks"), outputs.row(0), &Display::sacks},
-                       {"Text11", QStringLiteral("Concrete yards"), outputs.row(1), &Display::yards},
-                       {"Text12", QStringLiteral("Concrete cost"), outputs.row(2), &Display::cost},
-                       {"Text13", QStringLiteral("Concrete labor"), outputs.row(3), &Display::labor_cost}},
-           // Enter in a price box moves nothing.
-           .enter_links = {{"Text8", nullptr}, {"Text9", nullptr}},
-           .groups = {{"Picture4", {90, 90, 2280, 1530}}, {"Picture5", {1740, 60, 450, 330}, true, {}, "Picture4"}},
-           .choices = {option_row("Option1", "1/2 cu. sacks", 540, pier_option::half_sacks),
-                       option_row("Option2", "2/3 cu. sacks", 900, pier_option::two_thirds_sacks),
-                       option_row("Option3", "Cubic yards", 1260, pier_option::yards)},
-           .labels = {{"Label1",
-                       QStringLiteral("Round Piers"),
-                       {60, 30, 1620, 330},
-                       "Picture4",
-                       QColor(255, 0, 0),
-                       12,
-                       false}}});
+    build(
+        std::move(design),
+        {.inputs = {{piers_names::diameter_box, QStringLiteral(" Diameter in inches"), inputs.row(0), &Entry::diameter},
+                    {"Text2", QStringLiteral(" Depth in inches"), inputs.row(1), &Entry::depth},
+                    {"Text3", QStringLiteral(" Pier number"), inputs.row(2), &Entry::count}},
+         // Both price boxes only show the option's prices: Calculate prices with the table's.
+         .prices = {{piers_names::concrete_price_box, QStringLiteral("Concrete"), prices.row(0), &Entry::concrete_price,
+                     deck_price([this] { return pier_concrete_price(option()); }), false},
+                    {piers_names::labor_price_box, QStringLiteral("Labor"), prices.row(1), &Entry::labor_price,
+                     deck_price([this] { return pier_labor_price(option()); }), false}},
+         .outputs = {{piers_names::sacks_box, QStringLiteral("Concrete sacks"), outputs.row(0), &Display::sacks},
+                     {piers_names::yards_box, QStringLiteral("Concrete yards"), outputs.row(1), &Display::yards},
+                     {piers_names::cost_box, QStringLiteral("Concrete cost"), outputs.row(2), &Display::cost},
+                     {piers_names::labor_cost_box, QStringLiteral("Concrete labor"), outputs.row(3),
+                      &Display::labor_cost}},
+         // Enter in a price box moves nothing.
+         .enter_links = {{piers_names::concrete_price_box, nullptr}, {piers_names::labor_price_box, nullptr}},
+         .groups = {{"Picture4", {90, 90, 2280, 1530}}, {"Picture5", {1740, 60, 450, 330}, true, {}, "Picture4"}},
+         .choices = {option_row("Option1", "1/2 cu. sacks", 540, pier_option::half_sacks),
+                     option_row(piers_names::two_thirds_sacks, "2/3 cu. sacks", 900, pier_option::two_thirds_sacks),
+                     option_row(piers_names::yards, "Cubic yards", 1260, pier_option::yards)},
+         .labels = {{"Label1",
+                     QStringLiteral("Round Piers"),
+                     {60, 30, 1620, 330},
+                     "Picture4",
+                     QColor(255, 0, 0),
+                     12,
+                     false}}});
 }
 
 void piers_calculator::calculate() {
@@ -66,17 +68,18 @@ void piers_calculator::on_clear() {
 }
 
 pier_option piers_calculator::option() const {
-    if (chosen("Option2")) return pier_option::two_thirds_sacks;
-    if (chosen("Option3")) return pier_option::yards;
+    if (chosen(piers_names::two_thirds_sacks)) return pier_option::two_thirds_sacks;
+    if (chosen(piers_names::yards)) return pier_option::yards;
     return pier_option::half_sacks;
 }
 
 void piers_calculator::option_clicked(pier_option picked) {
-    set_texts({"Text10", "Text11", "Text12", "Text13"}, QStringLiteral(" "));
+    set_texts({piers_names::sacks_box, piers_names::yards_box, piers_names::cost_box, piers_names::labor_cost_box},
+              QStringLiteral(" "));
     piers_option_chosen(picked, estimate_module::estimate());
-    refill_price("Text8");
-    refill_price("Text9");
-    if (picked == pier_option::half_sacks) move_focus("Command1");
+    refill_price(piers_names::concrete_price_box);
+    refill_price(piers_names::labor_price_box);
+    if (picked == pier_option::half_sacks) move_focus(common::ui::calculator_names::calculate);
 }
 
 } // namespace trellan

@@ -48,7 +48,7 @@ stairs_display stairs_start(const stairs_entry& in, stairs_records r) {
     const double height = store_boxes(in, r);
     stairs_display d;
     if (height == 0) {
-        d.refused = common::refusal{QStringLiteral("Must input a stair height."), "Text1"};
+        d.refused = common::refusal{QStringLiteral("Must input a stair height."), stairs_names::height_box};
         return d;
     }
     // Whole risers, as the box shows them: the figures read the count back from there.

@@ -8,6 +8,11 @@
 
 namespace trellan {
 
+// The objectNames of the boxes the steps send the focus to, as the window's table declares them.
+namespace stairs_names {
+inline constexpr char height_box[] = "Text1";
+} // namespace stairs_names
+
 // The stairs window keeps no running sum.
 struct stairs_sums {};
 using stairs_records = records_with_sums<stairs_sums>;

@@ -12,8 +12,13 @@ namespace trellan {
 namespace {
 using Costs = deck_unit_costs;
 
-const std::vector<const char*> step_controls = {"Label2", "Label3", "Label8", "Label9", "Label10", "Label11", "Label12",
-                                                "Text4",  "Text5",  "Text6",  "Text7",  "Text8",   "Command2"};
+const std::vector<const char*> step_controls = {stairs_names::riser_height_label,  stairs_names::tread_width_label,
+                                                stairs_names::risers_label,        stairs_names::stringer_length_label,
+                                                stairs_names::risers_hint_label,   stairs_names::tread_hint_label,
+                                                stairs_names::run_label,           stairs_names::risers_box,
+                                                stairs_names::riser_height_box,    stairs_names::tread_width_box,
+                                                stairs_names::stringer_length_box, stairs_names::run_box,
+                                                stairs_names::adjust_button};
 
 const QString help_text = QStringLiteral(
     "   After completing the initial inputs, press the calculate button. The number of treads, risers and their "
@@ -76,13 +81,13 @@ stairs_calculator::stairs_calculator() {
                              .panel_buttons_top = 1860,
                              .cost_title_top = 3540,
                              .panel = "Picture2",
-                             .clear = "Command5"};
+                             .clear = stairs_names::clear_button};
     common::ui::calculator_design design = deck_design(layout);
     design.cost_title.name = "Label18";
-    design.output_title.name = "Label20";
+    design.output_title.name = stairs_names::output_title_label;
     design.help = {"Command4", {design.calculate.place.left - 1260, 120, 1200, 375}};
     design.trap_message = QStringLiteral("Some important fields are blank. Estimate cannot be calculated.");
-    design.clear_focus = "Text1";
+    design.clear_focus = stairs_names::height_box;
     const box_column inputs{90, 2280, 2430, 1080, 240};
     const box_column prices{90, 2280, 2430, 1080, 3960};
     const box_column outputs{60, 1560, 1680, 2820, 120, 420};
@@ -91,56 +96,78 @@ stairs_calculator::stairs_calculator() {
         return size() == stringer_size::s2x12 ? unit_cost(&Costs::costform_framing_2x12_wood_per_foot)
                                               : unit_cost(&Costs::costform_framing_2x10_wood_per_foot);
     };
-    build(std::move(design),
-          {.inputs = {{"Text1", QStringLiteral("Stair height in inches"), inputs.row(0), &Entry::height, "Label1"},
-                      {"Text2", QStringLiteral("Width of stairs in inches"), inputs.row(1), &Entry::width, "Label17"},
-                      {"Text3", QStringLiteral("Number of stringers"), inputs.row(2), &Entry::stringers, "Label4"},
-                      {"Text4", QStringLiteral("Number of risers"), inputs.row(4), &Entry::risers, "Label8"}},
-           .prices = {{"Text9", QStringLiteral("Wood "), prices.row(0), &Entry::wood_price, deck_price(text9_price),
-                       false, "Label7"},
-                      {"Text10", QStringLiteral("Labor "), prices.row(1), &Entry::labor_price,
-                       deck_price(&Costs::costform_stair_labor_per_foot), false, "Label6"}},
-           .outputs =
-               {{"Text5", QStringLiteral("Riser height"), inputs.row(5), &Display::riser_height, false, "Label2", true},
-                {"Text6", QStringLiteral("Tread width"), inputs.row(6), &Display::tread_width, false, "Label3", true},
-                {"Text7", QStringLiteral("Stringer length "), inputs.row(7), &Display::stringer_length, false, "Label9",
-                 true},
-                {"Text8", QStringLiteral("Total run "), inputs.row(8), &Display::run, false, "Label12", true},
-                {"Text11", QStringLiteral("Stringers"), outputs.row(0), &Display::stringers, false, "Label13"},
-                {"Text12", QStringLiteral("Treads"), outputs.row(1), &Display::treads, false, "Label14"},
-                {"Text13", QStringLiteral("Total wood cost"), outputs.row(2), &Display::wood_cost, false, "Label15"},
-                {"Text14", QStringLiteral("Total labor"), outputs.row(3), &Display::labor_cost, false, "Label16"}},
-           // Only the three first boxes have an Enter step.
-           .enter_links = {{"Text3", "Command1"}, {"Text4", nullptr}, {"Text9", nullptr}, {"Text10", nullptr}},
-           .tab_order = {"Text1", "Text2", "Text3", "Option1", "Command1", "Text4", "Command2", "Command6", "Command5",
-                         "Command3"},
-           .groups = {{.name = "Picture4", .place = panel, .drawing = draw_stairs}},
-           .choices = {{"Option1",
-                        QStringLiteral("2x10"),
-                        {2430, 1320, 900, 285},
-                        nullptr,
-                        true,
-                        true,
-                        [this](bool) {
-                            refill_price("Text9");
-                            move_focus("Command1");
-                        }},
-                       {"Option2",
-                        QStringLiteral("2x12"),
-                        {3390, 1320, 900, 285},
-                        nullptr,
-                        false,
-                        false,
-                        [this](bool) { refill_price("Text9"); }}},
-           .labels = {{"Label5", QStringLiteral("Stringer wood size"), {90, 1365, 2280, 255}},
-                      {"Label10", QStringLiteral("7-8 is best."), {3600, 2085, 1260, 255}},
-                      {"Label11", QStringLiteral("9-12  is best."), {3600, 2445, 1260, 255}},
-                      {"Label19", {}, {panel.left, 3240, panel.width, 1260}, nullptr, {}, 8.25, true, false, true}},
-           .buttons = {{"Command2", QStringLiteral("A&djust"), {3600, 1665, 1080, 315}, [this] { adjust(); }},
-                       {"Command6", QStringLiteral("&OK"), {8400, 4560, 1110, 360}, [this] { show_help(false); }}},
-           .refusal = &Display::refused});
+    build(
+        std::move(design),
+        {.inputs = {{stairs_names::height_box, QStringLiteral("Stair height in inches"), inputs.row(0), &Entry::height,
+                     "Label1"},
+                    {"Text2", QStringLiteral("Width of stairs in inches"), inputs.row(1), &Entry::width, "Label17"},
+                    {"Text3", QStringLiteral("Number of stringers"), inputs.row(2), &Entry::stringers, "Label4"},
+                    {stairs_names::risers_box, QStringLiteral("Number of risers"), inputs.row(4), &Entry::risers,
+                     stairs_names::risers_label}},
+         .prices = {{stairs_names::wood_price_box, QStringLiteral("Wood "), prices.row(0), &Entry::wood_price,
+                     deck_price(text9_price), false, "Label7"},
+                    {"Text10", QStringLiteral("Labor "), prices.row(1), &Entry::labor_price,
+                     deck_price(&Costs::costform_stair_labor_per_foot), false, "Label6"}},
+         .outputs = {{stairs_names::riser_height_box, QStringLiteral("Riser height"), inputs.row(5),
+                      &Display::riser_height, false, stairs_names::riser_height_label, true},
+                     {stairs_names::tread_width_box, QStringLiteral("Tread width"), inputs.row(6),
+                      &Display::tread_width, false, stairs_names::tread_width_label, true},
+                     {stairs_names::stringer_length_box, QStringLiteral("Stringer length "), inputs.row(7),
+                      &Display::stringer_length, false, stairs_names::stringer_length_label, true},
+                     {stairs_names::run_box, QStringLiteral("Total run "), inputs.row(8), &Display::run, false,
+                      stairs_names::run_label, true},
+                     {"Text11", QStringLiteral("Stringers"), outputs.row(0), &Display::stringers, false, "Label13"},
+                     {"Text12", QStringLiteral("Treads"), outputs.row(1), &Display::treads, false, "Label14"},
+                     {"Text13", QStringLiteral("Total wood cost"), outputs.row(2), &Display::wood_cost, false,
+                      "Label15"},
+                     {"Text14", QStringLiteral("Total labor"), outputs.row(3), &Display::labor_cost, false, "Label16"}},
+         // Only the three first boxes have an Enter step.
+         .enter_links = {{"Text3", common::ui::calculator_names::calculate},
+                         {stairs_names::risers_box, nullptr},
+                         {stairs_names::wood_price_box, nullptr},
+                         {"Text10", nullptr}},
+         .tab_order = {stairs_names::height_box, "Text2", "Text3", "Option1", common::ui::calculator_names::calculate,
+                       stairs_names::risers_box, stairs_names::adjust_button, stairs_names::help_ok_button,
+                       stairs_names::clear_button, common::ui::calculator_names::exit},
+         .groups = {{.name = stairs_names::drawing_picture, .place = panel, .drawing = draw_stairs}},
+         .choices = {{"Option1",
+                      QStringLiteral("2x10"),
+                      {2430, 1320, 900, 285},
+                      nullptr,
+                      true,
+                      true,
+                      [this](bool) {
+                          refill_price(stairs_names::wood_price_box);
+                          move_focus(common::ui::calculator_names::calculate);
+                      }},
+                     {stairs_names::stringer_2x12,
+                      QStringLiteral("2x12"),
+                      {3390, 1320, 900, 285},
+                      nullptr,
+                      false,
+                      false,
+                      [this](bool) { refill_price(stairs_names::wood_price_box); }}},
+         .labels = {{"Label5", QStringLiteral("Stringer wood size"), {90, 1365, 2280, 255}},
+                    {stairs_names::risers_hint_label, QStringLiteral("7-8 is best."), {3600, 2085, 1260, 255}},
+                    {stairs_names::tread_hint_label, QStringLiteral("9-12  is best."), {3600, 2445, 1260, 255}},
+                    {stairs_names::help_text_label,
+                     {},
+                     {panel.left, 3240, panel.width, 1260},
+                     nullptr,
+                     {},
+                     8.25,
+                     true,
+                     false,
+                     true}},
+         .buttons =
+             {{stairs_names::adjust_button, QStringLiteral("A&djust"), {3600, 1665, 1080, 315}, [this] { adjust(); }},
+              {stairs_names::help_ok_button,
+               QStringLiteral("&OK"),
+               {8400, 4560, 1110, 360},
+               [this] { show_help(false); }}},
+         .refusal = &Display::refused});
     show_steps(false);
-    show_controls({"Picture4", "Label19", "Command6"}, false);
+    show_controls({stairs_names::drawing_picture, stairs_names::help_text_label, stairs_names::help_ok_button}, false);
 }
 
 void stairs_calculator::calculate() {
@@ -149,7 +176,7 @@ void stairs_calculator::calculate() {
     show(started);
     if (started.refused) return;
     show_steps(true);
-    show_result(box("Text4"), started.risers);
+    show_result(box(stairs_names::risers_box), started.risers);
     show(stairs_figures(entry(), size(), r));
 }
 
@@ -162,11 +189,11 @@ void stairs_calculator::show_steps(bool shown) {
 }
 
 void stairs_calculator::show_help(bool shown) {
-    label("Label20")->setText(shown ? QStringLiteral("Help") : QStringLiteral("Output"));
-    if (shown) label("Label19")->setText(help_text);
-    show_controls({"Picture4", "Label19", "Command6"}, shown);
-    show_controls({"Command3", "Command5"}, !shown);
-    control("Picture4")->raise();
+    label(stairs_names::output_title_label)->setText(shown ? QStringLiteral("Help") : QStringLiteral("Output"));
+    if (shown) label(stairs_names::help_text_label)->setText(help_text);
+    show_controls({stairs_names::drawing_picture, stairs_names::help_text_label, stairs_names::help_ok_button}, shown);
+    show_controls({common::ui::calculator_names::exit, stairs_names::clear_button}, !shown);
+    control(stairs_names::drawing_picture)->raise();
 }
 
 } // namespace trellan

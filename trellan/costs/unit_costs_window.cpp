@@ -21,7 +21,7 @@ std::vector<price_column> page_one_columns() {
              1260,
              960,
              {{{"Railing "},
-               {{"2x2 wood", "Text1", &Costs::costform_railing_2x2_wood_per_foot},
+               {{"2x2 wood", costform_names::first_box, &Costs::costform_railing_2x2_wood_per_foot},
                 {"2x4 wood", "Text2", &Costs::costform_railing_2x4_wood_per_foot},
                 {"2x6 wood", "Text3", &Costs::costform_railing_2x6_wood_per_foot},
                 {"2x8 wood", "Text4", &Costs::costform_railing_2x8_wood_per_foot},
@@ -66,23 +66,46 @@ unit_costs_window::unit_costs_window() {
            .border = price_window_design::sizable_min_max,
            .centred = true,
            .reading = price_reading::leading,
-           .buttons = {{"Command1", "&Next page", button_slot(0)},
-                       {"Command3", "&Print worksheet", button_slot(1)},
+           .buttons = {{costform_names::next_page_button, "&Next page", button_slot(0)},
+                       {costform_names::worksheet_button, "&Print worksheet", button_slot(1)},
                        {"Command2", "&Exit", button_slot(2)}},
            .exit = "Command2",
-           .refuse_focus = "Text1",
+           .refuse_focus = costform_names::first_box,
            // Tab follows the table; the stair labour box is reached by Tab or the mouse only.
-           .enter_chain = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text22",
-                           "Text23", "Text11", "Text8",  "Text9",  "Text10", "Text12", "Text13", "Text14",
-                           "Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21", "Command1"},
+           .enter_chain = {costform_names::first_box,
+                           "Text2",
+                           "Text3",
+                           "Text4",
+                           "Text5",
+                           "Text6",
+                           "Text7",
+                           "Text22",
+                           "Text23",
+                           "Text11",
+                           "Text8",
+                           "Text9",
+                           "Text10",
+                           "Text12",
+                           "Text13",
+                           "Text14",
+                           "Text15",
+                           "Text16",
+                           "Text17",
+                           "Text18",
+                           "Text19",
+                           "Text20",
+                           "Text21",
+                           costform_names::next_page_button},
            .after_exit =
                [] {
                    if (unit_costs_page_two* two = unit_costs_page_two::if_loaded()) two->unload();
                }},
           price_column_items(page_one_columns()));
-    connect(button("Command1"), &QPushButton::clicked, this, [] { unit_costs_page_two::show_it(); });
+    connect(button(costform_names::next_page_button), &QPushButton::clicked, this,
+            [] { unit_costs_page_two::show_it(); });
     // The worksheet prints the table as stored: the boxes are not stored first.
-    connect(button("Command3"), &QPushButton::clicked, this, [] { show_with_hourglass(window_keys::cost_worksheet); });
+    connect(button(costform_names::worksheet_button), &QPushButton::clicked, this,
+            [] { show_with_hourglass(window_keys::cost_worksheet); });
 }
 
 void unit_costs_window::form_load() {
@@ -92,7 +115,7 @@ void unit_costs_window::form_load() {
 }
 
 void unit_costs_window::focus_first_box() {
-    box("Text1")->setFocus();
+    box(costform_names::first_box)->setFocus();
 }
 
 } // namespace trellan
