@@ -663,12 +663,17 @@ private slots:
 
         const keyboard_stops stops = stops_of(form);
         for (const QString& name : stops.boxes) {
-            QWidget* from = form ? form->findChild<QLineEdit*>(name) : nullptr;
+            QLineEdit* from = form ? form->findChild<QLineEdit*>(name) : nullptr;
             if (!from || !from->isVisible() || !from->isEnabled()) continue;
             fill_empty_boxes(form);
-            from->setFocus(Qt::MouseFocusReason);
+            // A click into the box places the caret where it was clicked: nothing is selected.
+            QTest::mouseClick(from, Qt::LeftButton, {}, from->rect().center());
             settle();
             if (QApplication::focusWidget() != from) continue;
+            ++clicked_boxes;
+            if (from->hasSelectedText())
+                faults << QStringLiteral("%1 %2: a click into the box selected \"%3\"")
+                              .arg(tested.name, name, from->selectedText());
             QTest::keyClick(from, Qt::Key_Return);
             settle();
             type_into_focus(QStringLiteral("Enter in ") + name, from, typed_after_enter);
@@ -710,9 +715,9 @@ private slots:
         // Read by the test command, which prints every line that starts so.
         std::printf("[counts] keyboard walk: %d windows, boxes typed into where the focus arrived: %d as a window "
                     "opened, %d by Enter, %d by an option click, %d by an access key; %d buttons reached so; %d "
-                    "faults\n",
+                    "boxes clicked into; %d faults\n",
                     walked_windows, typed_on_opening, typed_after_enter, typed_after_option, typed_after_access_key,
-                    framed_buttons, typing_faults);
+                    framed_buttons, clicked_boxes, typing_faults);
         std::fflush(stdout);
     }
 
@@ -723,6 +728,7 @@ private:
     int typed_after_option = 0;
     int typed_after_access_key = 0;
     int framed_buttons = 0;
+    int clicked_boxes = 0;
     int typing_faults = 0;
 };
 
