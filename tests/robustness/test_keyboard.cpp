@@ -4,16 +4,15 @@
 // does, and Enter or Delete on a short name of a totals window deletes it as a double-click does. Wherever the
 // keyboard or a step of the program brings the focus into a box, typing replaces the box's text.
 #include "common/ui/form.h"
+#include "estimator/model/estimate_module.h"
+#include "tests/estimator/totals/full_estimate.h"
 #include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
+#include "tests/support/every_program.h"
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/window_walk.h"
-
-#include "estimator/model/estimate_module.h"
-#include "tests/estimator/totals/full_estimate.h"
-#include "tests/support/every_program.h"
 #include "trellan/model/estimate_module.h"
 
 #include <QApplication>
@@ -27,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -473,6 +473,10 @@ private slots:
         const test_support::records_copy by_keys = tested.copy_records();
         const QStringList after_keys = items_of(list);
         const std::vector<test_support::ShownMessage> asked = messages.shown;
+        // The rebuilt list keeps the focus, and its outline stays where it was, so the keyboard goes on from there.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        QCOMPARE(list->currentRow(), std::min(entry, list->count() - 1));
+        QVERIFY(list->selectedItems().isEmpty());
 
         // The double-click on the same name, on the same estimate.
         list = open_totals();
