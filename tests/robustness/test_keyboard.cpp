@@ -582,7 +582,8 @@ private slots:
 
     // Every box of every window the programs open that the focus reaches other than by Tab or a click: the box a
     // window opens on, the box an Enter step, an option or check box click, or an access key moves the focus to.
-    // Typed into, it holds exactly what was typed. The empty boxes are given a text first.
+    // Typed into, it holds exactly what was typed (the empty boxes are given a text first); a button reached so is
+    // keyboard-led, so that it draws its focus frame; a click into a box selects nothing.
     void every_box_the_keyboard_reaches_replaces_its_text_data() {
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("window");
