@@ -501,8 +501,9 @@ private slots:
         }
     }
 
-    // Where the focus reaches a box other than by Tab, typing replaces the box's text: the three cases,
-    // typed with the keyboard alone, then what the window makes of the typed values.
+    // Where the focus reaches a box other than by Tab, typing replaces the box's text: a price typed into the item
+    // dialog after two Enter steps, a unit cost typed as its window opens, and the cover's roofing typed over the
+    // dimensions it offers, with the keyboard alone; then what the window makes of the typed values.
     void typing_replaces_what_the_focus_finds_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<std::function<void()>>("prepare");
