@@ -11,8 +11,13 @@ class filled_box {
 public:
     explicit filled_box(QLineEdit* box) : box_(box) {}
     void fill(const QString& text) {
+        // A box the keyboard brought the focus to (its whole text selected) stays ready to be typed over.
+        const bool typed_over = box_->hasFocus() && box_->selectedText() == box_->text();
         box_->setText(text);
-        box_->setCursorPosition(0); // a long text shows its start, as a box does that the user has not entered
+        if (typed_over)
+            box_->selectAll();
+        else
+            box_->setCursorPosition(0); // a long text shows its start, as a box does that the user has not entered
         filled_ = text;
     }
     bool edited() const { return box_->text() != filled_; }

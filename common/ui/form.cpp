@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
@@ -62,18 +63,49 @@ private:
     const QEvent* key_ = nullptr;
 };
 
-void install_enter_on_buttons() {
-    static QPointer<QObject> filter;
-    if (filter || !qApp) return;
-    filter = new enter_presses_focused_button(qApp);
-    qApp->installEventFilter(filter);
+// The focus reaching a control of one of our windows by the keyboard or by the program (an Enter step, a window
+// opening or coming back, a step after an option click, an access key) marks the window as led by the keyboard, so
+// that a focused button shows its focus frame and the user sees what the next Enter presses; and it selects a box's
+// whole text, as Tab does, so that typing replaces it. A mouse click into a box still places the caret, and the focus
+// coming back from a menu or a popup leaves the box as the user left it.
+class keyboard_focus_selects : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || !dynamic_cast<FormBase*>(widget->window())) return false;
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (auto* box = qobject_cast<QLineEdit*>(widget); box && box->inputMask().isEmpty() && !box->hasSelectedText())
+            box->selectAll();
+        return false;
+    }
+};
+
+void install_keyboard_filters() {
+    static QPointer<QObject> enter_filter;
+    static QPointer<QObject> focus_filter;
+    if (!qApp) return;
+    if (!enter_filter) {
+        enter_filter = new enter_presses_focused_button(qApp);
+        qApp->installEventFilter(enter_filter);
+    }
+    if (!focus_filter) {
+        focus_filter = new keyboard_focus_selects(qApp);
+        qApp->installEventFilter(focus_filter);
+    }
 }
 
 } // namespace
 
 FormBase::FormBase() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    install_enter_on_buttons();
+    install_keyboard_filters();
 }
 
 void FormBase::show_form() {

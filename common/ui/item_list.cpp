@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -73,6 +74,22 @@ void show_as_item_list(QListWidget* list, const QFont& window_font) {
 void double_click_list::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     handler_();
+}
+
+void double_click_list::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool deleting = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete;
+    if (!deleting || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int outlined = currentRow();
+    if (outlined >= 0) setCurrentRow(outlined, QItemSelectionModel::ClearAndSelect);
+    handler_();
+    // The handler may have rebuilt the list: the outline stays where it was, so the keyboard can go on from there.
+    if (count() > 0 && currentRow() < 0 && outlined >= 0)
+        setCurrentRow(std::min(outlined, count() - 1), QItemSelectionModel::NoUpdate);
 }
 
 } // namespace common::ui

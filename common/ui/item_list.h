@@ -35,7 +35,8 @@ private:
 // window's headings, and the widest line still fits the list.
 void show_as_item_list(QListWidget* list, const QFont& window_font);
 
-// A list whose double-click, anywhere in it, reaches the handler once the list has taken the click itself.
+// A list whose double-click, anywhere in it, reaches the handler once the list has taken the click itself; Enter
+// and Delete reach it too, with the entry that has the focus outline selected first, as a click would select it.
 class double_click_list : public QListWidget {
 public:
     double_click_list(QWidget* parent, std::function<void()> handler)
@@ -43,6 +44,7 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> handler_;

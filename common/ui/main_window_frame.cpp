@@ -39,9 +39,9 @@ void materials_list::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    // The highlighted entry, as a click would choose it; with none highlighted the key chooses nothing.
-    const QList<QListWidgetItem*> highlighted = selectedItems();
-    if (!highlighted.isEmpty()) choose_(row(highlighted.first()));
+    // The entry with the focus outline, as a click would choose it, also where the list gave it the outline without
+    // selecting it (taking the focus by Tab); with no entry outlined the key chooses nothing.
+    if (QListWidgetItem* outlined = currentItem()) choose_(row(outlined));
 }
 
 QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,

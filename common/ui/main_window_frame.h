@@ -28,8 +28,8 @@ namespace common::ui {
 inline constexpr char materials_list_name[] = "box1";
 
 // The "Materials" list: single selection, its lines lined up at tab stops. An entry is chosen by a click on
-// it (the selected one counts again), or by Enter or Space on the highlighted entry; moving the highlight with the
-// arrows chooses nothing.
+// it (the selected one counts again), or by Enter or Space on the entry with the focus outline; moving the outline
+// with the arrows chooses nothing.
 class materials_list : public QListWidget {
 public:
     materials_list(QWidget* parent, std::function<void(int entry)> choose);
