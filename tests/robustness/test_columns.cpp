@@ -237,10 +237,16 @@ private slots:
         tally& counted = totals_tallies[QString::fromLatin1(estimate.name)];
         QStringList faults;
         int lines_with_figures = 0;
+        std::map<int, QStringList> quantity_starts; // the lines whose quantity starts at each column
         for (int row = 0; row < list->count(); ++row) {
             const drawn_line line = draw_line(list, row);
             for (const QString& fault : line.faults)
                 faults << QStringLiteral("\"%1\": %2").arg(line.text, fault);
+            const auto quantity =
+                std::find_if(line.pieces.begin(), line.pieces.end(), [](const drawn_line::piece& piece) {
+                    return piece.column == line_column::quantity && piece.ink;
+                });
+            if (quantity != line.pieces.end()) quantity_starts[quantity->ink->left] << line.text;
             const auto figures = figures_of(line.text);
             if (figures.empty()) continue;
             ++lines_with_figures;
@@ -270,6 +276,17 @@ private slots:
                 }
             }
         }
+        // The quantities stand in a column of their own: where most of them start, give or take a letter's bearing.
+        const auto most =
+            std::max_element(quantity_starts.begin(), quantity_starts.end(),
+                             [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+        for (const auto& [at, texts] : quantity_starts)
+            if (std::abs(at - most->first) > bearing)
+                for (const QString& text : texts)
+                    faults << QStringLiteral("\"%1\": the quantity starts at %2, its column at %3")
+                                  .arg(text)
+                                  .arg(at)
+                                  .arg(most->first);
         // The walk reached lines of every kind the estimate lists; with every number 1, every line there is.
         QVERIFY(lines_with_figures > 10);
         if (kind == every_line) QCOMPARE(lines_with_figures, lines_with_figures_listed.at(tested.name));
