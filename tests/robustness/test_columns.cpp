@@ -276,6 +276,7 @@ private slots:
                 }
             }
         }
+        if (kind == 0) grab_for_a_look(window, tested.name + QStringLiteral("_totals_end"));
         // The quantities stand in a column of their own: where most of them start, give or take a letter's bearing.
         const auto most =
             std::max_element(quantity_starts.begin(), quantity_starts.end(),
@@ -371,10 +372,10 @@ private slots:
         };
         const tally& full = totals_tallies[QStringLiteral("full")];
         const tally& materials = materials_tallies[QStringLiteral("full")];
-        std::printf("[counts] columns: %d lines with figures checked over both catalogues on a full estimate, %d "
-                    "figures away from their heading %s; Materials lists: %d lines checked, %d away %s\n",
-                    full.lines, full.away, qPrintable(told(totals_tallies)), materials.lines, materials.away,
-                    qPrintable(told(materials_tallies)));
+        std::printf("[counts] columns: %d lines with figures checked over both catalogues on a full estimate (%d "
+                    "figures), %d figures away from their heading %s; Materials lists: %d lines checked, %d away %s\n",
+                    full.lines, full.figures, full.away, qPrintable(told(totals_tallies)), materials.lines,
+                    materials.away, qPrintable(told(materials_tallies)));
         std::fflush(stdout);
     }
 };
