@@ -103,11 +103,12 @@ private:
     QString shown_text(const QString& t) const { return user ? user_text(t) : t; }
 };
 
-// A cell of a line: its place (the tab characters before it in a tab-separated text, its column on a printed page)
-// and its text.
+// A cell of a line: its place (the tab characters before it in a tab-separated text, its column on a printed page),
+// its text, and the column of the totals window's list it stands in.
 template <class Record> struct line_cell {
     int place = 0;
     std::vector<text_piece<Record>> text{};
+    line_column column = line_column::label;
 
     QString show(const Record& r, const QStringList& words = {}) const {
         QString shown;
@@ -124,12 +125,14 @@ template <class Record> struct report_line {
     bool counted = true;
     bool checked = true;
 
-    // The cells as a tab-separated text.
-    QString tab_text(const Record& r, const QStringList& words = {}) const {
+    // The cells as a tab-separated text; `pieces`, where given, gets each shown cell's place in it and column.
+    QString tab_text(const Record& r, const QStringList& words = {}, line_pieces* pieces = nullptr) const {
         QString line;
         for (const line_cell<Record>& cell : cells) {
             line += tabs(cell.place);
-            line += cell.show(r, words);
+            const QString shown = cell.show(r, words);
+            if (pieces && !shown.isEmpty()) pieces->push_back({int(line.size()), int(shown.size()), cell.column});
+            line += shown;
         }
         return line;
     }
@@ -274,10 +277,15 @@ template <class Record> struct line_shapes {
     static piece dollars(field f) { return {f, "$#,###,###"}; }
     static piece two_places(field f) { return {f, "#,###,###.00"}; }
     static line priced(text label, int t1, text quantity, int t2, field labour, field cost) {
-        return {{{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(labour)}}, {2, {dollars(cost)}}}};
+        return {{{0, std::move(label)},
+                 {t1, std::move(quantity), line_column::quantity},
+                 {t2, {dollars(labour)}, line_column::labour},
+                 {2, {dollars(cost)}, line_column::cost}}};
     }
     static line cost_only(text label, int t1, text quantity, int t2, field cost) {
-        return {{{0, std::move(label)}, {t1, std::move(quantity)}, {t2, {dollars(cost)}}}};
+        return {{{0, std::move(label)},
+                 {t1, std::move(quantity), line_column::quantity},
+                 {t2, {dollars(cost)}, line_column::cost}}};
     }
 };
 

@@ -6,6 +6,25 @@
 
 namespace common {
 
+line_pieces pieces_between_tabs(const QString& line, std::initializer_list<line_column> columns) {
+    line_pieces pieces;
+    if (columns.size() == 0) return pieces;
+    const line_column* column = columns.begin();
+    int at = 0;
+    while (at < line.size()) {
+        int end = at;
+        while (end < line.size() && line[end] != QLatin1Char('\t'))
+            ++end;
+        if (end > at) pieces.push_back({at, end - at, *column});
+        at = end;
+        if (at == line.size()) break;
+        while (at < line.size() && line[at] == QLatin1Char('\t'))
+            ++at;
+        if (column + 1 != columns.end()) ++column;
+    }
+    return pieces;
+}
+
 QString tabs(int n) {
     return QString(n, QLatin1Char('\t'));
 }

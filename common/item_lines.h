@@ -3,15 +3,37 @@
 #include "common/fixed_text.h"
 #include "common/numbers.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <initializer_list>
 
 namespace common {
 
-// What a totals window lists: every line of its item list, and the short name of each item it can delete.
+// The column a piece of an item line stands in. The Tab runs of a line's text only separate its pieces; a list
+// draws each piece in its column (the labour and cost under their headings), whatever face it resolves.
+enum class line_column : std::uint8_t { label, quantity, labour, cost };
+
+// A piece of an item line: its characters in the line's text and the column it stands in.
+struct line_piece {
+    int start = 0;
+    int length = 0;
+    line_column column = line_column::label;
+    friend bool operator==(const line_piece&, const line_piece&) = default;
+};
+using line_pieces = QList<line_piece>;
+
+// The pieces of a line made of texts between Tab runs: the first text in the first column given, the text after
+// the next Tab run in the next one, and so on (texts past the last column stay in it). An empty text is no piece.
+line_pieces pieces_between_tabs(const QString& line, std::initializer_list<line_column> columns);
+
+// What a totals window lists: every line of its item list with its pieces (`pieces[i]` are those of `lines[i]`),
+// and the short name of each item it can delete.
 struct totals_listing {
     QStringList lines;
     QStringList short_names;
+    QList<line_pieces> pieces;
 };
 
 // The last entry of a totals window's short-name list; double-clicking it erases the whole estimate.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/item_lines.h"
 #include "common/model_hooks.h"
 #include "common/patterns.h"
 
@@ -18,6 +19,11 @@ template <class Record, class Items> QStringList materials_list_lines(const Reco
                      format_pattern(e.*item.cost, QStringLiteral("$#,###"));
     lines << QStringLiteral("Erase all materials");
     return lines;
+}
+
+// The pieces of a "Materials" line: its name, and after its tabs its cost.
+inline line_pieces materials_line_pieces(const QString& line) {
+    return pieces_between_tabs(line, {line_column::label, line_column::cost});
 }
 
 // Refills the main window's "Materials" list, where it is loaded (it fills its own list when it loads).

@@ -1,39 +1,90 @@
 #pragma once
 
+#include "common/item_lines.h"
+
 #include <QListWidget>
+#include <QPointer>
+#include <QRectF>
 #include <QStyledItemDelegate>
-#include <QTextOption>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QFont;
+class QLabel;
 
 namespace common::ui {
 
-// Draws an item's Tab characters as jumps to tab stops.
-class tab_stops_delegate : public QStyledItemDelegate {
+// Under this data role an item of an item list keeps its pieces (common::line_pieces). An item without them is one
+// label.
+inline constexpr int line_pieces_role = Qt::UserRole + 1;
+
+// Appends lines with their pieces (`pieces[i]` those of `lines[i]`; a line without is one label).
+void add_item_lines(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces);
+
+// The headings an item list's columns stand under. A column without one stands just right of the widest text
+// before it, as far left as its own widest piece leaves room for what follows it.
+struct column_headings {
+    const QLabel* labour = nullptr;
+    const QLabel* cost = nullptr;
+};
+
+// Draws each piece of an item in its column: the label at the start, a figure where its heading's caption starts.
+// A piece that would run into the one before it moves right, to the first free place. The Tabs of a line's text
+// only separate its pieces; a Tab inside a piece jumps to a stop `tab_stop` apart.
+class item_lines_delegate : public QStyledItemDelegate {
 public:
-    // Stops eight average characters of the item's own font apart; an item keeps the usual size. This lines up
-    // the amounts of a "Materials" list.
-    explicit tab_stops_delegate(QObject* parent) : QStyledItemDelegate(parent) {}
-    // Stops `stop` apart; an item is as wide as its line laid out at them, so that the widest line fits.
-    tab_stops_delegate(QObject* parent, qreal stop) : QStyledItemDelegate(parent), stop_(stop) {}
+    item_lines_delegate(QListWidget* list, column_headings headings, qreal tab_stop, int margin);
+
+    struct drawn_piece {
+        line_column column;
+        QString text;
+        QRectF rect; // in the list's viewport
+    };
+    // The item's pieces where paint() draws them, in the font the list resolves.
+    std::vector<drawn_piece> drawn_pieces(const QModelIndex& index) const;
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // As wide as the item's pieces reach, so that the widest line fits or the list scrolls to it.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    QTextOption layout(const QFont& font) const;
-    // Where the text starts inside the item: the two kinds of list were drawn with their own margins.
-    int margin() const { return stop_ ? 2 : 3; }
-    std::optional<qreal> stop_;
+    using columns = std::array<qreal, 4>; // by line_column, from the start of an item
+    struct placed {
+        line_column column;
+        QString text; // without its trailing blanks, which show nothing
+        qreal left;
+        qreal width;
+    };
+    std::vector<placed> place_pieces(const QModelIndex& index, const QFont& font, const columns& at) const;
+    std::vector<placed> place_pieces(const QString& text, const line_pieces& pieces, const QFont& font,
+                                     const columns& at, std::array<bool, 4> known) const;
+    columns columns_for(const QFont& font) const;
+    qreal heading_place(const QLabel* heading) const;
+    qreal width_of(const QString& text, const QFont& font) const;
+    QRectF piece_rect(const QRect& item, const placed& p) const;
+
+    QPointer<QListWidget> list_;
+    column_headings headings_;
+    qreal tab_stop_;
+    int margin_;
+    // The columns without a heading follow from every line; worked out again only when the lines, the face, the
+    // headings or the list's width change.
+    struct cached_columns {
+        QString font_key;
+        std::array<qreal, 4> anchored{};
+        int viewport_width = -1;
+        columns at{};
+    };
+    mutable std::optional<cached_columns> cached_;
 };
 
-// Makes `list` show tab-separated item lines: its face is the window's, narrowed where that face is wider on
-// average than the list was drawn for, and its Tabs jump to stops eight average letters of the face it was drawn
-// for apart, as a list box's default stops are. So the Tab runs of the lines put their figures in columns near the
-// window's headings, and the widest line still fits the list.
-void show_as_item_list(QListWidget* list, const QFont& window_font);
+// Makes `list` show the tab-separated lines of a totals window under the window's headings: its face is the
+// window's, narrowed where that face is wider on average than the list was drawn for, so that the widest line
+// still fits the list.
+void show_as_item_list(QListWidget* list, const QFont& window_font, column_headings headings);
 
 // A list whose double-click, anywhere in it, reaches the handler once the list has taken the click itself; Enter
 // and Delete reach it too, with the entry that has the focus outline selected first, as a click would select it.

@@ -1,5 +1,6 @@
 #include "common/ui/main_window_frame.h"
 
+#include "common/materials_list.h"
 #include "common/openers.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
@@ -7,6 +8,7 @@
 #include "common/window_keys.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,8 +26,8 @@ materials_list::materials_list(QWidget* parent, std::function<void(int entry)> c
     : QListWidget(parent), choose_(std::move(choose)) {
     setObjectName(QString::fromLatin1(materials_list_name));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new tab_stops_delegate(this));
-    // The lines fit at their tab stops; the item size the view guesses for them does not know the stops.
+    // The costs stand in a column of their own, just right of the longest name; the widest line fits.
+    setItemDelegate(new item_lines_delegate(this, {}, 8 * QFontMetricsF(font()).averageCharWidth(), 3));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true); // one line each: the view sizes one, not all of them
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose_(row(item)); });
@@ -185,7 +187,10 @@ main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const m
 
 void main_window_frame::set_materials_list(const QStringList& lines) {
     materials_box->clear();
-    materials_box->addItems(lines);
+    QList<line_pieces> pieces;
+    for (const QString& line : lines)
+        pieces << materials_line_pieces(line);
+    add_item_lines(materials_box, lines, pieces);
 }
 
 void main_window_frame::build_menus(

@@ -76,7 +76,6 @@ void totals_frame::build(totals_program program) {
         list.setColor(QPalette::Text, QColor(0x40, 0x40, 0x40));
         totals_box->setPalette(list);
     }
-    show_as_item_list(totals_box, font());
     totals_box->setSelectionMode(QAbstractItemView::SingleSelection);
 
     short_name_list = new double_click_list(this, [this] { delete_chosen_item(); });
@@ -94,6 +93,7 @@ void totals_frame::build(totals_program program) {
     total_caption_label = label(totals_names::total_caption_label, p.total_caption, p.total_caption_label);
     total_caption_label->setFont(form_font(true, 12));
     if (p.red_total_caption) paint_red(total_caption_label);
+    show_as_item_list(totals_box, font(), {labor_heading, cost_heading});
 
     copy_button = make_button(this, totals_names::copy_button, QStringLiteral("&Copy"), p.copy_button.left,
                               p.copy_button.top, p.copy_button.width, p.copy_button.height);
@@ -154,7 +154,7 @@ void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
 }
 
 void totals_frame::show_listing(const totals_listing& listing) {
-    totals_box->addItems(listing.lines);
+    add_item_lines(totals_box, listing.lines, listing.pieces);
     short_name_list->addItems(listing.short_names);
 }
 

@@ -24,6 +24,7 @@ using listing = cat::listing<E>;
 using cat::deleted;
 using cat::reset;
 using shapes = cat::line_shapes<E>;
+using list_column = common::line_column;
 constexpr auto whole = &shapes::whole;
 constexpr auto dollars = &shapes::dollars;
 constexpr auto two_places = &shapes::two_places;
@@ -48,7 +49,7 @@ line cells(std::vector<cat::line_cell<E>> c) {
 
 // A label and a quantity, tab-separated.
 line note(text label, int t1, text quantity) {
-    return cells({{0, std::move(label)}, {t1, std::move(quantity)}});
+    return cells({{0, std::move(label)}, {t1, std::move(quantity), list_column::quantity}});
 }
 
 // A printed line: the label at the line start, the other texts at their columns; a text left out prints nothing.
@@ -202,7 +203,9 @@ item rafter_item(const char* short_name, const char* label, const char* printed_
             nullptr,
             {listed(count,
                     {priced({label}, 1, quantity, 2, labour, wood),
-                     cells({{2, {"Total linear feet"}}, {1, {whole(wood_feet), " feet "}}})},
+                     // Indented by its tabs, the follower's words stand under the quantity above them.
+                     cells({{2, {"Total linear feet"}, list_column::quantity},
+                            {1, {whole(wood_feet), " feet "}, list_column::quantity}})},
                     {priced({label}, 2, quantity, 1, labour, wood),
                      cells({{3, {"Total feet"}}, {1, {whole(wood_feet), " feet "}}})},
                     {}),
@@ -260,9 +263,9 @@ item panel_item(const char* short_name, const panel_texts& t, field cost, field 
     const piece price = piece::sum(cost, &E::elect_panel_wire_material, "$#,###,###");
     listing totals = listed(chosen,
                             {cells({{0, {"  #", piece::record_text(&E::elect_panel_wire_size), " wire   "}},
-                                    {1, quantity(" feet\t", t.totals_amps)},
-                                    {2, {dollars(&E::elect_panel_wire_labor)}},
-                                    {2, {price}}})},
+                                    {1, quantity(" feet\t", t.totals_amps), list_column::quantity},
+                                    {2, {dollars(&E::elect_panel_wire_labor)}, list_column::labour},
+                                    {2, {price}, list_column::cost}})},
                             {}, {});
     totals.rule = cat::gate_rule::exactly_one;
     return {short_name,
@@ -342,15 +345,16 @@ void foundation_items(house_item_group& g) {
                  {note({"  Rebar (footing)  "}, 1, bars(&E::footing_vertical_bars, &E::footing_vertical_bar_length))},
                  {printed({"   Rebar (footing)"}, bars(&E::footing_vertical_bars, &E::footing_vertical_bar_length),
                           none, none)}),
-          detail(&E::footing_horizontal_feet,
-                 {cells({{0, {"Rebar (footing)"}},
-                         {1, {whole(&E::footing_horizontal_feet), " horizontal feet   rebar cost"}},
-                         {3, {rebar_dollars(&E::footing_rebar_cost)}}})},
-                 {cells({{0, {"  Rebar (footing)  "}},
-                         {1, {whole(&E::footing_horizontal_feet), " horizontal feet"}},
-                         {4, {rebar_dollars(&E::footing_rebar_cost)}}})},
-                 {printed({"   Rebar (footing)"}, text{whole(&E::footing_horizontal_feet), " horizontal feet "}, none,
-                          piece{&E::footing_rebar_cost, "$  #,###,###"})})}});
+          detail(
+              &E::footing_horizontal_feet,
+              {cells({{0, {"Rebar (footing)"}},
+                      {1, {whole(&E::footing_horizontal_feet), " horizontal feet   rebar cost"}, list_column::quantity},
+                      {3, {rebar_dollars(&E::footing_rebar_cost)}, list_column::cost}})},
+              {cells({{0, {"  Rebar (footing)  "}},
+                      {1, {whole(&E::footing_horizontal_feet), " horizontal feet"}},
+                      {4, {rebar_dollars(&E::footing_rebar_cost)}}})},
+              {printed({"   Rebar (footing)"}, text{whole(&E::footing_horizontal_feet), " horizontal feet "}, none,
+                       piece{&E::footing_rebar_cost, "$  #,###,###"})})}});
     g.push_back(
         {"Stem wall",
          {{&E::stemwall_concrete_yards},
@@ -377,15 +381,16 @@ void foundation_items(house_item_group& g) {
                  {note({"  Rebar (stem wall)"}, 1, bars(&E::stemwall_vertical_bars, &E::stemwall_vertical_bar_length))},
                  {printed({"   Rebar (stem wall)"}, bars(&E::stemwall_vertical_bars, &E::stemwall_vertical_bar_length),
                           none, none)}),
-          detail(&E::stemwall_horizontal_feet,
-                 {cells({{0, {"Rebar (stem wall)"}},
-                         {1, {whole(&E::stemwall_horizontal_feet), " horizontal feet  rebar cost"}},
-                         {3, {rebar_dollars(&E::stemwall_rebar_cost)}}})},
-                 {cells({{0, {"  Rebar (stem wall)"}},
-                         {1, {whole(&E::stemwall_horizontal_feet), " horizontal feet"}},
-                         {4, {rebar_dollars(&E::stemwall_rebar_cost)}}})},
-                 {printed({"  Rebar (stem wall)"}, text{whole(&E::stemwall_horizontal_feet), " horizontal feet "}, none,
-                          printed_dollars(&E::stemwall_rebar_cost))})}});
+          detail(
+              &E::stemwall_horizontal_feet,
+              {cells({{0, {"Rebar (stem wall)"}},
+                      {1, {whole(&E::stemwall_horizontal_feet), " horizontal feet  rebar cost"}, list_column::quantity},
+                      {3, {rebar_dollars(&E::stemwall_rebar_cost)}, list_column::cost}})},
+              {cells({{0, {"  Rebar (stem wall)"}},
+                      {1, {whole(&E::stemwall_horizontal_feet), " horizontal feet"}},
+                      {4, {rebar_dollars(&E::stemwall_rebar_cost)}}})},
+              {printed({"  Rebar (stem wall)"}, text{whole(&E::stemwall_horizontal_feet), " horizontal feet "}, none,
+                       printed_dollars(&E::stemwall_rebar_cost))})}});
     g.push_back(
         {"Slab",
          {{&E::slab_concrete_yards},
@@ -469,8 +474,8 @@ void foundation_items(house_item_group& g) {
                           none)}),
           detail(&E::block_horizontal_feet,
                  {cells({{0, {"Rebar (Block wall)"}},
-                         {1, {whole(&E::block_horizontal_feet), " horizontal feet"}},
-                         {5, {rebar_dollars(&E::block_rebar_cost)}}})},
+                         {1, {whole(&E::block_horizontal_feet), " horizontal feet"}, list_column::quantity},
+                         {5, {rebar_dollars(&E::block_rebar_cost)}, list_column::cost}})},
                  {cells({{0, {"  Rebar (Block wall)"}},
                          {1, {whole(&E::block_horizontal_feet), " horizontal feet"}},
                          {4, {rebar_dollars(&E::block_rebar_cost)}}})},
@@ -507,9 +512,9 @@ void foundation_items(house_item_group& g) {
                  {printed({" Rebar "}, bars(&E::rebar_vertical_bars, &E::rebar_vertical_bar_length), none, none)}),
           detail(&E::rebar_labor_cost,
                  {cells({{0, {"Rebar   "}},
-                         {2, {whole(&E::rebar_horizontal_feet), " horizontal feet   "}},
-                         {2, {dollars(&E::rebar_labor_cost)}},
-                         {2, {rebar_dollars(&E::rebar_rebar_cost)}}})},
+                         {2, {whole(&E::rebar_horizontal_feet), " horizontal feet   "}, list_column::quantity},
+                         {2, {dollars(&E::rebar_labor_cost)}, list_column::labour},
+                         {2, {rebar_dollars(&E::rebar_rebar_cost)}, list_column::cost}})},
                  {}, {}),
           detail(&E::rebar_horizontal_feet, {},
                  {cells({{0, {"Rebar "}},
@@ -1098,11 +1103,14 @@ house_item_group closing_group() {
          nullptr,
          {{std::nullopt,
            {cells({{0, {" "}}}),
-            cells({{0, {"Materials total cost (User defined materials) "}}, {4, {dollars(&E::materials_total)}}}),
-            cells({{0, {"Materials total cost (User defined labor) "}}, {2, {dollars(&E::labor_mat_total)}}}),
+            cells({{0, {"Materials total cost (User defined materials) "}},
+                   {4, {dollars(&E::materials_total)}, list_column::cost}}),
+            // The user-defined labour list's total is a labour figure, whatever its label says.
+            cells({{0, {"Materials total cost (User defined labor) "}},
+                   {2, {dollars(&E::labor_mat_total)}, list_column::labour}}),
             cells({{0, {"Materials total cost (General) "}},
-                   {3, {dollars(&E::estimate1_general_labor_total)}},
-                   {2, {dollars(&E::estimate1_general_materials_total)}}})},
+                   {3, {dollars(&E::estimate1_general_labor_total)}, list_column::labour},
+                   {2, {dollars(&E::estimate1_general_materials_total)}, list_column::cost}})},
            {blank,
             cells({{6, {"Totals ", whole(&E::estimate1_labor_total)}}, {1, {whole(&E::estimate1_materials_total)}}}),
             blank, cells({{6, {"Grand total  ", whole(&E::estimate1_grand_total)}}})},

@@ -6,20 +6,33 @@
 
 namespace estimator {
 
-void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out) {
-    const QStringList words = {c.insulat_cost_custom_name.text()};
-    common::catalogue::for_each_report_line(e, catalogue().trade_group, common::catalogue::report::totals,
+namespace {
+
+void add_group_lines(const house_estimate& e, const house_item_group& group, const QStringList& words,
+                     totals_listing& out) {
+    common::catalogue::for_each_report_line(e, group, common::catalogue::report::totals,
                                             [&](const auto& line, const char* short_name) {
-                                                out.lines << line.tab_text(e, words);
+                                                common::line_pieces pieces;
+                                                out.lines << line.tab_text(e, words, &pieces);
+                                                out.pieces << pieces;
                                                 if (short_name) out.short_names << QLatin1String(short_name);
                                             });
 }
 
+} // namespace
+
+void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out) {
+    add_group_lines(e, catalogue().trade_group, {c.insulat_cost_custom_name.text()}, out);
+}
+
+void add_closing_lines(const house_estimate& e, totals_listing& out) {
+    add_group_lines(e, catalogue().closing_group, {}, out);
+}
+
 QStringList closing_lines(const house_estimate& e) {
-    QStringList lines;
-    common::catalogue::for_each_report_line(e, catalogue().closing_group, common::catalogue::report::totals,
-                                            [&](const auto& line, const char*) { lines << line.tab_text(e); });
-    return lines;
+    totals_listing out;
+    add_closing_lines(e, out);
+    return out.lines;
 }
 
 std::optional<float> cost_per_square_foot(const house_estimate& e) {

@@ -26,7 +26,8 @@ using common::totals_listing;
 // the overflow error; the lines of the items before it are then already in `out`.
 void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out);
 
-// The blank line and the three subtotal lines under the items.
+// The blank line and the three subtotal lines under the items: appended to a listing, or as texts.
+void add_closing_lines(const house_estimate& e, totals_listing& out);
 QStringList closing_lines(const house_estimate& e);
 
 // The grand total over the floor area, stored as single; nothing when the floor area is 0. Raises the overflow

@@ -111,7 +111,7 @@ void totals_window::fill_from_estimate() {
         show_totals(e.estimate1_materials_total, e.estimate1_labor_total, e.estimate1_grand_total);
         show_cost_per_square_foot(cost_per_square_foot(e));
         add_item_lines(e, estimate_module::costs(), listing);
-        listing.lines << closing_lines(e);
+        add_closing_lines(e, listing);
         listing.short_names << erase_all_totals_entry;
     } catch (const common::RunTimeError& error) {
         // What was listed before the failure stays in the window.

@@ -1,5 +1,6 @@
 #include "common/item_catalogue.h"
 #include "common/item_lines.h"
+#include "common/materials_list.h"
 #include "common/print/page_control.h"
 #include "common/run_time_error.h"
 #include "common/text_grid.h"
@@ -140,6 +141,41 @@ private slots:
         r.second = 3e38f;
         QVERIFY_THROWS_EXCEPTION(common::RunTimeError,
                                  tiny_piece::sum(&tiny_record::first, &tiny_record::second, "#,###,###").show(r));
+    }
+
+    // Where each piece of a line stands in its text, and its column: a cell that shows nothing is no piece, and a
+    // cell that follows with no tab starts where the one before it ends.
+    void a_line_tells_where_its_pieces_stand() {
+        tiny_record r;
+        r.first = 12;
+        r.second = 1140;
+        using column = common::line_column;
+        const cat::report_line<tiny_record> line{
+            {{0, {"Footing "}},
+             {0, {tiny_piece{&tiny_record::first, "#,###,###"}, " yards"}, column::quantity},
+             {3, {tiny_piece{&tiny_record::flag, "#,###,###"}}, column::labour},
+             {2, {tiny_piece{&tiny_record::second, "$#,###,###"}}, column::cost}}};
+        common::line_pieces pieces;
+        QCOMPARE(line.tab_text(r, {}, &pieces), QStringLiteral("Footing 12 yards\t\t\t\t\t$1,140"));
+        QCOMPARE(pieces, (common::line_pieces{{0, 8, column::label}, {8, 8, column::quantity}, {21, 6, column::cost}}));
+    }
+
+    // A "Materials" line: the name, then after its tabs the cost; a line without tabs is its name alone.
+    void materials_line_pieces_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<common::line_pieces>("pieces");
+        using column = common::line_column;
+        QTest::newRow("two tabs") << QStringLiteral("Doors (inside)\t\t$1,234")
+                                  << common::line_pieces{{0, 14, column::label}, {16, 6, column::cost}};
+        QTest::newRow("a cost of 0") << QStringLiteral("Nails\t\t\t$")
+                                     << common::line_pieces{{0, 5, column::label}, {8, 1, column::cost}};
+        QTest::newRow("no tabs") << QStringLiteral("User Defined Labor") << common::line_pieces{{0, 18, column::label}};
+        QTest::newRow("a tab first") << QStringLiteral("\t$5") << common::line_pieces{{1, 2, column::cost}};
+    }
+    void materials_line_pieces() {
+        QFETCH(QString, line);
+        QFETCH(common::line_pieces, pieces);
+        QCOMPARE(common::materials_line_pieces(line), pieces);
     }
 
     // A listing's gate: above 0, or exactly 1 for a mark such as a chosen option.

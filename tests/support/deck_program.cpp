@@ -14,10 +14,12 @@
 #include "trellan/model/estimate_module.h"
 #include "trellan/model/trades.h"
 #include "trellan/model/unit_cost.h"
+#include "trellan/model/window_keys.h"
 #include "trellan/printing/print_dialog.h"
 #include "trellan/windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 namespace test_support {
@@ -81,6 +83,7 @@ program_description describe_deck() {
     program_description p;
     p.name = QStringLiteral("deck");
     p.main_window = QString::fromLatin1(trellan::main_window::form_name);
+    p.totals_window = QString::fromLatin1(trellan::window_keys::totals);
     p.cost_file_name = QStringLiteral("default.dst");
     p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.dst");
     p.full_estimate_file = QStringLiteral(DECK_GOLDEN_DIR "/deck.ast");
@@ -125,6 +128,13 @@ program_description describe_deck() {
         return records_copy{std::make_shared<const deck_estimate>(e), kept.costs};
     };
     p.uncarried_numbers = uncarried_numbers();
+    // The full estimate file recomputes as it stands.
+    p.hold_full_estimate = [read = p.read_records, copy = p.copy_records, put_back = p.put_back_records,
+                            file = p.full_estimate_file] {
+        QFile full(file);
+        if (!full.open(QIODevice::ReadOnly)) qFatal("%s cannot be read", qPrintable(file));
+        put_back({read(full.readAll(), QByteArray()).estimate, copy().costs});
+    };
     return p;
 }
 

@@ -14,8 +14,10 @@
 #include "estimator/model/estimate_module.h"
 #include "estimator/model/trades.h"
 #include "estimator/model/unit_cost.h"
+#include "estimator/model/window_keys.h"
 #include "estimator/printing/print_dialog.h"
 #include "estimator/windows.h"
+#include "tests/estimator/totals/full_estimate.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -74,6 +76,7 @@ program_description describe_house() {
     program_description p;
     p.name = QStringLiteral("house");
     p.main_window = QString::fromLatin1(estimator::main_window::form_name);
+    p.totals_window = QString::fromLatin1(estimator::window_keys::totals);
     p.cost_file_name = QStringLiteral("default.cst");
     p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.cst");
     p.full_estimate_file = QStringLiteral(FUZZ_CORPUS_DIR "/estimate_file/full.est");
@@ -85,6 +88,7 @@ program_description describe_house() {
         common::platform::set_program_directory(folder);
         estimator::install_windows();
     };
+    p.hold_full_estimate = [] { fill_full_estimate(estimate_module::estimate(), estimate_module::costs()); };
     p.show_main_window = [] { estimator::main_window::show_it(); };
     p.registered_windows = [] {
         QStringList names;

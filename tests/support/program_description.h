@@ -49,13 +49,16 @@ struct file_commands {
 };
 
 struct program_description {
-    QString name;        // as the checks print it
-    QString main_window; // its form name
+    QString name;          // as the checks print it
+    QString main_window;   // its form name
+    QString totals_window; // its totals window's form name
     // The cost file a program started in a folder reads, and the sample one the data folder holds.
     QString cost_file_name;
     QString sample_cost_file;
     // An estimate file with a value of its own in every field (empty while the program has no estimate file).
     QString full_estimate_file;
+    // Puts an estimate with every trade priced, which recomputes, over the unit costs held.
+    std::function<void()> hold_full_estimate;
 
     // A fresh program for one case: zeroed records and running sums, started in `folder`, every window installed.
     std::function<void(const QString& folder)> start_fresh;

@@ -23,6 +23,7 @@ using listing = cat::listing<E>;
 using cat::deleted;
 using cat::reset;
 using shapes = cat::line_shapes<E>;
+using list_column = common::line_column;
 constexpr auto whole = &shapes::whole;
 constexpr auto dollars = &shapes::dollars;
 constexpr auto two_places = &shapes::two_places;
@@ -37,9 +38,11 @@ line cells(std::vector<cat::line_cell<E>> c, bool counted = true, bool checked =
     return {std::move(c), counted, checked};
 }
 
-// A label and a quantity, tab-separated.
+// A label and a quantity, tab-separated. Indented by tabs, the label tells more of the quantity above it and
+// stands under it.
 line note(int t0, text label, int t1, text quantity) {
-    return cells({{t0, std::move(label)}, {t1, std::move(quantity)}});
+    return cells({{t0, std::move(label), t0 > 0 ? list_column::quantity : list_column::label},
+                  {t1, std::move(quantity), list_column::quantity}});
 }
 // A clipboard line that tells more of the item above it, under the quantity column.
 line detail(text quantity) {
@@ -141,10 +144,10 @@ item rail_item(const char* short_name, const char* size, field feet, field cost,
             nullptr,
             {{cost,
               {cells({{0, {label}},
-                      {1, {"Total linear feet:"}},
-                      {1, {whole(feet), " feet "}},
-                      {2, {dollars(labour)}},
-                      {2, {dollars(cost)}}})},
+                      {1, {"Total linear feet:"}, list_column::quantity},
+                      {1, {whole(feet), " feet "}, list_column::quantity},
+                      {2, {dollars(labour)}, list_column::labour},
+                      {2, {dollars(cost)}, list_column::cost}})},
               {priced({label}, 3, {whole(feet), " feet "}, 3, labour, cost)},
               {printed_item({label}, {whole(feet), " Total feet "}, labour, cost)}}}};
 }
@@ -609,7 +612,8 @@ deck_item_group closing_group() {
          {{std::nullopt,
            {cells({{0, {" "}}}),
             cost_only({"Materials total cost (User Defined Materials) "}, 2, {}, 2, &E::materials_total),
-            cells({{0, {"Materials total cost (User Defined Labor) "}}, {2, {dollars(&E::labor_mat_total)}}}),
+            cells({{0, {"Materials total cost (User Defined Labor) "}},
+                   {2, {dollars(&E::labor_mat_total)}, list_column::labour}}),
             priced({"Materials total cost (General) "}, 3, {}, 0, &E::estimate1_general_labor_total,
                    &E::estimate1_general_materials_total)},
            {cells({{6, {"Totals ", whole(&E::estimate1_labor_total)}}, {1, {whole(&E::estimate1_materials_total)}}}),

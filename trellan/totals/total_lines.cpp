@@ -10,7 +10,9 @@ namespace {
 void add_group_lines(const deck_estimate& e, const deck_item_group& group, totals_listing& out) {
     common::catalogue::for_each_report_line(e, group, common::catalogue::report::totals,
                                             [&](const auto& line, const char* short_name) {
-                                                out.lines << line.tab_text(e);
+                                                common::line_pieces pieces;
+                                                out.lines << line.tab_text(e, {}, &pieces);
+                                                out.pieces << pieces;
                                                 if (short_name) out.short_names << QLatin1String(short_name);
                                             });
 }

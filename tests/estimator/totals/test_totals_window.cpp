@@ -1,3 +1,4 @@
+#include "common/ui/item_list.h"
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/totals/totals_window.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
@@ -346,6 +348,28 @@ private slots:
         QCOMPARE(estimate_module::estimate().footing_concrete_yards, 12.0f);
         QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
         QCOMPARE(items(w.totals_box).at(3), QStringLiteral("Stucco\t\t4 yards    \t\t\t$800\t\t$600"));
+    }
+
+    // A panel wire size typed far longer than a label's room: the line's pieces move on, each to the first free
+    // place after the one before it, none over another, and the list scrolls to the last.
+    void a_label_past_its_columns_pushes_the_pieces_on() {
+        house_estimate& e = estimate_module::estimate();
+        e.elect_panel_100_chosen = 1;
+        e.elect_panel_100_cost = 500;
+        e.elect_panel_wire_feet = 40;
+        e.elect_panel_wire_size = QString(90, QLatin1Char('W'));
+        estimate_module::costs().electcost_panel_wire_per_foot = 2;
+        totals_window& w = totals_window::show_it();
+        QCOMPARE(w.totals_box->item(0)->text(), QStringLiteral("  #") + e.elect_panel_wire_size +
+                                                    QStringLiteral(" wire   \t40 feet\t100 amp panel\t\t$\t\t$580"));
+        const auto* delegate = dynamic_cast<const common::ui::item_lines_delegate*>(w.totals_box->itemDelegate());
+        QVERIFY(delegate);
+        const auto pieces = delegate->drawn_pieces(w.totals_box->model()->index(0, 0));
+        QCOMPARE(pieces.size(), size_t(4));
+        for (size_t k = 1; k < pieces.size(); ++k)
+            QVERIFY2(pieces[k].rect.left() > pieces[k - 1].rect.right(), qPrintable(pieces[k].text));
+        const int reach = w.totals_box->viewport()->width() + w.totals_box->horizontalScrollBar()->maximum();
+        QVERIFY(pieces.back().rect.right() <= reach);
     }
 
     void showing_again_keeps_the_lists_and_closing_discards_them() {

@@ -439,8 +439,8 @@ private slots:
         QVERIFY(!totals_window::loaded());
     }
 
-    // The Tab runs of an item line set its labour and its cost under the " Labor " and " Cost" headings, in the
-    // face the window resolves: as drawn, each figure starts nearer its own heading than the other one.
+    // An item line's labour and cost stand under the " Labor " and " Cost" headings, in the face the window
+    // resolves: as drawn, each figure starts nearer its own heading than the other one.
     void the_figures_stand_under_their_headings() {
         price_slab_decking_and_roofing();
         totals_window& w = totals_window::show_it();
