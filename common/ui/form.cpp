@@ -63,11 +63,16 @@ private:
     const QEvent* key_ = nullptr;
 };
 
+// The window the program is bringing forward (opening it, or showing it again), until its activation gives a box the
+// focus or it loses the activation.
+QPointer<FormBase> window_being_shown;
+
 // The focus reaching a control of one of our windows by the keyboard or by the program (an Enter step, a window
-// opening or coming back, a step after an option click, an access key) marks the window as led by the keyboard, so
-// that a focused button shows its focus frame and the user sees what the next Enter presses; and it selects a box's
-// whole text, as Tab does, so that typing replaces it. A mouse click into a box still places the caret, and the focus
-// coming back from a menu or a popup leaves the box as the user left it.
+// the program opens or shows again, a step after an option click, an access key) marks the window as led by the
+// keyboard, so that a focused button shows its focus frame and the user sees what the next Enter presses; and it
+// selects a box's whole text, as Tab does, so that typing replaces it. A mouse click into a box still places the
+// caret; the focus coming back from a menu or a popup, or with the window the user comes back to by themselves,
+// leaves the box as the user left it.
 class keyboard_focus_selects : public QObject {
 public:
     using QObject::QObject;
@@ -81,6 +86,10 @@ protected:
         auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget || !dynamic_cast<FormBase*>(widget->window())) return false;
         widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (reason == Qt::ActiveWindowFocusReason) {
+            if (widget->window() != window_being_shown) return false;
+            window_being_shown = nullptr;
+        }
         if (auto* box = qobject_cast<QLineEdit*>(widget); box && box->inputMask().isEmpty() && !box->hasSelectedText())
             box->selectAll();
         return false;
@@ -109,6 +118,7 @@ FormBase::FormBase() : QWidget(nullptr) {
 }
 
 void FormBase::show_form() {
+    if (!isActiveWindow()) window_being_shown = this;
     show();
     raise();
     activateWindow();
@@ -138,6 +148,7 @@ void FormBase::closeEvent(QCloseEvent* event) {
 }
 
 bool FormBase::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate && window_being_shown == this) window_being_shown = nullptr;
     if (event->type() == QEvent::WindowActivate && other_window_used_) {
         other_window_used_ = false;
         form_activate();

@@ -581,6 +581,46 @@ private slots:
             QCOMPARE(text_shown(t), t.text);
     }
 
+    // A window the user comes back to by themselves keeps the caret where they left it in a box; shown again by the
+    // program (chosen again from its menu), it offers the box's whole text to be typed over.
+    void coming_back_keeps_the_caret_and_showing_again_selects() {
+        test_support::fresh_program started(program_named(QStringLiteral("house")));
+        const program_description& p = started.fx.program;
+        p.show_main_window();
+        FormBase* main = shown_form(p.main_window);
+        QVERIFY(main);
+        QVERIFY(p.show_window(QStringLiteral("cost")));
+        FormBase* costs = shown_form(QStringLiteral("cost"));
+        QVERIFY(costs);
+        active(costs);
+        settle();
+        auto* box = find_control<QLineEdit>(costs, QStringLiteral("text1"));
+        box->setText(QStringLiteral("97.35"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        box->setCursorPosition(1);
+        QVERIFY(!box->hasSelectedText());
+
+        active(main);
+        settle();
+        active(costs);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QVERIFY2(!box->hasSelectedText(), qPrintable(box->selectedText()));
+        QTest::keyClicks(box, QStringLiteral("2"));
+        QCOMPARE(box->text(), QStringLiteral("927.35"));
+
+        active(main);
+        settle();
+        QVERIFY(p.show_window(QStringLiteral("cost")));
+        active(costs);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QTest::keyClicks(box, QStringLiteral("2"));
+        QCOMPARE(box->text(), QStringLiteral("2"));
+    }
+
     // Every box of every window the programs open that the focus reaches other than by Tab or a click: the box a
     // window opens on, the box an Enter step, an option or check box click, or an access key moves the focus to.
     // Typed into, it holds exactly what was typed (the empty boxes are given a text first); a button reached so is
