@@ -205,6 +205,18 @@ void for_each_report_line(const Record& r, const item_group<Record>& group, repo
         }
 }
 
+// Adds a group's totals lines, each with its pieces, and the short name of each named item listed, to a listing.
+template <class Record>
+void add_totals_lines(const Record& r, const item_group<Record>& group, totals_listing& out,
+                      const QStringList& words = {}) {
+    for_each_report_line(r, group, report::totals, [&](const report_line<Record>& line, const char* short_name) {
+        line_pieces pieces;
+        out.lines << line.tab_text(r, words, &pieces);
+        out.pieces << pieces;
+        if (short_name) out.short_names << QLatin1String(short_name);
+    });
+}
+
 // Deletes every item of the groups whose short name is `short_name`, whole text against whole text. False when
 // none has it.
 template <class Record, class Groups> bool delete_items(Record& r, const Groups& groups, const QString& short_name) {

@@ -6,27 +6,12 @@
 
 namespace estimator {
 
-namespace {
-
-void add_group_lines(const house_estimate& e, const house_item_group& group, const QStringList& words,
-                     totals_listing& out) {
-    common::catalogue::for_each_report_line(e, group, common::catalogue::report::totals,
-                                            [&](const auto& line, const char* short_name) {
-                                                common::line_pieces pieces;
-                                                out.lines << line.tab_text(e, words, &pieces);
-                                                out.pieces << pieces;
-                                                if (short_name) out.short_names << QLatin1String(short_name);
-                                            });
-}
-
-} // namespace
-
 void add_item_lines(const house_estimate& e, const house_unit_costs& c, totals_listing& out) {
-    add_group_lines(e, catalogue().trade_group, {c.insulat_cost_custom_name.text()}, out);
+    common::catalogue::add_totals_lines(e, catalogue().trade_group, out, {c.insulat_cost_custom_name.text()});
 }
 
 void add_closing_lines(const house_estimate& e, totals_listing& out) {
-    add_group_lines(e, catalogue().closing_group, {}, out);
+    common::catalogue::add_totals_lines(e, catalogue().closing_group, out);
 }
 
 QStringList closing_lines(const house_estimate& e) {

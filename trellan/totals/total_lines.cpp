@@ -5,27 +5,13 @@
 
 namespace trellan {
 
-namespace {
-
-void add_group_lines(const deck_estimate& e, const deck_item_group& group, totals_listing& out) {
-    common::catalogue::for_each_report_line(e, group, common::catalogue::report::totals,
-                                            [&](const auto& line, const char* short_name) {
-                                                common::line_pieces pieces;
-                                                out.lines << line.tab_text(e, {}, &pieces);
-                                                out.pieces << pieces;
-                                                if (short_name) out.short_names << QLatin1String(short_name);
-                                            });
-}
-
-} // namespace
-
 void add_first_item_lines(const deck_estimate& e, totals_listing& out) {
-    add_group_lines(e, catalogue().first_group, out);
+    common::catalogue::add_totals_lines(e, catalogue().first_group, out);
 }
 
 void add_second_item_lines(const deck_estimate& e, totals_listing& out) {
-    add_group_lines(e, catalogue().second_group, out);
-    add_group_lines(e, catalogue().closing_group, out);
+    common::catalogue::add_totals_lines(e, catalogue().second_group, out);
+    common::catalogue::add_totals_lines(e, catalogue().closing_group, out);
     out.short_names << erase_all_totals_entry;
 }
 
