@@ -27,10 +27,15 @@ struct item_list_look {
 };
 item_list_look look_of_item_list(QFont font) {
     // The average letter of the face the lists and their headings were drawn for, in pixels. A wider face is
-    // narrowed to it, so that the widest line still fits the list.
+    // narrowed to it, so that the widest line still fits the list. A family with narrower members answers a
+    // stretch with one of them, narrowed by what the request leaves over, so the stretch is corrected by what it
+    // gave until the face is narrow enough.
     constexpr qreal drawn_letter = 97.5 / 15;
-    const qreal average = average_letter_width(font);
-    if (average > drawn_letter) font.setStretch(std::max(50, int(100 * drawn_letter / average)));
+    for (qreal average = average_letter_width(font); average > drawn_letter && font.stretch() != 50;
+         average = average_letter_width(font)) {
+        const int stretch = font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch();
+        font.setStretch(std::max(50, int(stretch * drawn_letter / average)));
+    }
     return {font, 8 * drawn_letter};
 }
 
