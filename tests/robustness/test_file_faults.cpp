@@ -34,6 +34,7 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using test_support::Answer;
@@ -975,24 +976,28 @@ private slots:
         QCOMPARE(QDir(mine).entryList(everything), QStringList{QFileInfo(link).fileName()});
     }
 
-    // The same file written in place, on a full disk: where the new bytes need more room than the old file's blocks
-    // hold (a printout or an estimate over a file of 1,000 bytes, anything over an empty file), the save says "Disk
-    // full" and leaves the old file byte for byte as it was, whether its disk reserves the room ahead (a memory disk,
-    // 4 KiB blocks) or has the part past the old end written first (1 KiB blocks); where they need no more (a cost
-    // file), the old file's own room takes them in place.
+    // The same file written in place, on a disk that is full or nearly: where the new bytes need more room than the
+    // old file's blocks and the free ones hold (a printout or an estimate over a file of 1,000 bytes, anything over an
+    // empty file), the save says "Disk full" and leaves the old file byte for byte as it was, whether its disk
+    // reserves the room ahead (a memory disk, 4 KiB blocks) or has the part past the old end written first (1 KiB
+    // blocks); where they need no more (a cost file), the save goes through in place.
     void in_place_saves_on_a_full_disk_keep_the_old_file_data() {
         QTest::addColumn<output>("kind");
         QTest::addColumn<disk_kind>("disk");
         QTest::addColumn<bool>("through_link");
         QTest::addColumn<int>("old_size");
+        QTest::addColumn<int>("free_room");
         for (const output kind : outputs()) {
             const char* name = output_name(kind);
-            QTest::addRow("%s, 1,000 bytes, memory disk", name) << kind << disk_kind::memory << false << 1000;
+            QTest::addRow("%s, 1,000 bytes, memory disk", name) << kind << disk_kind::memory << false << 1000 << 0;
             QTest::addRow("%s, 1,000 bytes through a link, memory disk", name)
-                << kind << disk_kind::memory << true << 1000;
-            QTest::addRow("%s, empty file, memory disk", name) << kind << disk_kind::memory << false << 0;
+                << kind << disk_kind::memory << true << 1000 << 0;
+            QTest::addRow("%s, empty file, memory disk", name) << kind << disk_kind::memory << false << 0 << 0;
             QTest::addRow("%s, 1,000 bytes, disk without reservations", name)
-                << kind << disk_kind::without_reservations << false << 1000;
+                << kind << disk_kind::without_reservations << false << 1000 << 0;
+            // Room for a page past the old end, so that a part of the new bytes gets written there first.
+            QTest::addRow("%s, 1,000 bytes, 3 KiB free, disk without reservations", name)
+                << kind << disk_kind::without_reservations << false << 1000 << 3072;
         }
     }
     void in_place_saves_on_a_full_disk_keep_the_old_file() {
@@ -1000,6 +1005,7 @@ private slots:
         QFETCH(disk_kind, disk);
         QFETCH(bool, through_link);
         QFETCH(int, old_size);
+        QFETCH(int, free_room);
         if (!test_support::UnprivilegedUser::root()) QSKIP("only root can mount a disk and lend a file of another's");
         const test_support::SmallDisk small_disk(fx->path(QStringLiteral("disk")), disk);
         if (!small_disk.mounted()) QSKIP(qPrintable(QStringLiteral("no disk here: ") + small_disk.error()));
@@ -1019,12 +1025,14 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
         QVERIFY(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0);
         QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), mine));
-        QVERIFY(small_disk.fill_leaving(0));
+        QVERIFY(small_disk.fill_leaving(free_room));
         const uint owner = QFileInfo(file).ownerId();
-        // The room the old file holds on its disk: whole blocks.
+        // The room the old file holds on its disk (whole blocks) and the room left beside it.
         struct stat old_file {};
         QVERIFY(::stat(QFile::encodeName(file).constData(), &old_file) == 0);
-        const qint64 room = qint64(old_file.st_blocks) * 512;
+        struct statvfs disk_room {};
+        QVERIFY(::statvfs(QFile::encodeName(locked).constData(), &disk_room) == 0);
+        const qint64 room = qint64(old_file.st_blocks) * 512 + qint64(disk_room.f_bavail * disk_room.f_frsize);
         const records_copy held = program().copy_records();
         // A printout is longer than a block.
         const QByteArray new_bytes = kind == output::estimate    ? program().estimate_file_bytes(held)
