@@ -17,12 +17,24 @@ namespace common {
 
 namespace {
 
+// Whether the name cannot even be looked at, as in a folder the user may not enter.
+bool search_refused(const QFileInfo& info) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0 && (errno == EACCES || errno == EPERM);
+#else
+    Q_UNUSED(info);
+    return false;
+#endif
+}
+
 // Checked by name first: a FIFO must never reach an open, which would wait for a writer.
 void refuse_all_but_a_regular_file(const QFileInfo& info) {
     if (info.fileName().trimmed().isEmpty()) raise(errors::bad_file_name);
     if (!info.exists()) {
         // A link whose target is missing, or which leads round to itself, names something that cannot be read.
         if (info.isSymLink()) raise(errors::file_access_error);
+        if (search_refused(info)) raise(errors::permission_denied);
         raise(info.dir().exists() ? errors::file_not_found : errors::path_not_found);
     }
     if (!info.isFile() || info.size() > largest_file_read) raise(errors::file_access_error);
@@ -37,7 +49,7 @@ QByteArray read_opened_file(const QString& path) {
     do
         fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     while (fd < 0 && errno == EINTR);
-    if (fd < 0) raise(errors::file_access_error);
+    if (fd < 0) raise(errno == EACCES || errno == EPERM ? errors::permission_denied : errors::file_access_error);
     struct closer {
         int fd;
         ~closer() { ::close(fd); }

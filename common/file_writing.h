@@ -11,7 +11,8 @@ namespace common {
 QString file_behind_links(const QString& name);
 
 // Raises, before anything is written or asked, why a save onto `path` cannot go through where that shows
-// beforehand: no file name ("Bad file name or number"), a missing folder ("Path not found"), something other than
+// beforehand: no file name, or one too long for its folder once a save's scratch file beside it adds its suffix
+// ("Bad file name or number"), a missing folder ("Path not found"), something other than
 // a file under the name ("Path/File access error"), a file the user may not write, or no file and a folder the user
 // may not write in ("Permission denied").
 void refuse_unwritable(const QString& path);
@@ -20,7 +21,13 @@ void refuse_unwritable(const QString& path);
 QString write_error(int error_number);
 
 // Writes the bytes over an existing file's own, in place: for a file the user may write where its folder takes no
-// file beside it. Raises the cause where it cannot; a disk that fills part-way leaves the file as far as it got.
+// file beside it. Raises the cause where it cannot. The room the new bytes need is taken before the first old byte
+// is written over, so a disk without it leaves the old file as it was ("Disk full"); only a failure after that (a
+// device that fails) leaves it part-written.
 void write_in_place(const QString& path, const QByteArray& bytes);
+
+// Why a scratch file of ours stops short of what was written into it: "Disk full" where its disk has no room for one
+// more block of it (asked by writing one past its end, which is taken off again), else "Device I/O error".
+QString cut_short_cause(const QString& scratch);
 
 } // namespace common

@@ -36,7 +36,8 @@ private:
 // Writes a whole file at once through QSaveFile; raises the run-time error that names the cause of a failure. The
 // old file is replaced only once every byte is on the disk, and a failed save leaves it as it was, wherever a file
 // can be made beside it; where none can (a folder the user may not write in, or a shared one that keeps another's
-// file from being replaced), a file the user may write is written over in place. A link stays a link.
+// file from being replaced), a file the user may write is written over in place, once its disk has given the room the
+// new bytes need (without it the old file stays as it was). A link stays a link.
 void save_file(const QString& path, const QByteArray& bytes);
 
 // Puts every byte out to the device, flushing a file's buffer; raises "Device I/O error" when the device refuses, or

@@ -307,9 +307,10 @@ void QtPrintDevice::end_document() {
         return;
     }
     const QByteArray whole = ended ? whole_pages(pages->fileName()) : QByteArray();
+    // The old file stays as it was; pages cut short by a temporary folder without room are told as any full disk.
+    const QString cause = whole.isEmpty() ? cut_short_cause(pages->fileName()) : QString();
     pages.reset();
-    // The old file stays as it was.
-    if (whole.isEmpty()) raise(errors::device_io_error);
+    if (whole.isEmpty()) raise(cause);
     save_file(path, whole);
     message(QStringLiteral("The printout was saved as a PDF file:\n") + QDir::toNativeSeparators(path), Buttons::ok,
             Icon::information);

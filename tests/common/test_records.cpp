@@ -1,10 +1,12 @@
 #include "common/records.h"
 #include "common/run_time_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <unistd.h>
 
 using namespace common;
 
@@ -231,6 +233,54 @@ private slots:
         QFile full(QStringLiteral("/dev/full"));
         if (!full.open(QIODevice::WriteOnly)) QSKIP("no /dev/full here");
         QCOMPARE(error_of([&] { write_all(full, QByteArray("3.25\r\n")); }), QStringLiteral("Disk full"));
+    }
+
+    // A save first writes a scratch file beside the target, its name with ".XXXXXX" added: the longest name taken is
+    // the folder's longest file name less those 7 bytes, counted in bytes as the file system stores them (an "é" is
+    // two). A longer one is refused before anything is written, even where a file of that name already stands.
+    void names_must_leave_room_for_the_scratch_file_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("bytes_over");
+        QTest::addColumn<bool>("old_file");
+        QTest::newRow("longest name") << "a" << 0 << false;
+        QTest::newRow("longest name over an old file") << "a" << 0 << true;
+        QTest::newRow("a byte more") << "a" << 1 << false;
+        QTest::newRow("a byte more, over an old file") << "a" << 1 << true;
+        QTest::newRow("longest name of two-byte letters") << QStringLiteral("\u00e9") << 0 << false;
+        QTest::newRow("two-byte letters, one letter more") << QStringLiteral("\u00e9") << 2 << false;
+    }
+    void names_must_leave_room_for_the_scratch_file() {
+        QFETCH(QString, letter);
+        QFETCH(int, bytes_over);
+        QFETCH(bool, old_file);
+        QTemporaryDir dir;
+        const long longest_name = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+        if (longest_name <= 0) QSKIP("the folder's file system sets no longest name");
+        // ".est" is 4 bytes; the rest are letters.
+        const qsizetype letter_bytes = QFile::encodeName(letter).size();
+        const qsizetype bytes = qsizetype(longest_name) - 7 + bytes_over;
+        QCOMPARE((bytes - 4) % letter_bytes, qsizetype(0));
+        const QString name = letter.repeated((bytes - 4) / letter_bytes) + QStringLiteral(".est");
+        QCOMPARE(QFile::encodeName(name).size(), bytes);
+        const QString path = dir.filePath(name);
+        if (old_file) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old\r\n") == 5);
+        }
+        RecordWriter w;
+        w.dbl(1);
+        w.end_record();
+        QCOMPARE(error_of([&] { w.save(path); }),
+                 bytes_over > 0 ? QStringLiteral("Bad file name or number") : QString());
+        QFile f(path);
+        if (bytes_over > 0 && !old_file) {
+            QVERIFY(!f.exists());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray(bytes_over > 0 ? "old\r\n" : "1\r\n"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 qsizetype(bytes_over > 0 && !old_file ? 0 : 1));
     }
 
     void failed_save_reports_its_error() {

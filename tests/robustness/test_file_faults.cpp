@@ -10,6 +10,7 @@
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/record_checks.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/unprivileged_user.h"
 #include "tests/support/watchdog.h"
@@ -33,10 +34,12 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using test_support::Answer;
 using test_support::Buttons;
+using test_support::disk_kind;
 using test_support::Icon;
 using test_support::program_description;
 using test_support::records_copy;
@@ -124,7 +127,16 @@ private:
     bool mounted_ = false;
 };
 
-enum class fault { unwritable_folder, full_disk, no_file_entry_left, folder_name, read_only_file, missing_folder };
+enum class fault {
+    unwritable_folder,
+    full_disk,
+    no_file_entry_left,
+    folder_name,
+    read_only_file,
+    missing_folder,
+    name_too_long,
+    full_temporary_folder
+};
 // What the programs write: the estimate, the cost file, the printout and the cost worksheet (both as PDF files).
 enum class output { estimate, cost_file, pdf, worksheet };
 
@@ -157,8 +169,8 @@ QString mode_of(const QString& path) {
 
 // How a save fails: the description of a run-time error, never a success.
 const QStringList save_errors = {QStringLiteral("Permission denied"), QStringLiteral("Path/File access error"),
-                                 QStringLiteral("Device I/O error"), QStringLiteral("Disk full"),
-                                 QStringLiteral("Path not found")};
+                                 QStringLiteral("Device I/O error"),  QStringLiteral("Disk full"),
+                                 QStringLiteral("Path not found"),    QStringLiteral("Bad file name or number")};
 
 // What stands under a file's name instead of a file the program wrote.
 enum class special { fifo, link_to_dev_zero, folder, link_loop, sparse_file };
@@ -290,6 +302,33 @@ private:
     common::platform::QtMessages qt_;
 };
 
+// The Qt printer, with the lines that reach it counted: a save refused as its document begins prints none.
+class counted_qt_printer : public common::platform::PrintDevice {
+public:
+    void set_font_name(const QString& name) override { qt_.set_font_name(name); }
+    void set_font_size(double points) override { qt_.set_font_size(points); }
+    void set_font_bold(bool bold) override { qt_.set_font_bold(bold); }
+    QString font_name() const override { return qt_.font_name(); }
+    double font_size() const override { return qt_.font_size(); }
+    bool font_bold() const override { return qt_.font_bold(); }
+    void set_scale_left(double twips) override { qt_.set_scale_left(twips); }
+    double scale_left() const override { return qt_.scale_left(); }
+    bool begin_document(const common::platform::DocumentRequest& request) override {
+        return qt_.begin_document(request);
+    }
+    void print_line(const common::platform::PrintLine& line) override {
+        ++lines;
+        qt_.print_line(line);
+    }
+    void new_page() override { qt_.new_page(); }
+    void end_document() override { qt_.end_document(); }
+    void abort_document() override { qt_.abort_document(); }
+    int lines = 0;
+
+private:
+    common::platform::QtPrintDevice qt_{common::platform::QtPrintDevice::Output::file};
+};
+
 // Plays the user at every message box that comes up: notes its text and presses Enter where the focus is.
 class message_box_user {
 public:
@@ -325,6 +364,7 @@ Q_DECLARE_METATYPE(fault)
 Q_DECLARE_METATYPE(special)
 Q_DECLARE_METATYPE(output)
 Q_DECLARE_METATYPE(dialog_command)
+Q_DECLARE_METATYPE(test_support::disk_kind)
 
 // Over the program it is given; a program is tried by registering one more.
 class TestFileFaults : public test_support::ProgramTestCase {
@@ -355,6 +395,10 @@ private slots:
                 QTest::addRow("%s, name is a folder", qPrintable(name)) << kind << fault::folder_name << exit;
                 QTest::addRow("%s, read-only file", qPrintable(name)) << kind << fault::read_only_file << exit;
                 QTest::addRow("%s, missing folder", qPrintable(name)) << kind << fault::missing_folder << exit;
+                QTest::addRow("%s, name too long", qPrintable(name)) << kind << fault::name_too_long << exit;
+                if (is_pdf(kind))
+                    QTest::addRow("%s, full temporary folder", qPrintable(name))
+                        << kind << fault::full_temporary_folder << exit;
             }
     }
     void failed_saves_keep_the_old_file_and_the_records() {
@@ -364,7 +408,10 @@ private slots:
         fx->use_sample_cost_file();
         QWidget* window = shown_main_window(program());
         put_back_records_for(kind);
-        const QString name = QStringLiteral("job") + extension_of(kind);
+        // 250 letters and the extension fit a folder's 255 bytes, so that a file can stand under the name, but not
+        // the scratch file a save makes beside it (".XXXXXX" added).
+        const QString name =
+            (how == fault::name_too_long ? QString(250, QLatin1Char('a')) : QStringLiteral("job")) + extension_of(kind);
         const QByteArray old_bytes = kind == output::cost_file ? good_cost_file_
                                      : is_pdf(kind)            ? QByteArray("%PDF-1.4 an older printout\n%%EOF\n")
                                                                : good_estimate_file_;
@@ -373,7 +420,14 @@ private slots:
         const QString path = QDir(folder).filePath(name);
         const bool root = ::geteuid() == 0;
 
-        std::unique_ptr<tiny_disk> disk;
+        std::unique_ptr<tiny_disk> disk, temporary_disk;
+        const QByteArray temporary_folder = qgetenv("TMPDIR");
+        auto temporary_back = qScopeGuard([&] {
+            if (temporary_folder.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", temporary_folder);
+        });
         QString chosen = path;
         // The cause each fault is told by, in the same words for every output.
         QString cause = QStringLiteral("Permission denied");
@@ -429,6 +483,29 @@ private slots:
             chosen = QDir(folder).filePath(QStringLiteral("gone/") + name);
             cause = QStringLiteral("Path not found");
             break;
+        case fault::name_too_long:
+            // A file the user may write, in the user's folder: only its name is at fault.
+            QVERIFY(write_bytes(path, old_bytes));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+            QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
+            cause = QStringLiteral("Bad file name or number");
+            break;
+        case fault::full_temporary_folder: {
+            // The pages are printed into the temporary folder first, which has no room; the named file has.
+            if (!root) QSKIP("only root can mount a small disk: the full temporary folder is not tried");
+            const QString temporary = fx->path(QStringLiteral("temporary"));
+            QVERIFY(QDir().mkpath(temporary));
+            temporary_disk = std::make_unique<tiny_disk>(temporary);
+            if (!temporary_disk->mounted())
+                QSKIP("cannot mount a small disk here: the full temporary folder is not tried");
+            temporary_disk->fill();
+            qputenv("TMPDIR", QFile::encodeName(temporary));
+            QVERIFY(write_bytes(path, old_bytes));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+            QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
+            cause = QStringLiteral("Disk full");
+            break;
+        }
         }
 
         if (kind == output::pdf) QVERIFY(program().recompute());
@@ -436,9 +513,11 @@ private slots:
         fx->doubles.dialogs.answer(chosen);
         fx->doubles.messages.answer_every_box();
         std::optional<test_support::UnprivilegedUser> user;
-        if (how == fault::read_only_file) user.emplace();
-        // Only a file that may be written is asked about: the full disks'.
-        const bool asked = root && (how == fault::full_disk || how == fault::no_file_entry_left);
+        if (how == fault::read_only_file || how == fault::name_too_long || how == fault::full_temporary_folder)
+            user.emplace();
+        // Only a file that may be written, under a name that may be, is asked about: the full disks'.
+        const bool full = how == fault::full_disk || how == fault::no_file_entry_left;
+        const bool asked = (root && full) || how == fault::full_temporary_folder;
         save_through(window, kind, through_exit, asked ? std::optional<Answer>(Answer::yes) : std::nullopt);
         user.reset();
         const auto& shown = fx->doubles.messages.shown;
@@ -465,6 +544,13 @@ private slots:
         QCOMPARE(told.buttons, Buttons::ok);
         QVERIFY(old_file_kept);
         QCOMPARE(left, how == fault::folder_name || chosen != path ? QStringList() : QStringList{name});
+        // What shows before anything is printed is refused before: only a disk that fills is found while printing.
+        if (is_pdf(kind) && !full && how != fault::full_temporary_folder) QCOMPARE(lines_printed_, 0);
+        if (temporary_disk) {
+            QStringList scratch = QDir(qEnvironmentVariable("TMPDIR")).entryList(QDir::Files | QDir::Hidden);
+            scratch.removeAll(QStringLiteral("filler"));
+            QCOMPARE(scratch, QStringList());
+        }
         QCOMPARE(fx->doubles.end.calls, 0);
         const records_copy after = program().copy_records();
         QCOMPARE(test_support::first_cost_difference(program(), after, before), QString());
@@ -769,15 +855,19 @@ private slots:
     // over keeps its own.
     void saved_files_take_the_users_mode_data() {
         QTest::addColumn<output>("kind");
+        QTest::addColumn<int>("user_mask");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("mode");
         for (const output kind : outputs()) {
-            QTest::addRow("%s, new, umask 077", output_name(kind)) << kind << false << "600";
-            QTest::addRow("%s, replacing a file of mode 640", output_name(kind)) << kind << true << "640";
+            QTest::addRow("%s, new, umask 077", output_name(kind)) << kind << 077 << false << "600";
+            QTest::addRow("%s, new, umask 022", output_name(kind)) << kind << 022 << false << "644";
+            QTest::addRow("%s, replacing a file of mode 640, umask 077", output_name(kind))
+                << kind << 077 << true << "640";
         }
     }
     void saved_files_take_the_users_mode() {
         QFETCH(output, kind);
+        QFETCH(int, user_mask);
         QFETCH(bool, replaced);
         QFETCH(QString, mode);
         fx->use_sample_cost_file();
@@ -792,7 +882,7 @@ private slots:
         }
         fx->doubles.dialogs.answer(path);
         fx->doubles.messages.answer_every_box();
-        const mode_t mask = ::umask(077);
+        const mode_t mask = ::umask(mode_t(user_mask));
         save_through(window, kind, false, replaced ? std::optional<Answer>(Answer::yes) : std::nullopt);
         ::umask(mask);
         QVERIFY2(fx->doubles.messages.shown.back().icon != Icon::critical,
@@ -803,35 +893,56 @@ private slots:
 
     // As an ordinary user, a file the user may write (mode 666, another's) where no file can be made beside it: in a
     // folder the user may not write in, named or reached through a link, or in a shared folder (mode 1777) of
-    // another's, which keeps another's file from being replaced. Every output writes it over in place: its owner,
-    // its mode and the link stay, and nothing is left beside it.
+    // another's, which keeps another's file from being replaced. Every output writes it over in place, whether the old
+    // file is longer or shorter than the new one and whether or not its disk can reserve room ahead: its owner, its
+    // mode and the link stay, and nothing is left beside it.
     void saves_write_in_place_where_the_folder_refuses_data() {
         QTest::addColumn<output>("kind");
         QTest::addColumn<int>("folder_mode");
         QTest::addColumn<bool>("through_link");
+        QTest::addColumn<int>("old_size");
+        QTest::addColumn<std::optional<disk_kind>>("disk");
+        // Longer than anything saved, so that a save that only wrote over its start would leave its end behind; or
+        // shorter than anything saved, so that the file must grow.
+        const int longer = 512 * 1024, shorter = 16;
+        const std::optional<disk_kind> own_disk, without_reservations = disk_kind::without_reservations;
         for (const output kind : outputs()) {
-            QTest::addRow("%s, folder the user may not write", output_name(kind)) << kind << 0755 << false;
-            QTest::addRow("%s, link into such a folder", output_name(kind)) << kind << 0755 << true;
-            QTest::addRow("%s, another's shared folder (1777)", output_name(kind)) << kind << 01777 << false;
+            const char* name = output_name(kind);
+            QTest::addRow("%s, folder the user may not write", name) << kind << 0755 << false << longer << own_disk;
+            QTest::addRow("%s, link into such a folder", name) << kind << 0755 << true << longer << own_disk;
+            QTest::addRow("%s, another's shared folder (1777)", name) << kind << 01777 << false << longer << own_disk;
+            QTest::addRow("%s, folder the user may not write, shorter old file", name)
+                << kind << 0755 << false << shorter << own_disk;
+            QTest::addRow("%s, disk without reservations, shorter old file", name)
+                << kind << 0755 << false << shorter << without_reservations;
         }
     }
     void saves_write_in_place_where_the_folder_refuses() {
         QFETCH(output, kind);
         QFETCH(int, folder_mode);
         QFETCH(bool, through_link);
+        QFETCH(int, old_size);
+        QFETCH(std::optional<disk_kind>, disk);
         const bool root = test_support::UnprivilegedUser::root();
         if (folder_mode == 01777 && !root) QSKIP("only root can make a shared folder and a file of another's");
+        if (disk && !root) QSKIP("only root can mount a disk");
+        std::optional<test_support::SmallDisk> small_disk;
+        if (disk) {
+            small_disk.emplace(fx->path(QStringLiteral("disk")), *disk);
+            if (!small_disk->mounted()) QSKIP(qPrintable(QStringLiteral("no disk here: ") + small_disk->error()));
+        }
         fx->use_sample_cost_file();
         QWidget* window = shown_main_window(program());
         put_back_records_for(kind);
         if (kind == output::pdf) QVERIFY(program().recompute());
         const QString extension = extension_of(kind);
-        const QString locked = fx->path(QStringLiteral("locked")), mine = fx->path(QStringLiteral("mine"));
+        const QString locked =
+            small_disk ? small_disk->path(QStringLiteral("locked")) : fx->path(QStringLiteral("locked"));
+        const QString mine = fx->path(QStringLiteral("mine"));
         QVERIFY(QDir().mkpath(locked) && QDir().mkpath(mine));
         const QString file = QDir(locked).filePath(QStringLiteral("job") + extension);
         const QString link = QDir(mine).filePath(QStringLiteral("link") + extension);
-        // Longer than anything saved, so that a save that only wrote over its start would leave its end behind.
-        const QByteArray old_bytes(qsizetype(512) * 1024, 'o');
+        const QByteArray old_bytes(old_size, 'o');
         QVERIFY(write_bytes(file, old_bytes));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
         QVERIFY(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0);
@@ -859,6 +970,149 @@ private slots:
         const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
         QCOMPARE(QDir(locked).entryList(everything), QStringList{QFileInfo(file).fileName()});
         QCOMPARE(QDir(mine).entryList(everything), QStringList{QFileInfo(link).fileName()});
+    }
+
+    // The same file written in place, on a disk that is full or nearly: where the new bytes need more room than the
+    // old file's blocks and the free ones hold (a printout or an estimate over a file of 1,000 bytes, a cost file over
+    // an empty one), the save says "Disk full" and leaves the old file byte for byte as it was, whether its disk
+    // reserves the room ahead (a full memory disk, 4 KiB blocks) or has the part past the old end written first and
+    // taken off again (1 KiB blocks, 3 KiB free); where they need no more (a cost file over 1,000 bytes), the save
+    // goes through in place.
+    void in_place_saves_on_a_full_disk_keep_the_old_file_data() {
+        QTest::addColumn<output>("kind");
+        QTest::addColumn<disk_kind>("disk");
+        QTest::addColumn<bool>("through_link");
+        QTest::addColumn<int>("old_size");
+        QTest::addColumn<int>("free_room");
+        for (const output kind : outputs()) {
+            const char* name = output_name(kind);
+            QTest::addRow("%s, 1,000 bytes, memory disk", name) << kind << disk_kind::memory << false << 1000 << 0;
+            QTest::addRow("%s, 1,000 bytes through a link, memory disk", name)
+                << kind << disk_kind::memory << true << 1000 << 0;
+            // A cost file's new bytes fit the old file's 1,000: over an empty file they find no room either.
+            if (kind == output::cost_file)
+                QTest::addRow("%s, empty file, memory disk", name) << kind << disk_kind::memory << false << 0 << 0;
+            // Room for a page past the old end, so that a part of the new bytes gets written there first.
+            QTest::addRow("%s, 1,000 bytes, 3 KiB free, disk without reservations", name)
+                << kind << disk_kind::without_reservations << false << 1000 << 3072;
+        }
+    }
+    void in_place_saves_on_a_full_disk_keep_the_old_file() {
+        QFETCH(output, kind);
+        QFETCH(disk_kind, disk);
+        QFETCH(bool, through_link);
+        QFETCH(int, old_size);
+        QFETCH(int, free_room);
+        if (!test_support::UnprivilegedUser::root()) QSKIP("only root can mount a disk and lend a file of another's");
+        const test_support::SmallDisk small_disk(fx->path(QStringLiteral("disk")), disk);
+        if (!small_disk.mounted()) QSKIP(qPrintable(QStringLiteral("no disk here: ") + small_disk.error()));
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        put_back_records_for(kind);
+        if (kind == output::pdf) QVERIFY(program().recompute());
+        const QString extension = extension_of(kind);
+        const QString locked = small_disk.path(QStringLiteral("locked")), mine = fx->path(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(locked) && QDir().mkpath(mine));
+        const QString file = QDir(locked).filePath(QStringLiteral("job") + extension);
+        const QString link = QDir(mine).filePath(QStringLiteral("link") + extension);
+        QByteArray old_bytes;
+        for (int i = 0; i < old_size; ++i)
+            old_bytes += char('a' + i % 26);
+        QVERIFY(write_bytes(file, old_bytes));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+        QVERIFY(::symlink(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0);
+        QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), mine));
+        QVERIFY(small_disk.fill_leaving(free_room));
+        const uint owner = QFileInfo(file).ownerId();
+        // The room the old file holds on its disk (whole blocks) and the room left beside it.
+        struct stat old_file {};
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &old_file) == 0);
+        struct statvfs disk_room {};
+        QVERIFY(::statvfs(QFile::encodeName(locked).constData(), &disk_room) == 0);
+        const qint64 room = qint64(old_file.st_blocks) * 512 + qint64(disk_room.f_bavail * disk_room.f_frsize);
+        const records_copy held = program().copy_records();
+        // A printout is longer than a block.
+        const QByteArray new_bytes = kind == output::estimate    ? program().estimate_file_bytes(held)
+                                     : kind == output::cost_file ? program().cost_file_bytes(held)
+                                                                 : QByteArray();
+        const bool fits = !new_bytes.isEmpty() && new_bytes.size() <= room;
+
+        fx->doubles.dialogs.answer(through_link ? link : file);
+        fx->doubles.messages.answer_every_box();
+        {
+            const test_support::UnprivilegedUser user;
+            save_through(window, kind, false, Answer::yes);
+        }
+        const auto& shown = fx->doubles.messages.shown;
+        QVERIFY(!shown.empty());
+        const QByteArray now = read_bytes(file);
+        if (fits) {
+            QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
+            QVERIFY2(as_saved(kind, now, program().copy_records()), now.left(60).constData());
+        } else {
+            QCOMPARE(shown.back().text, QStringLiteral("Disk full"));
+            QCOMPARE(shown.back().icon, Icon::critical);
+            QCOMPARE(now, old_bytes);
+        }
+        QCOMPARE(QFileInfo(file).ownerId(), owner);
+        QCOMPARE(mode_of(file), QStringLiteral("666"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(locked).entryList(everything), QStringList{QFileInfo(file).fileName()});
+        QCOMPARE(QDir(mine).entryList(everything), QStringList{QFileInfo(link).fileName()});
+    }
+
+    // As an ordinary user, an Open of a file the user may not read (another's, mode 600), or of one in a folder the
+    // user may not enter (another's, mode 700): refused with the words a save onto a file the user may not write
+    // gets, "Permission denied", by a program that tells the cause of a failed open at all (one that answers a
+    // folder's name with words of its own answers this with them too), and the estimate and the prices stay.
+    void opens_the_user_may_not_read_are_refused_data() {
+        QTest::addColumn<bool>("cost_file");
+        QTest::addColumn<bool>("closed_folder");
+        for (const bool cost_file : opened_files()) {
+            const char* name = cost_file ? "cost file" : "estimate";
+            QTest::addRow("%s the user may not read", name) << cost_file << false;
+            QTest::addRow("%s in a folder the user may not enter", name) << cost_file << true;
+        }
+    }
+    void opens_the_user_may_not_read_are_refused() {
+        QFETCH(bool, cost_file);
+        QFETCH(bool, closed_folder);
+        if (!test_support::UnprivilegedUser::root()) QSKIP("only root can make a file of another's");
+        fx->use_sample_cost_file();
+        QWidget* window = shown_main_window(program());
+        const test_support::file_commands& files = program().files;
+        const QString folder = fx->path(QStringLiteral("theirs"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("job") +
+                                                   (cost_file ? files.cost_extension : files.estimate_extension));
+        QVERIFY(write_bytes(path, cost_file ? good_cost_file_ : good_estimate_file_));
+        QVERIFY(::chmod(QFile::encodeName(closed_folder ? folder : path).constData(), closed_folder ? 0700 : 0600) ==
+                0);
+        // The way to the folder is open.
+        const QString mine = fx->path(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(mine));
+        QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), mine));
+
+        program().put_back_records(held_records_);
+        const records_copy before = program().copy_records();
+        const QByteArray before_bytes = estimate_bytes(before);
+        fx->doubles.messages.answer_every_box();
+        fx->doubles.dialogs.answer(path);
+        {
+            const test_support::UnprivilegedUser user;
+            run_command(window, cost_file ? files.open_costs : files.open_estimate);
+        }
+        const auto& shown = fx->doubles.messages.shown;
+        QCOMPARE(shown.size(), size_t(1));
+        const test_support::ShownMessage& folder_answer = access_refused_[cost_file ? 0 : 1];
+        const bool tells_the_cause = folder_answer.text == QStringLiteral("Path/File access error");
+        QCOMPARE(shown.front().text, tells_the_cause ? QStringLiteral("Permission denied") : folder_answer.text);
+        QCOMPARE(shown.front().icon, folder_answer.icon);
+        const records_copy after = program().copy_records();
+        QCOMPARE(test_support::first_cost_difference(program(), after, before), QString());
+        QCOMPARE(test_support::first_estimate_difference(program(), after, before), QString());
+        QCOMPARE(estimate_bytes(after), before_bytes);
     }
 
     // Damaged copies of a good file, each opened through the real command over a program that holds other
@@ -1095,9 +1349,12 @@ private:
             fx->doubles.messages.expect(Answer::ok); // the printer is ready
         }
         if (replace) fx->doubles.messages.expect(*replace);
-        common::platform::QtPrintDevice pdf_printer(common::platform::QtPrintDevice::Output::file);
+        counted_qt_printer pdf_printer;
         common::platform::set_printer(&pdf_printer);
-        auto recording_again = qScopeGuard([this] { common::platform::set_printer(&fx->doubles.printer); });
+        auto recording_again = qScopeGuard([this, &pdf_printer] {
+            common::platform::set_printer(&fx->doubles.printer);
+            lines_printed_ = pdf_printer.lines;
+        });
         const test_support::file_commands& files = program().files;
         if (through_exit) {
             run_command(window, files.exit);
@@ -1154,6 +1411,8 @@ private:
     }
 
     test_support::ShownMessage missing_default_, access_refused_[2];
+    // The lines the last save through the Qt printer printed.
+    int lines_printed_ = 0;
     int special_tried_ = 0, special_refused_unchanged_ = 0, special_hangs_ = 0;
     int start_tried_ = 0, start_refused_ = 0, start_hangs_ = 0;
     QByteArray good_cost_file_, good_estimate_file_;
