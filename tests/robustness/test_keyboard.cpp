@@ -4,6 +4,7 @@
 // does, and Enter or Delete on a short name of a totals window deletes it as a double-click does. Wherever the
 // keyboard or a step of the program brings the focus into a box, typing replaces the box's text.
 #include "common/ui/form.h"
+#include "common/ui/main_window_frame.h"
 #include "estimator/model/estimate_module.h"
 #include "tests/estimator/totals/full_estimate.h"
 #include "tests/support/controls.h"
@@ -282,6 +283,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(presses.count(), 1);
+    }
+
+    // Tab through a main window: each trade button the focus stops on shows it, so that the user sees where Enter
+    // goes. The window is drawn with the focus in the list and again with it on the button: around the button the
+    // pictures differ, and inside its edge the button keeps its face and caption.
+    void main_window_buttons_show_the_focus_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("house") << "house";
+        QTest::newRow("deck") << "deck";
+    }
+    void main_window_buttons_show_the_focus() {
+        QFETCH(QString, program);
+        test_support::fresh_program started(program_named(program));
+        const program_description& p = started.fx.program;
+        p.show_main_window();
+        auto* main = dynamic_cast<common::ui::main_window_frame*>(shown_form(p.main_window));
+        QVERIFY(main);
+        active(main);
+        main->materials_box->setFocus(Qt::MouseFocusReason);
+        settle();
+        const QImage without_focus = main->grab().toImage();
+        std::set<QString> framed;
+        for (int step = 0; step < 40 && framed.size() < main->trade_buttons.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (!button || !main->trade_buttons.contains(button->objectName())) continue;
+            const QImage with_focus = main->grab().toImage();
+            const QRect place(button->mapTo(main, QPoint(0, 0)), button->size());
+            const QRect around = place.adjusted(-2, -2, 2, 2);
+            QVERIFY2(with_focus.copy(around) != without_focus.copy(around),
+                     qPrintable(button->objectName() + QStringLiteral(" looks as it did without the focus")));
+            const QRect inside = place.adjusted(3, 3, -3, -3);
+            QVERIFY2(with_focus.copy(inside) == without_focus.copy(inside),
+                     qPrintable(button->objectName() + QStringLiteral(" changed its face with the focus")));
+            framed.insert(button->objectName());
+        }
+        QCOMPARE(framed.size(), main->trade_buttons.size());
     }
 
     // The list as each program fills it: the entry reached with End, Home and Down (or End alone), the key that chooses

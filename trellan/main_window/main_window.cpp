@@ -124,11 +124,9 @@ main_window::main_window() {
     std::vector<QWidget*> order;
     for (const trade_info& t : trades()) {
         const button_place& p = place_of(t.button);
-        QPushButton* b = make_button(p.on_picture ? deck_picture : client, t.button,
-                                     QString::fromUtf8(t.button_caption), p.left, p.top, p.width, button_height);
-        b->setFlat(true);
-        set_button_face(b, face);
-        b->setAutoFillBackground(true);
+        QPushButton* b =
+            make_flat_button(p.on_picture ? deck_picture : client, t.button, QString::fromUtf8(t.button_caption),
+                             p.left, p.top, p.width, button_height, face);
         b->raise();
         const QString window = QString::fromUtf8(t.window);
         connect(b, &QPushButton::clicked, this, [window] { show_window(window); });
