@@ -82,14 +82,16 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-// Keys as a user presses them, each into the control that has the focus then: "{Return}", "{Down}", "{Delete}",
-// "{End}", or a text typed letter by letter.
+// Keys as a user presses them, each into the control that has the focus then: "{Return}", "{Enter}" (the keypad's),
+// "{Down}", "{Delete}", "{End}", or a text typed letter by letter.
 void press_keys(const QStringList& keys) {
     for (const QString& k : keys) {
         QWidget* focused = QApplication::focusWidget();
         QVERIFY2(focused, qPrintable(QStringLiteral("no control has the focus for ") + k));
         if (k == QLatin1String("{Return}"))
             QTest::keyClick(focused, Qt::Key_Return);
+        else if (k == QLatin1String("{Enter}"))
+            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
         else if (k == QLatin1String("{Down}"))
             QTest::keyClick(focused, Qt::Key_Down);
         else if (k == QLatin1String("{Delete}"))
@@ -472,6 +474,9 @@ private slots:
                                                     << "total1" << QStringList{down, down, down, del} << false;
         QTest::newRow("house Return on erasing") << "house"
                                                  << "total1" << QStringList{end, ret} << true;
+        QTest::newRow("house keypad Enter on the second")
+            << "house"
+            << "total1" << QStringList{down, QStringLiteral("{Enter}")} << false;
         QTest::newRow("deck Delete on the first") << "deck"
                                                   << "total1_deck" << QStringList{del} << false;
         QTest::newRow("deck Return on the decking") << "deck"
@@ -537,6 +542,57 @@ private slots:
         } else {
             QVERIFY(!after_keys.contains(name));
             QVERIFY(asked.empty());
+        }
+    }
+
+    // Only the keys alone delete: with Shift, Ctrl or Alt held, Enter, keypad Enter and Delete on a short name, or on
+    // "Erase all totals", leave the estimate and the list as they were and ask nothing.
+    void totals_keys_with_a_modifier_delete_nothing_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const auto row = [](const char* program, const char* window, const char* keys, Qt::Key key,
+                            Qt::KeyboardModifiers modifiers) {
+            QTest::addRow("%s %s", program, keys)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << int(key) << int(modifiers);
+        };
+        for (const auto& [program, window] : {std::pair{"house", "total1"}, std::pair{"deck", "total1_deck"}}) {
+            row(program, window, "Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier);
+            row(program, window, "Ctrl+Return", Qt::Key_Return, Qt::ControlModifier);
+            row(program, window, "Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+            row(program, window, "Shift+Return", Qt::Key_Return, Qt::ShiftModifier);
+            row(program, window, "Alt+Delete", Qt::Key_Delete, Qt::AltModifier);
+        }
+    }
+    void totals_keys_with_a_modifier_delete_nothing() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const program_description& tested = program_named(program);
+        test_support::fresh_program started(tested);
+        hold_full_estimate(tested);
+        QVERIFY(tested.show_window(window));
+        FormBase* w = shown_form(window);
+        QVERIFY(w);
+        active(w);
+        auto* list = find_control<QListWidget>(w, QStringLiteral("List1"));
+        list->setFocus(Qt::TabFocusReason);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        const test_support::records_copy before = tested.copy_records();
+        const QStringList names = items_of(list);
+        QVERIFY(names.size() > 4);
+        // The first short name as Tab outlines it, one selected by the arrows, and "Erase all totals".
+        for (const QString& moved : {QString(), QStringLiteral("{Down}"), QStringLiteral("{End}")}) {
+            if (!moved.isEmpty()) press_keys({moved});
+            const QString outlined = list->currentItem()->text();
+            QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            settle();
+            QVERIFY2(tested.same_estimate(before, tested.copy_records()), qPrintable(outlined));
+            QCOMPARE(items_of(list), names);
+            QVERIFY(started.fx.doubles.messages.shown.empty());
         }
     }
 
