@@ -15,6 +15,7 @@
 #include "tests/support/test_registry.h"
 #include "tests/support/window_walk.h"
 #include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -348,8 +349,10 @@ private slots:
         row("house Space on the materials list", "house", 0, Qt::Key_Space, "Materails", "", "", "");
         row("house Return on the labour list", "house", 1, Qt::Key_Return, "labor_mat", "", "", "");
         row("house keypad Enter on erasing", "house", -1, Qt::Key_Enter, "", "", "", house_erasing);
-        row("deck Return on a general item", "deck", 2, Qt::Key_Return, "form1", "Text1", "Joist hangers", "");
-        row("deck Space on a general item", "deck", 17, Qt::Key_Space, "form1", "Text1", "Facia wood", "");
+        row("deck Return on a general item", "deck", trellan::general_item_entry("Joist hangers"), Qt::Key_Return,
+            "form1", "Text1", "Joist hangers", "");
+        row("deck Space on a general item", "deck", trellan::general_item_entry("Facia wood"), Qt::Key_Space, "form1",
+            "Text1", "Facia wood", "");
         row("deck Return on the materials list", "deck", 0, Qt::Key_Return, "Materails_deck", "", "", "");
         row("deck Space on the labour list", "deck", 1, Qt::Key_Space, "labor_mat", "", "", "");
         row("deck keypad Enter on erasing", "deck", -1, Qt::Key_Enter, "", "", "", deck_erasing);
