@@ -9,6 +9,15 @@
 
 namespace common {
 
+// The entries of a "Materials" list, as materials_list_lines makes them: the two user lists, the items from
+// `first_item_entry` on, then the entry that erases them. An entry's item code is the entry + 1.
+inline constexpr int user_materials_entry = 0;
+inline constexpr int user_labor_entry = 1;
+inline constexpr int first_item_entry = 2;
+template <class Items> int erase_items_entry(const Items& items) {
+    return first_item_entry + int(items.size());
+}
+
 // The lines of a main window's "Materials" list: the two user lists, each fixed-list item as its name, its tabs and
 // its cost in whole dollars, then the entry that erases them. An item has `list_name`, `tabs` and `cost` (a member
 // pointer into the record).
@@ -35,7 +44,7 @@ template <class Record, class Items> void show_materials_list(const Record& e, c
 // nullptr for any other code.
 template <class Items> const typename Items::value_type* item_for_code(const Items& items, double code) {
     for (size_t i = 0; i < items.size(); ++i)
-        if (code == double(i + 3)) return &items[i];
+        if (code == double(first_item_entry + int(i) + 1)) return &items[i];
     return nullptr;
 }
 

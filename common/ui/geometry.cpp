@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace common::ui {
 
@@ -24,13 +27,49 @@ template <class W> W* named(W* w, const char* name, int left, int top, int width
 }
 } // namespace
 
-QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                         int height) {
-    auto* b = named(new QPushButton(caption, parent), name, left, top, width, height);
+namespace {
+template <class Button> Button* never_default(Button* b) {
     // Never a default button: Enter in a box only moves the focus along its chain, and only Enter on the focused
     // button itself presses it (every window gets that from its base).
     b->setAutoDefault(false);
     b->setDefault(false);
+    return b;
+}
+
+class flat_button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QStyle::State shows_focus = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        if ((option.state & shows_focus) != shows_focus) return;
+        // The highlight's outline a raised button of the style shows with the focus, and a lighter line inside it,
+        // so that it reads on any face.
+        QPainter painter(this);
+        const QColor highlight = palette().color(QPalette::Highlight);
+        painter.setPen(highlight.darker(125));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(highlight);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+} // namespace
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                         int height) {
+    return never_default(named(new QPushButton(caption, parent), name, left, top, width, height));
+}
+
+QPushButton* make_flat_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                              int height, const QColor& face) {
+    QPushButton* b = never_default(named(new flat_button(caption, parent), name, left, top, width, height));
+    b->setFlat(true);
+    set_button_face(b, face);
+    b->setAutoFillBackground(true);
     return b;
 }
 

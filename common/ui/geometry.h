@@ -34,6 +34,11 @@ void place(QWidget* widget, int left, int top, int width, int height);
 // Every control carries its own name as objectName, so tests and code find it by name.
 QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                          int height);
+// A flat button on a face of its own colour (set_button_face). The style draws no bevel for a flat button, and with
+// the bevel it leaves out the focus frame; this one draws a frame of its own where the style would draw a raised
+// button's: while it has the focus in a window the keyboard leads.
+QPushButton* make_flat_button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                              int height, const QColor& face);
 QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height);
 QLabel* make_label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
 QRadioButton* make_option(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

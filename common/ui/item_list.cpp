@@ -264,20 +264,28 @@ void show_as_item_list(QListWidget* list, const QFont& window_font, column_headi
     list->setItemDelegate(new item_lines_delegate(list, headings, look.tab_stop, 2));
 }
 
+outlined_entry_list::outlined_entry_list(QWidget* parent, std::initializer_list<Qt::Key> keys)
+    : QListWidget(parent), keys_(keys) {}
+
+void outlined_entry_list::keyPressEvent(QKeyEvent* event) {
+    const bool acting = std::find(keys_.begin(), keys_.end(), event->key()) != keys_.end();
+    if (!acting || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    act_on_outlined(currentRow());
+}
+
+double_click_list::double_click_list(QWidget* parent, std::function<void()> handler)
+    : outlined_entry_list(parent, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete}), handler_(std::move(handler)) {}
+
 void double_click_list::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     handler_();
 }
 
-void double_click_list::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool deleting = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete;
-    if (!deleting || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        QListWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    const int outlined = currentRow();
+void double_click_list::act_on_outlined(int outlined) {
     if (outlined >= 0) setCurrentRow(outlined, QItemSelectionModel::ClearAndSelect);
     handler_();
     // The handler may have rebuilt the list: the outline stays where it was, so the keyboard can go on from there.

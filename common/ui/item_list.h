@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -86,16 +87,29 @@ private:
 // still fits the list.
 void show_as_item_list(QListWidget* list, const QFont& window_font, column_headings headings);
 
+// A list whose keys act on the entry with the focus outline, as a click acts on the entry it hits: also where the
+// list gave an entry the outline without selecting it (taking the focus by Tab). Only its keys pressed alone act
+// (keypad Enter is Enter alone); with Shift, Ctrl or Alt, or any other key, the list does what it always does.
+class outlined_entry_list : public QListWidget {
+protected:
+    outlined_entry_list(QWidget* parent, std::initializer_list<Qt::Key> keys);
+    // The row of the outlined entry; -1 where none has the outline.
+    virtual void act_on_outlined(int outlined) = 0;
+    void keyPressEvent(QKeyEvent* event) final;
+
+private:
+    std::vector<Qt::Key> keys_;
+};
+
 // A list whose double-click, anywhere in it, reaches the handler once the list has taken the click itself; Enter
 // and Delete reach it too, with the entry that has the focus outline selected first, as a click would select it.
-class double_click_list : public QListWidget {
+class double_click_list : public outlined_entry_list {
 public:
-    double_click_list(QWidget* parent, std::function<void()> handler)
-        : QListWidget(parent), handler_(std::move(handler)) {}
+    double_click_list(QWidget* parent, std::function<void()> handler);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void act_on_outlined(int outlined) override;
 
 private:
     std::function<void()> handler_;

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -23,7 +22,7 @@ using common::platform::Icon;
 using common::platform::message;
 
 materials_list::materials_list(QWidget* parent, std::function<void(int entry)> choose)
-    : QListWidget(parent), choose_(std::move(choose)) {
+    : outlined_entry_list(parent, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}), choose_(std::move(choose)) {
     setObjectName(QString::fromLatin1(materials_list_name));
     setSelectionMode(QAbstractItemView::SingleSelection);
     // The costs stand in a column of their own, just right of the longest name; the widest line fits.
@@ -33,17 +32,9 @@ materials_list::materials_list(QWidget* parent, std::function<void(int entry)> c
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose_(row(item)); });
 }
 
-void materials_list::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool choosing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (!choosing || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        QListWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    // The entry with the focus outline, as a click would choose it, also where the list gave it the outline without
-    // selecting it (taking the focus by Tab); with no entry outlined the key chooses nothing.
-    if (QListWidgetItem* outlined = currentItem()) choose_(row(outlined));
+void materials_list::act_on_outlined(int outlined) {
+    // With no entry outlined the key chooses nothing.
+    if (outlined >= 0) choose_(outlined);
 }
 
 QAction* add_menu_action(QWidget* window, QMenu* menu, const char* name, const QString& caption,

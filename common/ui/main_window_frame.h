@@ -30,12 +30,12 @@ inline constexpr char materials_list_name[] = "box1";
 // The "Materials" list: single selection, its lines lined up at tab stops. An entry is chosen by a click on
 // it (the selected one counts again), or by Enter or Space on the entry with the focus outline; moving the outline
 // with the arrows chooses nothing.
-class materials_list : public QListWidget {
+class materials_list : public outlined_entry_list {
 public:
     materials_list(QWidget* parent, std::function<void(int entry)> choose);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void act_on_outlined(int outlined) override;
 
 private:
     std::function<void(int entry)> choose_;

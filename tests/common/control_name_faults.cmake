@@ -1,11 +1,12 @@
-# Runs the probe window once well (its control array of two keys is one name) and once per fault; each fault must
-# stop it with the window and the name.
+# Runs the probe window once well (its control array of two keys is one name, and so is its submenu with the item
+# that opens it) and once per fault; each fault must stop it with the window and the name.
 execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0 OR NOT "${out}" MATCHES "probe loaded, its first box text1")
     message(FATAL_ERROR "the probe without a fault did not load and run:\n${out}${err}")
 endif()
 foreach(case "repeated|probe has two controls named Picture1"
              "repeated_index|probe has two controls named Keys"
+             "repeated_item|probe has two controls named open_costs"
              "unknown_box|probe has no control Text9"
              "unknown_choice|probe has no control Option9")
     string(REPLACE "|" ";" parts "${case}")

@@ -1,9 +1,12 @@
 // A window with two controls of one name, or a lookup of a name a window does not have, stops the program, naming
 // the window and the name; the test around it runs each case and reads what the program said.
 #include "common/ui/calculator_table.h"
+#include "common/ui/main_window_frame.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -17,13 +20,16 @@ struct probe_display {
     std::optional<QString> total;
 };
 
-// A small calculator with a control array of two keys; `second_picture` adds a label under the name its output
-// panel already has, `second_key_one` a third key under an index the array already holds.
+// A small calculator with a control array of two keys and a menu bar, whose submenu carries its name on the menu and
+// on the item that opens it; `second_picture` adds a label under the name its output panel already has,
+// `second_key_one` a third key under an index the array already holds, `second_costs_item` a menu item under the
+// name an item of the submenu already has.
 class probe : public common::ui::Form<probe, common::ui::TableCalculator<probe_entry, probe_display>> {
 public:
     static constexpr const char* form_name = "probe";
     static inline bool second_picture = false;
     static inline bool second_key_one = false;
+    static inline bool second_costs_item = false;
     probe() {
         common::ui::calculator_design d;
         d.caption = QStringLiteral("Probe");
@@ -47,6 +53,14 @@ public:
             key->setProperty("index", index);
         }
         if (second_picture) (new QLabel(this))->setObjectName(QStringLiteral("Picture1"));
+        auto* bar = new QMenuBar(this);
+        QMenu* file = bar->addMenu(QStringLiteral("&File"));
+        file->setObjectName(QStringLiteral("file"));
+        QMenu* open = common::ui::add_submenu(file, "open", QStringLiteral("&Open"));
+        common::ui::add_menu_action(this, open, "open_costs", QStringLiteral("Cost files"));
+        common::ui::add_menu_action(this, file, second_costs_item ? "open_costs" : "save_costs",
+                                    QStringLiteral("Save cost files"));
+        common::ui::add_menu_action(this, file, "quit", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     }
     void calculate() override {}
 };
@@ -58,6 +72,7 @@ int main(int argc, char** argv) {
     const char* fault = argc > 1 ? argv[1] : "";
     probe::second_picture = std::strcmp(fault, "repeated") == 0;
     probe::second_key_one = std::strcmp(fault, "repeated_index") == 0;
+    probe::second_costs_item = std::strcmp(fault, "repeated_item") == 0;
     probe& window = probe::get();
     if (std::strcmp(fault, "unknown_box") == 0) window.box("Text9");
     if (std::strcmp(fault, "unknown_choice") == 0) (void)window.chosen("Option9");

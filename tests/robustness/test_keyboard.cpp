@@ -1,9 +1,11 @@
 // The keyboard reaches what the mouse does, in both programs: Enter on the focused button of every window with an
 // Enter chain presses it (a first Enter in a box only brings the focus there, and shows the button's focus frame),
-// Enter or Space on the entry of a main window's "Materials" list that has the focus outline chooses it as a click
-// does, and Enter or Delete on a short name of a totals window deletes it as a double-click does. Wherever the
-// keyboard or a step of the program brings the focus into a box, typing replaces the box's text.
+// Tab shows on each trade button of a main window where Enter goes, Enter or Space on the entry of a main window's
+// "Materials" list that has the focus outline chooses it as a click does, and Enter or Delete (alone) on a short name
+// of a totals window deletes it as a double-click does. Wherever the keyboard or a step of the program brings the
+// focus into a box, typing replaces the box's text.
 #include "common/ui/form.h"
+#include "common/ui/main_window_frame.h"
 #include "estimator/model/estimate_module.h"
 #include "tests/estimator/totals/full_estimate.h"
 #include "tests/support/controls.h"
@@ -14,6 +16,7 @@
 #include "tests/support/test_registry.h"
 #include "tests/support/window_walk.h"
 #include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,14 +84,16 @@ void settle() {
         QCoreApplication::processEvents();
 }
 
-// Keys as a user presses them, each into the control that has the focus then: "{Return}", "{Down}", "{Delete}",
-// "{End}", or a text typed letter by letter.
+// Keys as a user presses them, each into the control that has the focus then: "{Return}", "{Enter}" (the keypad's),
+// "{Down}", "{Delete}", "{End}", or a text typed letter by letter.
 void press_keys(const QStringList& keys) {
     for (const QString& k : keys) {
         QWidget* focused = QApplication::focusWidget();
         QVERIFY2(focused, qPrintable(QStringLiteral("no control has the focus for ") + k));
         if (k == QLatin1String("{Return}"))
             QTest::keyClick(focused, Qt::Key_Return);
+        else if (k == QLatin1String("{Enter}"))
+            QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
         else if (k == QLatin1String("{Down}"))
             QTest::keyClick(focused, Qt::Key_Down);
         else if (k == QLatin1String("{Delete}"))
@@ -284,6 +289,44 @@ private slots:
         QCOMPARE(presses.count(), 1);
     }
 
+    // Tab through a main window: each trade button the focus stops on shows it, so that the user sees where Enter
+    // goes. The window is drawn with the focus in the list and again with it on the button: around the button the
+    // pictures differ, and inside its edge the button keeps its face and caption.
+    void main_window_buttons_show_the_focus_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("house") << "house";
+        QTest::newRow("deck") << "deck";
+    }
+    void main_window_buttons_show_the_focus() {
+        QFETCH(QString, program);
+        test_support::fresh_program started(program_named(program));
+        const program_description& p = started.fx.program;
+        p.show_main_window();
+        auto* main = dynamic_cast<common::ui::main_window_frame*>(shown_form(p.main_window));
+        QVERIFY(main);
+        active(main);
+        main->materials_box->setFocus(Qt::MouseFocusReason);
+        settle();
+        const QImage without_focus = main->grab().toImage();
+        std::set<QString> framed;
+        for (int step = 0; step < 40 && framed.size() < main->trade_buttons.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            settle();
+            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (!button || !main->trade_buttons.contains(button->objectName())) continue;
+            const QImage with_focus = main->grab().toImage();
+            const QRect place(button->mapTo(main, QPoint(0, 0)), button->size());
+            const QRect around = place.adjusted(-2, -2, 2, 2);
+            QVERIFY2(with_focus.copy(around) != without_focus.copy(around),
+                     qPrintable(button->objectName() + QStringLiteral(" looks as it did without the focus")));
+            const QRect inside = place.adjusted(3, 3, -3, -3);
+            QVERIFY2(with_focus.copy(inside) == without_focus.copy(inside),
+                     qPrintable(button->objectName() + QStringLiteral(" changed its face with the focus")));
+            framed.insert(button->objectName());
+        }
+        QCOMPARE(framed.size(), main->trade_buttons.size());
+    }
+
     // The list as each program fills it: the entry reached with End, Home and Down (or End alone), the key that chooses
     // it, and what choosing it shows: a window (with the item's name in its name box) or the erase question.
     void materials_list_keys_data() {
@@ -307,8 +350,10 @@ private slots:
         row("house Space on the materials list", "house", 0, Qt::Key_Space, "Materails", "", "", "");
         row("house Return on the labour list", "house", 1, Qt::Key_Return, "labor_mat", "", "", "");
         row("house keypad Enter on erasing", "house", -1, Qt::Key_Enter, "", "", "", house_erasing);
-        row("deck Return on a general item", "deck", 2, Qt::Key_Return, "form1", "Text1", "Joist hangers", "");
-        row("deck Space on a general item", "deck", 17, Qt::Key_Space, "form1", "Text1", "Facia wood", "");
+        row("deck Return on a general item", "deck", trellan::general_item_entry("Joist hangers"), Qt::Key_Return,
+            "form1", "Text1", "Joist hangers", "");
+        row("deck Space on a general item", "deck", trellan::general_item_entry("Facia wood"), Qt::Key_Space, "form1",
+            "Text1", "Facia wood", "");
         row("deck Return on the materials list", "deck", 0, Qt::Key_Return, "Materails_deck", "", "", "");
         row("deck Space on the labour list", "deck", 1, Qt::Key_Space, "labor_mat", "", "", "");
         row("deck keypad Enter on erasing", "deck", -1, Qt::Key_Enter, "", "", "", deck_erasing);
@@ -433,6 +478,9 @@ private slots:
                                                     << "total1" << QStringList{down, down, down, del} << false;
         QTest::newRow("house Return on erasing") << "house"
                                                  << "total1" << QStringList{end, ret} << true;
+        QTest::newRow("house keypad Enter on the second")
+            << "house"
+            << "total1" << QStringList{down, QStringLiteral("{Enter}")} << false;
         QTest::newRow("deck Delete on the first") << "deck"
                                                   << "total1_deck" << QStringList{del} << false;
         QTest::newRow("deck Return on the decking") << "deck"
@@ -498,6 +546,57 @@ private slots:
         } else {
             QVERIFY(!after_keys.contains(name));
             QVERIFY(asked.empty());
+        }
+    }
+
+    // Only the keys alone delete: with Shift, Ctrl or Alt held, Enter, keypad Enter and Delete on a short name, or on
+    // "Erase all totals", leave the estimate and the list as they were and ask nothing.
+    void totals_keys_with_a_modifier_delete_nothing_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const auto row = [](const char* program, const char* window, const char* keys, Qt::Key key,
+                            Qt::KeyboardModifiers modifiers) {
+            QTest::addRow("%s %s", program, keys)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << int(key) << int(modifiers);
+        };
+        for (const auto& [program, window] : {std::pair{"house", "total1"}, std::pair{"deck", "total1_deck"}}) {
+            row(program, window, "Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier);
+            row(program, window, "Ctrl+Return", Qt::Key_Return, Qt::ControlModifier);
+            row(program, window, "Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+            row(program, window, "Shift+Return", Qt::Key_Return, Qt::ShiftModifier);
+            row(program, window, "Alt+Delete", Qt::Key_Delete, Qt::AltModifier);
+        }
+    }
+    void totals_keys_with_a_modifier_delete_nothing() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const program_description& tested = program_named(program);
+        test_support::fresh_program started(tested);
+        hold_full_estimate(tested);
+        QVERIFY(tested.show_window(window));
+        FormBase* w = shown_form(window);
+        QVERIFY(w);
+        active(w);
+        auto* list = find_control<QListWidget>(w, QStringLiteral("List1"));
+        list->setFocus(Qt::TabFocusReason);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        const test_support::records_copy before = tested.copy_records();
+        const QStringList names = items_of(list);
+        QVERIFY(names.size() > 4);
+        // The first short name as Tab outlines it, one selected by the arrows, and "Erase all totals".
+        for (const QString& moved : {QString(), QStringLiteral("{Down}"), QStringLiteral("{End}")}) {
+            if (!moved.isEmpty()) press_keys({moved});
+            const QString outlined = list->currentItem()->text();
+            QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            settle();
+            QVERIFY2(tested.same_estimate(before, tested.copy_records()), qPrintable(outlined));
+            QCOMPARE(items_of(list), names);
+            QVERIFY(started.fx.doubles.messages.shown.empty());
         }
     }
 

@@ -1,5 +1,6 @@
 #include "trellan/main_window/main_window.h"
 
+#include "common/materials_list.h"
 #include "common/openers.h"
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
@@ -124,11 +125,9 @@ main_window::main_window() {
     std::vector<QWidget*> order;
     for (const trade_info& t : trades()) {
         const button_place& p = place_of(t.button);
-        QPushButton* b = make_button(p.on_picture ? deck_picture : client, t.button,
-                                     QString::fromUtf8(t.button_caption), p.left, p.top, p.width, button_height);
-        b->setFlat(true);
-        set_button_face(b, face);
-        b->setAutoFillBackground(true);
+        QPushButton* b =
+            make_flat_button(p.on_picture ? deck_picture : client, t.button, QString::fromUtf8(t.button_caption),
+                             p.left, p.top, p.width, button_height, face);
         b->raise();
         const QString window = QString::fromUtf8(t.window);
         connect(b, &QPushButton::clicked, this, [window] { show_window(window); });
@@ -174,15 +173,17 @@ void main_window::new_project_click() {
 
 void main_window::choose_materials_entry(int entry) {
     deck_estimate& e = estimate_module::estimate();
-    if (entry == 0 || entry == 1) {
+    const int erasing = erase_materials_entry();
+    if (entry == common::user_materials_entry || entry == common::user_labor_entry) {
         e.menu1_material_item_code = entry + 1;
         // A list window already open runs no load handler to take the hourglass back.
-        show_with_hourglass(entry == 0 ? window_keys::materials_list : window_keys::labor_list);
+        show_with_hourglass(entry == common::user_materials_entry ? window_keys::materials_list
+                                                                  : window_keys::labor_list);
         common::platform::default_pointer();
-    } else if (entry >= 2 && entry <= 17) {
+    } else if (entry >= common::first_item_entry && entry < erasing) {
         e.menu1_material_item_code = entry + 1;
         show_window(window_keys::general_item_dialog);
-    } else if (entry == 18) {
+    } else if (entry == erasing) {
         if (message(QStringLiteral("Yes! I want to erase all materials. "), Buttons::ok_cancel, Icon::none,
                     QStringLiteral("Erase materials")) == Answer::ok) {
             erase_general_items(e);

@@ -552,47 +552,21 @@ deck_item_group second_group() {
     return g;
 }
 
-// The general items in list order, with the clipboard's label and tabs and the printed label and unit of each.
+// The general items in list order, each with the clipboard's label and tabs and the printed label and unit of its
+// row.
 deck_item_group general_group() {
-    struct shown {
-        const char* clipboard_label;
-        int before_quantity, before_labour;
-        const char* printed_label;
-        const char* unit;
-    };
-    const std::array<shown, 16> shown_as = {{
-        {"Joist hangers  ", 3, 4, "Joist hangers  ", ""},
-        {"Metal post brackets  ", 3, 3, "Metal post brackets  ", ""},
-        {"Nails", 4, 4, "Nails", " lbs."},
-        {"Screws", 4, 4, "Screws", " lbs."},
-        {"Bolts", 4, 4, "Bolts", ""},
-        {"Misc. hardware", 3, 4, "Misc. hardware", ""},
-        {"Paint", 4, 4, "Paint", " gallons"},
-        {"Stain", 4, 4, "Stain", " gallons"},
-        {"Deck sealer", 3, 4, "Deck sealer", " gallons"},
-        {"Labor (digging)", 3, 4, "Labor (digging)", ""},
-        {"Labor (misc.)", 3, 4, "Labor (misc)", ""},
-        {"Labor (layout)", 3, 4, "Labor (layout)", ""},
-        {"Store bought piers", 2, 4, "Store bought piers", " piers"},
-        {"Blueprints", 3, 4, "Blueprints", ""},
-        {"Building permit", 3, 4, "Building permit", ""},
-        {"Facia wood", 3, 4, "Facia wood", " feet"},
-    }};
     constexpr cat::clearing general_cleared = cat::clearing(reset | cat::opened);
     deck_item_group g;
-    for (size_t i = 0; i < shown_as.size(); ++i) {
-        const general_item& it = general_items()[i];
-        const shown& s = shown_as[i];
-        g.push_back(
-            {nullptr,
-             {{it.cost, general_cleared}, {it.labor, general_cleared}, {it.qty, general_cleared}},
-             nullptr,
-             nullptr,
-             {{it.cost,
-               {},
-               {priced({s.clipboard_label}, s.before_quantity, {whole(it.qty)}, s.before_labour, it.labor, it.cost)},
-               {printed_item({s.printed_label}, {whole(it.qty), s.unit}, it.labor, it.cost)}}}});
-    }
+    for (const general_item& it : general_items())
+        g.push_back({nullptr,
+                     {{it.cost, general_cleared}, {it.labor, general_cleared}, {it.qty, general_cleared}},
+                     nullptr,
+                     nullptr,
+                     {{it.cost,
+                       {},
+                       {priced({it.clipboard_label}, it.clipboard_tabs_before_quantity, {whole(it.qty)},
+                               it.clipboard_tabs_before_labour, it.labor, it.cost)},
+                       {printed_item({it.printed_label}, {whole(it.qty), it.printed_unit}, it.labor, it.cost)}}}});
     return g;
 }
 

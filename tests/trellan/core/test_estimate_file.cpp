@@ -6,6 +6,7 @@
 #include "trellan/model/estimate_file.h"
 #include "trellan/model/estimate_layout.h"
 #include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 
 #include <QDir>
 #include <QFile>
@@ -390,6 +391,27 @@ private slots:
             QCOMPARE(std::get<double>(v), number);
         }
         QCOMPARE(fx->saved_as(QStringLiteral("again.ast")), file);
+    }
+
+    // Each general item's cost, labour and quantity are saved and opened again: a new item's fields have their
+    // place in the file.
+    void every_general_item_is_kept() {
+        deck_estimate& e = estimate_module::estimate();
+        float value = 1;
+        for (const general_item& item : general_items()) {
+            e.*item.cost = value++;
+            e.*item.labor = value++;
+            e.*item.qty = value++;
+        }
+        const deck_estimate saved = e;
+        fx->saved_as(QStringLiteral("items.ast"));
+        estimate_module::estimate() = deck_estimate{};
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("items.ast")));
+        fx->doubles.messages.expect(Answer::ok);
+        open_estimate_file();
+        for (const general_item& item : general_items())
+            for (float deck_estimate::*field : {item.cost, item.labor, item.qty})
+                QVERIFY2(e.*field == saved.*field, item.list_name);
     }
 
     // The recomputation reads nothing the file leaves out: an estimate saved and opened in a fresh program totals

@@ -2,6 +2,7 @@
 #include "tests/support/test_registry.h"
 #include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 #include "trellan/model/model_hooks.h"
 
 #include <QTest>
@@ -981,8 +982,8 @@ private slots:
 
         // The list is refilled last, at costs of 0, and the open windows are told.
         QCOMPARE(lists_shown.size(), 1);
-        QCOMPARE(lists_shown.at(0).size(), 19);
-        QCOMPARE(lists_shown.at(0).at(2), QStringLiteral("Joist hangers\t\t$"));
+        QCOMPARE(lists_shown.at(0).size(), erase_materials_entry() + 1);
+        QCOMPARE(lists_shown.at(0).at(general_item_entry("Joist hangers")), QStringLiteral("Joist hangers\t\t$"));
         QCOMPARE(replaced, 1);
 
         // After a reset a recompute leaves every total at 0.
@@ -1027,7 +1028,8 @@ private slots:
             QVERIFY(flags.contains(flag));
     }
 
-    // The 19 entries, each item with its tabs and its cost (never its labour) in whole dollars.
+    // Every entry, each item with its tabs and its cost (never its labour) in whole dollars: a new item is one more
+    // line here.
     void materials_list_lines() {
         deck_estimate& e = estimate_module::estimate();
         e.form1_joist_hangers_cost = 1234.6f;

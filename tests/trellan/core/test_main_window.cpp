@@ -5,6 +5,7 @@
 #include "tests/support/test_registry.h"
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,8 +113,8 @@ private slots:
             QCOMPARE(row.unit.text(), QString(15, QLatin1Char(' ')));
         }
         // The list is filled all the same.
-        QCOMPARE(window.materials_box->count(), 19);
-        QCOMPARE(window.materials_box->item(18)->text(), QStringLiteral("Erase all materials"));
+        QCOMPARE(window.materials_box->count(), erase_materials_entry() + 1);
+        QCOMPARE(window.materials_box->item(erase_materials_entry())->text(), QStringLiteral("Erase all materials"));
     }
 
     // A default file that ends early: what was read before the end stays, the rest stays 0, one message, and the
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(c.costform_framing_labor_per_foot, framing_labor);
         QCOMPARE(c.costform_stair_labor_per_foot, stair_labor);
         QCOMPARE(estimate_module::estimate().user_rows[0].name.text(), QString(15, QLatin1Char(' ')));
-        QCOMPARE(window.materials_box->count(), 19);
+        QCOMPARE(window.materials_box->count(), erase_materials_entry() + 1);
     }
 
     void start_with_the_sample_cost_file_names_the_user_rows() {
@@ -162,9 +163,10 @@ private slots:
             QCOMPARE(row.name.text(), QStringLiteral("User input     "));
             QCOMPARE(row.unit.text(), QString(15, QLatin1Char(' ')));
         }
-        QCOMPARE(window.materials_box->count(), 19);
+        QCOMPARE(window.materials_box->count(), erase_materials_entry() + 1);
         QCOMPARE(window.materials_box->item(0)->text(), QStringLiteral("User Defined Materials"));
-        QCOMPARE(window.materials_box->item(2)->text(), QStringLiteral("Joist hangers\t\t$"));
+        QCOMPARE(window.materials_box->item(general_item_entry("Joist hangers"))->text(),
+                 QStringLiteral("Joist hangers\t\t$"));
     }
 
     // Each trade as the window shows it: the button, its caption, where it stands, its place in the Tab order,
@@ -432,7 +434,7 @@ private slots:
         QCOMPARE(e.project_name_customer_name, project_shown ? QStringLiteral(" ") : QStringLiteral("Ada Byrne"));
         QCOMPARE(e.flojoist_included, int16_t(project_shown ? 0 : 1));
         QCOMPARE(e.flojoist_one_total_feet, project_shown ? 0.f : 96.f);
-        QCOMPARE(main.materials_box->item(4)->text(),
+        QCOMPARE(main.materials_box->item(general_item_entry("Nails"))->text(),
                  project_shown ? QStringLiteral("Nails\t\t\t$") : QStringLiteral("Nails\t\t\t$1,234"));
     }
 
@@ -453,13 +455,13 @@ private slots:
         QVERIFY(bolts.open(QIODevice::WriteOnly));
         bolts.write(lines.join('\n'));
         bolts.close();
-        QCOMPARE(main.materials_box->item(6)->text(), QStringLiteral("Bolts\t\t\t$"));
+        QCOMPARE(main.materials_box->item(general_item_entry("Bolts"))->text(), QStringLiteral("Bolts\t\t\t$"));
         fx->doubles.dialogs.answer(bolts.fileName());
         main.menu.open_estimate_file->trigger();
         QCOMPARE(estimate_module::estimate().form1_bolts_cost, 25.f);
-        QCOMPARE(main.materials_box->count(), 19);
-        QCOMPARE(main.materials_box->item(4)->text(), QStringLiteral("Nails\t\t\t$196"));
-        QCOMPARE(main.materials_box->item(6)->text(), QStringLiteral("Bolts\t\t\t$25"));
+        QCOMPARE(main.materials_box->count(), erase_materials_entry() + 1);
+        QCOMPARE(main.materials_box->item(general_item_entry("Nails"))->text(), QStringLiteral("Nails\t\t\t$196"));
+        QCOMPARE(main.materials_box->item(general_item_entry("Bolts"))->text(), QStringLiteral("Bolts\t\t\t$25"));
     }
 
     // The two exit paths: every answer, with the texts and titles each path asks with. The estimate save is

@@ -7,6 +7,7 @@
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
+#include "trellan/model/general_items.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <iterator>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
@@ -29,48 +31,48 @@ using Field = float deck_estimate::*;
 
 namespace {
 
-// The sixteen items as the list and the dialog show them, with the fields each one stores into.
+// The sixteen items as the list and the dialog show them, with the fields each one stores into; each is found in the
+// list by its name.
 struct item_row {
-    int entry;
     const char* name;
     const char* unit;
     Field cost, labor, qty;
 };
 using E = deck_estimate;
 const item_row items[] = {
-    {2, "Joist hangers", "Total number", &E::form1_joist_hangers_cost, &E::form1_joist_hangers_labor,
+    {"Joist hangers", "Total number", &E::form1_joist_hangers_cost, &E::form1_joist_hangers_labor,
      &E::form1_joist_hangers_qty},
-    {3, "Metal post brackets", "Total number", &E::form1_metal_post_brackets_cost, &E::form1_metal_post_brackets_labor,
+    {"Metal post brackets", "Total number", &E::form1_metal_post_brackets_cost, &E::form1_metal_post_brackets_labor,
      &E::form1_metal_post_brackets_qty},
-    {4, "Nails", "Total Lbs.", &E::form1_nails_cost, &E::form1_nails_labor, &E::form1_nails_qty},
-    {5, "Screws", "Total Lbs.", &E::form1_screws_cost, &E::form1_screws_labor, &E::form1_screws_qty},
-    {6, "Bolts", "Total number", &E::form1_bolts_cost, &E::form1_bolts_labor, &E::form1_bolts_qty},
-    {7, "Misc. hardware", "Total number", &E::form1_misc_hardware_cost, &E::form1_misc_hardware_labor,
+    {"Nails", "Total Lbs.", &E::form1_nails_cost, &E::form1_nails_labor, &E::form1_nails_qty},
+    {"Screws", "Total Lbs.", &E::form1_screws_cost, &E::form1_screws_labor, &E::form1_screws_qty},
+    {"Bolts", "Total number", &E::form1_bolts_cost, &E::form1_bolts_labor, &E::form1_bolts_qty},
+    {"Misc. hardware", "Total number", &E::form1_misc_hardware_cost, &E::form1_misc_hardware_labor,
      &E::form1_misc_hardware_qty},
-    {8, "Paint", "Total gallons", &E::form1_paint_cost, &E::form1_paint_labor, &E::form1_paint_qty},
-    {9, "Stain", "Total gallons", &E::form1_stain_cost, &E::form1_stain_labor, &E::form1_stain_qty},
-    {10, "Deck sealer", "Total gallons", &E::form1_deck_sealer_cost, &E::form1_deck_sealer_labor,
+    {"Paint", "Total gallons", &E::form1_paint_cost, &E::form1_paint_labor, &E::form1_paint_qty},
+    {"Stain", "Total gallons", &E::form1_stain_cost, &E::form1_stain_labor, &E::form1_stain_qty},
+    {"Deck sealer", "Total gallons", &E::form1_deck_sealer_cost, &E::form1_deck_sealer_labor,
      &E::form1_deck_sealer_qty},
-    {11, "Labor (digging)", "Total hours", &E::form1_labor_digging_cost, &E::form1_labor_digging_labor,
+    {"Labor (digging)", "Total hours", &E::form1_labor_digging_cost, &E::form1_labor_digging_labor,
      &E::form1_labor_digging_qty},
-    {12, "Labor (misc.)", "Total hours", &E::form1_labor_misc_cost, &E::form1_labor_misc_labor,
-     &E::form1_labor_misc_qty},
-    {13, "Labor (layout)", "Total hours", &E::form1_labor_layout_cost, &E::form1_labor_layout_labor,
+    {"Labor (misc.)", "Total hours", &E::form1_labor_misc_cost, &E::form1_labor_misc_labor, &E::form1_labor_misc_qty},
+    {"Labor (layout)", "Total hours", &E::form1_labor_layout_cost, &E::form1_labor_layout_labor,
      &E::form1_labor_layout_qty},
-    {14, "Store bought piers", "Total number", &E::form1_store_bought_piers_cost, &E::form1_store_bought_piers_labor,
+    {"Store bought piers", "Total number", &E::form1_store_bought_piers_cost, &E::form1_store_bought_piers_labor,
      &E::form1_store_bought_piers_qty},
-    {15, "Blueprints", "Total hours", &E::form1_blueprints_cost, &E::form1_blueprints_labor, &E::form1_blueprints_qty},
-    {16, "Building permit", "Permit number", &E::form1_building_permit_cost, &E::form1_building_permit_labor,
+    {"Blueprints", "Total hours", &E::form1_blueprints_cost, &E::form1_blueprints_labor, &E::form1_blueprints_qty},
+    {"Building permit", "Permit number", &E::form1_building_permit_cost, &E::form1_building_permit_labor,
      &E::form1_building_permit_qty},
-    {17, "Facia wood", "Total feet", &E::form1_facia_wood_cost, &E::form1_facia_wood_labor, &E::form1_facia_wood_qty},
+    {"Facia wood", "Total feet", &E::form1_facia_wood_cost, &E::form1_facia_wood_labor, &E::form1_facia_wood_qty},
 };
 
-// Every item holds numbers of its own: cost 100 + n, labour 10 + n, quantity n for the item of entry n.
+// Every item holds numbers of its own: cost 100 + n, labour 10 + n, quantity n for the n-th item of the table.
 void give_every_item_numbers(deck_estimate& e) {
-    for (const item_row& item : items) {
-        e.*item.cost = float(100 + item.entry);
-        e.*item.labor = float(10 + item.entry);
-        e.*item.qty = float(item.entry);
+    for (size_t k = 0; k < std::size(items); ++k) {
+        const int n = int(k) + 1;
+        e.*items[k].cost = float(100 + n);
+        e.*items[k].labor = float(10 + n);
+        e.*items[k].qty = float(n);
     }
 }
 
@@ -113,7 +115,7 @@ class TestDeckGeneralItemDialog : public test_support::TrellanTestCase {
 private slots:
     void window_shape_and_enter_chain() {
         main_window& window = started();
-        window.choose_materials_entry(2);
+        window.choose_materials_entry(general_item_entry("Joist hangers"));
         general_item_dialog& dialog = general_item_dialog::get();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.objectName(), QStringLiteral("form1"));
@@ -152,18 +154,19 @@ private slots:
 
     // Each item: its name and unit word, its numbers shown, and the typed numbers stored into its own three fields.
     void each_item_shows_and_stores_its_own_fields_data() {
-        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("n"); // in the table
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<Field>("cost");
         QTest::addColumn<Field>("labor");
         QTest::addColumn<Field>("qty");
-        for (const item_row& item : items)
-            QTest::newRow(item.name) << item.entry << QString::fromLatin1(item.name) << QString::fromLatin1(item.unit)
-                                     << item.cost << item.labor << item.qty;
+        for (size_t k = 0; k < std::size(items); ++k)
+            QTest::newRow(items[k].name) << int(k) + 1 << QString::fromLatin1(items[k].name)
+                                         << QString::fromLatin1(items[k].unit) << items[k].cost << items[k].labor
+                                         << items[k].qty;
     }
     void each_item_shows_and_stores_its_own_fields() {
-        QFETCH(int, entry);
+        QFETCH(int, n);
         QFETCH(QString, name);
         QFETCH(QString, unit);
         QFETCH(Field, cost);
@@ -173,6 +176,8 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         give_every_item_numbers(e);
         deck_estimate expected = e;
+        const int entry = general_item_entry(qPrintable(name));
+        QVERIFY(entry >= 0);
         window.choose_materials_entry(entry);
         QCOMPARE(e.menu1_material_item_code, double(entry + 1));
         general_item_dialog& dialog = general_item_dialog::get();
@@ -180,9 +185,9 @@ private slots:
         QCOMPARE(dialog.name_box->text(), name);
         QCOMPARE(dialog.unit_label->text(), unit);
         QVERIFY(dialog.quantity_box->isVisibleTo(&dialog));
-        QCOMPARE(dialog.cost_box->text(), QString::number(100 + entry));
-        QCOMPARE(dialog.labor_box->text(), QString::number(10 + entry));
-        QCOMPARE(dialog.quantity_box->text(), QString::number(entry));
+        QCOMPARE(dialog.cost_box->text(), QString::number(100 + n));
+        QCOMPARE(dialog.labor_box->text(), QString::number(10 + n));
+        QCOMPARE(dialog.quantity_box->text(), QString::number(n));
 
         dialog.cost_box->setText(QStringLiteral("1,250.25"));
         dialog.labor_box->setText(QStringLiteral("340 dollars"));
@@ -222,7 +227,7 @@ private slots:
         e.form1_stain_cost = cost;
         e.form1_stain_labor = labor;
         e.form1_stain_qty = qty;
-        window.choose_materials_entry(9); // Stain
+        window.choose_materials_entry(general_item_entry("Stain"));
         general_item_dialog& dialog = general_item_dialog::get();
         QCOMPARE((QStringList{dialog.cost_box->text(), dialog.labor_box->text(), dialog.quantity_box->text()}), shown);
         dialog.done_button->click();
@@ -238,7 +243,7 @@ private slots:
         e.form1_bolts_cost = 100;
         e.form1_bolts_labor = 25;
         e.form1_bolts_qty = 3;
-        window.choose_materials_entry(6); // Bolts
+        window.choose_materials_entry(general_item_entry("Bolts"));
         general_item_dialog& dialog = general_item_dialog::get();
         dialog.cost_box->setText(QStringLiteral("12 followed by letters"));
         dialog.labor_box->setText(QString());
@@ -256,16 +261,16 @@ private slots:
         deck_estimate& e = estimate_module::estimate();
         give_every_item_numbers(e);
         const deck_estimate before = e;
-        window.choose_materials_entry(2); // Joist hangers
+        window.choose_materials_entry(general_item_entry("Joist hangers"));
         general_item_dialog& dialog = general_item_dialog::get();
         dialog.cost_box->setText(QStringLiteral("999"));
-        window.choose_materials_entry(4); // Nails
+        window.choose_materials_entry(general_item_entry("Nails"));
         QCOMPARE(&general_item_dialog::get(), &dialog);
         QCOMPARE(dialog.name_box->text(), QStringLiteral("Nails"));
         QCOMPARE(dialog.unit_label->text(), QStringLiteral("Total Lbs."));
-        QCOMPARE(dialog.cost_box->text(), QStringLiteral("104"));
-        QCOMPARE(dialog.labor_box->text(), QStringLiteral("14"));
-        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("4"));
+        QCOMPARE(dialog.cost_box->text(), QStringLiteral("103"));
+        QCOMPARE(dialog.labor_box->text(), QStringLiteral("13"));
+        QCOMPARE(dialog.quantity_box->text(), QStringLiteral("3"));
         dialog.labor_box->setText(QStringLiteral("55"));
         {
             shown_windows recorder(fx->doubles);
@@ -309,7 +314,7 @@ private slots:
         e.form1_store_bought_piers_cost = 450;
         e.form1_store_bought_piers_labor = 120;
         e.form1_store_bought_piers_qty = 6;
-        window.choose_materials_entry(14); // Store bought piers
+        window.choose_materials_entry(general_item_entry("Store bought piers"));
         general_item_dialog& dialog = general_item_dialog::get();
         dialog.quantity_box->setText(QStringLiteral("8"));
         if (change == QStringLiteral("new")) {
@@ -326,7 +331,7 @@ private slots:
             common::hooks().estimate_replaced();
         } else {
             fx->doubles.messages.expect(Answer::ok);
-            window.choose_materials_entry(18);
+            window.choose_materials_entry(erase_materials_entry());
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
         QCOMPARE(dialog.cost_box->text(), cost_shown);
@@ -340,7 +345,7 @@ private slots:
 
     void close_box_stores_nothing() {
         main_window& window = started();
-        window.choose_materials_entry(15); // Blueprints
+        window.choose_materials_entry(general_item_entry("Blueprints"));
         general_item_dialog::get().cost_box->setText(QStringLiteral("75"));
         general_item_dialog::get().close();
         QVERIFY(!general_item_dialog::loaded());
@@ -370,9 +375,9 @@ private slots:
             }
             expected.form1_facia_wood_qty = 0;
         }
-        window.materials_box->setCurrentRow(18);
+        window.materials_box->setCurrentRow(erase_materials_entry());
         fx->doubles.messages.expect(answer);
-        window.choose_materials_entry(18);
+        window.choose_materials_entry(erase_materials_entry());
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const auto& box = fx->doubles.messages.shown[0];
         QCOMPARE(box.text, QStringLiteral("Yes! I want to erase all materials. "));
@@ -380,10 +385,10 @@ private slots:
         QCOMPARE(box.buttons, Buttons::ok_cancel);
         QCOMPARE(box.icon, Icon::none);
         QCOMPARE(difference_from(expected), QString());
-        QCOMPARE(window.materials_box->count(), 19);
+        QCOMPARE(window.materials_box->count(), erase_materials_entry() + 1);
         QVERIFY(window.materials_box->selectedItems().isEmpty());
-        QCOMPARE(window.materials_box->item(2)->text(),
-                 answer == Answer::ok ? QStringLiteral("Joist hangers\t\t$") : QStringLiteral("Joist hangers\t\t$102"));
+        QCOMPARE(window.materials_box->item(general_item_entry("Joist hangers"))->text(),
+                 answer == Answer::ok ? QStringLiteral("Joist hangers\t\t$") : QStringLiteral("Joist hangers\t\t$101"));
     }
 
     // What each entry of the list sets and opens; the hourglass only while a list window is shown.
@@ -394,10 +399,11 @@ private slots:
         QTest::addColumn<bool>("busy");
         QTest::newRow("User Defined Materials") << 0 << 1.0 << "Materails_deck" << true;
         QTest::newRow("User Defined Labor") << 1 << 2.0 << "labor_mat" << true;
+        const int erasing = erase_materials_entry();
         QTest::newRow("first item") << 2 << 3.0 << "form1" << false;
-        QTest::newRow("last item") << 17 << 18.0 << "form1" << false;
+        QTest::newRow("last item") << erasing - 1 << double(erasing) << "form1" << false;
         QTest::newRow("no entry") << -1 << 7.0 << "" << false;
-        QTest::newRow("past the list") << 19 << 7.0 << "" << false;
+        QTest::newRow("past the list") << erasing + 1 << 7.0 << "" << false;
     }
     void list_click_codes() {
         QFETCH(int, entry);
@@ -439,7 +445,7 @@ private slots:
     void a_mouse_click_opens_the_item_and_clears_the_selection() {
         main_window& main = started();
         for (int click = 0; click < 2; ++click) {
-            QListWidgetItem* item = main.materials_box->item(8);
+            QListWidgetItem* item = main.materials_box->item(general_item_entry("Paint"));
             QTest::mouseClick(main.materials_box->viewport(), Qt::LeftButton, {},
                               main.materials_box->visualItemRect(item).center());
             QVERIFY(general_item_dialog::loaded());
