@@ -738,11 +738,12 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("2"));
     }
 
-    // After a message that a step of a calculator or unit-cost window tells on a real message box, closed with
-    // Enter, the box the step sends the focus to holds its whole text ready to be typed over, whether the focus
-    // came from a button or was in that box already (an access key presses a button without taking the focus).
+    // After a message that a step of a calculator, unit-cost window or user list tells on a real message box,
+    // closed with Enter, the box the step sends the focus to holds its whole text ready to be typed over, whether the
+    // focus came from a button or was in that box already (an access key presses a button without taking the
+    // focus); likewise where a step without a message sends the focus to the box it was in.
     // Every message of both programs that names a box to put right, each reached as a user reaches it.
-    void typing_replaces_after_a_message_data() {
+    void typing_replaces_where_a_step_sends_the_focus_data() {
         QTest::addColumn<message_case>("c");
         // `window`: its registry name, or "opener/button/window"; `steps`: options clicked and boxes typed over
         // ("box=text"), in order.
@@ -808,6 +809,8 @@ private slots:
         row("house", "electcost", "text2=", "Command1", mouse, input_error, "text1", "2.85");
         row("house", "plumcost", "text2=", "Command1", mouse, input_error, "text1");
         row("house", "rockcost", "text2=", "Command1", enter, input_error, "text1");
+        // Clear by its access key, the focus in the box it sends the focus to.
+        row("house", "footing", "text2=4 text1=12", "Command4", access_key, {}, "text1", " ");
         // A user list's row number beyond a single's range: the description box, as the user left it.
         row("house", "Materails", "Text1=Nails Text5=1e39", "button_edit", mouse, {"Overflow"}, "Text1", "Nails");
 
@@ -827,11 +830,12 @@ private slots:
         row("deck", "roofsheet", "Option4 text1=16 text2=12 text4=4 text5=0", "Command6", mouse,
             {"Must input width of wood!"}, "text5");
         row("deck", "costform", "Text2=1e999", "Command2", mouse, input_error, "Text1");
+        row("deck", "roofing", "text2=4 text1=12", "Command4", access_key, {}, "text1", " ");
         row("deck", "Materails_deck", "Text1=Nails Text5=1e39", "button_edit", mouse, {"Overflow"}, "Text1", "Nails");
         // The issue's own: the focus in the first box, "1.65".
         row("deck", "costform/Command1/cost2", "Text2=1e999", "Command1", mouse, input_error, "Text1", "1.65");
     }
-    void typing_replaces_after_a_message() {
+    void typing_replaces_where_a_step_sends_the_focus() {
         QFETCH(message_case, c);
         test_support::fresh_program started(program_named(c.program));
         const program_description& p = started.fx.program;
@@ -864,8 +868,12 @@ private slots:
             case press_by::access_key: {
                 const QChar key = access_key_of(button->text());
                 QVERIFY2(!key.isNull(), qPrintable(button->text()));
+                const QPointer<QPushButton> pressed = button;
                 QTest::keyClick(w, Qt::Key(key.unicode()), Qt::AltModifier);
-                QVERIFY(QTest::qWaitFor([&] { return on_screen.texts().size() >= c.told.size(); }, 3000));
+                // The access key presses its button a moment later.
+                QVERIFY(QTest::qWaitFor(
+                    [&] { return on_screen.texts().size() >= c.told.size() && (!pressed || !pressed->isDown()); },
+                    3000));
                 break;
             }
             }
