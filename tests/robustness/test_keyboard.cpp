@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -973,22 +974,22 @@ private slots:
         // A window its route leaves loaded but hidden (the item dialog without a chosen item) is opened as the
         // user opens it, from the main window.
         started.restart();
-        if (!test_support::open(r) || !shown_form(window)) {
+        bool opened = test_support::open(r) && shown_form(window);
+        if (!opened) {
             for (const test_support::action_step& a : main_window_actions(tested)) {
                 const test_support::route from_main{&tested, tested.main_window, {a}};
                 started.restart();
                 if (test_support::open(from_main) && shown_form(window)) {
                     r = from_main;
+                    opened = true;
                     break;
                 }
             }
         }
         QPointer<FormBase> form;
         std::set<QString> loaded_with_window;
-        // The window as its route opens it, active.
-        const auto open_afresh = [&] {
-            started.restart();
-            if (!test_support::open(r)) return false;
+        // The window its route has just opened, active.
+        const auto take_opened = [&] {
             form = shown_form(window);
             if (!form) return false;
             loaded_with_window = test_support::loaded_forms();
@@ -996,6 +997,11 @@ private slots:
             const bool is_active = QTest::qWaitForWindowActive(form);
             settle();
             return is_active;
+        };
+        // The window as its route opens it, active.
+        const auto open_afresh = [&] {
+            started.restart();
+            return test_support::open(r) && take_opened();
         };
         // Back to the window after a step that closed it or opened another.
         const auto back_to_window = [&] {
@@ -1010,7 +1016,7 @@ private slots:
             settle();
             return is_active;
         };
-        QVERIFY2(open_afresh(), qPrintable(r.describe()));
+        QVERIFY2(opened ? take_opened() : open_afresh(), qPrintable(r.describe()));
         ++walked_windows;
         QStringList faults;
         // Typing into the box the step left the focus in, where it is a box of the window that the step moved it
@@ -1056,63 +1062,74 @@ private slots:
             type_into_focus(QStringLiteral("Enter in ") + name, from, typed_after_enter);
             if (!back_to_window()) break;
         }
+        // Where a click that chooses an option sends the focus, by option.
+        std::map<QString, QString> focus_after_choosing;
         for (const QString& name : stops.options) {
             auto* option = form ? form->findChild<QAbstractButton*>(name) : nullptr;
             if (!option || !option->isVisible() || !option->isEnabled()) continue;
             fill_empty_boxes(form);
             QWidget* before = QApplication::focusWidget();
+            const bool chosen_before = option->isChecked();
             QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
             settle();
+            if (!chosen_before && option->isChecked()) focus_after_choosing[name] = focus_name();
             type_into_focus(QStringLiteral("a click on ") + name, before, typed_after_option);
             if (!back_to_window()) break;
         }
-        // An option chosen, with the focus on it as Tab leaves it: an arrow key that chooses another option of
-        // its group sends the focus where a click on that option does. Each option is tried once as the one chosen.
+        // An option chosen, with the focus on it as Tab leaves it: an arrow key that chooses another option of its
+        // group sends the focus where a click choosing that option does. Each arrow key is pressed once on each
+        // option, going on from the option it chose; an option is clicked only to start afresh.
+        std::set<std::pair<QString, int>> keys_pressed;
         std::set<QString> chosen_by_arrow;
-        for (const QString& name : stops.options) {
-            const auto chosen_with_focus = [&]() -> QRadioButton* {
-                auto* option = form ? form->findChild<QRadioButton*>(name) : nullptr;
-                if (!option || !option->isVisible() || !option->isEnabled()) return nullptr;
-                fill_empty_boxes(form);
-                QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
-                settle();
-                if (!back_to_window() || !option->isChecked()) return nullptr;
-                option->setFocus(Qt::TabFocusReason);
-                settle();
-                return option;
-            };
-            QRadioButton* option = nullptr;
-            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
-                // A key that chose nothing leaves the option chosen, with the focus.
-                if (!option || !option->isChecked() || QApplication::focusWidget() != option)
-                    option = chosen_with_focus();
-                if (!option) break;
-                QTest::keyClick(option, key);
-                settle();
-                const QAbstractButton* next = chosen_in_group_of(option);
-                if (!next || next == option) continue;
-                const QString next_name = next->objectName();
-                option = nullptr;
-                if (!chosen_by_arrow.insert(next_name).second) {
-                    if (!back_to_window()) break;
-                    continue;
+        // Back in the window as it stood, with `option` still there and chosen; false where the step closed it.
+        const auto still_chosen = [&](QRadioButton* option) {
+            const bool kept = form && form->isVisible() && test_support::loaded_forms() == loaded_with_window;
+            return back_to_window() && kept && option->isChecked();
+        };
+        for (const QString& start : stops.options) {
+            auto* current = form ? form->findChild<QRadioButton*>(start) : nullptr;
+            if (!current || !current->isVisible() || !current->isEnabled()) continue;
+            fill_empty_boxes(form);
+            QTest::mouseClick(current, Qt::LeftButton, {}, current->rect().center());
+            settle();
+            if (!still_chosen(current)) current = nullptr;
+            while (current) {
+                const QString from = current->objectName();
+                QRadioButton* went_to = nullptr;
+                for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                    if (!keys_pressed.insert({from, key}).second) continue;
+                    current->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(current, key);
+                    auto* next = qobject_cast<QRadioButton*>(const_cast<QAbstractButton*>(chosen_in_group_of(current)));
+                    if (!next || next == current) continue;
+                    settle();
+                    const QString chosen = next->objectName();
+                    const bool first_time = chosen_by_arrow.insert(chosen).second;
+                    const QString step = QStringLiteral("%1 on %2 (choosing %3)").arg(key_name(key), from, chosen);
+                    const QString by_key = focus_name();
+                    if (first_time) {
+                        ++options_by_arrow;
+                        type_into_focus(step, next, typed_after_arrow);
+                    }
+                    if (!still_chosen(next)) break;
+                    went_to = next;
+                    if (!first_time) break;
+                    if (!focus_after_choosing.count(chosen)) {
+                        // Chosen afresh by clicks: the option it came from, then this one.
+                        QTest::mouseClick(current, Qt::LeftButton, {}, current->rect().center());
+                        QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+                        settle();
+                        focus_after_choosing[chosen] = focus_name();
+                        if (!still_chosen(next)) went_to = nullptr;
+                    }
+                    if (by_key != focus_after_choosing[chosen])
+                        faults << QStringLiteral("%1 %2: the focus went to %3, a click choosing it sends it to %4")
+                                      .arg(tested.name, step, by_key, focus_after_choosing[chosen]);
+                    break;
                 }
-                const QString step = QStringLiteral("%1 on %2 (choosing %3)").arg(key_name(key), name, next_name);
-                ++options_by_arrow;
-                const QString by_key = focus_name();
-                type_into_focus(step, next, typed_after_arrow);
-                if (!back_to_window() || !(option = chosen_with_focus())) break;
-                auto* clicked = form->findChild<QAbstractButton*>(next_name);
-                if (!clicked) break;
-                QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->rect().center());
-                settle();
-                option = nullptr;
-                const QString by_click = focus_name();
-                if (by_key != by_click)
-                    faults << QStringLiteral("%1 %2: the focus went to %3, a click on %4 sends it to %5")
-                                  .arg(tested.name, step, by_key, next_name, by_click);
-                if (!back_to_window()) break;
+                current = went_to;
             }
+            if (!form) break;
         }
         for (const auto& [name, key] : stops.access_keys) {
             auto* control = form ? form->findChild<QAbstractButton*>(name) : nullptr;
