@@ -195,9 +195,9 @@ keyboard_stops stops_of(const QWidget* window) {
 }
 
 // The option of the same group as `option` that is chosen now.
-const QAbstractButton* chosen_in_group_of(const QRadioButton* option) {
-    if (const QButtonGroup* group = option->group()) return group->checkedButton();
-    for (const QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+QRadioButton* chosen_in_group_of(const QRadioButton* option) {
+    if (const QButtonGroup* group = option->group()) return qobject_cast<QRadioButton*>(group->checkedButton());
+    for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         if (other->isChecked() && other->autoExclusive()) return other;
     return nullptr;
 }
@@ -1100,7 +1100,7 @@ private slots:
                     if (!keys_pressed.insert({from, key}).second) continue;
                     current->setFocus(Qt::TabFocusReason);
                     QTest::keyClick(current, key);
-                    auto* next = qobject_cast<QRadioButton*>(const_cast<QAbstractButton*>(chosen_in_group_of(current)));
+                    QRadioButton* next = chosen_in_group_of(current);
                     if (!next || next == current) continue;
                     settle();
                     const QString chosen = next->objectName();
@@ -1111,20 +1111,20 @@ private slots:
                         ++options_by_arrow;
                         type_into_focus(step, next, typed_after_arrow);
                     }
-                    if (!still_chosen(next)) break;
-                    went_to = next;
-                    if (!first_time) break;
-                    if (!focus_after_choosing.count(chosen)) {
+                    bool stays = still_chosen(next);
+                    if (first_time && stays && !focus_after_choosing.count(chosen)) {
                         // Chosen afresh by clicks: the option it came from, then this one.
                         QTest::mouseClick(current, Qt::LeftButton, {}, current->rect().center());
                         QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
                         settle();
                         focus_after_choosing[chosen] = focus_name();
-                        if (!still_chosen(next)) went_to = nullptr;
+                        stays = still_chosen(next);
                     }
-                    if (by_key != focus_after_choosing[chosen])
+                    if (const auto by_click = focus_after_choosing.find(chosen);
+                        first_time && by_click != focus_after_choosing.end() && by_key != by_click->second)
                         faults << QStringLiteral("%1 %2: the focus went to %3, a click choosing it sends it to %4")
-                                      .arg(tested.name, step, by_key, focus_after_choosing[chosen]);
+                                      .arg(tested.name, step, by_key, by_click->second);
+                    went_to = stays ? next : nullptr;
                     break;
                 }
                 current = went_to;
