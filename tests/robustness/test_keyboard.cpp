@@ -1,8 +1,9 @@
 // The keyboard reaches what the mouse does, in both programs: Enter on the focused button of every window with an
 // Enter chain presses it (a first Enter in a box only brings the focus there, and shows the button's focus frame),
 // Enter or Space on the entry of a main window's "Materials" list that has the focus outline chooses it as a click
-// does, and Enter or Delete on a short name of a totals window deletes it as a double-click does. Wherever the
-// keyboard or a step of the program brings the focus into a box, typing replaces the box's text.
+// does, Enter or Delete on a short name of a totals window deletes it as a double-click does, and an arrow key that
+// chooses an option does all that a click choosing it does. Wherever the keyboard or a step of the program brings
+// the focus into a box, also after a message on the screen, typing replaces the box's text.
 #include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
 #include "estimator/model/estimate_module.h"
