@@ -210,7 +210,7 @@ void user_list_window::run(operation op) {
     user_list_editor editor(design_, *grid_view_, boxes);
     const focus_after focus = (editor.*op)();
     show_boxes(boxes);
-    if (focus == focus_after::description) description_box->setFocus(Qt::OtherFocusReason);
+    if (focus == focus_after::description) common::ui::move_focus_to(description_box);
 }
 
 void user_list_window::form_load() {
@@ -221,7 +221,7 @@ void user_list_window::form_load() {
         const char* first = design_.tab_order.front();
         QWidget* w = findChild<QWidget*>(QLatin1String(first));
         if (!w) common::ui::refuse_unknown_name(this, first);
-        w->setFocus(Qt::OtherFocusReason);
+        common::ui::move_focus_to(w);
     }
 }
 

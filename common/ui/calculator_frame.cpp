@@ -276,7 +276,7 @@ void CalculatorFrame::clear_click() {
     for (QLineEdit* b : outputs_)
         b->setText(blank);
     on_clear();
-    if (design_.clear_focus) control(design_.clear_focus)->setFocus(Qt::OtherFocusReason);
+    move_focus(design_.clear_focus);
 }
 
 void CalculatorFrame::store_exit_prices() {
@@ -390,7 +390,7 @@ void CalculatorFrame::warn(const QString& warning, const QString& title) {
 }
 
 void CalculatorFrame::move_focus(const char* name) {
-    if (name) control(name)->setFocus(Qt::OtherFocusReason);
+    if (name) move_focus_to(control(name));
 }
 
 } // namespace common::ui

@@ -40,7 +40,7 @@ void cost_print_frame::build(cost_print_program program) {
     exit_button = make_button(this, cost_print_names::exit_button, QStringLiteral("&Exit"), 1800, 1560, 1275, 435);
 
     tab_order({print_button, blank_option, with_costs_option, exit_button});
-    print_button->setFocus();
+    move_focus_to(print_button);
 
     connect(print_button, &QPushButton::clicked, this, &cost_print_frame::print_worksheet);
     connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });

@@ -110,11 +110,42 @@ void install_keyboard_filters() {
     }
 }
 
+bool focus_moves_wait = false;
+QPointer<QWidget> waiting_focus_move;
+
 } // namespace
+
+void move_focus_to(QWidget* control) {
+    if (!control) return;
+    if (focus_moves_wait) {
+        waiting_focus_move = control;
+        return;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    if (QWidget* window = control->window(); dynamic_cast<FormBase*>(window))
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (auto* box = qobject_cast<QLineEdit*>(control); box && box->inputMask().isEmpty()) box->selectAll();
+}
+
+focus_moves_after::focus_moves_after() : outer_(!focus_moves_wait) {
+    focus_moves_wait = true;
+}
+
+focus_moves_after::~focus_moves_after() {
+    if (!outer_) return;
+    focus_moves_wait = false;
+    QWidget* to = waiting_focus_move;
+    waiting_focus_move = nullptr;
+    move_focus_to(to);
+}
 
 FormBase::FormBase() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     install_keyboard_filters();
+}
+
+void FormBase::move_focus_on_activation(QWidget* control) {
+    if (!control || focusWidget() != control) move_focus_to(control);
 }
 
 void FormBase::show_form() {

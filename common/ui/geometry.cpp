@@ -1,5 +1,7 @@
 #include "common/ui/geometry.h"
 
+#include "common/ui/form.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -87,13 +89,19 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, in
 
 namespace {
 // An option button or check box takes a click anywhere in its rectangle, as the platform's do, not only on its
-// mark and caption: a short caption in a narrow face leaves most of the control blank.
+// mark and caption: a short caption in a narrow face leaves most of the control blank. An arrow key that chooses
+// the next option does all that a click on it does: the toolkit clicks it and then gives it the focus, so the
+// click's own focus move waits until then.
 template <class Button> class whole_area_button : public Button {
 public:
     using Button::Button;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* event) override {
+        const focus_moves_after click_first;
+        Button::keyPressEvent(event);
+    }
 };
 } // namespace
 
@@ -162,7 +170,7 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                if (QWidget* to = choose_()) to->setFocus(Qt::OtherFocusReason);
+                if (QWidget* to = choose_()) move_focus_to(to);
         }
         return false;
     }

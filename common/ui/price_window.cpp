@@ -205,7 +205,7 @@ void PriceWindow::store_edited_names() {
 bool PriceWindow::query_unload(CloseReason) {
     if (QLineEdit* failed = store_edited_prices()) {
         platform::message(QStringLiteral("Input error"), platform::Buttons::ok, platform::Icon::critical);
-        (design_.refuse_focus ? box(design_.refuse_focus) : failed)->setFocus();
+        move_focus_to(design_.refuse_focus ? box(design_.refuse_focus) : failed);
         return false;
     }
     store_edited_names();

@@ -131,7 +131,7 @@ void print_dialog_frame::build(print_dialog_program program) {
 
     tab_order({print_button, print_date_option, no_date_option, print_address_option, no_address_option,
                print_project_option, no_project_option, line_feeds_box, exit_button});
-    print_button->setFocus();
+    move_focus_to(print_button);
 
     connect(print_button, &QPushButton::clicked, this, &print_dialog_frame::print_estimate);
     connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });

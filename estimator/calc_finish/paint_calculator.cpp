@@ -113,7 +113,7 @@ void paint_calculator::choose_mode() {
           paint_names::gable_height_box, paint_names::gable_width_box})
         box(name)->setText(QStringLiteral(" "));
     if (!inside) box(paint_names::gables_box)->setText(QStringLiteral(" "));
-    box(paint_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(paint_names::length_box);
 }
 
 } // namespace estimator

@@ -159,7 +159,7 @@ void sheetrock_calculator::show_ceiling_titles() {
     label(sheetrock_names::surface_label)->setText(QStringLiteral("Ceiling"));
     label(sheetrock_names::height_label)->setText(QStringLiteral("Width in feet  "));
     sheetrock_include(sheetrock_program_records());
-    box(sheetrock_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(sheetrock_names::length_box);
 }
 
 void sheetrock_calculator::ceiling_calculate() {
@@ -182,7 +182,7 @@ void sheetrock_calculator::choose_thickness(sheetrock_thickness t) {
     const house_unit_costs& c = estimate_module::costs();
     box(sheetrock_names::labor_rate_box)->setText(common::plain_number(sheetrock_labor_rate(c, t)));
     box(sheetrock_names::sheet_price_box)->setText(price_text(sheetrock_sheet_price(c, t, size())));
-    control(sheetrock_names::size_4x12)->setFocus(Qt::OtherFocusReason);
+    move_focus(sheetrock_names::size_4x12);
 }
 
 void sheetrock_calculator::choose_size() {
@@ -202,7 +202,7 @@ void sheetrock_calculator::choose_surface(bool on_ceiling) {
     label(sheetrock_names::surface_label)->setText(on_ceiling ? QStringLiteral("Ceiling") : QStringLiteral("Walls"));
     label(sheetrock_names::height_label)
         ->setText(on_ceiling ? QStringLiteral("Width in feet") : QStringLiteral("Height in feet"));
-    box(sheetrock_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(sheetrock_names::length_box);
 }
 
 } // namespace estimator

@@ -104,8 +104,7 @@ void siding_calculator::choose_kind() {
     label(siding_names::material_price_label)->setText(captions.material);
     label(siding_names::labor_price_label)->setText(captions.labor);
     label(siding_names::quantity_label)->setText(captions.quantity);
-    control(boards ? siding_names::board_width_box : common::ui::calculator_names::calculate)
-        ->setFocus(Qt::OtherFocusReason);
+    move_focus(boards ? siding_names::board_width_box : common::ui::calculator_names::calculate);
 }
 
 } // namespace estimator

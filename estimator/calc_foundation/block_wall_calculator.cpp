@@ -93,7 +93,7 @@ bool block_wall_calculator::exit_steps() {
 
 void block_wall_calculator::grout_chosen(bool grout) {
     if (grout) {
-        control(block_names::rebar_price_box)->setFocus(Qt::OtherFocusReason);
+        move_focus(block_names::rebar_price_box);
         return;
     }
     set_texts({block_names::grout_yards_box, block_names::grout_cost_box}, QStringLiteral(" "));

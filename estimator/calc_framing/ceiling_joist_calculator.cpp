@@ -145,7 +145,7 @@ void ceiling_joist_calculator::insulation_chosen() {
     name->setVisible(custom());
     if (!custom()) return;
     name->setText(estimate_module::costs().insulat_cost_custom_name.text());
-    control(ceiling_names::wood_price_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(ceiling_names::wood_price_box);
 }
 
 void ceiling_joist_calculator::part_chosen() {
@@ -160,7 +160,7 @@ void ceiling_joist_calculator::part_chosen() {
         set_texts(
             {ceiling_names::custom_name_box, ceiling_names::insulation_sqft_box, ceiling_names::insulation_cost_box},
             QStringLiteral(" "));
-    control(ceiling_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(ceiling_names::length_box);
 }
 
 } // namespace estimator

@@ -151,7 +151,7 @@ void floor_joist_calculator::part_chosen() {
                flojoist_names::labor_cost_box, flojoist_names::insulation_sqft_box,
                flojoist_names::insulation_cost_box},
               QStringLiteral(" "));
-    control(flojoist_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(flojoist_names::length_box);
 }
 
 } // namespace estimator

@@ -75,8 +75,7 @@ void floor_sheet_calculator::switch_mode() {
               boards ? QStringLiteral("Labor per foot ") : QStringLiteral("Labor per sq. ft. "));
     set_label(flosheet_names::quantity_box,
               boards ? QStringLiteral("linear feet") : QStringLiteral("Number of sheets"));
-    control(boards ? flosheet_names::board_width_box : common::ui::calculator_names::calculate)
-        ->setFocus(Qt::OtherFocusReason);
+    move_focus(boards ? flosheet_names::board_width_box : common::ui::calculator_names::calculate);
 }
 
 } // namespace estimator

@@ -116,7 +116,7 @@ void wood_wall_calculator::size_chosen() {
     for (const char* name :
          {woodwall_names::wood_price_box, woodwall_names::labor_price_box, woodwall_names::insulation_price_box})
         refill_price(name);
-    control(woodwall_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(woodwall_names::length_box);
 }
 
 } // namespace estimator

@@ -96,7 +96,7 @@ void rafter_calculator::choose_section() {
           rafter_names::spacing_box, rafter_names::count_box, rafter_names::rafter_length_box,
           rafter_names::wood_feet_box, rafter_names::wood_cost_box, rafter_names::labor_cost_box})
         box(name)->setText(QStringLiteral(" "));
-    box(rafter_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(rafter_names::length_box);
 }
 
 } // namespace estimator

@@ -131,8 +131,7 @@ void roof_sheet_calculator::choose_material() {
         ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
     box(roofsheet_names::labor_price_box)
         ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
-    control(on_boards ? roofsheet_names::wood_width_box : common::ui::calculator_names::calculate)
-        ->setFocus(Qt::OtherFocusReason);
+    move_focus(on_boards ? roofsheet_names::wood_width_box : common::ui::calculator_names::calculate);
 }
 
 } // namespace estimator

@@ -253,7 +253,7 @@ void electrical_calculator::choose_panel() {
     } catch (const common::RunTimeError&) {
         // Amps beyond a single's range are not taken; the next Calculate tells the user.
     }
-    box(elect_names::other_amps_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(elect_names::other_amps_box);
 }
 
 } // namespace estimator

@@ -229,7 +229,7 @@ void plumbing_calculator::form_load() {
 void plumbing_calculator::form_activate() {
     if (!chosen(plumbing_names::toilet_3) && !chosen(plumbing_names::toilet_4))
         choice(plumbing_names::toilet_3)->setChecked(true);
-    box(plumbing_names::kitchen_sinks_box)->setFocus(Qt::OtherFocusReason);
+    move_focus_on_activation(box(plumbing_names::kitchen_sinks_box));
 }
 
 int plumbing_calculator::size_of(std::initializer_list<std::pair<const char*, int>> options) const {

@@ -38,7 +38,7 @@ insulation_costs_window::insulation_costs_window() {
 }
 
 void insulation_costs_window::form_activate() {
-    box(insulation_names::r11_box)->setFocus();
+    move_focus_on_activation(box(insulation_names::r11_box));
     // Prices a calculator stored while the user was elsewhere show; the name goes the other way.
     refill_untouched_prices();
     store_edited_names();

@@ -1,9 +1,11 @@
 // The keyboard reaches what the mouse does, in both programs: Enter on the focused button of every window with an
 // Enter chain presses it (a first Enter in a box only brings the focus there, and shows the button's focus frame),
 // Tab shows on each trade button of a main window where Enter goes, Enter or Space on the entry of a main window's
-// "Materials" list that has the focus outline chooses it as a click does, and Enter or Delete (alone) on a short name
-// of a totals window deletes it as a double-click does. Wherever the keyboard or a step of the program brings the
-// focus into a box, typing replaces the box's text.
+// "Materials" list that has the focus outline chooses it as a click does, Enter or Delete (alone) on a short name of a
+// totals window deletes it as a double-click does, and an arrow key that chooses an option does all that a click
+// choosing it does. Wherever the keyboard or a step of the program brings the focus into a box, also after a message
+// on the screen, typing replaces the box's text.
+#include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
 #include "common/ui/main_window_frame.h"
 #include "estimator/model/estimate_module.h"
@@ -19,19 +21,25 @@
 #include "trellan/model/general_items.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -192,11 +200,102 @@ keyboard_stops stops_of(const QWidget* window) {
     return s;
 }
 
+// The option of the same group as `option` that is chosen now.
+QRadioButton* chosen_in_group_of(const QRadioButton* option) {
+    if (const QButtonGroup* group = option->group()) return qobject_cast<QRadioButton*>(group->checkedButton());
+    for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked() && other->autoExclusive()) return other;
+    return nullptr;
+}
+
+QString key_name(Qt::Key key) {
+    return QKeySequence(key).toString();
+}
+
+// The control with the focus, by its name, for a fault's message.
+QString focus_name() {
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+
 // Every empty box of the window gets a text, so that typing into one that does not replace shows.
 void fill_empty_boxes(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
         if (test_support::ours(box) && box->text().isEmpty() && !box->isReadOnly())
             box->setText(QString::fromLatin1(filler_text));
+}
+
+// Plays the user at every real message box: once the box is the active window, notes its text and presses Enter on
+// the button that has the focus, as a user reading it does.
+class message_box_user : public QObject {
+public:
+    message_box_user() { qApp->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(receiver)) answer_when_active(box, 0);
+        return false;
+    }
+
+private:
+    void answer_when_active(QMessageBox* box, int tries) {
+        QTimer::singleShot(tries == 0 ? 0 : 5, box, [this, box, tries] {
+            if (!box->isVisible()) return;
+            if (!box->isActiveWindow() && tries < 200) {
+                answer_when_active(box, tries + 1);
+                return;
+            }
+            texts << box->text();
+            QWidget* focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+    }
+};
+
+// While it lives, every message goes to a real box on the screen, answered by a message_box_user.
+class messages_on_screen {
+public:
+    explicit messages_on_screen(common::platform::MessageService& doubles) : doubles_(doubles) {
+        common::platform::set_messages(&qt_);
+    }
+    ~messages_on_screen() { common::platform::set_messages(&doubles_); }
+    messages_on_screen(const messages_on_screen&) = delete;
+    messages_on_screen& operator=(const messages_on_screen&) = delete;
+    const QStringList& texts() const { return user_.texts; }
+
+private:
+    common::platform::MessageService& doubles_;
+    common::platform::QtMessages qt_;
+    message_box_user user_;
+};
+
+enum class press_by { mouse, enter, access_key };
+
+// A message a calculator or unit-cost window tells after a step, and the box it sends the focus to then: the
+// options clicked and the boxes typed into first, the button pressed, and what must be told.
+struct message_case {
+    QString program;
+    QString opener; // by its registry name
+    QString via;    // a button of the opener that opens the window; none: the opener is the window
+    QString window;
+    QStringList options;
+    std::vector<std::pair<QString, QString>> typed; // each reached by Tab and typed over; "" blanks it
+    QString button;
+    press_by how = press_by::mouse;
+    QStringList told;
+    QString box;
+    QString shown = {}; // what the box holds when the focus arrives; none: what it held before the press
+};
+
+// Tab to a box and type over its text, as a user does; an empty text blanks the box.
+void type_over(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
 }
 
 } // namespace
@@ -680,20 +779,40 @@ private slots:
             QCOMPARE(text_shown(t), t.text);
     }
 
-    // A window the user comes back to by themselves keeps the caret where they left it in a box; shown again by the
-    // program (chosen again from its menu), it offers the box's whole text to be typed over.
+    // A window the user comes back to by themselves keeps the caret where they left it in a box, also where the
+    // window's own activation step sends the focus to that box; shown again by the program (chosen again from
+    // where it was opened), it offers the box's whole text to be typed over.
+    void coming_back_keeps_the_caret_and_showing_again_selects_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box_name");
+        const auto row = [](const char* name, const char* opener, const char* via, const char* window,
+                            const char* box) {
+            QTest::newRow(name) << QString::fromLatin1(opener) << QString::fromLatin1(via)
+                                << QString::fromLatin1(window) << QString::fromLatin1(box);
+        };
+        row("unit costs", "cost", "", "cost", "text1");
+        // Both move the focus to this box whenever the user comes back to them.
+        row("plumbing", "pluming", "", "pluming", "text1");
+        row("insulation costs", "cost", "Command4", "Insulat_cost", "text2");
+    }
     void coming_back_keeps_the_caret_and_showing_again_selects() {
+        QFETCH(QString, opener);
+        QFETCH(QString, via);
+        QFETCH(QString, window);
+        QFETCH(QString, box_name);
         test_support::fresh_program started(program_named(QStringLiteral("house")));
         const program_description& p = started.fx.program;
         p.show_main_window();
         FormBase* main = shown_form(p.main_window);
         QVERIFY(main);
-        QVERIFY(p.show_window(QStringLiteral("cost")));
-        FormBase* costs = shown_form(QStringLiteral("cost"));
-        QVERIFY(costs);
-        active(costs);
+        open_window(p, opener, via);
+        FormBase* shown = shown_form(window);
+        QVERIFY(shown);
+        active(shown);
         settle();
-        auto* box = find_control<QLineEdit>(costs, QStringLiteral("text1"));
+        auto* box = find_control<QLineEdit>(shown, box_name);
         box->setText(QStringLiteral("97.35"));
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
         settle();
@@ -703,7 +822,7 @@ private slots:
 
         active(main);
         settle();
-        active(costs);
+        active(shown);
         settle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         QVERIFY2(!box->hasSelectedText(), qPrintable(box->selectedText()));
@@ -712,12 +831,226 @@ private slots:
 
         active(main);
         settle();
-        QVERIFY(p.show_window(QStringLiteral("cost")));
-        active(costs);
+        open_window(p, opener, via);
+        active(shown);
         settle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         QTest::keyClicks(box, QStringLiteral("2"));
         QCOMPARE(box->text(), QStringLiteral("2"));
+    }
+
+    // After a message that a step of a calculator, unit-cost window or user list tells on a real message box,
+    // closed with Enter, the box the step sends the focus to holds its whole text ready to be typed over, whether the
+    // focus came from a button or was in that box already (an access key presses a button without taking the
+    // focus); likewise where a step without a message sends the focus to the box it was in.
+    // Every message of both programs that names a box to put right, each reached as a user reaches it.
+    void typing_replaces_where_a_step_sends_the_focus_data() {
+        QTest::addColumn<message_case>("c");
+        // `window`: its registry name, or "opener/button/window"; `steps`: options clicked and boxes typed over
+        // ("box=text"), in order.
+        const auto row = [](const char* program, const char* window, const char* steps, const char* button,
+                            press_by how, const QStringList& told, const char* box, const char* shown = "") {
+            message_case c;
+            c.program = QString::fromLatin1(program);
+            const QStringList route = QString::fromLatin1(window).split(QLatin1Char('/'));
+            c.opener = route.first();
+            c.via = route.size() > 1 ? route[1] : QString();
+            c.window = route.last();
+            for (const QString& step : QString::fromLatin1(steps).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (const qsizetype equals = step.indexOf(QLatin1Char('=')); equals > 0)
+                    c.typed.emplace_back(step.left(equals), step.mid(equals + 1));
+                else
+                    c.options << step;
+            }
+            c.button = QString::fromLatin1(button);
+            c.how = how;
+            c.told = told;
+            c.box = QString::fromLatin1(box);
+            c.shown = QString::fromLatin1(shown);
+            QTest::addRow("%s %s %s, then %s", program, qPrintable(c.window), button, box) << c;
+        };
+        const press_by mouse = press_by::mouse;
+        const press_by enter = press_by::enter;
+        const press_by access_key = press_by::access_key;
+        const QStringList width_refused = {QStringLiteral("Wood width is incorrect. Enter 1-99.")};
+        const QStringList input_error = {QStringLiteral("Input error")};
+        const QString pitch_warned = QStringLiteral("Pitch of roof incorrect! Enter 1-12.");
+
+        // The issue's own: 5, 8, 16, 4, 20, 2, 48 and Enter on Calculate.
+        row("house", "block", "text1=5 text2=8 Text19=16 text3=4 Text4=20 Text5=2 text6=48", "Command1", enter,
+            {"Block width incorrect or empty. Use 4, 6, 8 or 12."}, "text1", "5");
+        row("house", "block", "text1=8 text2=5", "Command1", mouse,
+            {"Block height incorrect or empty. Use 4, 6, 8 or 10."}, "text2", "5");
+        row("house", "block", "text1=5", "Command2", mouse, {"Block width incorrect. Use 4, 6, 8 or 12."}, "text1");
+        row("house", "block", "text1=8 text2=5", "Command2", access_key, {"Block hight incorrect. Use 4, 6, 8 or 10."},
+            "text2");
+        row("house", "grout", "text1=5", "Command1", mouse, {"Block width incorrect. Use 4, 6, 8, or 12."}, "text1");
+        row("house", "grout", "text1=8 text2=10", "Command1", mouse, {"Block height incorrect. Use 4, 6, or 8."},
+            "text2");
+        row("house", "grout", "text1=5", "Command2", mouse, {"Block width incorrect. Use 4, 6, 8 or 12."}, "text1");
+        row("house", "grout", "text1=8 text2=10", "Command2", mouse, {"Block height incorrect. Use 4, 6 or 8."},
+            "text2");
+        row("house", "trench", "Text5=0", "Command1", mouse, {"Must input a value for the bucket size."}, "Text5");
+        row("house", "trench", "Text5=0", "Command2", mouse, {"Must input a value for the bucket size."}, "Text5");
+        row("house", "basement", "Text5=0", "Command1", enter, {"Must input a valve for the bucket size."}, "Text5");
+        row("house", "basement", "Text5=0", "Command2", mouse, {"Must input a value for the bucket size."}, "Text5");
+        row("house", "flosheet", "Option2 text1=10 text2=10 text3=0", "Command1", mouse, width_refused, "text3");
+        row("house", "woodwall", "text1=20 text2=8 text3=13", "Command1", mouse,
+            {"Stud spacing is incorrect. Use 16 or 24."}, "text3", "13");
+        row("house", "siding", "Option2 text1=10 text2=10 text3=0", "Command1", mouse, width_refused, "text3");
+        row("house", "rafter", "text1=30 text2=20 Text5=13", "Command1", mouse,
+            {"Rafter spacing is incorrect. Use 12, 16 or 24."}, "Text5", "13");
+        row("house", "roofsheet", "text1=30 text2=20 Text4=13", "Command1", mouse, {pitch_warned}, "Text4", "13");
+        row("house", "roofsheet", "Option4 text1=30 text2=20 Text4=13 Text5=0", "Command1", mouse,
+            {pitch_warned, width_refused.first()}, "Text5");
+        // Exit by its access key leaves the focus in the box that cannot be stored, which the refusal points at.
+        row("house", "cost", "text1=1e999", "Command1", access_key, input_error, "text1", "1e999");
+        row("house", "cost/Command4/Insulat_cost", "Text4=1e999", "Command2", mouse, input_error, "text1");
+        // The issue's own: a blanked box, and the focus in the first, "2.85".
+        row("house", "electcost", "text2=", "Command1", mouse, input_error, "text1", "2.85");
+        row("house", "plumcost", "text2=", "Command1", mouse, input_error, "text1");
+        row("house", "rockcost", "text2=", "Command1", enter, input_error, "text1");
+        // Clear by its access key, the focus in the box it sends the focus to.
+        row("house", "footing", "text2=4 text1=12", "Command4", access_key, {}, "text1", " ");
+        // A user list's row number beyond a single's range: the description box, as the user left it.
+        row("house", "Materails", "Text1=Nails Text5=1e39", "button_edit", mouse, {"Overflow"}, "Text1", "Nails");
+
+        // The issue's own: 20, 12, 13 and Enter on Calculate.
+        row("deck", "flojoist", "text1=20 text2=12 text3=13", "Command1", enter,
+            {"Joist spacing is incorrect. Use 12, 16, 24, 36 or 48. "}, "text3", "13");
+        row("deck", "form_decking", "text1=20 text2=12 text3=0", "Command1", mouse, width_refused, "text3");
+        row("deck", "stair_form", "Text1=0", "Command1", mouse, {"Must input a stair height."}, "Text1");
+        row("deck", "ver_railing", "Text1=40 Text2=48 Text3=36 Text4=0", "Command1", mouse,
+            {"Must input a number for vertical spacing."}, "Text4");
+        row("deck", "ver_railing", "Text1=40 Text2=48 Text3=36 Text4=4 Text5=0", "Command1", access_key,
+            {"Must input a number for length of mid-pieces."}, "Text5");
+        row("deck", "rafter", "text1=16 text2=12 Text5=13", "Command1", mouse,
+            {"Rafter spacing is incorrect. Use 12, 16 or 24."}, "Text5", "13");
+        row("deck", "roofsheet", "text1=16 text2=12 text4=13", "Command6", mouse,
+            {"Pitch of roof incorrect! ... Enter 1-12."}, "text4", "13");
+        row("deck", "roofsheet", "Option4 text1=16 text2=12 text4=4 text5=0", "Command6", mouse,
+            {"Must input width of wood!"}, "text5");
+        row("deck", "costform", "Text2=1e999", "Command2", mouse, input_error, "Text1");
+        row("deck", "roofing", "text2=4 text1=12", "Command4", access_key, {}, "text1", " ");
+        row("deck", "Materails_deck", "Text1=Nails Text5=1e39", "button_edit", mouse, {"Overflow"}, "Text1", "Nails");
+        // The issue's own: the focus in the first box, "1.65".
+        row("deck", "costform/Command1/cost2", "Text2=1e999", "Command1", mouse, input_error, "Text1", "1.65");
+    }
+    void typing_replaces_where_a_step_sends_the_focus() {
+        QFETCH(message_case, c);
+        test_support::fresh_program started(program_named(c.program));
+        const program_description& p = started.fx.program;
+        open_window(p, c.opener, c.via);
+        if (QTest::currentTestFailed()) return;
+        FormBase* shown = shown_form(c.window);
+        QVERIFY2(shown, qPrintable(c.window));
+        const QPointer<FormBase> w = &active(shown);
+        settle();
+        for (const QString& option : c.options) {
+            auto* o = find_control<QAbstractButton>(w, option);
+            QTest::mouseClick(o, Qt::LeftButton, {}, o->rect().center());
+        }
+        for (const auto& [name, text] : c.typed)
+            type_over(find_control<QLineEdit>(w, name), text);
+        settle();
+        auto* box = find_control<QLineEdit>(w, c.box);
+        const QString held = box->text();
+        auto* button = find_control<QPushButton>(w, c.button);
+        {
+            const messages_on_screen on_screen(started.fx.doubles.messages);
+            switch (c.how) {
+            case press_by::mouse:
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                break;
+            case press_by::enter:
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, Qt::Key_Return);
+                break;
+            case press_by::access_key: {
+                const QChar key = access_key_of(button->text());
+                QVERIFY2(!key.isNull(), qPrintable(button->text()));
+                const QPointer<QPushButton> pressed = button;
+                QTest::keyClick(w, Qt::Key(key.unicode()), Qt::AltModifier);
+                // The access key presses its button a moment later.
+                QVERIFY(QTest::qWaitFor(
+                    [&] { return on_screen.texts().size() >= c.told.size() && (!pressed || !pressed->isDown()); },
+                    3000));
+                break;
+            }
+            }
+            QCOMPARE(on_screen.texts(), c.told);
+        }
+        // The window system gives the window back its activation once the box has gone.
+        QVERIFY(w && w->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QCOMPARE(box->text(), c.shown.isEmpty() ? held : c.shown);
+        QTest::keyClicks(box, QStringLiteral("7"));
+        QCOMPARE(box->text(), QStringLiteral("7"));
+        ++typed_after_message;
+    }
+
+    // An option chosen with an arrow key does what a click on it does, its step's focus move last: the mode's
+    // labels change and the focus goes where the click sends it, so that what is typed next lands there.
+    void an_arrow_key_chooses_an_option_as_a_click_does_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("from"); // the option Tab reaches, chosen
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("label"); // a label the choice changes, and its new text
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char* program, const char* window, const char* from, Qt::Key key, const char* chosen,
+                            const char* focus, const char* label = "", const char* caption = "") {
+            QTest::addRow("%s %s %s %s", program, window, from, key == Qt::Key_Left ? "Left" : "Right")
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(from) << int(key)
+                << QString::fromLatin1(chosen) << QString::fromLatin1(focus) << QString::fromLatin1(label)
+                << QString::fromLatin1(caption);
+        };
+        // "4X8" to "Other": the board width; back: "&Calculate".
+        row("house", "flosheet", "Option1", Qt::Key_Right, "Option2", "text3", "label_Text4", "Wood per foot");
+        row("house", "flosheet", "Option2", Qt::Key_Left, "Option1", "Command1", "label_Text4", "4X8 sheet cost ");
+        // "2x4" to "2x6": "Length in feet".
+        row("house", "woodwall", "Option3", Qt::Key_Right, "Option4", "text1");
+        // "Wood rails" to "Lattice": the spacing of the lattice; back: the spacing of the mid-pieces.
+        row("deck", "ver_railing", "Option10", Qt::Key_Right, "Option9", "Text5", "Label24",
+            "Vertical spacing of mid pieces");
+        row("deck", "ver_railing", "Option9", Qt::Key_Left, "Option10", "Text4", "Label24",
+            "Length of mid pieces in inches");
+    }
+    void an_arrow_key_chooses_an_option_as_a_click_does() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, chosen);
+        QFETCH(QString, focus);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        test_support::fresh_program started(program_named(program));
+        QVERIFY(started.fx.program.show_window(window));
+        FormBase* shown = shown_form(window);
+        QVERIFY(shown);
+        FormBase& w = active(shown);
+        auto* start = find_control<QAbstractButton>(&w, from);
+        if (!start->isChecked()) QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+        fill_empty_boxes(&w);
+        start->setFocus(Qt::TabFocusReason);
+        settle();
+        QVERIFY(start->isChecked());
+        QTest::keyClick(start, Qt::Key(key));
+        settle();
+        QVERIFY(find_control<QAbstractButton>(&w, chosen)->isChecked());
+        QWidget* target = find_control<QWidget>(&w, focus);
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (!label.isEmpty()) QCOMPARE(find_control<QLabel>(&w, label)->text(), caption);
+        if (auto* box = qobject_cast<QLineEdit*>(target)) {
+            QTest::keyClicks(box, QStringLiteral("9"));
+            QCOMPARE(box->text(), QStringLiteral("9"));
+        }
     }
 
     // Every box of every window the programs open that the focus reaches other than by Tab or a click: the box a
@@ -741,22 +1074,22 @@ private slots:
         // A window its route leaves loaded but hidden (the item dialog without a chosen item) is opened as the
         // user opens it, from the main window.
         started.restart();
-        if (!test_support::open(r) || !shown_form(window)) {
+        bool opened = test_support::open(r) && shown_form(window);
+        if (!opened) {
             for (const test_support::action_step& a : main_window_actions(tested)) {
                 const test_support::route from_main{&tested, tested.main_window, {a}};
                 started.restart();
                 if (test_support::open(from_main) && shown_form(window)) {
                     r = from_main;
+                    opened = true;
                     break;
                 }
             }
         }
         QPointer<FormBase> form;
         std::set<QString> loaded_with_window;
-        // The window as its route opens it, active.
-        const auto open_afresh = [&] {
-            started.restart();
-            if (!test_support::open(r)) return false;
+        // The window its route has just opened, active.
+        const auto take_opened = [&] {
             form = shown_form(window);
             if (!form) return false;
             loaded_with_window = test_support::loaded_forms();
@@ -764,6 +1097,11 @@ private slots:
             const bool is_active = QTest::qWaitForWindowActive(form);
             settle();
             return is_active;
+        };
+        // The window as its route opens it, active.
+        const auto open_afresh = [&] {
+            started.restart();
+            return test_support::open(r) && take_opened();
         };
         // Back to the window after a step that closed it or opened another.
         const auto back_to_window = [&] {
@@ -778,7 +1116,7 @@ private slots:
             settle();
             return is_active;
         };
-        QVERIFY2(open_afresh(), qPrintable(r.describe()));
+        QVERIFY2(opened ? take_opened() : open_afresh(), qPrintable(r.describe()));
         ++walked_windows;
         QStringList faults;
         // Typing into the box the step left the focus in, where it is a box of the window that the step moved it
@@ -824,15 +1162,74 @@ private slots:
             type_into_focus(QStringLiteral("Enter in ") + name, from, typed_after_enter);
             if (!back_to_window()) break;
         }
+        // Where a click that chooses an option sends the focus, by option.
+        std::map<QString, QString> focus_after_choosing;
         for (const QString& name : stops.options) {
             auto* option = form ? form->findChild<QAbstractButton*>(name) : nullptr;
             if (!option || !option->isVisible() || !option->isEnabled()) continue;
             fill_empty_boxes(form);
             QWidget* before = QApplication::focusWidget();
+            const bool chosen_before = option->isChecked();
             QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
             settle();
+            if (!chosen_before && option->isChecked()) focus_after_choosing[name] = focus_name();
             type_into_focus(QStringLiteral("a click on ") + name, before, typed_after_option);
             if (!back_to_window()) break;
+        }
+        // An option chosen, with the focus on it as Tab leaves it: an arrow key that chooses another option of its
+        // group sends the focus where a click choosing that option does. Each arrow key is pressed once on each
+        // option, going on from the option it chose; an option is clicked only to start afresh.
+        std::set<std::pair<QString, int>> keys_pressed;
+        std::set<QString> chosen_by_arrow;
+        // Back in the window as it stood, with `option` still there and chosen; false where the step closed it.
+        const auto still_chosen = [&](QRadioButton* option) {
+            const bool kept = form && form->isVisible() && test_support::loaded_forms() == loaded_with_window;
+            return back_to_window() && kept && option->isChecked();
+        };
+        for (const QString& start : stops.options) {
+            auto* current = form ? form->findChild<QRadioButton*>(start) : nullptr;
+            if (!current || !current->isVisible() || !current->isEnabled()) continue;
+            fill_empty_boxes(form);
+            QTest::mouseClick(current, Qt::LeftButton, {}, current->rect().center());
+            settle();
+            if (!still_chosen(current)) current = nullptr;
+            while (current) {
+                const QString from = current->objectName();
+                QRadioButton* went_to = nullptr;
+                for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+                    if (!keys_pressed.insert({from, key}).second) continue;
+                    current->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(current, key);
+                    QRadioButton* next = chosen_in_group_of(current);
+                    if (!next || next == current) continue;
+                    settle();
+                    const QString chosen = next->objectName();
+                    const bool first_time = chosen_by_arrow.insert(chosen).second;
+                    const QString step = QStringLiteral("%1 on %2 (choosing %3)").arg(key_name(key), from, chosen);
+                    const QString by_key = focus_name();
+                    if (first_time) {
+                        ++options_by_arrow;
+                        type_into_focus(step, next, typed_after_arrow);
+                    }
+                    bool stays = still_chosen(next);
+                    if (first_time && stays && !focus_after_choosing.count(chosen)) {
+                        // Chosen afresh by clicks: the option it came from, then this one.
+                        QTest::mouseClick(current, Qt::LeftButton, {}, current->rect().center());
+                        QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+                        settle();
+                        focus_after_choosing[chosen] = focus_name();
+                        stays = still_chosen(next);
+                    }
+                    if (const auto by_click = focus_after_choosing.find(chosen);
+                        first_time && by_click != focus_after_choosing.end() && by_key != by_click->second)
+                        faults << QStringLiteral("%1 %2: the focus went to %3, a click choosing it sends it to %4")
+                                      .arg(tested.name, step, by_key, by_click->second);
+                    went_to = stays ? next : nullptr;
+                    break;
+                }
+                current = went_to;
+            }
+            if (!form) break;
         }
         for (const auto& [name, key] : stops.access_keys) {
             auto* control = form ? form->findChild<QAbstractButton*>(name) : nullptr;
@@ -859,10 +1256,12 @@ private slots:
     void cleanupTestCase() {
         // Read by the test command, which prints every line that starts so.
         std::printf("[counts] keyboard walk: %d windows, boxes typed into where the focus arrived: %d as a window "
-                    "opened, %d by Enter, %d by an option click, %d by an access key; %d buttons reached so; %d "
-                    "boxes clicked into; %d faults\n",
+                    "opened, %d by Enter, %d by an option click, %d by an access key, %d by an arrow key choosing "
+                    "an option, %d after a message on the screen; %d options chosen by an arrow key; %d buttons "
+                    "reached so; %d boxes clicked into; %d faults\n",
                     walked_windows, typed_on_opening, typed_after_enter, typed_after_option, typed_after_access_key,
-                    framed_buttons, clicked_boxes, typing_faults);
+                    typed_after_arrow, typed_after_message, options_by_arrow, framed_buttons, clicked_boxes,
+                    typing_faults);
         std::fflush(stdout);
     }
 
@@ -872,6 +1271,9 @@ private:
     int typed_after_enter = 0;
     int typed_after_option = 0;
     int typed_after_access_key = 0;
+    int options_by_arrow = 0;
+    int typed_after_arrow = 0;
+    int typed_after_message = 0;
     int framed_buttons = 0;
     int clicked_boxes = 0;
     int typing_faults = 0;

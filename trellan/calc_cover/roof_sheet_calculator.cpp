@@ -145,7 +145,7 @@ void roof_sheet_calculator::choose_section() {
                roofsheet_names::pitch_box, roofsheet_names::wood_width_box, roofsheet_names::sheets_box,
                roofsheet_names::sheet_cost_box, roofsheet_names::labor_cost_box},
               QStringLiteral(" "));
-    control(roofsheet_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(roofsheet_names::length_box);
 }
 
 // The board width and captions show for boards only, and the price boxes the kind's prices as the table holds
@@ -160,8 +160,7 @@ void roof_sheet_calculator::choose_kind() {
         ->setText(common::plain_number(unit_cost_value(c, material), common::Precision::single));
     box(roofsheet_names::labor_price_box)
         ->setText(common::plain_number(unit_cost_value(c, labor), common::Precision::single));
-    control(on_boards ? roofsheet_names::wood_width_box : roofsheet_names::material_price_box)
-        ->setFocus(Qt::OtherFocusReason);
+    move_focus(on_boards ? roofsheet_names::wood_width_box : roofsheet_names::material_price_box);
 }
 
 } // namespace trellan

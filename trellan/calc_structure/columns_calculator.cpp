@@ -71,7 +71,7 @@ columns_calculator::columns_calculator() {
                            .clicked = [this, n] {
                                box(columns_names::column_price_box)->setText(plain_price(column_sizes[n]));
                                // From the first size the user goes on to the beams.
-                               if (n == 0) control(columns_names::beam_count_box)->setFocus(Qt::OtherFocusReason);
+                               if (n == 0) move_focus(columns_names::beam_count_box);
                            }});
     for (size_t n = 0; n < std::size(beam_options); ++n)
         choices.push_back(

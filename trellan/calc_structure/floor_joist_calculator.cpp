@@ -184,7 +184,7 @@ void floor_joist_calculator::set_chosen() {
                flojoist_names::joists_box, flojoist_names::total_feet_box, flojoist_names::wood_cost_box,
                flojoist_names::labor_cost_box},
               QStringLiteral(" "));
-    control(flojoist_names::length_box)->setFocus(Qt::OtherFocusReason);
+    move_focus(flojoist_names::length_box);
 }
 
 } // namespace trellan

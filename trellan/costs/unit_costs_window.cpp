@@ -115,7 +115,7 @@ void unit_costs_window::form_load() {
 }
 
 void unit_costs_window::focus_first_box() {
-    box(costform_names::first_box)->setFocus();
+    common::ui::move_focus_to(box(costform_names::first_box));
 }
 
 } // namespace trellan
