@@ -963,13 +963,7 @@ private slots:
         QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
         const QByteArray now = read_bytes(file);
         QVERIFY2(as_saved(kind, now, program().copy_records()), now.left(60).constData());
-        QCOMPARE(QFileInfo(file).ownerId(), owner);
-        QCOMPARE(mode_of(file), QStringLiteral("666"));
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(link_text(link), QFile::encodeName(file));
-        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        QCOMPARE(QDir(locked).entryList(everything), QStringList{QFileInfo(file).fileName()});
-        QCOMPARE(QDir(mine).entryList(everything), QStringList{QFileInfo(link).fileName()});
+        expect_kept_in_place(file, link, owner);
     }
 
     // The same file written in place, on a disk that is full or nearly: where the new bytes need more room than the
@@ -1054,12 +1048,7 @@ private slots:
             QCOMPARE(shown.back().icon, Icon::critical);
             QCOMPARE(now, old_bytes);
         }
-        QCOMPARE(QFileInfo(file).ownerId(), owner);
-        QCOMPARE(mode_of(file), QStringLiteral("666"));
-        QVERIFY(QFileInfo(link).isSymLink());
-        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        QCOMPARE(QDir(locked).entryList(everything), QStringList{QFileInfo(file).fileName()});
-        QCOMPARE(QDir(mine).entryList(everything), QStringList{QFileInfo(link).fileName()});
+        expect_kept_in_place(file, link, owner);
     }
 
     // As an ordinary user, an Open of a file the user may not read (another's, mode 600), or of one in a folder the
@@ -1325,6 +1314,17 @@ private:
         return kind == output::cost_file  ? program().files.cost_extension
                : kind == output::estimate ? program().files.estimate_extension
                                           : QStringLiteral(".pdf");
+    }
+    // A file written in place is still the one it was: its owner's, mode 666, reached by the same link, and nothing
+    // else stands beside either of them (no scratch file left behind).
+    static void expect_kept_in_place(const QString& file, const QString& link, uint owner) {
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QFileInfo(file).ownerId(), owner);
+        QCOMPARE(mode_of(file), QStringLiteral("666"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(link_text(link), QFile::encodeName(file));
+        QCOMPARE(QFileInfo(file).dir().entryList(everything), QStringList{QFileInfo(file).fileName()});
+        QCOMPARE(QFileInfo(link).dir().entryList(everything), QStringList{QFileInfo(link).fileName()});
     }
     // What a save starts from: a print recomputes the totals first, so it is given an estimate that recomputes.
     void put_back_records_for(output kind) const {
