@@ -952,12 +952,7 @@ private slots:
         auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(locked).constData(), 0755); });
         const uint owner = QFileInfo(file).ownerId();
 
-        fx->doubles.dialogs.answer(through_link ? link : file);
-        fx->doubles.messages.answer_every_box();
-        {
-            const test_support::UnprivilegedUser user;
-            save_through(window, kind, false, Answer::yes);
-        }
+        replace_as_the_user(window, kind, through_link ? link : file);
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         QVERIFY2(shown.back().icon != Icon::critical, qPrintable(shown.back().text));
@@ -1031,12 +1026,7 @@ private slots:
                                                                  : QByteArray();
         const bool fits = !new_bytes.isEmpty() && new_bytes.size() <= room;
 
-        fx->doubles.dialogs.answer(through_link ? link : file);
-        fx->doubles.messages.answer_every_box();
-        {
-            const test_support::UnprivilegedUser user;
-            save_through(window, kind, false, Answer::yes);
-        }
+        replace_as_the_user(window, kind, through_link ? link : file);
         const auto& shown = fx->doubles.messages.shown;
         QVERIFY(!shown.empty());
         const QByteArray now = read_bytes(file);
@@ -1341,6 +1331,13 @@ private:
     // Saves through the real command of that kind (a PDF through the Qt printer), answering what the command asks
     // before its file dialog (the exit questions, or whether the printer is ready) and then, where given, the
     // question before a file is replaced.
+    // Saves onto `name` as the ordinary user, answering Yes to the replace question.
+    void replace_as_the_user(QWidget* window, output kind, const QString& name) {
+        fx->doubles.dialogs.answer(name);
+        fx->doubles.messages.answer_every_box();
+        const test_support::UnprivilegedUser user;
+        save_through(window, kind, false, Answer::yes);
+    }
     void save_through(QWidget* window, output kind, bool through_exit, std::optional<Answer> replace) {
         if (through_exit) {
             fx->doubles.messages.expect(Answer::yes); // leave?
