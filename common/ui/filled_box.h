@@ -21,6 +21,9 @@ public:
         filled_ = text;
     }
     bool edited() const { return box_->text() != filled_; }
+    // What the box shows has just been stored, so it is what the record holds now: a text typed back over it
+    // later (the one the window opened with, say) is an edit in its turn.
+    void mark_stored() { filled_ = box_->text(); }
     QLineEdit* box() const { return box_; }
 
 private:

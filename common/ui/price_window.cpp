@@ -184,7 +184,7 @@ void PriceWindow::refill_untouched_prices() {
 }
 
 QLineEdit* PriceWindow::store_edited_prices() {
-    for (const price_entry& entry : prices_) {
+    for (price_entry& entry : prices_) {
         if (!entry.box.edited()) continue;
         const std::optional<double> value = read_box(entry.box.box()->text(), design_.reading);
         if (!value) return entry.box.box();
@@ -193,13 +193,18 @@ QLineEdit* PriceWindow::store_edited_prices() {
         } catch (const RunTimeError&) {
             return entry.box.box();
         }
+        // A failure further on keeps this one stored.
+        entry.box.mark_stored();
     }
     return nullptr;
 }
 
 void PriceWindow::store_edited_names() {
-    for (const name_entry& entry : names_)
-        if (entry.box.edited()) entry.binding.store(entry.box.box()->text());
+    for (name_entry& entry : names_)
+        if (entry.box.edited()) {
+            entry.binding.store(entry.box.box()->text());
+            entry.box.mark_stored();
+        }
 }
 
 bool PriceWindow::query_unload(CloseReason) {

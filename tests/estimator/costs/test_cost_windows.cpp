@@ -401,6 +401,61 @@ private slots:
         if (w.name_box) QCOMPARE(w.stored_name().trimmed(), QStringLiteral("new"));
     }
 
+    // A failed Exit has stored the boxes before the failing one. The user then types every box back to the text
+    // the window opened with and exits: what the boxes show is what the table holds, and a box never touched keeps
+    // all its digits.
+    void a_price_typed_back_after_an_input_error_is_stored_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        for (const auto& [name, w] : windows()) {
+            QTest::addRow("%s, exit", qPrintable(name)) << name << QStringLiteral("exit");
+            QTest::addRow("%s, close box", qPrintable(name)) << name << QStringLiteral("close box");
+        }
+    }
+    void a_price_typed_back_after_an_input_error_is_stored() {
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        const window_case& w = windows().at(window);
+        // Two decimals, shown whole; the second box has a third, which only an untouched box keeps.
+        const size_t untouched = 1;
+        auto old_value = [](size_t i) { return i == untouched ? 2.125 : 0.25 + double(i); };
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            set(w.boxes[i].field, old_value(i));
+        w.open();
+        std::vector<QString> opened_with;
+        for (const bound_box& b : w.boxes)
+            opened_with.push_back(box(w, b.box)->text());
+        QCOMPARE(opened_with[0], QStringLiteral(".25"));
+        QCOMPARE(opened_with[untouched], QStringLiteral("2.13"));
+        const auto type = [&](size_t i, const QString& text) {
+            QLineEdit* edit = box(w, w.boxes[i].box);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        };
+        const size_t last = w.boxes.size() - 1;
+        for (size_t i = 0; i < last; ++i)
+            if (i != untouched) type(i, QStringLiteral("9"));
+        type(last, QStringLiteral("1e400")); // beyond any number either reading takes
+        fx->doubles.messages.expect(Answer::ok);
+        if (how == QLatin1String("exit"))
+            click_exit(w);
+        else
+            w.window()->close();
+        verify_input_error(*fx);
+        QVERIFY(w.window() && w.window()->isVisible());
+        QCOMPARE(get(w.boxes[0].field), 9.0);
+
+        for (size_t i = 0; i <= last; ++i)
+            if (i != untouched) type(i, opened_with[i]);
+        click_exit(w);
+        QVERIFY(!w.window());
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            QCOMPARE(get(w.boxes[i].field), at_precision(w.boxes[i].field, old_value(i)));
+    }
+
     void a_cost_file_opened_meanwhile_keeps_its_prices_data() { add_window_rows(); }
     void a_cost_file_opened_meanwhile_keeps_its_prices() {
         QFETCH(QString, window);
@@ -555,7 +610,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), r11);
         r11->setText(QStringLiteral("0.45"));
-        named(&window, "text1")->setText(QStringLiteral("R30"));
+        QLineEdit* name = named(&window, "text1");
+        const QString opened_with = name->text();
+        name->setText(QStringLiteral("R30"));
         // A calculator stores its prices while the user works elsewhere.
         house.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&house));
@@ -568,7 +625,11 @@ private slots:
         QCOMPARE(r11->text(), QStringLiteral("0.45"));
         QCOMPARE(QApplication::focusWidget(), r11);
         QCOMPARE(estimate_module::costs().insulat_cost_custom_name.text(), QStringLiteral("R30   "));
+        // The name stored on the way back is an edit again once the user types the one the window opened with.
+        name->selectAll();
+        QTest::keyClicks(name, opened_with);
         named<QPushButton>(&window, "Command2")->click();
+        QCOMPARE(estimate_module::costs().insulat_cost_custom_name.text(), QStringLiteral("R13   "));
         QCOMPARE(estimate_module::costs().insulat_cost_r11_per_sqft, 0.45f);
         QCOMPARE(estimate_module::costs().insulat_cost_r19_per_sqft, 0.615f);
     }

@@ -465,6 +465,65 @@ private slots:
             QCOMPARE(get(p.boxes[i].field), at_precision(p.boxes[i].field, new_value(i)));
     }
 
+    // A failed close has stored the boxes before the failing one. The user then types every box back to the text
+    // the page opened with and closes it: what the boxes show is what the table holds, and a box never touched
+    // keeps all its digits.
+    void a_price_typed_back_after_an_input_error_is_stored_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("how");
+        for (const auto& [name, p] : pages()) {
+            QTest::addRow("%s, button", qPrintable(name)) << name << QStringLiteral("button");
+            QTest::addRow("%s, close box", qPrintable(name)) << name << QStringLiteral("close box");
+        }
+        QTest::newRow("cost2, closed by page one's Exit")
+            << QStringLiteral("cost2") << QStringLiteral("closed by page one's Exit");
+    }
+    void a_price_typed_back_after_an_input_error_is_stored() {
+        QFETCH(QString, page);
+        QFETCH(QString, how);
+        const page_case& p = pages().at(page);
+        // Two decimals, shown whole; the second box has a third, which only an untouched box keeps.
+        const size_t untouched = 1;
+        auto old_value = [](size_t i) { return i == untouched ? 2.125 : 0.25 + double(i); };
+        for (size_t i = 0; i < p.boxes.size(); ++i)
+            set(p.boxes[i].field, old_value(i));
+        common::ui::FormBase* window = open(page);
+        std::vector<QString> opened_with;
+        for (const bound_box& b : p.boxes)
+            opened_with.push_back(named(window, b.box)->text());
+        QCOMPARE(opened_with[0], QStringLiteral(".25"));
+        QCOMPARE(opened_with[untouched], QStringLiteral("2.13"));
+        const auto type = [&](size_t i, const QString& text) {
+            QLineEdit* edit = named(window, p.boxes[i].box);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        };
+        const size_t last = p.boxes.size() - 1;
+        for (size_t i = 0; i < last; ++i)
+            if (i != untouched) type(i, QStringLiteral("9"));
+        type(last, QStringLiteral("1e400")); // beyond any number the boxes take
+        fx->doubles.messages.expect(Answer::ok);
+        if (how == QLatin1String("button"))
+            click(window, p.exit);
+        else if (how == QLatin1String("close box"))
+            window->close();
+        else
+            click(open_page_one(), "Command2");
+        verify_input_error(*fx);
+        QVERIFY(p.window() && window->isVisible());
+        QCOMPARE(get(p.boxes[0].field), 9.0);
+
+        for (size_t i = 0; i <= last; ++i)
+            if (i != untouched) type(i, opened_with[i]);
+        click(window, p.exit);
+        QVERIFY(!p.window());
+        for (size_t i = 0; i < p.boxes.size(); ++i)
+            QCOMPARE(get(p.boxes[i].field), at_precision(p.boxes[i].field, old_value(i)));
+    }
+
     void next_page_keeps_page_one_open_and_unstored() {
         estimate_module::costs().costform_post_4x4_wood_per_foot = 2;
         common::ui::FormBase* one = open_page_one();
