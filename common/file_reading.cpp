@@ -17,24 +17,13 @@ namespace common {
 
 namespace {
 
-// Whether the name cannot even be looked at, as in a folder the user may not enter.
-bool search_refused(const QFileInfo& info) {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    return ::lstat(QFile::encodeName(info.filePath()).constData(), &st) != 0 && (errno == EACCES || errno == EPERM);
-#else
-    Q_UNUSED(info);
-    return false;
-#endif
-}
-
 // Checked by name first: a FIFO must never reach an open, which would wait for a writer.
 void refuse_all_but_a_regular_file(const QFileInfo& info) {
     if (info.fileName().trimmed().isEmpty()) raise(errors::bad_file_name);
     if (!info.exists()) {
         // A link whose target is missing, or which leads round to itself, names something that cannot be read.
         if (info.isSymLink()) raise(errors::file_access_error);
-        if (search_refused(info)) raise(errors::permission_denied);
+        if (lookup_refused(info.filePath())) raise(errors::permission_denied);
         raise(info.dir().exists() ? errors::file_not_found : errors::path_not_found);
     }
     if (!info.isFile() || info.size() > largest_file_read) raise(errors::file_access_error);
@@ -83,6 +72,16 @@ QByteArray read_opened_file(const QString& path) {
 #endif
 
 } // namespace
+
+bool lookup_refused(const QString& name) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(QFile::encodeName(name).constData(), &st) != 0 && (errno == EACCES || errno == EPERM);
+#else
+    Q_UNUSED(name);
+    return false;
+#endif
+}
 
 QByteArray read_regular_file(const QString& path) {
     refuse_all_but_a_regular_file(QFileInfo(path));

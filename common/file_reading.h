@@ -15,4 +15,8 @@ inline constexpr qint64 largest_file_read = 16 * 1024 * 1024;
 // one in a folder the user may not enter, with the permission words a save gets.
 QByteArray read_regular_file(const QString& path);
 
+// Whether a name cannot even be looked up, as in a folder the user may not enter: whether it is there is not for the
+// user to know, so it is told as a refusal, never as missing.
+bool lookup_refused(const QString& name);
+
 } // namespace common

@@ -1,5 +1,6 @@
 #include "common/file_writing.h"
 
+#include "common/file_reading.h"
 #include "common/run_time_error.h"
 
 #include <QDir>
@@ -87,7 +88,8 @@ QString file_behind_links(const QString& name) {
 void refuse_unwritable(const QString& path) {
     if (QFileInfo(path).fileName().trimmed().isEmpty()) raise(errors::bad_file_name);
     const QFileInfo target(file_behind_links(path));
-    if (!target.dir().exists()) raise(errors::path_not_found);
+    if (!target.dir().exists())
+        raise(lookup_refused(target.absolutePath()) ? errors::permission_denied : errors::path_not_found);
     if (name_too_long_to_save(target)) raise(errors::bad_file_name);
     if (target.exists()) {
         // Only a file is written: a folder cannot be, and a device or a pipe that a link leads to is no file of ours.

@@ -13,8 +13,8 @@ QString file_behind_links(const QString& name);
 // Raises, before anything is written or asked, why a save onto `path` cannot go through where that shows
 // beforehand: no file name, or one too long for its folder once a save's scratch file beside it adds its suffix
 // ("Bad file name or number"), a missing folder ("Path not found"), something other than
-// a file under the name ("Path/File access error"), a file the user may not write, or no file and a folder the user
-// may not write in ("Permission denied").
+// a file under the name ("Path/File access error"), a file the user may not write, no file and a folder the user
+// may not write in, or a folder inside one the user may not enter ("Permission denied").
 void refuse_unwritable(const QString& path);
 
 // The run-time error that names the cause a file operation reported (an errno value) in the programs' words.

@@ -135,7 +135,11 @@ enum class fault {
     read_only_file,
     missing_folder,
     name_too_long,
-    full_temporary_folder
+    full_temporary_folder,
+    // Another's folder the user may not enter, and a folder inside it: where the user may not look, nothing is told
+    // missing.
+    closed_folder,
+    inside_closed_folder
 };
 // What the programs write: the estimate, the cost file, the printout and the cost worksheet (both as PDF files).
 enum class output { estimate, cost_file, pdf, worksheet };
@@ -396,6 +400,10 @@ private slots:
                 QTest::addRow("%s, read-only file", qPrintable(name)) << kind << fault::read_only_file << exit;
                 QTest::addRow("%s, missing folder", qPrintable(name)) << kind << fault::missing_folder << exit;
                 QTest::addRow("%s, name too long", qPrintable(name)) << kind << fault::name_too_long << exit;
+                QTest::addRow("%s, folder the user may not enter", qPrintable(name))
+                    << kind << fault::closed_folder << exit;
+                QTest::addRow("%s, folder inside one the user may not enter", qPrintable(name))
+                    << kind << fault::inside_closed_folder << exit;
                 if (is_pdf(kind))
                     QTest::addRow("%s, full temporary folder", qPrintable(name))
                         << kind << fault::full_temporary_folder << exit;
@@ -490,6 +498,18 @@ private slots:
             QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
             cause = QStringLiteral("Bad file name or number");
             break;
+        case fault::closed_folder:
+        case fault::inside_closed_folder: {
+            if (!root)
+                QSKIP("only root can make a folder of another's: the folder the user may not enter is not tried");
+            const QString closed = fx->path(QStringLiteral("closed"));
+            QVERIFY(QDir().mkpath(QDir(closed).filePath(QStringLiteral("inner"))));
+            QVERIFY(::chmod(QFile::encodeName(closed).constData(), 0700) == 0);
+            chosen = QDir(closed).filePath(how == fault::inside_closed_folder ? QStringLiteral("inner/") + name : name);
+            // The way to the closed folder is open.
+            QVERIFY(test_support::UnprivilegedUser::lend_folder(fx->dir.path(), folder));
+            break;
+        }
         case fault::full_temporary_folder: {
             // The pages are printed into the temporary folder first, which has no room; the named file has.
             if (!root) QSKIP("only root can mount a small disk: the full temporary folder is not tried");
@@ -513,7 +533,9 @@ private slots:
         fx->doubles.dialogs.answer(chosen);
         fx->doubles.messages.answer_every_box();
         std::optional<test_support::UnprivilegedUser> user;
-        if (how == fault::read_only_file || how == fault::name_too_long || how == fault::full_temporary_folder)
+        const bool closed = how == fault::closed_folder || how == fault::inside_closed_folder;
+        if (how == fault::read_only_file || how == fault::name_too_long || how == fault::full_temporary_folder ||
+            closed)
             user.emplace();
         // Only a file that may be written, under a name that may be, is asked about: the full disks'.
         const bool full = how == fault::full_disk || how == fault::no_file_entry_left;
@@ -526,6 +548,7 @@ private slots:
         const bool old_file_kept = how == fault::folder_name      ? QFileInfo(path).isDir()
                                    : chosen == path               ? read_bytes(path) == old_bytes
                                    : how == fault::missing_folder ? !QFileInfo::exists(QFileInfo(chosen).path())
+                                   : closed                       ? !QFileInfo::exists(chosen)
                                                                   : true;
         // Nothing half-written is left beside it.
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -535,6 +558,7 @@ private slots:
                     !old_file_kept                 ? "OLD FILE CHANGED"
                     : how == fault::folder_name    ? "the folder as it was"
                     : how == fault::missing_folder ? "no folder made"
+                    : closed                       ? "no file made"
                                                    : "the old file as it was");
         std::fflush(stdout);
         QVERIFY2(save_errors.contains(told.text), qPrintable(told.text));
