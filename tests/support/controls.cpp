@@ -21,6 +21,13 @@ void keep_stand_in(QObject* stand_in) {
     kept().push_back(stand_in);
 }
 
+void type_over_selected(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
 void delete_stand_ins() {
     for (QPointer<QObject>& o : kept())
         delete o.data();

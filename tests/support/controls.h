@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -70,6 +71,9 @@ template <class T>
 T* find_control(const QObject& in, const QString& name, std::source_location where = std::source_location::current()) {
     return find_control<T>(&in, name, where);
 }
+
+// Types over a box's whole text with real keys, as a user who has selected it does; an empty text blanks it.
+void type_over_selected(QLineEdit* box, const QString& text);
 
 // Deletes the stand-ins no window took with it; the test program calls it before it ends.
 void delete_stand_ins();

@@ -429,10 +429,7 @@ private slots:
         QCOMPARE(opened_with[untouched], QStringLiteral("2.13"));
         const auto type = [&](size_t i, const QString& text) {
             QLineEdit* edit = box(w, w.boxes[i].box);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, text);
+            test_support::type_over_selected(edit, text);
             QCOMPARE(edit->text(), text);
         };
         const size_t last = w.boxes.size() - 1;
