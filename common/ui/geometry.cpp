@@ -2,6 +2,8 @@
 
 #include "common/ui/form.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <type_traits>
 
 namespace common::ui {
 
@@ -88,10 +91,21 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, in
 }
 
 namespace {
+bool is_arrow(const QKeyEvent* event) {
+    const int key = event->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+bool in_one_exclusive_group(const QAbstractButton* a, const QAbstractButton* b) {
+    if (a->group()) return a->group() == b->group() && a->group()->exclusive();
+    return !b->group() && a->autoExclusive() && b->autoExclusive() && a->parentWidget() == b->parentWidget();
+}
+
 // An option button or check box takes a click anywhere in its rectangle, as the platform's do, not only on its
-// mark and caption: a short caption in a narrow face leaves most of the control blank. An arrow key that chooses
-// the next option does all that a click on it does: the toolkit clicks it and then gives it the focus, so the
-// click's own focus move waits until then.
+// mark and caption: a short caption in a narrow face leaves most of the control blank. An arrow key that moves to
+// another option of the group chooses it and does all that a click on it does: the toolkit clicks it and then gives
+// it the focus, so the click's own focus move waits until then. The toolkit clicks only where the option the key
+// left was chosen; from an option of a group with none chosen, the option the key moved to is clicked here.
 template <class Button> class whole_area_button : public Button {
 public:
     using Button::Button;
@@ -101,6 +115,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const focus_moves_after click_first;
         Button::keyPressEvent(event);
+        if constexpr (std::is_same_v<Button, QRadioButton>) {
+            auto* moved_to = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            if (is_arrow(event) && moved_to && moved_to != this && !moved_to->isChecked() &&
+                in_one_exclusive_group(this, moved_to))
+                moved_to->click();
+        }
     }
 };
 } // namespace

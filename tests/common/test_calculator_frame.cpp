@@ -1,6 +1,7 @@
 #include "common/ui/calculator_table.h"
 #include "tests/support/doubles.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,18 @@ private slots:
         QCOMPARE(w.first_option_clicks, 2);
         QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
         QCOMPARE(w.first_option_clicks, 2);
+    }
+
+    // The toolkit clicks the option an arrow key moves to from the chosen one: the frame must not click it again.
+    void an_arrow_key_clicks_the_option_it_chooses_once() {
+        test_support::Doubles doubles;
+        probe_calculator& w = probe_calculator::show_it();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.choice("Option2"));
+        QTest::keyClick(w.choice("Option2"), Qt::Key_Up);
+        QVERIFY(w.chosen("Option1"));
+        QCOMPARE(w.first_option_clicks, 1);
     }
 
     void a_check_box_tells_both_ticking_and_clearing() {

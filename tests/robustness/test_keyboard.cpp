@@ -1053,6 +1053,59 @@ private slots:
         }
     }
 
+    // Tab and Shift+Tab meet an option group at its chosen option, so that Space there changes nothing; in a group
+    // with none chosen, an arrow key that moves to an option chooses it, as a click does. Each row's keys go, one by
+    // one, to the control with the focus as the window opens: "{Tab}", "{Backtab}", "{Down}", "{Up}", "{Space}", or
+    // "{Tab>frame}" ("{Backtab>frame}"): the key until the focus is in that frame.
+    void option_groups_meet_the_keyboard_at_their_choice_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("chosen");
+        const auto row = [](const char* name, const char* program, const char* window, const char* keys,
+                            const char* focus, const char* chosen) {
+            QTest::newRow(name) << QString::fromLatin1(program) << QString::fromLatin1(window)
+                                << QString::fromLatin1(keys).split(QLatin1Char(' ')) << QString::fromLatin1(focus)
+                                << QString::fromLatin1(chosen);
+        };
+        // The deck's opens with neither chosen.
+        row("deck worksheet Down", "deck", "print_cost", "{Tab} {Down}", "Option4", "Option4");
+        row("deck worksheet Down and Up", "deck", "print_cost", "{Tab} {Down} {Up}", "Option3", "Option3");
+    }
+    void option_groups_meet_the_keyboard_at_their_choice() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, chosen);
+        test_support::fresh_program started(program_named(program));
+        QVERIFY(started.fx.program.show_window(window));
+        FormBase* shown = shown_form(window);
+        QVERIFY(shown);
+        FormBase& w = active(shown);
+        settle();
+        for (const QString& k : keys) {
+            const QStringList key_to = k.mid(1, k.size() - 2).split(QLatin1Char('>'));
+            const Qt::Key key = key_to[0] == QLatin1String("Tab")       ? Qt::Key_Tab
+                                : key_to[0] == QLatin1String("Backtab") ? Qt::Key_Backtab
+                                : key_to[0] == QLatin1String("Down")    ? Qt::Key_Down
+                                : key_to[0] == QLatin1String("Up")      ? Qt::Key_Up
+                                                                        : Qt::Key_Space;
+            const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+            const QWidget* frame = key_to.size() > 1 ? find_control<QWidget>(&w, key_to[1]) : nullptr;
+            for (int pressed = 0; pressed < 60; ++pressed) {
+                QWidget* focused = QApplication::focusWidget();
+                QVERIFY2(focused, qPrintable(QStringLiteral("no control has the focus for ") + k));
+                QTest::keyClick(focused, key, shift);
+                if (!frame || frame->isAncestorOf(QApplication::focusWidget())) break;
+            }
+            settle();
+        }
+        QCOMPARE(focus_name(), focus);
+        QVERIFY(find_control<QRadioButton>(&w, chosen)->isChecked());
+    }
+
     // Every box of every window the programs open that the focus reaches other than by Tab or a click: the box a
     // window opens on, the box an Enter step, an option or check box click, or an access key moves the focus to.
     // Typed into, it holds exactly what was typed (the empty boxes are given a text first); a button reached so is
