@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <map>
 #include <type_traits>
+#include <vector>
 
 namespace common::ui {
 
@@ -222,8 +225,43 @@ void tab_order(std::initializer_list<QWidget*> widgets) {
     }
 }
 
+namespace {
+// What no_tab_stop left out of the Tab order: the toolkit gives Tab focus to an option the focus comes to and takes
+// it from the others of its group, so that their focus policy no longer tells.
+const char* const left_out_of_tab_order = "left_out_of_tab_order";
+
+bool tab_stop_by_design(const QWidget* widget) {
+    return !widget->property(left_out_of_tab_order).toBool();
+}
+
+void set_tab_stop(QWidget* widget, bool stop) {
+    const Qt::FocusPolicy policy = widget->focusPolicy();
+    widget->setFocusPolicy(stop ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+}
+} // namespace
+
 void no_tab_stop(QWidget* widget) {
     widget->setFocusPolicy(Qt::ClickFocus);
+    widget->setProperty(left_out_of_tab_order, true);
+}
+
+void tab_to_chosen_options(QWidget* window) {
+    std::map<const QObject*, std::vector<QRadioButton*>> groups;
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        const QButtonGroup* group = option->group();
+        if (option->window() != window || !(group ? group->exclusive() : option->autoExclusive())) continue;
+        groups[group ? static_cast<const QObject*>(group) : option->parentWidget()].push_back(option);
+    }
+    for (const auto& [group, options] : groups) {
+        const bool reached = std::any_of(options.begin(), options.end(), tab_stop_by_design);
+        // Computed as the key comes, so that a chosen option hidden or disabled since does not keep Tab from the
+        // group.
+        const auto chosen = std::find_if(options.begin(), options.end(), [window](const QRadioButton* option) {
+            return option->isChecked() && option->isVisibleTo(window) && option->isEnabled();
+        });
+        for (QRadioButton* option : options)
+            set_tab_stop(option, reached && (chosen == options.end() ? tab_stop_by_design(option) : option == *chosen));
+    }
 }
 
 } // namespace common::ui

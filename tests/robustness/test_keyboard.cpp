@@ -1069,6 +1069,19 @@ private slots:
                                 << QString::fromLatin1(keys).split(QLatin1Char(' ')) << QString::fromLatin1(focus)
                                 << QString::fromLatin1(chosen);
         };
+        // The plumbing sizes as the window opens: the kitchen's, shower's and bathtub's 2", the lines' 3", the
+        // bathroom's 1.5".
+        row("house plumbing kitchen", "house", "pluming", "{Tab} {Tab} {Space}", "Option2", "Option2");
+        row("house plumbing shower", "house", "pluming", "{Tab>Frame6} {Space}", "Option16", "Option16");
+        row("house plumbing bathtub", "house", "pluming", "{Tab>Frame5}", "Option6", "Option6");
+        row("house plumbing main line", "house", "pluming", "{Tab>Frame1}", "Option10", "Option10");
+        row("house plumbing second line", "house", "pluming", "{Tab>Frame2}", "Option13", "Option13");
+        row("house plumbing second line by Shift+Tab", "house", "pluming", "{Backtab>Frame2} {Space}", "Option13",
+            "Option13");
+        row("house plumbing bathroom by Shift+Tab", "house", "pluming", "{Backtab>Frame4}", "Option3", "Option3");
+        // The house's worksheet opens with costs chosen, the focus on Print.
+        row("house worksheet from Print", "house", "print_cost", "{Tab} {Space}", "Option4", "Option4");
+        row("house worksheet back from Exit", "house", "print_cost", "{Tab} {Tab} {Backtab}", "Option4", "Option4");
         // The deck's opens with neither chosen.
         row("deck worksheet Down", "deck", "print_cost", "{Tab} {Down}", "Option4", "Option4");
         row("deck worksheet Down and Up", "deck", "print_cost", "{Tab} {Down} {Up}", "Option3", "Option3");
