@@ -187,6 +187,11 @@ bool FormBase::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool FormBase::focusNextPrevChild(bool next) {
+    tab_to_chosen_options(this);
+    return QWidget::focusNextPrevChild(next);
+}
+
 void FormBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shown_) return;

@@ -51,6 +51,8 @@ protected:
     // the caret stays where they left it.
     void move_focus_on_activation(QWidget* control);
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab, from any control of the window, come here.
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Fixed client area in twips; the window cannot be resized.

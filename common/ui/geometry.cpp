@@ -2,6 +2,8 @@
 
 #include "common/ui/form.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -14,6 +16,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <map>
+#include <type_traits>
+#include <vector>
 
 namespace common::ui {
 
@@ -88,10 +94,21 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& caption, in
 }
 
 namespace {
+bool is_arrow(const QKeyEvent* event) {
+    const int key = event->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+bool in_one_exclusive_group(const QAbstractButton* a, const QAbstractButton* b) {
+    if (a->group()) return a->group() == b->group() && a->group()->exclusive();
+    return !b->group() && a->autoExclusive() && b->autoExclusive() && a->parentWidget() == b->parentWidget();
+}
+
 // An option button or check box takes a click anywhere in its rectangle, as the platform's do, not only on its
-// mark and caption: a short caption in a narrow face leaves most of the control blank. An arrow key that chooses
-// the next option does all that a click on it does: the toolkit clicks it and then gives it the focus, so the
-// click's own focus move waits until then.
+// mark and caption: a short caption in a narrow face leaves most of the control blank. An arrow key that moves to
+// another option of the group chooses it and does all that a click on it does: the toolkit clicks it and then gives
+// it the focus, so the click's own focus move waits until then. The toolkit clicks only where the option the key
+// left was chosen; from an option of a group with none chosen, the option the key moved to is clicked here.
 template <class Button> class whole_area_button : public Button {
 public:
     using Button::Button;
@@ -101,6 +118,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const focus_moves_after click_first;
         Button::keyPressEvent(event);
+        if constexpr (std::is_same_v<Button, QRadioButton>) {
+            auto* moved_to = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+            if (is_arrow(event) && moved_to && moved_to != this && !moved_to->isChecked() &&
+                in_one_exclusive_group(this, moved_to))
+                moved_to->click();
+        }
     }
 };
 } // namespace
@@ -202,8 +225,43 @@ void tab_order(std::initializer_list<QWidget*> widgets) {
     }
 }
 
+namespace {
+// What no_tab_stop left out of the Tab order: the toolkit gives Tab focus to an option the focus comes to and takes
+// it from the others of its group, so that their focus policy no longer tells.
+const char* const left_out_of_tab_order = "left_out_of_tab_order";
+
+bool tab_stop_by_design(const QWidget* widget) {
+    return !widget->property(left_out_of_tab_order).toBool();
+}
+
+void set_tab_stop(QWidget* widget, bool stop) {
+    const Qt::FocusPolicy policy = widget->focusPolicy();
+    widget->setFocusPolicy(stop ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+}
+} // namespace
+
 void no_tab_stop(QWidget* widget) {
     widget->setFocusPolicy(Qt::ClickFocus);
+    widget->setProperty(left_out_of_tab_order, true);
+}
+
+void tab_to_chosen_options(QWidget* window) {
+    std::map<const QObject*, std::vector<QRadioButton*>> groups;
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        const QButtonGroup* group = option->group();
+        if (option->window() != window || !(group ? group->exclusive() : option->autoExclusive())) continue;
+        groups[group ? static_cast<const QObject*>(group) : option->parentWidget()].push_back(option);
+    }
+    for (const auto& [group, options] : groups) {
+        const bool reached = std::any_of(options.begin(), options.end(), tab_stop_by_design);
+        // Computed as the key comes, so that a chosen option hidden or disabled since does not keep Tab from the
+        // group.
+        const auto chosen = std::find_if(options.begin(), options.end(), [window](const QRadioButton* option) {
+            return option->isChecked() && option->isVisibleTo(window) && option->isEnabled();
+        });
+        for (QRadioButton* option : options)
+            set_tab_stop(option, reached && (chosen == options.end() ? tab_stop_by_design(option) : option == *chosen));
+    }
 }
 
 } // namespace common::ui

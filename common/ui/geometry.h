@@ -66,5 +66,9 @@ void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose);
 void tab_order(std::initializer_list<QWidget*> widgets);
 // Left out of the Tab order (still reachable by a click).
 void no_tab_stop(QWidget* widget);
+// Tab and Shift+Tab meet each option group of the window at its chosen option, where it has one that is shown and
+// enabled, and otherwise at its options that are Tab stops by design; a group none of whose options is one by
+// design is passed by.
+void tab_to_chosen_options(QWidget* window);
 
 } // namespace common::ui

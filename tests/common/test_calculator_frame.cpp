@@ -1,12 +1,14 @@
 #include "common/ui/calculator_table.h"
 #include "tests/support/doubles.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 using namespace common::ui;
 
@@ -22,8 +24,8 @@ struct probe_display {
     const char* focus = nullptr;
 };
 
-// A calculator with two pairs of options in one titled frame, a check box, a box that Clear leaves alone under a
-// label of its own name, a title box nothing types in, and a step whose focus the test sets.
+// A calculator with two pairs of options in one titled frame, a pair that Tab passes by, a check box, a box that Clear
+// leaves alone under a label of its own name, a title box nothing types in, and a step whose focus the test sets.
 class probe_calculator : public Form<probe_calculator, TableCalculator<probe_entry, probe_display>> {
 public:
     static constexpr const char* form_name = "probe_calculator";
@@ -74,6 +76,17 @@ public:
                                .place = {1500, 660, 900, 285},
                                .group = "Frame1",
                                .set = "second_pair"},
+                              {.name = "Option5",
+                               .caption = QStringLiteral("Rough"),
+                               .place = {90, 2500, 900, 285},
+                               .checked = true,
+                               .tab_stop = false,
+                               .set = "third_pair"},
+                              {.name = "Option6",
+                               .caption = QStringLiteral("Smooth"),
+                               .place = {1100, 2500, 900, 285},
+                               .tab_stop = false,
+                               .set = "third_pair"},
                               {.name = "Check1",
                                .caption = QStringLiteral("Bevel"),
                                .place = {90, 900, 1200, 285},
@@ -124,6 +137,57 @@ private slots:
         QVERIFY(w.chosen("Option2") && w.chosen("Option4") && !w.chosen("Option3"));
     }
 
+    // Tab, and Shift+Tab the other way, meet an option set at its chosen option where that is shown and enabled,
+    // otherwise at its options that are Tab stops by design; a set none of whose options is one by design is passed
+    // by, also once one of them was clicked. `chosen` is chosen as a load or a step does, `clicked` by the mouse.
+    void tab_meets_an_option_set_at_its_chosen_option_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("hidden");
+        QTest::addColumn<QString>("disabled");
+        QTest::addColumn<QStringList>("met"); // by Tab, from the second box round to it
+        const auto row = [](const char* name, const char* chosen, const char* clicked, const char* hidden,
+                            const char* disabled, const char* first_met) {
+            QTest::newRow(name) << QString::fromLatin1(chosen) << QString::fromLatin1(clicked)
+                                << QString::fromLatin1(hidden) << QString::fromLatin1(disabled)
+                                << QStringList{QString::fromLatin1(first_met), QStringLiteral("Option3")};
+        };
+        row("as loaded", "", "", "", "", "Option1");
+        row("the second chosen", "Option2", "", "", "", "Option2");
+        row("the chosen one hidden", "", "", "Option1", "", "Option2");
+        row("the chosen one disabled", "", "", "", "Option1", "Option2");
+        row("the set without Tab stops clicked", "", "Option6", "", "", "Option1");
+    }
+    void tab_meets_an_option_set_at_its_chosen_option() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, clicked);
+        QFETCH(QString, hidden);
+        QFETCH(QString, disabled);
+        QFETCH(QStringList, met);
+        test_support::Doubles doubles;
+        probe_calculator& w = probe_calculator::show_it();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (!chosen.isEmpty()) w.choice(chosen.toLatin1().constData())->setChecked(true);
+        if (!clicked.isEmpty()) QTest::mouseClick(w.choice(clicked.toLatin1().constData()), Qt::LeftButton);
+        if (!hidden.isEmpty()) w.choice(hidden.toLatin1().constData())->hide();
+        if (!disabled.isEmpty()) w.choice(disabled.toLatin1().constData())->setEnabled(false);
+        QLineEdit* start = w.box("text2");
+        for (const bool forward : {true, false}) {
+            start->setFocus(Qt::MouseFocusReason);
+            QStringList options;
+            for (int k = 0; k < 30; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::NoModifier : Qt::ShiftModifier);
+                if (QApplication::focusWidget() == start) break;
+                if (auto* option = qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+                    options << option->objectName();
+            }
+            QCOMPARE(QApplication::focusWidget(), start);
+            if (!forward) std::reverse(options.begin(), options.end());
+            QCOMPARE(options, met);
+        }
+    }
+
     void a_click_handler_runs_on_every_click() {
         test_support::Doubles doubles;
         probe_calculator& w = probe_calculator::show_it();
@@ -132,6 +196,18 @@ private slots:
         QCOMPARE(w.first_option_clicks, 2);
         QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
         QCOMPARE(w.first_option_clicks, 2);
+    }
+
+    // The toolkit clicks the option an arrow key moves to from the chosen one: the frame must not click it again.
+    void an_arrow_key_clicks_the_option_it_chooses_once() {
+        test_support::Doubles doubles;
+        probe_calculator& w = probe_calculator::show_it();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.choice("Option2"));
+        QTest::keyClick(w.choice("Option2"), Qt::Key_Up);
+        QVERIFY(w.chosen("Option1"));
+        QCOMPARE(w.first_option_clicks, 1);
     }
 
     void a_check_box_tells_both_ticking_and_clearing() {

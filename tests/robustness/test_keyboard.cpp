@@ -2,9 +2,10 @@
 // Enter chain presses it (a first Enter in a box only brings the focus there, and shows the button's focus frame),
 // Tab shows on each trade button of a main window where Enter goes, Enter or Space on the entry of a main window's
 // "Materials" list that has the focus outline chooses it as a click does, Enter or Delete (alone) on a short name of a
-// totals window deletes it as a double-click does, and an arrow key that chooses an option does all that a click
-// choosing it does. Wherever the keyboard or a step of the program brings the focus into a box, also after a message
-// on the screen, typing replaces the box's text.
+// totals window deletes it as a double-click does, an arrow key that chooses an option does all that a click
+// choosing it does, also in a group with none chosen, and Tab meets an option group at its chosen option. Wherever the
+// keyboard or a step of the program brings the focus into a box, also after a message on the screen, typing replaces
+// the box's text.
 #include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
 #include "common/ui/main_window_frame.h"
@@ -206,6 +207,45 @@ QRadioButton* chosen_in_group_of(const QRadioButton* option) {
     for (QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         if (other->isChecked() && other->autoExclusive()) return other;
     return nullptr;
+}
+
+// An option's group: its button group, or the container whose options exclude each other.
+const QObject* group_of(const QRadioButton* option) {
+    return option->group() ? static_cast<const QObject*>(option->group()) : option->parentWidget();
+}
+
+// Tab, then Shift+Tab, from the control with the focus round to it (or until the chain comes back to a control it
+// met): each option it lands on must be the chosen one of its group, where that group has one Tab can reach. Notes
+// the groups it met.
+void walk_tab_chain(const QWidget* window, const QString& program, const QString& when,
+                    std::set<const QObject*>& groups, QStringList& faults) {
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        std::set<const QWidget*> met;
+        for (QWidget* at = QApplication::focusWidget(); at && at->window() == window && met.insert(at).second;) {
+            QTest::keyClick(at, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            at = QApplication::focusWidget();
+            const auto* option = qobject_cast<const QRadioButton*>(at);
+            if (!option) continue;
+            groups.insert(group_of(option));
+            const QRadioButton* chosen = chosen_in_group_of(option);
+            if (chosen && chosen != option && chosen->isVisible() && chosen->isEnabled())
+                faults << QStringLiteral("%1 %2 %3 lands on %4, where %5 is chosen")
+                              .arg(program, key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"),
+                                   when, option->objectName(), chosen->objectName());
+        }
+    }
+}
+
+// One option of each group of the window that has none chosen.
+QStringList options_of_groups_without_choice(const QWidget* window) {
+    std::map<const QObject*, QString> first;
+    for (const QRadioButton* option : window->findChildren<QRadioButton*>())
+        if (test_support::ours(option) && option->isVisible() && option->isEnabled() && !chosen_in_group_of(option))
+            first.emplace(group_of(option), option->objectName());
+    QStringList names;
+    for (const auto& [group, name] : first)
+        names << name;
+    return names;
 }
 
 QString key_name(Qt::Key key) {
@@ -1053,10 +1093,78 @@ private slots:
         }
     }
 
+    // Tab and Shift+Tab meet an option group at its chosen option, so that Space there changes nothing; in a group
+    // with none chosen, an arrow key that moves to an option chooses it, as a click does. Each row's keys go, one by
+    // one, to the control with the focus as the window opens: "{Tab}", "{Backtab}", "{Down}", "{Up}", "{Space}", or
+    // "{Tab>frame}" ("{Backtab>frame}"): the key until the focus is in that frame.
+    void option_groups_meet_the_keyboard_at_their_choice_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("chosen");
+        const auto row = [](const char* name, const char* program, const char* window, const char* keys,
+                            const char* focus, const char* chosen) {
+            QTest::newRow(name) << QString::fromLatin1(program) << QString::fromLatin1(window)
+                                << QString::fromLatin1(keys).split(QLatin1Char(' ')) << QString::fromLatin1(focus)
+                                << QString::fromLatin1(chosen);
+        };
+        // The plumbing sizes as the window opens: the kitchen's, shower's and bathtub's 2", the lines' 3", the
+        // bathroom's 1.5".
+        row("house plumbing kitchen", "house", "pluming", "{Tab} {Tab} {Space}", "Option2", "Option2");
+        row("house plumbing shower", "house", "pluming", "{Tab>Frame6} {Space}", "Option16", "Option16");
+        row("house plumbing bathtub", "house", "pluming", "{Tab>Frame5}", "Option6", "Option6");
+        row("house plumbing main line", "house", "pluming", "{Tab>Frame1}", "Option10", "Option10");
+        row("house plumbing second line", "house", "pluming", "{Tab>Frame2}", "Option13", "Option13");
+        row("house plumbing second line by Shift+Tab", "house", "pluming", "{Backtab>Frame2} {Space}", "Option13",
+            "Option13");
+        row("house plumbing bathroom by Shift+Tab", "house", "pluming", "{Backtab>Frame4}", "Option3", "Option3");
+        // The house's worksheet opens with costs chosen, the focus on Print.
+        row("house worksheet from Print", "house", "print_cost", "{Tab} {Space}", "Option4", "Option4");
+        row("house worksheet back from Exit", "house", "print_cost", "{Tab} {Tab} {Backtab}", "Option4", "Option4");
+        // The deck's opens with neither chosen.
+        row("deck worksheet Down", "deck", "print_cost", "{Tab} {Down}", "Option4", "Option4");
+        row("deck worksheet Down and Up", "deck", "print_cost", "{Tab} {Down} {Up}", "Option3", "Option3");
+    }
+    void option_groups_meet_the_keyboard_at_their_choice() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, chosen);
+        test_support::fresh_program started(program_named(program));
+        QVERIFY(started.fx.program.show_window(window));
+        FormBase* shown = shown_form(window);
+        QVERIFY(shown);
+        FormBase& w = active(shown);
+        settle();
+        for (const QString& k : keys) {
+            const QStringList key_to = k.mid(1, k.size() - 2).split(QLatin1Char('>'));
+            const Qt::Key key = key_to[0] == QLatin1String("Tab")       ? Qt::Key_Tab
+                                : key_to[0] == QLatin1String("Backtab") ? Qt::Key_Backtab
+                                : key_to[0] == QLatin1String("Down")    ? Qt::Key_Down
+                                : key_to[0] == QLatin1String("Up")      ? Qt::Key_Up
+                                                                        : Qt::Key_Space;
+            const Qt::KeyboardModifiers shift = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+            const QWidget* frame = key_to.size() > 1 ? find_control<QWidget>(&w, key_to[1]) : nullptr;
+            for (int pressed = 0; pressed < 60; ++pressed) {
+                QWidget* focused = QApplication::focusWidget();
+                QVERIFY2(focused, qPrintable(QStringLiteral("no control has the focus for ") + k));
+                QTest::keyClick(focused, key, shift);
+                if (!frame || frame->isAncestorOf(QApplication::focusWidget())) break;
+            }
+            settle();
+        }
+        QCOMPARE(focus_name(), focus);
+        QVERIFY(find_control<QRadioButton>(&w, chosen)->isChecked());
+    }
+
     // Every box of every window the programs open that the focus reaches other than by Tab or a click: the box a
     // window opens on, the box an Enter step, an option or check box click, or an access key moves the focus to.
     // Typed into, it holds exactly what was typed (the empty boxes are given a text first); a button reached so is
-    // keyboard-led, so that it draws its focus frame; a click into a box selects nothing.
+    // keyboard-led, so that it draws its focus frame; a click into a box selects nothing. Tab and Shift+Tab round the
+    // window, as it opens and again once options were chosen, land on no option but the chosen one of its group; in
+    // a group with none chosen, an arrow key that moves the focus to another option chooses it.
     void every_box_the_keyboard_reaches_replaces_its_text_data() {
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("window");
@@ -1143,6 +1251,12 @@ private slots:
                               .arg(tested.name, box->objectName(), step, QLatin1String(typed_value), was, box->text());
         };
         type_into_focus(QStringLiteral("opening"), nullptr, typed_on_opening);
+        const QStringList without_choice = options_of_groups_without_choice(form);
+        {
+            std::set<const QObject*> groups;
+            walk_tab_chain(form, tested.name, QStringLiteral("from where the window opens"), groups, faults);
+            groups_met_by_tab += int(groups.size());
+        }
 
         const keyboard_stops stops = stops_of(form);
         for (const QString& name : stops.boxes) {
@@ -1231,6 +1345,12 @@ private slots:
             }
             if (!form) break;
         }
+        // Tab again, the window's choices as the clicks and arrow keys left them.
+        if (form && !stops.options.isEmpty() && back_to_window()) {
+            std::set<const QObject*> groups;
+            walk_tab_chain(form, tested.name, QStringLiteral("once options were chosen"), groups, faults);
+            groups_met_by_tab_later += int(groups.size());
+        }
         for (const auto& [name, key] : stops.access_keys) {
             auto* control = form ? form->findChild<QAbstractButton*>(name) : nullptr;
             if (!control || !control->isVisible() || !control->isEnabled()) continue;
@@ -1245,6 +1365,27 @@ private slots:
             type_into_focus(QStringLiteral("Alt+%1 (%2)").arg(key).arg(name), before, typed_after_access_key);
             if (!back_to_window()) break;
         }
+        // In a group with none chosen (the window opened afresh), the option an arrow key moves the focus to is
+        // chosen, as a click chooses it.
+        if (!without_choice.isEmpty() && open_afresh()) {
+            for (const QString& name : without_choice) {
+                auto* option = form ? form->findChild<QRadioButton*>(name) : nullptr;
+                if (!option || !option->isVisible() || !option->isEnabled() || chosen_in_group_of(option)) continue;
+                option->setFocus(Qt::TabFocusReason);
+                for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+                    QTest::keyClick(option, key);
+                    if (QApplication::focusWidget() == option) continue;
+                    ++arrows_without_choice;
+                    const QRadioButton* chosen = chosen_in_group_of(option);
+                    if (!chosen || chosen == option)
+                        faults << QStringLiteral("%1 %2 on %3, none chosen, moved the focus to %4 and chose nothing")
+                                      .arg(tested.name, key_name(key), name, focus_name());
+                    break;
+                }
+                settle();
+                if (!back_to_window()) break;
+            }
+        }
         for (const QString& fault : faults)
             std::printf("keyboard fault: %s %s\n", qPrintable(window), qPrintable(fault));
         std::fflush(stdout);
@@ -1258,10 +1399,11 @@ private slots:
         std::printf("[counts] keyboard walk: %d windows, boxes typed into where the focus arrived: %d as a window "
                     "opened, %d by Enter, %d by an option click, %d by an access key, %d by an arrow key choosing "
                     "an option, %d after a message on the screen; %d options chosen by an arrow key; %d buttons "
-                    "reached so; %d boxes clicked into; %d faults\n",
+                    "reached so; %d boxes clicked into; option groups met by Tab and Shift+Tab: %d as a window "
+                    "opened, %d once options were chosen; %d arrow keys in a group with none chosen; %d faults\n",
                     walked_windows, typed_on_opening, typed_after_enter, typed_after_option, typed_after_access_key,
                     typed_after_arrow, typed_after_message, options_by_arrow, framed_buttons, clicked_boxes,
-                    typing_faults);
+                    groups_met_by_tab, groups_met_by_tab_later, arrows_without_choice, typing_faults);
         std::fflush(stdout);
     }
 
@@ -1276,6 +1418,9 @@ private:
     int typed_after_message = 0;
     int framed_buttons = 0;
     int clicked_boxes = 0;
+    int groups_met_by_tab = 0;
+    int groups_met_by_tab_later = 0;
+    int arrows_without_choice = 0;
     int typing_faults = 0;
 };
 
