@@ -99,9 +99,11 @@ bool is_arrow(const QKeyEvent* event) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
-bool in_one_exclusive_group(const QAbstractButton* a, const QAbstractButton* b) {
-    if (a->group()) return a->group() == b->group() && a->group()->exclusive();
-    return !b->group() && a->autoExclusive() && b->autoExclusive() && a->parentWidget() == b->parentWidget();
+// What an option excludes the others of: its button group, or the container whose options exclude each other;
+// nothing where it excludes none.
+const QObject* exclusive_group_of(const QAbstractButton* option) {
+    if (const QButtonGroup* group = option->group()) return group->exclusive() ? group : nullptr;
+    return option->autoExclusive() ? option->parentWidget() : nullptr;
 }
 
 // An option button or check box takes a click anywhere in its rectangle, as the platform's do, not only on its
@@ -120,8 +122,8 @@ protected:
         Button::keyPressEvent(event);
         if constexpr (std::is_same_v<Button, QRadioButton>) {
             auto* moved_to = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-            if (is_arrow(event) && moved_to && moved_to != this && !moved_to->isChecked() &&
-                in_one_exclusive_group(this, moved_to))
+            if (is_arrow(event) && moved_to && moved_to != this && !moved_to->isChecked() && exclusive_group_of(this) &&
+                exclusive_group_of(this) == exclusive_group_of(moved_to))
                 moved_to->click();
         }
     }
@@ -247,11 +249,9 @@ void no_tab_stop(QWidget* widget) {
 
 void tab_to_chosen_options(QWidget* window) {
     std::map<const QObject*, std::vector<QRadioButton*>> groups;
-    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
-        const QButtonGroup* group = option->group();
-        if (option->window() != window || !(group ? group->exclusive() : option->autoExclusive())) continue;
-        groups[group ? static_cast<const QObject*>(group) : option->parentWidget()].push_back(option);
-    }
+    for (QRadioButton* option : window->findChildren<QRadioButton*>())
+        if (const QObject* group = exclusive_group_of(option); group && option->window() == window)
+            groups[group].push_back(option);
     for (const auto& [group, options] : groups) {
         const bool reached = std::any_of(options.begin(), options.end(), tab_stop_by_design);
         // Computed as the key comes, so that a chosen option hidden or disabled since does not keep Tab from the
