@@ -1,7 +1,9 @@
 #include "estimator/windows.h"
 
+#include "common/calc_records.h"
 #include "common/dialogs/project_dialog.h"
 #include "common/openers.h"
+#include "common/ui/form.h"
 #include "estimator/calc_finish/paint_calculator.h"
 #include "estimator/calc_finish/sheetrock_calculator.h"
 #include "estimator/calc_finish/siding_calculator.h"
@@ -80,8 +82,11 @@ void install_windows() {
     register_window<print_dialog>();
     register_window<cost_print_dialog>();
     hooks().estimate_replaced = [] {
+        // A new or opened estimate starts the calculators' running sums afresh: a piece added to it is its own.
+        common::zero_all_running_sums();
         common::refresh_window(QString::fromLatin1(common::dialogs::project_dialog::form_name));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
+        common::ui::FormBase::show_record_in_open_windows();
     };
 }
 

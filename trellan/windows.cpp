@@ -2,6 +2,7 @@
 
 #include "common/calc_records.h"
 #include "common/openers.h"
+#include "common/ui/form.h"
 #include "trellan/calc_cover/rafter_calculator.h"
 #include "trellan/calc_cover/roof_sheet_calculator.h"
 #include "trellan/calc_cover/roofing_calculator.h"
@@ -59,6 +60,7 @@ void install_windows() {
         common::zero_all_running_sums();
         common::refresh_window(window_keys::project_dialog);
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
+        common::ui::FormBase::show_record_in_open_windows();
     };
 }
 

@@ -117,6 +117,18 @@ void user_list_editor::load() {
     }
 }
 
+void user_list_editor::redraw() {
+    try {
+        const user_list_record list = design_.record();
+        clear_grid(list);
+        boxes_.total_box.clear();
+        boxes_.row_box.clear();
+        list_draw(list, design_.load_pattern);
+    } catch (const RunTimeError& error) {
+        show_list_error(error);
+    }
+}
+
 focus_after user_list_editor::add() {
     const user_list_record list = design_.record();
     try {

@@ -109,6 +109,9 @@ public:
         : design_(design), grid_(grid), boxes_(boxes) {}
 
     void load();
+    // The record's list drawn afresh, as a load draws it, over a grid that showed another: every cell blanked
+    // first, and the total and row boxes only as the new list fills them.
+    void redraw();
     focus_after add();
     focus_after edit();
     focus_after insert();

@@ -210,13 +210,23 @@ void user_list_window::run(operation op) {
     user_list_editor editor(design_, *grid_view_, boxes);
     const focus_after focus = (editor.*op)();
     show_boxes(boxes);
+    drawn_ = design_.record().items;
     if (focus == focus_after::description) common::ui::move_focus_to(description_box);
+}
+
+void user_list_window::show_record_now() {
+    if (design_.record().items == drawn_) return;
+    user_list_boxes boxes = read_boxes();
+    user_list_editor(design_, *grid_view_, boxes).redraw();
+    show_boxes(boxes);
+    drawn_ = design_.record().items;
 }
 
 void user_list_window::form_load() {
     user_list_boxes boxes = read_boxes();
     user_list_editor(design_, *grid_view_, boxes).load();
     show_boxes(boxes);
+    drawn_ = design_.record().items;
     if (!design_.tab_order.empty()) {
         const char* first = design_.tab_order.front();
         QWidget* w = findChild<QWidget*>(QLatin1String(first));

@@ -41,6 +41,9 @@ protected:
     user_list_window();
     void build(user_list_design design);
     void form_load() override;
+    // The record's list changed since the window drew it (an estimate opened, a new project, the totals erased):
+    // it is drawn afresh, so that the rows the operations number are the rows the user sees.
+    void show_record_now() override;
 
 private:
     class table_grid;
@@ -51,6 +54,7 @@ private:
 
     user_list_design design_;
     std::unique_ptr<table_grid> grid_view_;
+    user_item_table drawn_; // the record's rows as the grid shows them
 };
 
 } // namespace common::dialogs

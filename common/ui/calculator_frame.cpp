@@ -143,7 +143,7 @@ QLineEdit* CalculatorFrame::add_price(const char* name, const QString& label, co
     const twips_rect& r = place.box;
     QLineEdit* b = make_text_box(this, name, r.left, r.top, r.width, r.height);
     if (!tab_stop) no_tab_stop(b);
-    prices_.push_back({b, std::move(binding), stored_on_exit});
+    prices_.push_back({filled_box(b, filled_box::caret::at_end), std::move(binding), stored_on_exit});
     return b;
 }
 
@@ -251,11 +251,33 @@ void CalculatorFrame::show_result(QLineEdit* box, const std::optional<QString>& 
     if (text) box->setText(*text);
 }
 
+QString CalculatorFrame::shown_price(const price_box& p) {
+    const double value = p.binding.value();
+    if (p.shown == price_shown::plain) return plain_number(value, Precision::single);
+    return format_pattern(value, QStringLiteral("#,###,###.00"));
+}
+
 void CalculatorFrame::form_load() {
-    for (const price_box& p : prices_)
-        p.box->setText(format_pattern(p.binding.value(), QStringLiteral("#,###,###.00")));
+    for (price_box& p : prices_)
+        p.box.fill(shown_price(p));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void CalculatorFrame::show_record_now() {
+    for (price_box& p : prices_)
+        p.box.refill(shown_price(p));
+}
+
+void CalculatorFrame::mark_stored_prices() {
+    for (price_box& p : prices_) {
+        if (!p.box.edited()) continue;
+        try {
+            if (p.binding.fit(leading_number(p.box.box()->text())) == p.binding.value()) p.box.mark_stored();
+        } catch (const RunTimeError&) {
+            // A price that cannot be stored was not: it stays as typed.
+        }
+    }
 }
 
 void CalculatorFrame::run_trapped(const std::function<void()>& step) {
@@ -265,6 +287,7 @@ void CalculatorFrame::run_trapped(const std::function<void()>& step) {
         platform::message(design_.trap_tells_error ? error.description() : design_.trap_message, platform::Buttons::ok,
                           platform::Icon::critical);
     }
+    mark_stored_prices();
     if (design_.shown_again) show_form();
 }
 
@@ -282,7 +305,7 @@ void CalculatorFrame::clear_click() {
 void CalculatorFrame::store_exit_prices() {
     std::vector<double> values;
     for (const price_box& p : prices_)
-        values.push_back(p.stored_on_exit ? p.binding.fit(leading_number(p.box->text())) : 0);
+        values.push_back(p.stored_on_exit ? p.binding.fit(leading_number(p.box.box()->text())) : 0);
     for (size_t k = 0; k < prices_.size(); ++k)
         if (prices_[k].stored_on_exit) prices_[k].binding.store(values[k]);
 }
@@ -291,7 +314,10 @@ void CalculatorFrame::exit_click() {
     // A price too large for its unit cost is told, and the window stays open with nothing stored.
     try {
         store_exit_prices();
-        if (!exit_steps()) return;
+        if (!exit_steps()) {
+            mark_stored_prices();
+            return;
+        }
     } catch (const RunTimeError& error) {
         platform::message(error.description(), platform::Buttons::ok, platform::Icon::critical);
         return;
@@ -366,10 +392,11 @@ void CalculatorFrame::set_texts(const std::vector<const char*>& names, const QSt
         box(name)->setText(text);
 }
 
-void CalculatorFrame::refill_price(const char* name) {
-    for (const price_box& p : prices_)
-        if (p.box->objectName() == QLatin1String(name)) {
-            p.box->setText(format_pattern(p.binding.value(), QStringLiteral("#,###,###.00")));
+void CalculatorFrame::refill_price(const char* name, price_shown shown) {
+    for (price_box& p : prices_)
+        if (p.box.box()->objectName() == QLatin1String(name)) {
+            p.shown = shown;
+            p.box.fill(shown_price(p));
             return;
         }
     refuse_unknown_name(this, name);

@@ -3,6 +3,7 @@
 #include "common/platform/messages.h"
 #include "common/refusal.h"
 #include "common/step_messages.h"
+#include "common/ui/filled_box.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/price_binding.h"
@@ -221,8 +222,14 @@ protected:
     void show_box(const char* name, bool visible);
     void set_label(const char* box_name, const QString& text);
     void set_texts(const std::vector<const char*>& names, const QString& text);
-    // Shows the price box's unit cost again, as the binding now names it.
-    void refill_price(const char* name);
+    // How a price box shows its unit cost.
+    enum class price_shown {
+        pattern, // "#,###,###.00"
+        plain    // its digits at single precision
+    };
+    // Shows the price box's unit cost again, as the binding now names it, and goes on showing it so (a price typed
+    // and not yet stored gives way).
+    void refill_price(const char* name, price_shown shown = price_shown::pattern);
     // Tells the refusal (its own icon or the design's, OK) and puts the focus into its box.
     void tell(const common::refusal& refused);
     // Where a step sends the focus; none: it stays.
@@ -231,6 +238,9 @@ protected:
     common::step_messages& user() { return *this; }
 
     void form_load() override;
+    // A price box the user has not typed into shows the table's price as it is now, so that a step computes with
+    // it and stores it, never an older one back over it.
+    void show_record_now() override;
 
     // The window's own steps. Calculate and "&Add to" run under the error trap.
     virtual void calculate() = 0;
@@ -260,10 +270,15 @@ private:
     std::vector<QLineEdit*> inputs_;
     std::vector<QLineEdit*> outputs_;
     struct price_box {
-        QLineEdit* box;
+        filled_box box;
         price_binding binding;
         bool stored_on_exit;
+        price_shown shown = price_shown::pattern;
     };
+    static QString shown_price(const price_box& p);
+    // A typed price a step has stored is what the table holds: from then on the box counts as untouched at it, so
+    // a price stored later elsewhere shows when the user comes back.
+    void mark_stored_prices();
     std::vector<price_box> prices_;
     std::map<QWidget*, QButtonGroup*> option_groups_;
     std::map<QByteArray, QButtonGroup*> option_sets_;

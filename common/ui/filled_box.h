@@ -9,16 +9,25 @@ namespace common::ui {
 // untouched value keeps all its digits, and one that changed in the record meanwhile is not overwritten.
 class filled_box {
 public:
-    explicit filled_box(QLineEdit* box) : box_(box) {}
+    // A box showing its start leaves the caret there after a fill; otherwise the caret goes to the end, as typing
+    // after a fill goes on from the text.
+    enum class caret { at_start, at_end };
+    explicit filled_box(QLineEdit* box, caret after_fill = caret::at_start) : box_(box), caret_(after_fill) {}
     void fill(const QString& text) {
+        filled_ = text;
+        // Nothing to show anew: the caret, the selection and what the next key replaces stay as the user left them.
+        if (box_->text() == text) return;
         // A box the keyboard brought the focus to (its whole text selected) stays ready to be typed over.
         const bool typed_over = box_->hasFocus() && box_->selectedText() == box_->text();
         box_->setText(text);
         if (typed_over)
             box_->selectAll();
-        else
+        else if (caret_ == caret::at_start)
             box_->setCursorPosition(0); // a long text shows its start, as a box does that the user has not entered
-        filled_ = text;
+    }
+    // Shows `text` where the box still holds what the window last put there; a box the user typed into keeps it.
+    void refill(const QString& text) {
+        if (!edited()) fill(text);
     }
     bool edited() const { return box_->text() != filled_; }
     // What the box shows has just been stored, so it is what the record holds now: a text typed back over it
@@ -28,6 +37,7 @@ public:
 
 private:
     QLineEdit* box_;
+    caret caret_;
     QString filled_;
 };
 

@@ -182,9 +182,15 @@ bool FormBase::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate && window_being_shown == this) window_being_shown = nullptr;
     if (event->type() == QEvent::WindowActivate && other_window_used_) {
         other_window_used_ = false;
+        show_record_now();
         form_activate();
     }
     return QWidget::event(event);
+}
+
+void FormBase::show_record_in_open_windows() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) form->show_record_now();
 }
 
 bool FormBase::focusNextPrevChild(bool next) {

@@ -37,6 +37,8 @@ public:
     bool unload(CloseReason reason = CloseReason::code);
     // True from the moment it was unloaded until it is destroyed.
     bool unloaded() const { return unloading_; }
+    // Every loaded window shows the record as it is now: the estimate was opened, reset or erased.
+    static void show_record_in_open_windows();
 
 protected:
     FormBase();
@@ -47,6 +49,10 @@ protected:
     // Runs when the window is first shown and whenever the user comes back to it from another of the program's
     // windows (not from a message box or another program).
     virtual void form_activate() {}
+    // The record or the unit-cost table may have changed while the user was elsewhere: the window shows what they
+    // hold now, keeping what the user typed, and touches nothing whose data did not change. Runs as the user comes
+    // back to the window, before form_activate, and in every window when the estimate is replaced.
+    virtual void show_record_now() {}
     // form_activate's focus move: where the user comes back to the window with the focus in that control already,
     // the caret stays where they left it.
     void move_focus_on_activation(QWidget* control);

@@ -178,9 +178,11 @@ void PriceWindow::form_load() {
         entry.box.fill(entry.binding.value());
 }
 
-void PriceWindow::refill_untouched_prices() {
+void PriceWindow::show_record_now() {
     for (price_entry& entry : prices_)
-        if (!entry.box.edited()) fill(entry);
+        entry.box.refill(format_pattern(entry.binding.value(), price_pattern));
+    for (name_entry& entry : names_)
+        entry.box.refill(entry.binding.value());
 }
 
 QLineEdit* PriceWindow::store_edited_prices() {

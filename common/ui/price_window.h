@@ -111,8 +111,9 @@ protected:
     // Stores the edited prices in storing order, then the edited names.
     bool query_unload(CloseReason reason) override;
 
-    // A price the user has typed but not stored stays; the others show the table again.
-    void refill_untouched_prices();
+    // What another window stored, or an opened cost file brought, shows in the boxes the user has not typed into;
+    // what the user typed stays and is what the close stores.
+    void show_record_now() override;
     void store_edited_names();
 
 private:

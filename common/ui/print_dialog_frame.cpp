@@ -141,16 +141,22 @@ void print_dialog_frame::form_load() {
     const QString today = format_date(platform::clock().today());
     program_.store_print_date(today);
     date_value->setText(today);
-    const project_texts p = program_.project();
-    project_name_value->setText(p.name);
-    customer_value->setText(p.customer);
-    address_value->setText(p.address);
-    city_value->setText(p.city);
-    state_value->setText(p.state);
-    zip_code_value->setText(p.zip_code);
-    phone_value->setText(p.phone);
-    fax_value->setText(p.fax);
+    show_project();
     program_.set_printer_font();
+}
+
+void print_dialog_frame::show_project() {
+    const project_texts p = program_.project();
+    const std::pair<QLabel*, const QString*> labels[] = {{project_name_value, &p.name}, {customer_value, &p.customer},
+                                                         {address_value, &p.address},   {city_value, &p.city},
+                                                         {state_value, &p.state},       {zip_code_value, &p.zip_code},
+                                                         {phone_value, &p.phone},       {fax_value, &p.fax}};
+    for (const auto& [label, text] : labels)
+        if (label->text() != *text) label->setText(*text);
+}
+
+void print_dialog_frame::show_record_now() {
+    show_project();
 }
 
 print::heading_choice print_dialog_frame::chosen_heading() const {

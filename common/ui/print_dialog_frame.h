@@ -127,9 +127,12 @@ protected:
     print_dialog_frame() = default;
     void build(print_dialog_program program);
     void form_load() override;
+    // The project labels show the project and customer as the record holds them now.
+    void show_record_now() override;
 
 private:
     print::heading_choice chosen_heading() const;
+    void show_project();
 
     print_dialog_program program_;
 };

@@ -124,11 +124,21 @@ void totals_frame::build(totals_program program) {
 
 void totals_frame::form_load() {
     platform::default_pointer();
-    if (!program_.recompute()) {
+    if (!program_.recompute())
         show_not_recomputed();
-        return;
-    }
-    fill_from_estimate();
+    else
+        fill_from_estimate();
+    listed_ = program_.watch_records();
+}
+
+void totals_frame::list_again() {
+    totals_box->clear();
+    short_name_list->clear();
+    form_load();
+}
+
+void totals_frame::show_record_now() {
+    if (listing_stale()) list_again();
 }
 
 void totals_frame::show_heading() {
@@ -177,12 +187,16 @@ void totals_frame::delete_chosen_item() {
                                                  Icon::none, QStringLiteral("Erase totals")) == Answer::ok)
         program_.reset_estimate();
     if (program_.after_deletion) program_.after_deletion();
-    totals_box->clear();
-    short_name_list->clear();
-    form_load();
+    list_again();
 }
 
 void totals_frame::copy_to_clipboard() {
+    copy_and_tell();
+    // The copy's own repricing and list walk are the window's doing, not a change to list afresh.
+    if (!unloaded()) listed_ = program_.watch_records();
+}
+
+void totals_frame::copy_and_tell() {
     platform::hourglass();
     // Priced afresh first, so that the text agrees with the current unit costs; a failure copies nothing.
     if (!program_.recompute()) {

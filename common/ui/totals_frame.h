@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/item_lines.h"
+#include "common/records_watch.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 
@@ -60,6 +61,9 @@ struct totals_program {
 
     // Prices the estimate afresh; false where a figure could not be priced (the stored ones then stay as they were).
     std::function<bool()> recompute;
+    // Taken once the window has listed the estimate: whether it changed since, so that the user coming back sees
+    // it listed afresh.
+    std::function<records_changed()> watch_records;
     std::function<QString()> project_name;
     // Deletes the item of a short name; the name that erases everything, or none, deletes nothing here.
     std::function<void(const QString& short_name)> delete_item;
@@ -112,6 +116,8 @@ protected:
     totals_frame() = default;
     void build(totals_program program);
     void form_load() override;
+    // The estimate changed since it was listed: it is listed afresh, as at opening. Otherwise nothing moves.
+    void show_record_now() override;
 
     // Lists the estimate once it was priced afresh: its lines, totals and cost per square foot.
     virtual void fill_from_estimate() = 0;
@@ -128,8 +134,13 @@ private:
     QLineEdit* text_box(const char* name, const QString& text, twips_rect at, bool border = true);
     QWidget* control(const char* name) const;
     void copy_failed();
+    void copy_and_tell();
+    // Lists the estimate afresh and remembers what it listed.
+    void list_again();
+    bool listing_stale() const { return listed_ && listed_(); }
 
     totals_program program_;
+    records_changed listed_;
 };
 
 } // namespace common::ui

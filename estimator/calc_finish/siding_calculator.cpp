@@ -13,7 +13,6 @@ const std::vector<const char*> board_controls = {siding_names::board_width_box, 
 } // namespace
 
 siding_calculator::siding_calculator() {
-    using Costs = house_unit_costs;
     using Entry = siding_entry;
     using Display = siding_display;
     const house_layout layout{.caption = QStringLiteral("Wall siding"),
@@ -38,9 +37,11 @@ siding_calculator::siding_calculator() {
                       {siding_names::board_width_box, QStringLiteral("Wood width"), width_row, &Entry::wood_width,
                        siding_names::board_width_label}},
            .prices = {{siding_names::material_price_box, first.material, prices.row(0), &Entry::material_price,
-                       house_price(&Costs::cost_siding_4x8_per_sheet), false, siding_names::material_price_label},
+                       house_price([this] { return siding_price_fields(kind()).first; }), false,
+                       siding_names::material_price_label},
                       {siding_names::labor_price_box, first.labor, prices.row(1), &Entry::labor_price,
-                       house_price(&Costs::cost_siding_4x8_labor_per_sqft), false, siding_names::labor_price_label}},
+                       house_price([this] { return siding_price_fields(kind()).second; }), false,
+                       siding_names::labor_price_label}},
            .outputs = {{siding_names::quantity_box, first.quantity, outputs.row(0), &Display::quantity, false,
                         siding_names::quantity_label},
                        {siding_names::wood_cost_box, QStringLiteral("Wood cost"), outputs.row(1),
@@ -92,12 +93,8 @@ void siding_calculator::choose_kind() {
     const siding_kind k = kind();
     const bool boards = k == siding_kind::boards;
     show_controls(board_controls, boards);
-    const auto [material, labor] = siding_price_fields(k);
-    const QString pattern = QStringLiteral("#,###,###.00");
-    box(siding_names::material_price_box)
-        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
-    box(siding_names::labor_price_box)
-        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
+    refill_price(siding_names::material_price_box);
+    refill_price(siding_names::labor_price_box);
     for (const char* name : {siding_names::quantity_box, siding_names::wood_cost_box, siding_names::labor_cost_box})
         box(name)->setText(QStringLiteral(" "));
     const siding_captions captions = siding_kind_captions(k);

@@ -125,12 +125,8 @@ void roof_sheet_calculator::choose_material() {
     const bool on_boards = boards();
     show_controls(board_controls, on_boards);
     show_controls(sheet_labels, !on_boards);
-    const auto [material, labor] = roofsheet_price_fields(on_boards);
-    const QString pattern = QStringLiteral("#,###,###.00");
-    box(roofsheet_names::material_price_box)
-        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), material), pattern));
-    box(roofsheet_names::labor_price_box)
-        ->setText(common::format_pattern(unit_cost_value(estimate_module::costs(), labor), pattern));
+    refill_price(roofsheet_names::material_price_box);
+    refill_price(roofsheet_names::labor_price_box);
     move_focus(on_boards ? roofsheet_names::wood_width_box : common::ui::calculator_names::calculate);
 }
 

@@ -39,8 +39,7 @@ insulation_costs_window::insulation_costs_window() {
 
 void insulation_costs_window::form_activate() {
     move_focus_on_activation(box(insulation_names::r11_box));
-    // Prices a calculator stored while the user was elsewhere show; the name goes the other way.
-    refill_untouched_prices();
+    // The prices come back from the table as every price window's do (show_record_now); the name goes the other way.
     store_edited_names();
 }
 

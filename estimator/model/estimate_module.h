@@ -3,6 +3,8 @@
 #include "estimator/model/house_estimate.h"
 #include "estimator/model/house_unit_costs.h"
 
+#include "common/records_watch.h"
+
 #include <QStringList>
 
 namespace estimator::estimate_module {
@@ -29,5 +31,8 @@ void zero_totals(house_estimate& e);
 
 // Sets all 150 general-item values to 0.
 void erase_general_items(house_estimate& e);
+
+// Taken as a window shows the estimate; true once the estimate or the unit costs changed since.
+common::records_changed watch_records();
 
 } // namespace estimator::estimate_module

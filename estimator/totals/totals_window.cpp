@@ -80,6 +80,7 @@ common::ui::totals_program house_totals() {
                    n::materials_total_box, n::labor_total_box,    n::grand_total_box, n::date_box,
                    n::project_name_box,    n::per_square_foot_box};
     p.recompute = estimate_module::recompute_estimate;
+    p.watch_records = estimate_module::watch_records;
     p.project_name = [] { return estimate_module::estimate().*catalogue().project.name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };
     p.reset_estimate = estimate_module::reset_estimate;

@@ -154,12 +154,8 @@ void roof_sheet_calculator::choose_kind() {
     const bool on_boards = boards();
     show_controls(board_controls, on_boards);
     show_controls(sheet_labels, !on_boards);
-    const auto [material, labor] = roofsheet_price_fields(on_boards);
-    const deck_unit_costs& c = estimate_module::costs();
-    box(roofsheet_names::material_price_box)
-        ->setText(common::plain_number(unit_cost_value(c, material), common::Precision::single));
-    box(roofsheet_names::labor_price_box)
-        ->setText(common::plain_number(unit_cost_value(c, labor), common::Precision::single));
+    refill_price(roofsheet_names::material_price_box, price_shown::plain);
+    refill_price(roofsheet_names::labor_price_box, price_shown::plain);
     move_focus(on_boards ? roofsheet_names::wood_width_box : roofsheet_names::material_price_box);
 }
 

@@ -3,6 +3,8 @@
 #include "trellan/model/deck_estimate.h"
 #include "trellan/model/deck_unit_costs.h"
 
+#include "common/records_watch.h"
+
 #include <QStringList>
 
 namespace trellan::estimate_module {
@@ -23,5 +25,8 @@ QStringList materials_list_lines(const deck_estimate& e);
 // Reprices every trade from its stored quantities and the current unit costs, then computes all totals.
 // On a run-time error it shows the error, leaves the estimate unchanged and returns false.
 bool recompute_estimate();
+
+// Taken as a window shows the estimate; true once the estimate or the unit costs changed since.
+common::records_changed watch_records();
 
 } // namespace trellan::estimate_module

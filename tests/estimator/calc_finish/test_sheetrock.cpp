@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(label_text(w, "Label3"), QStringLiteral("Width in feet  "));
     }
 
-    // The sums outlive the window and a new project, and only Clear ends them; Clear keeps the price boxes.
+    // The sums outlive the window, and Clear ends them; Clear keeps the price boxes.
     void sums_end_at_clear_only() {
         set_prices();
         CalculatorFrame& w = open(QStringLiteral("shetrock"));
@@ -164,7 +164,6 @@ private slots:
         click(w, "Command5");
         w.close();
         test_support::flush_deleted_windows();
-        estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("shetrock"));
         type_boxes(again, piece("20", "8"));
         click(again, "Command5");

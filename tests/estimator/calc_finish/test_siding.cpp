@@ -230,14 +230,13 @@ private slots:
         QCOMPARE(kind_fields(2), (QList<float>{160, 120, 40}));
     }
 
-    // The sums outlive the window and a new project: "&Add to" goes on from them.
-    void sums_outlive_the_window_and_a_new_project() {
+    // The sums outlive the window: "&Add to" goes on from them.
+    void sums_outlive_the_window() {
         CalculatorFrame& w = open(QStringLiteral("siding"));
         type_boxes(w, sheets_wall);
         click(w, calculate_button);
         w.close();
         test_support::flush_deleted_windows();
-        estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("siding"));
         type_boxes(again, sheets_wall);
         type_all(again, {{"text1", "20"}});

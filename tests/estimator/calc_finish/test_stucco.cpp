@@ -113,14 +113,13 @@ private slots:
         QCOMPARE(record().stucco_mesh_cost, 243.0f);
     }
 
-    // Clear ends the sums (the estimate keeps its figures); the sums outlive the window and a new project.
+    // Clear ends the sums (the estimate keeps its figures); the sums outlive the window.
     void sums_end_at_clear_only() {
         CalculatorFrame& w = open(QStringLiteral("Stucco"));
         type_boxes(w, wall("36", "9", "1") + prices);
         click(w, calculate_button);
         w.close();
         test_support::flush_deleted_windows();
-        estimate_module::reset_estimate();
         CalculatorFrame& again = open(QStringLiteral("Stucco"));
         type_boxes(again, wall("18", "9", "1"));
         click(again, add_to_button);
