@@ -86,7 +86,7 @@ void install_windows() {
         common::zero_all_running_sums();
         common::refresh_window(QString::fromLatin1(common::dialogs::project_dialog::form_name));
         common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
-        common::ui::FormBase::show_record_in_open_windows();
+        common::ui::FormBase::estimate_replaced_in_open_windows();
     };
 }
 

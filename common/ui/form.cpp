@@ -188,9 +188,9 @@ bool FormBase::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void FormBase::show_record_in_open_windows() {
+void FormBase::estimate_replaced_in_open_windows() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) form->show_record_now();
+        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) form->estimate_replaced();
 }
 
 bool FormBase::focusNextPrevChild(bool next) {

@@ -37,8 +37,9 @@ public:
     bool unload(CloseReason reason = CloseReason::code);
     // True from the moment it was unloaded until it is destroyed.
     bool unloaded() const { return unloading_; }
-    // Every loaded window shows the record as it is now: the estimate was opened, reset or erased.
-    static void show_record_in_open_windows();
+    // The estimate was opened, reset or erased: every loaded window that must show it at once (before the user comes
+    // back) does so.
+    static void estimate_replaced_in_open_windows();
 
 protected:
     FormBase();
@@ -51,8 +52,11 @@ protected:
     virtual void form_activate() {}
     // The record or the unit-cost table may have changed while the user was elsewhere: the window shows what they
     // hold now, keeping what the user typed, and touches nothing whose data did not change. Runs as the user comes
-    // back to the window, before form_activate, and in every window when the estimate is replaced.
+    // back to the window, before form_activate.
     virtual void show_record_now() {}
+    // The estimate was replaced while the window is open; a window whose next action numbers the record's rows
+    // shows them at once.
+    virtual void estimate_replaced() {}
     // form_activate's focus move: where the user comes back to the window with the focus in that control already,
     // the caret stays where they left it.
     void move_focus_on_activation(QWidget* control);
