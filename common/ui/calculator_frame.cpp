@@ -269,11 +269,22 @@ void CalculatorFrame::show_record_now() {
         p.box.refill(shown_price(p));
 }
 
-void CalculatorFrame::mark_stored_prices() {
-    for (price_box& p : prices_) {
-        if (!p.box.edited()) continue;
+std::vector<double> CalculatorFrame::prices_held() const {
+    std::vector<double> held;
+    for (const price_box& p : prices_)
+        held.push_back(p.binding.value());
+    return held;
+}
+
+void CalculatorFrame::mark_stored_prices(const std::vector<double>& before) {
+    for (size_t k = 0; k < prices_.size(); ++k) {
+        price_box& p = prices_[k];
+        const double now = p.binding.value();
+        // Only a price the step itself changed to the box's number: a box showing another unit cost than its
+        // binding names (a size chosen by the window's own code) stays as it is.
+        if (!p.box.edited() || now == before[k]) continue;
         try {
-            if (p.binding.fit(leading_number(p.box.box()->text())) == p.binding.value()) p.box.mark_stored();
+            if (p.binding.fit(leading_number(p.box.box()->text())) == now) p.box.mark_stored();
         } catch (const RunTimeError&) {
             // A price that cannot be stored was not: it stays as typed.
         }
@@ -281,13 +292,14 @@ void CalculatorFrame::mark_stored_prices() {
 }
 
 void CalculatorFrame::run_trapped(const std::function<void()>& step) {
+    const std::vector<double> before = prices_held();
     try {
         step();
     } catch (const RunTimeError& error) {
         platform::message(design_.trap_tells_error ? error.description() : design_.trap_message, platform::Buttons::ok,
                           platform::Icon::critical);
     }
-    mark_stored_prices();
+    mark_stored_prices(before);
     if (design_.shown_again) show_form();
 }
 
@@ -311,11 +323,12 @@ void CalculatorFrame::store_exit_prices() {
 }
 
 void CalculatorFrame::exit_click() {
+    const std::vector<double> before = prices_held();
     // A price too large for its unit cost is told, and the window stays open with nothing stored.
     try {
         store_exit_prices();
         if (!exit_steps()) {
-            mark_stored_prices();
+            mark_stored_prices(before);
             return;
         }
     } catch (const RunTimeError& error) {

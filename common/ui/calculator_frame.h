@@ -278,7 +278,8 @@ private:
     static QString shown_price(const price_box& p);
     // A typed price a step has stored is what the table holds: from then on the box counts as untouched at it, so
     // a price stored later elsewhere shows when the user comes back.
-    void mark_stored_prices();
+    void mark_stored_prices(const std::vector<double>& before);
+    std::vector<double> prices_held() const;
     std::vector<price_box> prices_;
     std::map<QWidget*, QButtonGroup*> option_groups_;
     std::map<QByteArray, QButtonGroup*> option_sets_;
