@@ -25,20 +25,26 @@ struct probe_display {
     const char* focus = nullptr;
 };
 
+// The frame's buttons and panel, as both probes have them.
+calculator_design probe_design(const QString& caption, int client_height) {
+    calculator_design d;
+    d.caption = caption;
+    d.client_width = 6000;
+    d.client_height = client_height;
+    d.calculate = {"Command1", {4700, 120, 1200, 375}};
+    d.panel = {"Picture1", {3300, 900, 2600, 2000}};
+    d.clear = {"Command4", {60, 1600, 615, 300}};
+    d.exit = {"Command3", {1900, 1600, 615, 300}};
+    return d;
+}
+
 // A calculator with two pairs of options in one titled frame, a pair that Tab passes by, a check box, a box that Clear
 // leaves alone under a label of its own name, a title box nothing types in, and a step whose focus the test sets.
 class probe_calculator : public Form<probe_calculator, TableCalculator<probe_entry, probe_display>> {
 public:
     static constexpr const char* form_name = "probe_calculator";
     probe_calculator() {
-        calculator_design d;
-        d.caption = QStringLiteral("Probe");
-        d.client_width = 6000;
-        d.client_height = 3000;
-        d.calculate = {"Command1", {4700, 120, 1200, 375}};
-        d.panel = {"Picture1", {3300, 900, 2600, 2000}};
-        d.clear = {"Command4", {60, 1600, 615, 300}};
-        d.exit = {"Command3", {1900, 1600, 615, 300}};
+        const calculator_design d = probe_design(QStringLiteral("Probe"), 3000);
         build(d, {.inputs = {{"text1",
                               QStringLiteral("Length"),
                               {{90, 165, 1200, 255}, {1300, 120, 700, 285}},
@@ -119,15 +125,8 @@ class probe_options : public Form<probe_options, TableCalculator<probe_entry, pr
 public:
     static constexpr const char* form_name = "probe_options";
     probe_options() {
-        calculator_design d;
-        d.caption = QStringLiteral("Options");
-        d.client_width = 6000;
-        d.client_height = 3600;
-        d.calculate = {"Command1", {4700, 120, 1200, 375}};
-        d.panel = {"Picture1", {3300, 900, 2600, 2000}};
-        d.clear = {"Command4", {60, 1600, 615, 300}};
-        d.exit = {"Command3", {1900, 1600, 615, 300}};
         const auto counted = [this](const char* name) { return [this, name] { clicks << QString::fromLatin1(name); }; };
+        const calculator_design d = probe_design(QStringLiteral("Options"), 3600);
         build(d, {.inputs = {{"text1",
                               QStringLiteral("Length"),
                               {{90, 165, 1200, 255}, {1300, 120, 700, 285}},
