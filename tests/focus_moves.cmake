@@ -1,10 +1,10 @@
 # Fails naming each file:line where the programs' own code gives a control the focus itself: every focus move the
-# program makes goes through the frame's move_focus_to (common/ui/form.cpp), which selects a box's whole text and
+# program makes goes through the frame's move_focus_to (common/ui/keyboard.cpp), which selects a box's whole text and
 # marks the window as led by the keyboard. The programs' code is every folder of the source tree with a build file
 # of its own, but the tests, fuzz targets and benchmarks. The check first runs on a small tree of its own, so that
 # it is known to find what it looks for.
 
-set(frame_file "common/ui/form.cpp")
+set(frame_file "common/ui/keyboard.cpp")
 set(frame_function "void move_focus_to(QWidget* control) {")
 # setFocus( and &QWidget::setFocus; setFocusPolicy and setFocusProxy move nothing.
 set(focus_move "setFocus([^A-Za-z0-9_]|$)")
@@ -58,7 +58,7 @@ endfunction()
 # The probe: the frame's function, a move beside it in the same file, and a window's moves.
 file(REMOVE_RECURSE "${PROBE_DIR}")
 file(WRITE "${PROBE_DIR}/common/CMakeLists.txt" "")
-file(WRITE "${PROBE_DIR}/common/ui/form.cpp"
+file(WRITE "${PROBE_DIR}/common/ui/keyboard.cpp"
      "${frame_function}\n    control->setFocus(Qt::OtherFocusReason);\n}\n\nvoid other() {\n    w->setFocus();\n}\n")
 file(WRITE "${PROBE_DIR}/house/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/house/window.cpp"
@@ -67,7 +67,7 @@ file(WRITE "${PROBE_DIR}/house/window.cpp"
 file(WRITE "${PROBE_DIR}/tests/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/tests/test_window.cpp" "void test() {\n    box->setFocus();\n}\n")
 direct_focus_moves("${PROBE_DIR}" probe_moves probe_frame)
-set(expected "common/ui/form.cpp:6;house/window.cpp:3;house/window.cpp:4")
+set(expected "common/ui/keyboard.cpp:6;house/window.cpp:3;house/window.cpp:4")
 if(NOT probe_moves STREQUAL expected OR NOT probe_frame EQUAL 1)
     message(FATAL_ERROR "the check itself is wrong: on its probe it found \"${probe_moves}\" and ${probe_frame} "
                         "in the frame's function, not \"${expected}\" and 1")
@@ -80,6 +80,6 @@ if(NOT frame_moves EQUAL 1)
 endif()
 if(moves)
     string(REPLACE ";" "\n  " listed "${moves}")
-    message(FATAL_ERROR "the focus is moved outside the frame's move_focus_to (common/ui/form.h) at:\n  ${listed}")
+    message(FATAL_ERROR "the focus is moved outside the frame's move_focus_to (common/ui/keyboard.h) at:\n  ${listed}")
 endif()
 message(STATUS "every focus move of the programs goes through move_focus_to")

@@ -4,6 +4,7 @@
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 
 #include <QLabel>
 #include <QLineEdit>

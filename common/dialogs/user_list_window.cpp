@@ -2,6 +2,7 @@
 
 #include "common/ui/control_names.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -160,14 +161,13 @@ void user_list_window::build(user_list_design design) {
             }) != design_.right_aligned.end())
             box->setAlignment(Qt::AlignRight);
 
-    QWidget* previous = nullptr;
+    std::vector<QWidget*> tab_controls;
     for (const char* name : design_.tab_order) {
         QWidget* w = name == QLatin1String(design_.grid_name) ? grid : findChild<QWidget*>(QLatin1String(name));
         if (!w) common::ui::refuse_unknown_name(this, name);
-        if (w->focusPolicy() == Qt::NoFocus) continue;
-        if (previous) setTabOrder(previous, w);
-        previous = w;
+        tab_controls.push_back(w);
     }
+    tab_order(tab_controls);
     enter_chain({{description_box, quantity_box},
                  {quantity_box, unit_label_box},
                  {unit_label_box, unit_cost_box},

@@ -6,6 +6,7 @@
 #include "common/run_time_error.h"
 #include "common/ui/control_names.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -107,7 +108,7 @@ void CalculatorFrame::build_frame(calculator_design design) {
     make_frame_button(design_.cost, QStringLiteral("Co&st"), this, [this] { on_cost(); });
     make_frame_button(design_.clear, QStringLiteral("Clea&r"), closing, [this] { clear_click(); });
     make_frame_button(design_.exit, QStringLiteral("&Exit"), closing, [this] { exit_click(); });
-    if (design_.help.name) button(design_.help.name)->setFocusPolicy(Qt::NoFocus);
+    if (design_.help.name) no_focus(button(design_.help.name));
     if (design_.exit_face.isValid()) set_button_face(button(design_.exit.name), design_.exit_face);
 }
 
@@ -198,7 +199,7 @@ QLineEdit* CalculatorFrame::add_text(const frame_text& text) {
     b->setText(text.text);
     if (text.read_only) {
         b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        no_focus(b);
     } else if (!text.tab_stop) {
         no_tab_stop(b);
     }
@@ -222,12 +223,10 @@ void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
 }
 
 void CalculatorFrame::set_tab_order(const std::vector<const char*>& names) {
-    QWidget* previous = nullptr;
-    for (const char* name : names) {
-        QWidget* w = control(name);
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    std::vector<QWidget*> controls;
+    for (const char* name : names)
+        controls.push_back(control(name));
+    tab_order(controls);
 }
 
 void CalculatorFrame::show_controls(const std::vector<const char*>& names, bool visible) {

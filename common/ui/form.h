@@ -8,26 +8,6 @@ namespace common::ui {
 
 enum class CloseReason { user, code };
 
-// Every focus move the program makes goes through here: an Enter step, a step's own focus after an option or a
-// message, a window's first control. The control gets the focus whether or not its window is active (a message box
-// may still hold it; the window gets it back as it is activated again), its window is marked as led by the keyboard
-// so that a focused button shows its focus frame, and a box's whole text is selected, also where the box had the
-// focus already, so that typing replaces it.
-void move_focus_to(QWidget* control);
-
-// While one lives, the program's focus moves wait, and the last of them is made as it ends. The toolkit clicks an
-// option chosen with an arrow key and then puts the focus back on it: the click's own focus move must come after.
-class focus_moves_after {
-public:
-    focus_moves_after();
-    ~focus_moves_after();
-    focus_moves_after(const focus_moves_after&) = delete;
-    focus_moves_after& operator=(const focus_moves_after&) = delete;
-
-private:
-    bool outer_;
-};
-
 // The single-instance window life cycle shared by every window of both programs.
 class FormBase : public QWidget {
 public:

@@ -3,9 +3,6 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <functional>
-#include <initializer_list>
-#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -55,20 +52,5 @@ inline const QColor light_grey(0xC0, 0xC0, 0xC0);
 void set_colored_title(QLabel* label, const QColor& color, double points, bool bold = true);
 // A button face of its own colour; the caption turns white where black would not read on it.
 void set_button_face(QPushButton* button, const QColor& face);
-
-// Enter in a box moves the focus to the next control of its chain; the key itself goes on unchanged.
-void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links);
-void enter_moves_focus(QWidget* from, QWidget* to);
-// The target is chosen when the key comes (it may depend on the window's mode); nothing keeps the focus.
-void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose);
-
-// Tab order as given; controls not listed keep their own.
-void tab_order(std::initializer_list<QWidget*> widgets);
-// Left out of the Tab order (still reachable by a click).
-void no_tab_stop(QWidget* widget);
-// Tab and Shift+Tab meet each option group of the window at its chosen option, where it has one that is shown and
-// enabled, and otherwise at its options that are Tab stops by design; a group none of whose options is one by
-// design is passed by.
-void tab_to_chosen_options(QWidget* window);
 
 } // namespace common::ui

@@ -5,6 +5,7 @@
 #include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/main_window_frame.h"
 
 #include <QFrame>
@@ -128,8 +129,7 @@ void PriceWindow::build(price_window_design design, const std::vector<price_item
     });
 
     if (design_.tab_order.empty()) {
-        for (size_t i = 1; i < tabs.size(); ++i)
-            QWidget::setTabOrder(tabs[i - 1], tabs[i]);
+        tab_order(tabs);
     } else {
         set_tab_order(design_.tab_order);
     }
@@ -158,8 +158,10 @@ QPushButton* PriceWindow::button(const char* name) const {
 }
 
 void PriceWindow::set_tab_order(const std::vector<const char*>& names) {
-    for (size_t i = 1; i < names.size(); ++i)
-        QWidget::setTabOrder(control<QWidget>(names[i - 1]), control<QWidget>(names[i]));
+    std::vector<QWidget*> controls;
+    for (const char* name : names)
+        controls.push_back(control<QWidget>(name));
+    tab_order(controls);
 }
 
 void PriceWindow::set_enter_chain(const std::vector<const char*>& names) {

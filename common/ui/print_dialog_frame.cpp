@@ -6,6 +6,7 @@
 #include "common/platform/system.h"
 #include "common/run_time_error.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -5,6 +5,7 @@
 #include "common/platform/system.h"
 #include "common/run_time_error.h"
 #include "common/ui/item_list.h"
+#include "common/ui/keyboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,8 +113,10 @@ void totals_frame::build(totals_program program) {
 
     for (const char* name : p.stacking)
         control(name)->raise();
-    for (size_t i = 1; i < p.tab_order.size(); ++i)
-        QWidget::setTabOrder(control(p.tab_order[i - 1]), control(p.tab_order[i]));
+    std::vector<QWidget*> tab_controls;
+    for (const char* name : p.tab_order)
+        tab_controls.push_back(control(name));
+    tab_order(tab_controls);
 
     connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });
     connect(copy_button, &QPushButton::clicked, this, &totals_frame::copy_to_clipboard);

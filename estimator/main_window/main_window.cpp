@@ -4,6 +4,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/main_window_frame.h"
 #include "estimator/main_window/artwork.h"
 #include "estimator/model/cost_file.h"
@@ -143,8 +144,7 @@ main_window::main_window() {
     }
     // The materials list comes between the slab and plumbing buttons in the Tab order.
     order.insert(order.begin() + 6, materials_box);
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    tab_order(order);
 }
 
 main_window::~main_window() {

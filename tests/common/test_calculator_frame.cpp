@@ -1,4 +1,5 @@
 #include "common/ui/calculator_table.h"
+#include "common/ui/keyboard.h"
 #include "tests/support/doubles.h"
 
 #include <QApplication>
@@ -24,20 +25,26 @@ struct probe_display {
     const char* focus = nullptr;
 };
 
+// The frame's buttons and panel, as both probes have them.
+calculator_design probe_design(const QString& caption, int client_height) {
+    calculator_design d;
+    d.caption = caption;
+    d.client_width = 6000;
+    d.client_height = client_height;
+    d.calculate = {"Command1", {4700, 120, 1200, 375}};
+    d.panel = {"Picture1", {3300, 900, 2600, 2000}};
+    d.clear = {"Command4", {60, 1600, 615, 300}};
+    d.exit = {"Command3", {1900, 1600, 615, 300}};
+    return d;
+}
+
 // A calculator with two pairs of options in one titled frame, a pair that Tab passes by, a check box, a box that Clear
 // leaves alone under a label of its own name, a title box nothing types in, and a step whose focus the test sets.
 class probe_calculator : public Form<probe_calculator, TableCalculator<probe_entry, probe_display>> {
 public:
     static constexpr const char* form_name = "probe_calculator";
     probe_calculator() {
-        calculator_design d;
-        d.caption = QStringLiteral("Probe");
-        d.client_width = 6000;
-        d.client_height = 3000;
-        d.calculate = {"Command1", {4700, 120, 1200, 375}};
-        d.panel = {"Picture1", {3300, 900, 2600, 2000}};
-        d.clear = {"Command4", {60, 1600, 615, 300}};
-        d.exit = {"Command3", {1900, 1600, 615, 300}};
+        const calculator_design d = probe_design(QStringLiteral("Probe"), 3000);
         build(d, {.inputs = {{"text1",
                               QStringLiteral("Length"),
                               {{90, 165, 1200, 255}, {1300, 120, 700, 285}},
@@ -111,6 +118,74 @@ protected:
     }
 };
 
+// A calculator whose options the program chooses as well as the user: a column of three with none chosen, each
+// counting its clicks; a pair that Clear chooses back; a mode pair whose second option chooses in that pair; and a
+// pair whose chosen option stands in a picture box of its own.
+class probe_options : public Form<probe_options, TableCalculator<probe_entry, probe_display>> {
+public:
+    static constexpr const char* form_name = "probe_options";
+    probe_options() {
+        const auto counted = [this](const char* name) { return [this, name] { clicks << QString::fromLatin1(name); }; };
+        const calculator_design d = probe_design(QStringLiteral("Options"), 3600);
+        build(d, {.inputs = {{"text1",
+                              QStringLiteral("Length"),
+                              {{90, 165, 1200, 255}, {1300, 120, 700, 285}},
+                              &probe_entry::length}},
+                  .groups = {{.name = "Frame1", .place = {90, 600, 1500, 1400}, .caption = QStringLiteral("Column")},
+                             {.name = "Frame2", .place = {1700, 2100, 1400, 500}}},
+                  .choices = {{.name = "Option1",
+                               .caption = QStringLiteral("Top"),
+                               .place = {120, 240, 1200, 285},
+                               .group = "Frame1",
+                               .clicked = counted("Option1")},
+                              {.name = "Option2",
+                               .caption = QStringLiteral("Middle"),
+                               .place = {120, 600, 1200, 285},
+                               .group = "Frame1",
+                               .clicked = counted("Option2")},
+                              {.name = "Option3",
+                               .caption = QStringLiteral("Bottom"),
+                               .place = {120, 960, 1200, 285},
+                               .group = "Frame1",
+                               .clicked = counted("Option3")},
+                              {.name = "Option4",
+                               .caption = QStringLiteral("Plain"),
+                               .place = {90, 2300, 700, 285},
+                               .checked = true,
+                               .set = "kind"},
+                              {.name = "Option5",
+                               .caption = QStringLiteral("Fancy"),
+                               .place = {850, 2300, 700, 285},
+                               .set = "kind"},
+                              {.name = "Option6",
+                               .caption = QStringLiteral("One"),
+                               .place = {1700, 600, 1200, 285},
+                               .checked = true,
+                               .set = "mode"},
+                              {.name = "Option7",
+                               .caption = QStringLiteral("Two"),
+                               .place = {1700, 960, 1200, 285},
+                               .changed = [this](bool) { choice("Option5")->setChecked(true); },
+                               .set = "mode"},
+                              {.name = "Option8",
+                               .caption = QStringLiteral("Inside"),
+                               .place = {60, 60, 1200, 285},
+                               .group = "Frame2",
+                               .checked = true,
+                               .set = "split"},
+                              {.name = "Option9",
+                               .caption = QStringLiteral("Outside"),
+                               .place = {1700, 2800, 1200, 285},
+                               .set = "split"}},
+                  .focus = &probe_display::focus});
+    }
+    QStringList clicks; // the options clicked, a name a click
+
+protected:
+    void calculate() override {}
+    void on_clear() override { choice("Option4")->setChecked(true); }
+};
+
 } // namespace
 
 class TestCalculatorFrame : public QObject {
@@ -118,6 +193,7 @@ class TestCalculatorFrame : public QObject {
 private slots:
     void cleanup() {
         if (probe_calculator::loaded()) probe_calculator::get().unload();
+        if (probe_options::loaded()) probe_options::get().unload();
         test_support::flush_deleted_windows();
     }
 
@@ -186,6 +262,107 @@ private slots:
             if (!forward) std::reverse(options.begin(), options.end());
             QCOMPARE(options, met);
         }
+    }
+
+    // Tab meets an option set at the option the program chose since the last Tab (a step, Clear, a mode), and not
+    // at one hidden with its picture box or one that takes no focus. `clicked` is clicked before that Tab; `watched` is
+    // the set looked at.
+    void tab_meets_what_the_program_chose_since_the_last_tab_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QStringList>("watched");
+        QTest::addColumn<QStringList>("met"); // of the watched, by Tab from the box round to it
+        const QStringList kind{QStringLiteral("Option4"), QStringLiteral("Option5")};
+        const QStringList split{QStringLiteral("Option8"), QStringLiteral("Option9")};
+        QTest::newRow("nothing since") << ""
+                                       << "" << kind << QStringList{QStringLiteral("Option4")};
+        QTest::newRow("a step chose") << ""
+                                      << "choose Option5" << kind << QStringList{QStringLiteral("Option5")};
+        QTest::newRow("Clear chose back") << "Option5"
+                                          << "Clear" << kind << QStringList{QStringLiteral("Option4")};
+        QTest::newRow("a mode chose") << ""
+                                      << "Option7" << kind << QStringList{QStringLiteral("Option5")};
+        QTest::newRow("a step chose one that takes no focus")
+            << ""
+            << "no focus for Option5, choose it" << kind << QStringList{QStringLiteral("Option4")};
+        QTest::newRow("as loaded, in a picture box") << ""
+                                                     << "" << split << QStringList{QStringLiteral("Option8")};
+        QTest::newRow("the chosen one's picture box hidden")
+            << ""
+            << "hide Frame2" << split << QStringList{QStringLiteral("Option9")};
+    }
+    void tab_meets_what_the_program_chose_since_the_last_tab() {
+        QFETCH(QString, clicked);
+        QFETCH(QString, since);
+        QFETCH(QStringList, watched);
+        QFETCH(QStringList, met);
+        test_support::Doubles doubles;
+        probe_options& w = probe_options::show_it();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (!clicked.isEmpty()) QTest::mouseClick(w.choice(clicked.toLatin1().constData()), Qt::LeftButton);
+        QLineEdit* start = w.box("text1");
+        start->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(start, Qt::Key_Tab);
+        if (since == QLatin1String("choose Option5")) w.choice("Option5")->setChecked(true);
+        if (since == QLatin1String("Clear")) QTest::mouseClick(w.button("Command4"), Qt::LeftButton);
+        if (since == QLatin1String("Option7")) QTest::mouseClick(w.choice("Option7"), Qt::LeftButton);
+        if (since == QLatin1String("hide Frame2")) w.control("Frame2")->hide();
+        if (since == QLatin1String("no focus for Option5, choose it")) {
+            no_focus(w.choice("Option5"));
+            w.choice("Option5")->setChecked(true);
+        }
+        for (const bool forward : {true, false}) {
+            start->setFocus(Qt::MouseFocusReason);
+            QStringList options;
+            for (int k = 0; k < 40; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                forward ? Qt::NoModifier : Qt::ShiftModifier);
+                if (QApplication::focusWidget() == start) break;
+                if (const QWidget* at = QApplication::focusWidget(); at && watched.contains(at->objectName()))
+                    options << at->objectName();
+            }
+            QCOMPARE(QApplication::focusWidget(), start);
+            QCOMPARE(options, met);
+        }
+    }
+
+    // In a column of options with none chosen, an arrow key that moves to another chooses it as one click on it
+    // does, its handler running once; one that moves nowhere chooses nothing and clicks nothing.
+    void an_arrow_key_where_none_is_chosen_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosen"); // and clicked once; none: nothing chosen or clicked
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Down from the top") << "Option1" << int(Qt::Key_Down) << "Option2"
+                                           << "Option2";
+        QTest::newRow("Down from the middle") << "Option2" << int(Qt::Key_Down) << "Option3"
+                                              << "Option3";
+        QTest::newRow("Up from the bottom") << "Option3" << int(Qt::Key_Up) << "Option2"
+                                            << "Option2";
+        QTest::newRow("Up from the top") << "Option1" << int(Qt::Key_Up) << ""
+                                         << "Option1";
+        QTest::newRow("Down from the bottom") << "Option3" << int(Qt::Key_Down) << ""
+                                              << "Option3";
+        QTest::newRow("Right, none beside") << "Option2" << int(Qt::Key_Right) << ""
+                                            << "Option2";
+    }
+    void an_arrow_key_where_none_is_chosen() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, chosen);
+        QFETCH(QString, focus);
+        test_support::Doubles doubles;
+        probe_options& w = probe_options::show_it();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAbstractButton* start = w.choice(from.toLatin1().constData());
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QStringList now_chosen;
+        for (const char* name : {"Option1", "Option2", "Option3"})
+            if (w.chosen(name)) now_chosen << QString::fromLatin1(name);
+        QCOMPARE(now_chosen, chosen.isEmpty() ? QStringList() : QStringList{chosen});
+        QCOMPARE(w.clicks, now_chosen);
     }
 
     void a_click_handler_runs_on_every_click() {

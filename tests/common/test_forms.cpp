@@ -1,6 +1,7 @@
 #include "common/platform/system.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 #include "tests/support/doubles.h"
 
 #include <QLineEdit>

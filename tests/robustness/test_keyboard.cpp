@@ -8,6 +8,7 @@
 // the box's text.
 #include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/main_window_frame.h"
 #include "estimator/model/estimate_module.h"
 #include "tests/estimator/totals/full_estimate.h"
@@ -214,26 +215,54 @@ const QObject* group_of(const QRadioButton* option) {
     return option->group() ? static_cast<const QObject*>(option->group()) : option->parentWidget();
 }
 
+// The option groups Tab must meet in the window as it stands: those with an option shown and enabled that the
+// window declared a Tab stop.
+std::set<const QObject*> groups_for_tab(const QWidget* window) {
+    std::set<const QObject*> groups;
+    for (const QRadioButton* option : window->findChildren<QRadioButton*>())
+        if (test_support::ours(option) && option->isVisible() && option->isEnabled() &&
+            common::ui::tab_stop_by_design(option))
+            groups.insert(group_of(option));
+    return groups;
+}
+
+// The names of a group's options, for a fault's message.
+QString group_name(const QWidget* window, const QObject* group) {
+    QStringList names;
+    for (const QRadioButton* option : window->findChildren<QRadioButton*>())
+        if (group_of(option) == group) names << option->objectName();
+    return names.join(QLatin1Char('/'));
+}
+
 // Tab, then Shift+Tab, from the control with the focus round to it (or until the chain comes back to a control it
-// met): each option it lands on must be the chosen one of its group, where that group has one Tab can reach. Notes
-// the groups it met.
+// met): each option it lands on must be the chosen one of its group, where that group has one Tab can reach, and
+// each key must meet every option group the window has for Tab. Notes the groups it met and those it had to.
 void walk_tab_chain(const QWidget* window, const QString& program, const QString& when,
-                    std::set<const QObject*>& groups, QStringList& faults) {
+                    std::set<const QObject*>& groups, std::set<const QObject*>& to_meet, QStringList& faults) {
+    const std::set<const QObject*> expected = groups_for_tab(window);
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        const QString key_text = key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
         std::set<const QWidget*> met;
+        std::set<const QObject*> met_groups;
         for (QWidget* at = QApplication::focusWidget(); at && at->window() == window && met.insert(at).second;) {
             QTest::keyClick(at, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             at = QApplication::focusWidget();
             const auto* option = qobject_cast<const QRadioButton*>(at);
             if (!option) continue;
-            groups.insert(group_of(option));
+            met_groups.insert(group_of(option));
             const QRadioButton* chosen = chosen_in_group_of(option);
             if (chosen && chosen != option && chosen->isVisible() && chosen->isEnabled())
                 faults << QStringLiteral("%1 %2 %3 lands on %4, where %5 is chosen")
-                              .arg(program, key == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab"),
-                                   when, option->objectName(), chosen->objectName());
+                              .arg(program, key_text, when, option->objectName(), chosen->objectName());
         }
+        if (met.empty()) return; // nothing has the focus: the window takes no keys
+        for (const QObject* group : expected)
+            if (!met_groups.count(group))
+                faults << QStringLiteral("%1 %2 %3 passes the option group %4 by")
+                              .arg(program, key_text, when, group_name(window, group));
+        groups.insert(met_groups.begin(), met_groups.end());
     }
+    to_meet.insert(expected.begin(), expected.end());
 }
 
 // One option of each group of the window that has none chosen.
@@ -1253,9 +1282,10 @@ private slots:
         type_into_focus(QStringLiteral("opening"), nullptr, typed_on_opening);
         const QStringList without_choice = options_of_groups_without_choice(form);
         {
-            std::set<const QObject*> groups;
-            walk_tab_chain(form, tested.name, QStringLiteral("from where the window opens"), groups, faults);
+            std::set<const QObject*> groups, to_meet;
+            walk_tab_chain(form, tested.name, QStringLiteral("from where the window opens"), groups, to_meet, faults);
             groups_met_by_tab += int(groups.size());
+            groups_for_tab_as_opened += int(to_meet.size());
         }
 
         const keyboard_stops stops = stops_of(form);
@@ -1347,9 +1377,10 @@ private slots:
         }
         // Tab again, the window's choices as the clicks and arrow keys left them.
         if (form && !stops.options.isEmpty() && back_to_window()) {
-            std::set<const QObject*> groups;
-            walk_tab_chain(form, tested.name, QStringLiteral("once options were chosen"), groups, faults);
+            std::set<const QObject*> groups, to_meet;
+            walk_tab_chain(form, tested.name, QStringLiteral("once options were chosen"), groups, to_meet, faults);
             groups_met_by_tab_later += int(groups.size());
+            groups_for_tab_later += int(to_meet.size());
         }
         for (const auto& [name, key] : stops.access_keys) {
             auto* control = form ? form->findChild<QAbstractButton*>(name) : nullptr;
@@ -1399,11 +1430,13 @@ private slots:
         std::printf("[counts] keyboard walk: %d windows, boxes typed into where the focus arrived: %d as a window "
                     "opened, %d by Enter, %d by an option click, %d by an access key, %d by an arrow key choosing "
                     "an option, %d after a message on the screen; %d options chosen by an arrow key; %d buttons "
-                    "reached so; %d boxes clicked into; option groups met by Tab and Shift+Tab: %d as a window "
-                    "opened, %d once options were chosen; %d arrow keys in a group with none chosen; %d faults\n",
+                    "reached so; %d boxes clicked into; option groups met by Tab and Shift+Tab: %d (of %d to meet) "
+                    "as a window opened, %d (of %d) once options were chosen; %d arrow keys in a group with none "
+                    "chosen; %d faults\n",
                     walked_windows, typed_on_opening, typed_after_enter, typed_after_option, typed_after_access_key,
                     typed_after_arrow, typed_after_message, options_by_arrow, framed_buttons, clicked_boxes,
-                    groups_met_by_tab, groups_met_by_tab_later, arrows_without_choice, typing_faults);
+                    groups_met_by_tab, groups_for_tab_as_opened, groups_met_by_tab_later, groups_for_tab_later,
+                    arrows_without_choice, typing_faults);
         std::fflush(stdout);
     }
 
@@ -1420,6 +1453,8 @@ private:
     int clicked_boxes = 0;
     int groups_met_by_tab = 0;
     int groups_met_by_tab_later = 0;
+    int groups_for_tab_as_opened = 0;
+    int groups_for_tab_later = 0;
     int arrows_without_choice = 0;
     int typing_faults = 0;
 };

@@ -1,6 +1,7 @@
 #include "trellan/costs/unit_costs_window.h"
 
 #include "common/platform/system.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/main_window_frame.h"
 #include "trellan/costs/price_columns.h"
 #include "trellan/costs/unit_costs_page_two.h"

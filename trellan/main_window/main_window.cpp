@@ -5,6 +5,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
 #include "common/ui/geometry.h"
+#include "common/ui/keyboard.h"
 #include "common/ui/main_window_frame.h"
 #include "trellan/main_window/artwork.h"
 #include "trellan/model/cost_file.h"
@@ -138,8 +139,7 @@ main_window::main_window() {
     materials_box = new materials_list(client, [this](int entry) { choose_materials_entry(entry); });
     place(materials_box, 120, 660, 3765, 3180);
     order.push_back(materials_box);
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    tab_order(order);
 }
 
 main_window::~main_window() {
