@@ -289,7 +289,14 @@ private slots:
         QCOMPARE(messages.shown[1].text, tested.files.cost_loaded);
         messages.shown.clear();
         QCOMPARE(test_support::first_cost_difference(tested, tested.copy_records(), files), QString());
-        auto estimate_bytes = [&] { return tested.estimate_file_bytes(tested.copy_records()); };
+        // The estimate as a recomputation leaves it: whether a window has recomputed it yet is no concern here.
+        auto estimate_bytes = [&] {
+            const records_copy now = tested.copy_records();
+            tested.recompute();
+            const QByteArray bytes = tested.estimate_file_bytes(tested.copy_records());
+            tested.put_back_records(now);
+            return bytes;
+        };
 
         // 3. Back to each window from another of the program's windows.
         std::map<QString, shown_texts> came_back;
@@ -360,7 +367,8 @@ private slots:
             if (fresh_change.isEmpty())
                 own_rule << QStringLiteral("%1 \"%2\" (%3)").arg(window, closing, change);
             else
-                stale << QStringLiteral("%1 %2: \"%3\" stores %4; one opened afresh: %5")
+                stale << QStringLiteral("%1 %2: \"%3\" changes %4 (before / after); used afresh, it leaves %5 "
+                                        "(fresh / came back)")
                              .arg(tested.name, window, closing, change, fresh_change);
             if (test_support::loaded_form(window)) unload_quietly(window);
             tested.put_back_records(after);
