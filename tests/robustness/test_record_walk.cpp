@@ -307,9 +307,8 @@ private slots:
             QVERIFY2(bring_back(form), qPrintable(window));
             came_back[window] = texts_of(form);
         }
-        for (const auto& m : messages.shown)
-            std::printf("message on return: %s\n", qPrintable(m.text));
-        messages.shown.clear();
+        // Coming back asks and tells nothing.
+        QVERIFY2(messages.shown.empty(), qPrintable(messages.shown.empty() ? QString() : messages.shown[0].text));
         // Coming back changes nothing the files carry.
         QCOMPARE(estimate_bytes(), recomputed_estimate);
         QCOMPARE(test_support::first_cost_difference(tested, tested.copy_records(), files), QString());
