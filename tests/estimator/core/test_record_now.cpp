@@ -20,10 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
 
-// Several windows open at once: the one the user comes back to shows the estimate and the unit costs as they are
-// now, and writes back only what the user typed into it.
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
 
 using namespace estimator;
@@ -88,6 +86,8 @@ QStringList item_texts(const QListWidget* list) {
 
 } // namespace
 
+// Several windows open at once: the one the user comes back to shows the estimate and the unit costs as they are
+// now, and writes back only what the user typed into it.
 class TestRecordNow : public test_support::EstimatorTestCase {
     Q_OBJECT
 

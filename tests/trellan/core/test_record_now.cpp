@@ -21,8 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
-// Several deck windows open at once: the one the user comes back to shows the estimate and the unit costs as they
-// are now, and writes back only what the user typed into it.
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
 
 using namespace trellan;
@@ -93,6 +92,8 @@ QStringList item_texts(const QListWidget* list) {
 
 } // namespace
 
+// Several deck windows open at once: the one the user comes back to shows the estimate and the unit costs as they
+// are now, and writes back only what the user typed into it.
 class TestDeckRecordNow : public test_support::TrellanTestCase {
     Q_OBJECT
 
