@@ -28,6 +28,11 @@ void type_over_selected(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+bool activate_window(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 void delete_stand_ins() {
     for (QPointer<QObject>& o : kept())
         delete o.data();

@@ -75,6 +75,10 @@ T* find_control(const QObject& in, const QString& name, std::source_location whe
 // Types over a box's whole text with real keys, as a user who has selected it does; an empty text blanks it.
 void type_over_selected(QLineEdit* box, const QString& text);
 
+// The user clicks the window, bringing it to the front: true once it is the active window. Coming so from another
+// of the program's windows is a return to it.
+bool activate_window(QWidget* window);
+
 // Deletes the stand-ins no window took with it; the test program calls it before it ends.
 void delete_stand_ins();
 

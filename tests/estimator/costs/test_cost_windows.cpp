@@ -453,6 +453,32 @@ private slots:
             QCOMPARE(get(w.boxes[i].field), at_precision(w.boxes[i].field, old_value(i)));
     }
 
+    // The last round's retry seen from the other side: a failing box left as it was fails again. The second Exit
+    // refuses as the first did, the window stays open, and the box and its field keep what they had.
+    void a_second_exit_without_a_correction_refuses_again_data() { add_window_rows(); }
+    void a_second_exit_without_a_correction_refuses_again() {
+        QFETCH(QString, window);
+        const window_case& w = windows().at(window);
+        for (size_t i = 0; i < w.boxes.size(); ++i)
+            set(w.boxes[i].field, 0.25 + double(i));
+        w.open();
+        const size_t last = w.boxes.size() - 1;
+        QLineEdit* failing = box(w, w.boxes[last].box);
+        test_support::type_over_selected(failing, QStringLiteral("1e400"));
+        fx->doubles.messages.expect(Answer::ok);
+        click_exit(w);
+        verify_input_error(*fx);
+        QVERIFY(w.window() && w.window()->isVisible());
+
+        fx->doubles.messages.clear();
+        fx->doubles.messages.expect(Answer::ok);
+        click_exit(w);
+        verify_input_error(*fx);
+        QVERIFY(w.window() && w.window()->isVisible());
+        QCOMPARE(failing->text(), QStringLiteral("1e400"));
+        QCOMPARE(get(w.boxes[last].field), at_precision(w.boxes[last].field, 0.25 + double(last)));
+    }
+
     void a_cost_file_opened_meanwhile_keeps_its_prices_data() { add_window_rows(); }
     void a_cost_file_opened_meanwhile_keeps_its_prices() {
         QFETCH(QString, window);

@@ -521,6 +521,32 @@ private slots:
             QCOMPARE(get(p.boxes[i].field), at_precision(p.boxes[i].field, old_value(i)));
     }
 
+    // The last round's retry seen from the other side: a failing box left as it was fails again. The page's second
+    // Exit or Go back refuses as the first did, the page stays open, and the box and its field keep what they had.
+    void a_second_exit_without_a_correction_refuses_again_data() { add_page_rows(); }
+    void a_second_exit_without_a_correction_refuses_again() {
+        QFETCH(QString, page);
+        const page_case& p = pages().at(page);
+        for (size_t i = 0; i < p.boxes.size(); ++i)
+            set(p.boxes[i].field, 0.25 + double(i));
+        common::ui::FormBase* window = open(page);
+        const size_t last = p.boxes.size() - 1;
+        QLineEdit* failing = named(window, p.boxes[last].box);
+        test_support::type_over_selected(failing, QStringLiteral("1e400"));
+        fx->doubles.messages.expect(Answer::ok);
+        click(window, p.exit);
+        verify_input_error(*fx);
+        QVERIFY(p.window() && window->isVisible());
+
+        fx->doubles.messages.clear();
+        fx->doubles.messages.expect(Answer::ok);
+        click(window, p.exit);
+        verify_input_error(*fx);
+        QVERIFY(p.window() && window->isVisible());
+        QCOMPARE(failing->text(), QStringLiteral("1e400"));
+        QCOMPARE(get(p.boxes[last].field), at_precision(p.boxes[last].field, 0.25 + double(last)));
+    }
+
     void next_page_keeps_page_one_open_and_unstored() {
         estimate_module::costs().costform_post_4x4_wood_per_foot = 2;
         common::ui::FormBase* one = open_page_one();

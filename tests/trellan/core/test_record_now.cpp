@@ -1,0 +1,419 @@
+#include "common/dialogs/project_dialog.h"
+#include "common/dialogs/user_list_window.h"
+#include "common/materials_list.h"
+#include "tests/support/deck_calc_helpers.h"
+#include "tests/support/test_registry.h"
+#include "trellan/costs/unit_costs_page_two.h"
+#include "trellan/costs/unit_costs_window.h"
+#include "trellan/lists/user_lists.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_layout.h"
+#include "trellan/model/estimate_module.h"
+#include "trellan/printing/print_dialog.h"
+#include "trellan/totals/totals_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
+using namespace trellan;
+using namespace calc_test;
+using common::dialogs::project_dialog;
+using common::dialogs::user_list_window;
+using test_support::activate_window;
+using test_support::Answer;
+
+namespace {
+
+const char* const slab_concrete_box = "text4";
+const char* const page_two_concrete_box = "Text9";
+
+template <class T = QLineEdit> T* in(QWidget* window, const char* name) {
+    return test_support::find_control<T>(window, QString::fromLatin1(name));
+}
+
+void click_button(QWidget* window, const char* name) {
+    QTest::mouseClick(in<QPushButton>(window, name), Qt::LeftButton);
+}
+
+CalculatorFrame& open_slab() {
+    return open_calculator(test_support::deck_program(), QStringLiteral("form_slab"));
+}
+
+// View > Cost, then page one's "Next page".
+unit_costs_page_two& open_page_two(main_window& main) {
+    main.menu.unit_costs->trigger();
+    click_button(&unit_costs_window::get(), "Command1");
+    return unit_costs_page_two::get();
+}
+
+// Page one's Exit closes both pages.
+void exit_cost_pages() {
+    click_button(&unit_costs_window::get(), "Command2");
+}
+
+void open_estimate(main_window& main, const QString& path, test_support::Doubles& doubles) {
+    doubles.dialogs.answer(path);
+    doubles.messages.expect(Answer::ok);
+    main.menu.open_estimate_file->trigger();
+}
+
+void new_project(main_window& main, test_support::Doubles& doubles) {
+    doubles.messages.expect(Answer::ok);
+    main.menu.new_project->trigger();
+}
+
+user_list_window* open_materials_list(main_window& main) {
+    main.choose_materials_entry(common::user_materials_entry);
+    return materials_list_window::if_loaded();
+}
+
+QString grid_row(const user_list_window& w, int row) {
+    QStringList parts;
+    for (int c = 1; c <= 5; ++c)
+        parts << w.grid_text(row, c);
+    return parts.join(QLatin1Char('|'));
+}
+
+QStringList item_texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+// Several deck windows open at once: the one the user comes back to shows the estimate and the unit costs as they
+// are now, and writes back only what the user typed into it.
+class TestDeckRecordNow : public test_support::TrellanTestCase {
+    Q_OBJECT
+
+    // The sample cost file read at start, with the slab's rates of these cases: concrete 118.46 and labour 30 a
+    // yard.
+    main_window& start() {
+        fx->use_sample_cost_file();
+        main_window& main = main_window::show_it();
+        table().cost2_concrete_per_yard = 118.46;
+        table().cost2_concrete_labor_per_yard = 30;
+        return main;
+    }
+
+private slots:
+    // The slab open; page two of the cost window stores 123.45 for concrete meanwhile. A rate box the user has not
+    // typed into, or whose typed rate Calculate stored, shows 123.45 on the return and the slab's Exit stores that;
+    // a box typed into and never stored keeps what was typed.
+    void a_slab_rate_box_on_the_return_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("untouched") << QString() << false << "123.45" << 123.45;
+        QTest::newRow("typed") << "111" << false << "111" << 111.0;
+        QTest::newRow("typed and stored by Calculate") << "111" << true << "123.45" << 123.45;
+    }
+    void a_slab_rate_box_on_the_return() {
+        QFETCH(QString, typed);
+        QFETCH(bool, calculated);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        main_window& main = start();
+        CalculatorFrame& slab = open_slab();
+        QCOMPARE(text(slab, slab_concrete_box), QStringLiteral("118.46"));
+        if (!typed.isEmpty()) type(slab, slab_concrete_box, typed);
+        if (calculated) {
+            type_all(slab, {{"text1", "27"}, {"text2", "6"}, {"text3", "6"}});
+            click(slab, calculate_button);
+            QCOMPARE(table().cost2_concrete_per_yard, 111.0);
+        }
+
+        unit_costs_page_two& page_two = open_page_two(main);
+        QVERIFY(QTest::qWaitForWindowActive(&page_two));
+        QCOMPARE(in(&page_two, page_two_concrete_box)->text(), calculated ? QStringLiteral("111.00") : "118.46");
+        test_support::type_over_selected(in(&page_two, page_two_concrete_box), QStringLiteral("123.45"));
+        exit_cost_pages();
+        QVERIFY(!unit_costs_window::loaded() && !unit_costs_page_two::loaded());
+        QCOMPARE(table().cost2_concrete_per_yard, 123.45);
+
+        QVERIFY(activate_window(&slab));
+        QCOMPARE(text(slab, slab_concrete_box), shown);
+        click(slab, exit_button);
+        QVERIFY(!loaded(QStringLiteral("form_slab")));
+        QCOMPARE(table().cost2_concrete_per_yard, stored);
+    }
+
+    // The other way round: the slab's Exit stores 140 while page two is open; page two shows 140.00 when the user
+    // comes back to it, and closing the pages leaves 140.
+    void page_two_shows_a_rate_the_slab_stored() {
+        main_window& main = start();
+        unit_costs_page_two& page_two = open_page_two(main);
+        QCOMPARE(in(&page_two, page_two_concrete_box)->text(), QStringLiteral("118.46"));
+        CalculatorFrame& slab = open_slab();
+        QVERIFY(QTest::qWaitForWindowActive(&slab));
+        type(slab, slab_concrete_box, QStringLiteral("140"));
+        click(slab, exit_button);
+        QCOMPARE(table().cost2_concrete_per_yard, 140.0);
+
+        QVERIFY(activate_window(&page_two));
+        QCOMPARE(in(&page_two, page_two_concrete_box)->text(), QStringLiteral("140.00"));
+        exit_cost_pages();
+        QVERIFY(!unit_costs_page_two::loaded());
+        QCOMPARE(table().cost2_concrete_per_yard, 140.0);
+    }
+
+    // "User Defined Materials" stays open while estimate B (Xray, Yankee) gives way to estimate A (Alpha, Bravo,
+    // Charlie): the list shows A's rows and total, and row 2 deletes Bravo. After New project it shows no rows.
+    void a_user_list_shows_the_estimate_that_replaced_its_own() {
+        main_window& main = start();
+        deck_estimate b;
+        b.materials_items[1] = {QString(), QStringLiteral("Xray"), QStringLiteral("2"), QStringLiteral("ea"),
+                                QStringLiteral("10")};
+        b.materials_items[2] = {QString(), QStringLiteral("Yankee"), QStringLiteral("1"), QStringLiteral("ea"),
+                                QStringLiteral("10")};
+        deck_estimate a;
+        a.materials_items[1] = {QString(), QStringLiteral("Alpha"), QStringLiteral("1"), QStringLiteral("ea"),
+                                QStringLiteral("4")};
+        a.materials_items[2] = {QString(), QStringLiteral("Bravo"), QStringLiteral("2"), QStringLiteral("ea"),
+                                QStringLiteral("5")};
+        a.materials_items[3] = {QString(), QStringLiteral("Charlie"), QStringLiteral("3"), QStringLiteral("ea"),
+                                QStringLiteral("6")};
+        fx->write_file(QStringLiteral("b.ast"), estimate_file_bytes(b));
+        fx->write_file(QStringLiteral("a.ast"), estimate_file_bytes(a));
+
+        open_estimate(main, fx->path(QStringLiteral("b.ast")), fx->doubles);
+        user_list_window* list = open_materials_list(main);
+        QVERIFY(list && list->isVisible());
+        // 2 x 10 + 1 x 10 = 30.
+        QCOMPARE(grid_row(*list, 2), QStringLiteral("Yankee|1|ea|$10.00|$10.00"));
+        QCOMPARE(list->total_box->text(), QStringLiteral("$30.00"));
+
+        QVERIFY(activate_window(&main));
+        open_estimate(main, fx->path(QStringLiteral("a.ast")), fx->doubles);
+        // 1 x 4 + 2 x 5 + 3 x 6 = 32; the next free row is the fourth.
+        QCOMPARE(grid_row(*list, 1), QStringLiteral("Alpha|1|ea|$4.00|$4.00"));
+        QCOMPARE(grid_row(*list, 2), QStringLiteral("Bravo|2|ea|$5.00|$10.00"));
+        QCOMPARE(grid_row(*list, 3), QStringLiteral("Charlie|3|ea|$6.00|$18.00"));
+        QCOMPARE(list->total_box->text(), QStringLiteral("$32.00"));
+        QCOMPARE(list->row_box->text(), QStringLiteral("4"));
+
+        QVERIFY(activate_window(list));
+        test_support::type_over_selected(list->row_box, QStringLiteral("2"));
+        QTest::mouseClick(list->button_delete, Qt::LeftButton);
+        const item_grid& items = estimate_module::estimate().materials_items;
+        QCOMPARE(items[1][1], QStringLiteral("Alpha"));
+        QCOMPARE(items[2][1], QStringLiteral("Charlie"));
+        QVERIFY(items[3][1].isEmpty());
+        QCOMPARE(estimate_module::estimate().materials_total, 22.0f); // 4 + 18
+
+        QVERIFY(activate_window(&main));
+        new_project(main, fx->doubles);
+        for (int row = 1; row <= 3; ++row)
+            QCOMPARE(grid_row(*list, row).remove(QLatin1Char(' ')), QStringLiteral("||||"));
+        QCOMPARE(list->total_box->text().trimmed(), QString());
+        QCOMPARE(list->row_box->text(), QStringLiteral("1"));
+    }
+
+    // The totals window, left open while the slab grows, the project gets its name and a list row is added, lists
+    // the estimate afresh when the user comes back; Copy then copies the figures the window shows.
+    void the_totals_window_lists_the_changed_estimate_afresh() {
+        main_window& main = start();
+        table().cost2_concrete_per_yard = 120;
+        CalculatorFrame& slab = open_slab();
+        // 27 ft by 6 ft by 6 in is 27 x 6 x 6 / 12 / 27 = 3 yards: $360 of concrete and $90 of labour.
+        type_all(slab, {{"text1", "27"}, {"text2", "6"}, {"text3", "6"}});
+        click(slab, calculate_button);
+        main.menu.totals->trigger();
+        totals_window& totals = totals_window::get();
+        QCOMPARE(totals.materials_total_box->text(), QStringLiteral("$360"));
+        QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$450"));
+
+        // As much again: 6 yards, $720 of concrete and $180 of labour.
+        QVERIFY(activate_window(&slab));
+        click(slab, add_to_button);
+        QCOMPARE(record().slab_concrete_yards, 6.0f);
+        main.menu.project->trigger();
+        project_dialog& project = project_dialog::get();
+        test_support::type_over_selected(project.project_name_box, QStringLiteral("Hansen deck"));
+        test_support::type_over_selected(project.square_feet_box, QStringLiteral("200"));
+        QTest::mouseClick(project.ok_button, Qt::LeftButton);
+        // Screws, 4 boxes at $5.
+        user_list_window* list = open_materials_list(main);
+        QVERIFY(list);
+        test_support::type_over_selected(list->description_box, QStringLiteral("Screws"));
+        test_support::type_over_selected(list->quantity_box, QStringLiteral("4"));
+        test_support::type_over_selected(list->unit_label_box, QStringLiteral("box"));
+        test_support::type_over_selected(list->unit_cost_box, QStringLiteral("5"));
+        QTest::mouseClick(list->button_add, Qt::LeftButton);
+
+        // Materials 720 + 20 = 740, labour 180, in all 920: $4.60, shown whole, a square foot over 200.
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
+        QCOMPARE(totals.materials_total_box->text(), QStringLiteral("$740"));
+        QCOMPARE(totals.labor_total_box->text(), QStringLiteral("$180"));
+        QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$920"));
+        QVERIFY(totals.per_square_foot_box->isVisible());
+        QCOMPARE(totals.per_square_foot_box->text(), QStringLiteral("$5 per sq ft."));
+        const QStringList lines = item_texts(totals.totals_box);
+        QVERIFY2(lines.contains(QStringLiteral("Concrete Slab\t6 Yards\t\t\t\t$180\t\t$720")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.contains(QStringLiteral("Materials total cost (User Defined Materials) \t\t\t\t$20")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+
+        fx->doubles.messages.expect(Answer::ok);
+        QTest::mouseClick(totals.copy_button, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("\t\t\t\tHansen deck\r\n")), qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\r\nConcrete slab\t\t\t6 Yards\t\t\t\t$180\t\t$720\r\n")),
+                 qPrintable(copied));
+        QVERIFY2(copied.contains(QStringLiteral("\t\t\t\t\t\tTotals 180\t740\r\n\r\n\t\t\t\t\t\tGrand total  920")),
+                 qPrintable(copied));
+        QCOMPARE(totals.per_square_foot_box->text(), QStringLiteral("$5 per sq ft."));
+        QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$920"));
+    }
+
+    // Back to the totals window with nothing changed: the name the user typed into its box stays, with the caret
+    // and the selection where they were, and the next key replaces the selection.
+    void a_return_with_nothing_changed_leaves_the_totals_window_alone() {
+        main_window& main = start();
+        estimate_module::estimate().project_name_project_name = QStringLiteral("Hansen deck");
+        main.menu.totals->trigger();
+        totals_window& totals = totals_window::get();
+        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
+        test_support::type_over_selected(totals.project_name_box, QStringLiteral("Lund porch"));
+        for (int k = 0; k < 5; ++k)
+            QTest::keyClick(totals.project_name_box, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(totals.project_name_box->selectedText(), QStringLiteral("porch"));
+
+        QVERIFY(activate_window(&main));
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
+        QCOMPARE(totals.project_name_box->selectedText(), QStringLiteral("porch"));
+        QCOMPARE(totals.project_name_box->cursorPosition(), 5);
+        QCOMPARE(QApplication::focusWidget(), totals.project_name_box);
+        QTest::keyClicks(totals.project_name_box, QStringLiteral("deck"));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund deck"));
+    }
+
+    // The print dialog, open while the project dialog's OK stores new texts or New project clears them, shows the
+    // project and customer as they are now when the user comes back to it.
+    void the_print_dialog_shows_the_project_now_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("project dialog's OK") << "ok"
+                                             << "Lund porch"
+                                             << "Eva Lund";
+        QTest::newRow("new project") << "new"
+                                     << " "
+                                     << " ";
+    }
+    void the_print_dialog_shows_the_project_now() {
+        QFETCH(QString, how);
+        QFETCH(QString, project);
+        QFETCH(QString, customer);
+        main_window& main = start();
+        deck_estimate& e = estimate_module::estimate();
+        e.project_name_project_name = QStringLiteral("Hansen deck");
+        e.project_name_customer_name = QStringLiteral("Ada Byrne");
+        main.menu.print->trigger();
+        print_dialog& print = print_dialog::get();
+        QVERIFY(QTest::qWaitForWindowActive(&print));
+        QCOMPARE(print.project_name_value->text(), QStringLiteral("Hansen deck"));
+        QCOMPARE(print.customer_value->text(), QStringLiteral("Ada Byrne"));
+
+        QVERIFY(activate_window(&main));
+        if (how == QLatin1String("new")) {
+            new_project(main, fx->doubles);
+        } else {
+            main.menu.project->trigger();
+            project_dialog& dialog = project_dialog::get();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            test_support::type_over_selected(dialog.project_name_box, project);
+            test_support::type_over_selected(dialog.customer_name_box, customer);
+            QTest::mouseClick(dialog.ok_button, Qt::LeftButton);
+        }
+        QCOMPARE(e.project_name_project_name, project);
+        QVERIFY(activate_window(&print));
+        QCOMPARE(print.project_name_value->text(), project);
+        QCOMPARE(print.customer_value->text(), customer);
+    }
+
+    // A rate box left with the caret inside it, part of it selected, or all of it selected: a return with nothing
+    // changed leaves it so, and the next key goes where the user left off.
+    void a_return_with_nothing_changed_leaves_the_rate_box_alone_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        // The concrete box shows 118.46. "caret": Home and Right twice leave the caret after "11"; "part": with
+        // Shift they select the "11"; "whole": Ctrl+A selects it all; "typed": 12 typed over it, the caret one to
+        // the left.
+        for (const char* window : {"form_slab", "cost2"}) {
+            const auto row = [window](const char* name, const char* keys, const char* typed, const char* after) {
+                QTest::addRow("%s: %s", window, name) << QString::fromLatin1(window) << QString::fromLatin1(keys)
+                                                      << QString::fromLatin1(typed) << QString::fromLatin1(after);
+            };
+            row("caret inside", "caret", "9", "1198.46");
+            row("part selected", "part", "2", "28.46");
+            row("whole selected", "whole", "5", "5");
+            row("caret in a typed price", "typed", "3", "132");
+        }
+    }
+    void a_return_with_nothing_changed_leaves_the_rate_box_alone() {
+        QFETCH(QString, window);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        main_window& main = start();
+        QWidget* form = nullptr;
+        QLineEdit* rate = nullptr;
+        if (window == QLatin1String("form_slab")) {
+            CalculatorFrame& slab = open_slab();
+            form = &slab;
+            rate = box(slab, slab_concrete_box);
+        } else {
+            form = &open_page_two(main);
+            rate = in(form, page_two_concrete_box);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(rate->text(), QStringLiteral("118.46"));
+        rate->setFocus();
+        if (keys == QLatin1String("whole")) {
+            QTest::keyClick(rate, Qt::Key_A, Qt::ControlModifier);
+        } else if (keys == QLatin1String("typed")) {
+            test_support::type_over_selected(rate, QStringLiteral("12"));
+            QTest::keyClick(rate, Qt::Key_Left);
+        } else {
+            QTest::keyClick(rate, Qt::Key_Home);
+            const Qt::KeyboardModifiers how = keys == QLatin1String("part") ? Qt::ShiftModifier : Qt::NoModifier;
+            QTest::keyClick(rate, Qt::Key_Right, how);
+            QTest::keyClick(rate, Qt::Key_Right, how);
+        }
+        const QString text_left = rate->text();
+        const int caret_left = rate->cursorPosition();
+        const QString selection_left = rate->selectedText();
+
+        QVERIFY(activate_window(&main));
+        QVERIFY(activate_window(form));
+        QCOMPARE(QApplication::focusWidget(), rate);
+        QCOMPARE(rate->text(), text_left);
+        QCOMPARE(rate->cursorPosition(), caret_left);
+        QCOMPARE(rate->selectedText(), selection_left);
+        QTest::keyClicks(rate, typed);
+        QCOMPARE(rate->text(), after);
+    }
+};
+
+REGISTER_TEST(TestDeckRecordNow)
+} // namespace TEST_FILE_SCOPE
+
+#include "test_record_now.moc"
