@@ -1,5 +1,7 @@
+#include "common/numbers.h"
 #include "common/ui/calculator_table.h"
 #include "common/ui/keyboard.h"
+#include "tests/support/controls.h"
 #include "tests/support/doubles.h"
 
 #include <QApplication>
@@ -188,12 +190,42 @@ protected:
 
 } // namespace
 
+// The unit costs of the price probe: the one its box shows and the one its step stores the box into.
+double shown_rate = 0;
+double other_rate = 0;
+
+struct rate_entry {
+    QString rate;
+};
+
+// A calculator whose one price box shows `shown_rate`, and whose step stores what the box holds into the unit cost
+// its mode names, as a window does whose box shows one size's price while another size is chosen.
+class price_probe : public Form<price_probe, TableCalculator<rate_entry, probe_display>> {
+public:
+    static constexpr const char* form_name = "price_probe";
+    price_probe() {
+        price_binding shown{[] { return shown_rate; }, [](double v) { return v; }, [](double v) { shown_rate = v; }};
+        build(probe_design(QStringLiteral("Price probe"), 3000),
+              {.prices = {{"text5",
+                           QStringLiteral("Rate"),
+                           {{90, 165, 1200, 255}, {1300, 120, 900, 285}},
+                           &rate_entry::rate,
+                           shown,
+                           false}}});
+    }
+    bool stores_into_shown = true;
+
+protected:
+    void calculate() override { (stores_into_shown ? shown_rate : other_rate) = common::leading_number(entry().rate); }
+};
+
 class TestCalculatorFrame : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
         if (probe_calculator::loaded()) probe_calculator::get().unload();
         if (probe_options::loaded()) probe_options::get().unload();
+        if (price_probe::loaded()) price_probe::get().unload();
         test_support::flush_deleted_windows();
     }
 
@@ -437,6 +469,40 @@ private slots:
         w.show_box("text2", false);
         QVERIFY(!label->isVisible());
         QVERIFY(!w.box("text2")->isVisible());
+    }
+
+    // A typed price that a step stored into the unit cost its box shows counts as untouched from then on, so a
+    // price stored later elsewhere shows as the user comes back; one the step stored into another unit cost stays
+    // as typed, even where it equals the shown one.
+    void a_typed_price_follows_the_table_once_its_step_stored_it_data() {
+        QTest::addColumn<bool>("into_shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after_return");
+        QTest::newRow("stored into the unit cost it shows") << true << "3"
+                                                            << ".75";
+        // "2" is the shown unit cost's own value, yet the step did not store it there.
+        QTest::newRow("stored into another unit cost") << false << "2"
+                                                       << "2";
+    }
+    void a_typed_price_follows_the_table_once_its_step_stored_it() {
+        QFETCH(bool, into_shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, after_return);
+        test_support::Doubles doubles;
+        shown_rate = 2;
+        other_rate = 0;
+        probe_calculator& elsewhere = probe_calculator::show_it();
+        price_probe& w = price_probe::show_it();
+        w.stores_into_shown = into_shown;
+        QVERIFY(test_support::activate_window(&w));
+        QCOMPARE(w.box("text5")->text(), QStringLiteral("2.00"));
+        test_support::type_over_selected(w.box("text5"), typed);
+        w.button("Command1")->click();
+        QCOMPARE(into_shown ? shown_rate : other_rate, typed.toDouble());
+        QVERIFY(test_support::activate_window(&elsewhere));
+        shown_rate = 0.75;
+        QVERIFY(test_support::activate_window(&w));
+        QCOMPARE(w.box("text5")->text(), after_return);
     }
 
     void a_step_sends_the_focus_where_its_display_says() {
