@@ -48,7 +48,17 @@ if(NOT probe_faults STREQUAL expected)
 endif()
 file(REMOVE_RECURSE "${PROBE_DIR}")
 
-tests_without_limit("${BUILD_DIR}" "${TIME_LIMIT}" faults)
+# CTest keeps the log of its last run in the folder it lists, even for a listing: the build's own tests are listed
+# from a copy of their test files, so that the log of the run this test is part of (and the robustness counts read
+# from it) stays whole.
+set(listed_copy "${PROBE_DIR}-build")
+file(REMOVE_RECURSE "${listed_copy}")
+file(GLOB_RECURSE test_files RELATIVE "${BUILD_DIR}" "${BUILD_DIR}/CTestTestfile.cmake" "${BUILD_DIR}/*/CTestTestfile.cmake")
+foreach(test_file ${test_files})
+    configure_file("${BUILD_DIR}/${test_file}" "${listed_copy}/${test_file}" COPYONLY)
+endforeach()
+tests_without_limit("${listed_copy}" "${TIME_LIMIT}" faults)
+file(REMOVE_RECURSE "${listed_copy}")
 if(faults)
     string(REPLACE ";" "\n  " listed "${faults}")
     message(FATAL_ERROR "tests without the time limit of ${TIME_LIMIT} s (their folder's build file does not call "
