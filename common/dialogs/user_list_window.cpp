@@ -161,13 +161,11 @@ void user_list_window::build(user_list_design design) {
             }) != design_.right_aligned.end())
             box->setAlignment(Qt::AlignRight);
 
-    std::vector<QWidget*> tab_controls;
-    for (const char* name : design_.tab_order) {
+    tab_order(design_.tab_order, [this](const char* name) {
         QWidget* w = name == QLatin1String(design_.grid_name) ? grid : findChild<QWidget*>(QLatin1String(name));
         if (!w) common::ui::refuse_unknown_name(this, name);
-        tab_controls.push_back(w);
-    }
-    tab_order(tab_controls);
+        return w;
+    });
     enter_chain({{description_box, quantity_box},
                  {quantity_box, unit_label_box},
                  {unit_label_box, unit_cost_box},
@@ -210,8 +208,12 @@ void user_list_window::run(operation op) {
     user_list_editor editor(design_, *grid_view_, boxes);
     const focus_after focus = (editor.*op)();
     show_boxes(boxes);
-    drawn_ = design_.record().items;
+    remember_drawn();
     if (focus == focus_after::description) common::ui::move_focus_to(description_box);
+}
+
+void user_list_window::remember_drawn() {
+    drawn_ = design_.record().items;
 }
 
 void user_list_window::show_record_now() {
@@ -219,14 +221,14 @@ void user_list_window::show_record_now() {
     user_list_boxes boxes = read_boxes();
     user_list_editor(design_, *grid_view_, boxes).redraw();
     show_boxes(boxes);
-    drawn_ = design_.record().items;
+    remember_drawn();
 }
 
 void user_list_window::form_load() {
     user_list_boxes boxes = read_boxes();
     user_list_editor(design_, *grid_view_, boxes).load();
     show_boxes(boxes);
-    drawn_ = design_.record().items;
+    remember_drawn();
     if (!design_.tab_order.empty()) {
         const char* first = design_.tab_order.front();
         QWidget* w = findChild<QWidget*>(QLatin1String(first));

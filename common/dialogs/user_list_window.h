@@ -51,6 +51,7 @@ private:
     using operation = focus_after (user_list_editor::*)();
     void run(operation op);
     user_list_boxes read_boxes() const;
+    void remember_drawn();
     void show_boxes(const user_list_boxes& boxes);
 
     user_list_design design_;

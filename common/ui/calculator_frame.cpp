@@ -223,10 +223,7 @@ void CalculatorFrame::set_enter_chain(const std::vector<enter_link>& links) {
 }
 
 void CalculatorFrame::set_tab_order(const std::vector<const char*>& names) {
-    std::vector<QWidget*> controls;
-    for (const char* name : names)
-        controls.push_back(control(name));
-    tab_order(controls);
+    tab_order(names, [this](const char* name) { return control(name); });
 }
 
 void CalculatorFrame::show_controls(const std::vector<const char*>& names, bool visible) {

@@ -204,6 +204,13 @@ void tab_order(const std::vector<QWidget*>& controls) {
     }
 }
 
+void tab_order(const std::vector<const char*>& names, const std::function<QWidget*(const char*)>& control) {
+    std::vector<QWidget*> controls;
+    for (const char* name : names)
+        controls.push_back(control(name));
+    tab_order(controls);
+}
+
 void tab_order(std::initializer_list<QWidget*> controls) {
     tab_order(std::vector<QWidget*>(controls));
 }

@@ -50,6 +50,8 @@ void enter_moves_focus(QWidget* from, std::function<QWidget*()> choose);
 // going on from the one before it.
 void tab_order(std::initializer_list<QWidget*> controls);
 void tab_order(const std::vector<QWidget*>& controls);
+// The same for controls a window declares by name, each found by the window's own lookup.
+void tab_order(const std::vector<const char*>& names, const std::function<QWidget*(const char*)>& control);
 // Left out of the Tab order (still reachable by a click).
 void no_tab_stop(QWidget* control);
 // Reached neither by Tab nor by a click.

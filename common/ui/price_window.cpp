@@ -158,10 +158,7 @@ QPushButton* PriceWindow::button(const char* name) const {
 }
 
 void PriceWindow::set_tab_order(const std::vector<const char*>& names) {
-    std::vector<QWidget*> controls;
-    for (const char* name : names)
-        controls.push_back(control<QWidget>(name));
-    tab_order(controls);
+    tab_order(names, [this](const char* name) { return control<QWidget>(name); });
 }
 
 void PriceWindow::set_enter_chain(const std::vector<const char*>& names) {
@@ -169,20 +166,20 @@ void PriceWindow::set_enter_chain(const std::vector<const char*>& names) {
         enter_moves_focus(control<QWidget>(names[i - 1]), control<QWidget>(names[i]));
 }
 
-void PriceWindow::fill(price_entry& entry) {
-    entry.box.fill(format_pattern(entry.binding.value(), price_pattern));
+QString PriceWindow::shown_price(const price_entry& entry) {
+    return format_pattern(entry.binding.value(), price_pattern);
 }
 
 void PriceWindow::form_load() {
     for (price_entry& entry : prices_)
-        fill(entry);
+        entry.box.fill(shown_price(entry));
     for (name_entry& entry : names_)
         entry.box.fill(entry.binding.value());
 }
 
 void PriceWindow::show_record_now() {
     for (price_entry& entry : prices_)
-        entry.box.refill(format_pattern(entry.binding.value(), price_pattern));
+        entry.box.refill(shown_price(entry));
     for (name_entry& entry : names_)
         entry.box.refill(entry.binding.value());
 }

@@ -128,7 +128,7 @@ private:
         name_binding binding;
     };
     template <class T> T* control(const char* name) const;
-    static void fill(price_entry& entry);
+    static QString shown_price(const price_entry& entry);
     // Each edited box is stored before the next is read; gives back the box that could not be, else nullptr.
     QLineEdit* store_edited_prices();
     void set_tab_order(const std::vector<const char*>& names);

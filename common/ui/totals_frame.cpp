@@ -113,10 +113,7 @@ void totals_frame::build(totals_program program) {
 
     for (const char* name : p.stacking)
         control(name)->raise();
-    std::vector<QWidget*> tab_controls;
-    for (const char* name : p.tab_order)
-        tab_controls.push_back(control(name));
-    tab_order(tab_controls);
+    tab_order(p.tab_order, [this](const char* name) { return control(name); });
 
     connect(exit_button, &QPushButton::clicked, this, [this] { unload(); });
     connect(copy_button, &QPushButton::clicked, this, &totals_frame::copy_to_clipboard);
