@@ -302,6 +302,29 @@ private slots:
         QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$402"));
     }
 
+    // A unit cost stored in the Cost window while the totals are open: coming back, the totals are priced afresh
+    // with it. The footing's yard (27 ft by 12 in by 12 in) at 150 is $150 of concrete, with $30 of labour $180.
+    void the_totals_window_prices_afresh_with_a_changed_unit_cost() {
+        main_window& main = start();
+        CalculatorFrame& footing = open(QStringLiteral("footing"));
+        type_all(footing, {{"text1", "27"}, {"text2", "12"}, {"text3", "12"}});
+        click(footing, calculate_button);
+        main.menu.totals->trigger();
+        totals_window& totals = totals_window::get();
+        QCOMPARE(totals.materials_total_box->text(), QStringLiteral("$97"));
+
+        unit_costs_window& cost = open_cost_window(main);
+        QVERIFY(QTest::qWaitForWindowActive(&cost));
+        test_support::type_over_selected(in(&cost, cost_footing_concrete_box), QStringLiteral("150"));
+        click_button(&cost, "Command1");
+        QCOMPARE(table().cost_concrete_footings_per_yard, 150.0f);
+
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(totals.materials_total_box->text(), QStringLiteral("$150"));
+        QCOMPARE(totals.labor_total_box->text(), QStringLiteral("$30"));
+        QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$180"));
+    }
+
     // Back to the totals window with nothing changed: the name the user typed into its box stays, with the caret
     // and the selection where they were, and the next key replaces the selection.
     void a_return_with_nothing_changed_leaves_the_totals_window_alone() {
