@@ -34,6 +34,7 @@ struct totals_listing {
     QStringList lines;
     QStringList short_names;
     QList<line_pieces> pieces;
+    friend bool operator==(const totals_listing&, const totals_listing&) = default;
 };
 
 // The last entry of a totals window's short-name list; double-clicking it erases the whole estimate.

@@ -18,11 +18,6 @@ bool show_window(const QString& window) {
     return true;
 }
 
-void refresh_window(const QString& window) {
-    auto it = openers().refresh.find(window);
-    if (it != openers().refresh.end() && it->second) it->second();
-}
-
 void load_window(const QString& window) {
     auto it = openers().load.find(window);
     if (it != openers().load.end() && it->second) it->second();

@@ -5,20 +5,14 @@
 
 namespace common {
 
-// Taken as a window shows the records; true once they no longer hold what it showed.
+// Taken as the windows show the records; true once they no longer hold what was taken.
 using records_changed = std::function<bool()>;
 
-// A watch over a program's estimate and unit costs. `beside` blanks the values the estimate keeps beside the record
-// (paths, scratch tables, the row cursor), which change without changing anything a window shows.
-template <class Estimate, class Costs>
-records_changed watch_records(const Estimate& estimate, const Costs& costs, void (*beside)(Estimate&)) {
-    Estimate seen = estimate;
-    beside(seen);
-    return [&estimate, &costs, beside, seen = std::move(seen), costs_seen = costs] {
-        if (!(costs == costs_seen)) return true;
-        Estimate now = estimate;
-        beside(now);
-        return !(now == seen);
+// A watch over a program's estimate and unit costs, whole: every field counts, so that no field can drop out of
+// what the windows follow.
+template <class Estimate, class Costs> records_changed watch_records(const Estimate& estimate, const Costs& costs) {
+    return [&estimate, &costs, seen = estimate, costs_seen = costs] {
+        return !(costs == costs_seen) || !(estimate == seen);
     };
 }
 

@@ -1,7 +1,6 @@
 #include "estimator/windows.h"
 
 #include "common/calc_records.h"
-#include "common/dialogs/project_dialog.h"
 #include "common/openers.h"
 #include "common/ui/form.h"
 #include "estimator/calc_finish/paint_calculator.h"
@@ -31,6 +30,7 @@
 #include "estimator/costs/sheetrock_costs_window.h"
 #include "estimator/costs/unit_costs_window.h"
 #include "estimator/lists/user_lists.h"
+#include "estimator/model/estimate_module.h"
 #include "estimator/model/model_hooks.h"
 #include "estimator/printing/cost_print_dialog.h"
 #include "estimator/printing/print_dialog.h"
@@ -42,14 +42,12 @@ namespace estimator {
 void install_windows() {
     // Only this program's windows: a test run may have installed the other program's before.
     common::openers() = {};
-    using common::register_refresher;
     using common::register_window;
     // The general-item dialog is loaded with the main window and shows the item the "Materials" list chose.
     common::register_loader<general_item_dialog>();
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
     };
-    register_refresher<general_item_dialog>();
     register_window<unit_costs_window>();
     register_window<electrical_costs_window>();
     register_window<plumbing_costs_window>();
@@ -81,12 +79,11 @@ void install_windows() {
     register_window<totals_window>();
     register_window<print_dialog>();
     register_window<cost_print_dialog>();
+    common::ui::FormBase::watch_program_records(estimate_module::watch_records);
     hooks().estimate_replaced = [] {
         // A new or opened estimate starts the calculators' running sums afresh: a piece added to it is its own.
         common::zero_all_running_sums();
-        common::refresh_window(QString::fromLatin1(common::dialogs::project_dialog::form_name));
-        common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
-        common::ui::FormBase::estimate_replaced_in_open_windows();
+        common::ui::FormBase::estimate_replaced();
     };
 }
 

@@ -18,6 +18,7 @@
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
 #include "trellan/lists/user_lists.h"
+#include "trellan/model/estimate_module.h"
 #include "trellan/model/model_hooks.h"
 #include "trellan/model/window_keys.h"
 #include "trellan/printing/cost_print_dialog.h"
@@ -51,16 +52,14 @@ void install_windows() {
     common::openers().show[QString::fromLatin1(general_item_dialog::form_name)] = [] {
         general_item_dialog::show_chosen_item();
     };
-    common::register_refresher<general_item_dialog>();
     common::register_window<totals_window>();
     common::register_window<print_dialog>();
     common::register_window<cost_print_dialog>();
+    common::ui::FormBase::watch_program_records(estimate_module::watch_records);
     hooks().estimate_replaced = [] {
         // A new or opened estimate starts the calculators' running sums afresh.
         common::zero_all_running_sums();
-        common::refresh_window(window_keys::project_dialog);
-        common::refresh_window(QString::fromLatin1(general_item_dialog::form_name));
-        common::ui::FormBase::estimate_replaced_in_open_windows();
+        common::ui::FormBase::estimate_replaced();
     };
 }
 

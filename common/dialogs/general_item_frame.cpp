@@ -76,7 +76,7 @@ void general_item_frame::fill_boxes(double item_code, bool untouched_only) {
         if (!untouched_only || !box->edited()) box->fill(text);
 }
 
-void general_item_frame::refresh() {
+void general_item_frame::show_record_now() {
     fill_boxes(shown_code_, true);
 }
 

@@ -74,8 +74,6 @@ public:
     // The item already shown keeps what the user typed.
     void show_item(double item_code);
     void store_item();
-    // The items changed under the dialog: the boxes the user has not edited show the item as it now is.
-    void refresh();
 
     QLineEdit* name_box = nullptr;
     QLineEdit* cost_box = nullptr;
@@ -90,6 +88,8 @@ public:
 protected:
     void build(general_item_program program);
     void form_load() override;
+    // The boxes the user has not edited show the item as it now is.
+    void show_record_now() override;
 
 private:
     void fill_boxes(double item_code, bool untouched_only = false);

@@ -162,7 +162,8 @@ void project_dialog::form_load() {
     fill_customer_boxes(f);
 }
 
-void project_dialog::refresh() {
+void project_dialog::show_record_now() {
+    if (!replaced_estimate_shown()) return;
     const project_fields f = program().fields();
     fill_first_boxes(f);
     fill_customer_boxes(f);

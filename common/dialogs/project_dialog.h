@@ -71,8 +71,6 @@ public:
 
     project_dialog();
 
-    // Shows the estimate's project data afresh; called when the estimate changed under the open dialog.
-    void refresh();
     void store_and_close();
 
     QLabel* heading_label;
@@ -98,6 +96,9 @@ public:
 protected:
     void form_load() override;
     void form_unload(ui::CloseReason reason) override;
+    // Only a replaced estimate changes the project's texts under the dialog: it shows the new ones, so that the old
+    // ones never flow back over them.
+    void show_record_now() override;
 
 private:
     void fill_first_boxes(const project_fields& f);

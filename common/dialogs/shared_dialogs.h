@@ -31,7 +31,6 @@ void install_shared_dialogs(project_dialog_program project, Estimate& (*estimate
     register_window<pocket_calculator_dialog>();
     register_window<calendar_dialog>();
     register_window<About>();
-    register_refresher<project_dialog>();
 }
 
 } // namespace common::dialogs

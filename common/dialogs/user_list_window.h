@@ -44,7 +44,6 @@ protected:
     // The record's list changed since the window drew it (an estimate opened, a new project, the totals erased):
     // it is drawn afresh, so that the rows the operations number are the rows the user sees.
     void show_record_now() override;
-    void estimate_replaced() override { show_record_now(); }
 
 private:
     class table_grid;

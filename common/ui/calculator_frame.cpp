@@ -262,7 +262,17 @@ void CalculatorFrame::form_load() {
 
 void CalculatorFrame::show_record_now() {
     for (price_box& p : prices_)
-        p.box.refill(shown_price(p));
+        if (!shows_what_is_held(p)) p.box.refill(shown_price(p));
+}
+
+bool CalculatorFrame::shows_what_is_held(const price_box& p) {
+    // What the user typed and a step stored stands as typed while the table holds it.
+    if (!p.box.shows_stored_typing()) return false;
+    try {
+        return p.binding.fit(leading_number(p.box.box()->text())) == p.binding.value();
+    } catch (const RunTimeError&) {
+        return false;
+    }
 }
 
 std::vector<double> CalculatorFrame::prices_held() const {

@@ -276,6 +276,7 @@ private:
         price_shown shown = price_shown::pattern;
     };
     static QString shown_price(const price_box& p);
+    static bool shows_what_is_held(const price_box& p);
     // A typed price a step has stored is what the table holds: from then on the box counts as untouched at it, so
     // a price stored later elsewhere shows when the user comes back.
     void mark_stored_prices(const std::vector<double>& before);

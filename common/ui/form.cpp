@@ -6,13 +6,123 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace common::ui {
+
+namespace {
+
+struct records_shown {
+    std::function<records_changed()> watch;
+    records_changed changed; // since the windows last showed the records
+    bool replaced = false;
+    bool showing = false;
+    bool check_posted = false;
+};
+
+records_shown& shown_records() {
+    static records_shown r;
+    return r;
+}
+
+// What the user does to a window: before it arrives the windows show the records as they are, and once the step
+// it starts has run they show them again.
+bool is_user_input(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::WindowActivate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void post_check(int delay_ms = 0) {
+    records_shown& r = shown_records();
+    if (r.check_posted) return;
+    r.check_posted = true;
+    QTimer::singleShot(delay_ms, qApp, [] {
+        shown_records().check_posted = false;
+        FormBase::show_records_now_everywhere();
+    });
+}
+
+class step_watch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched->isWidgetType() && is_user_input(event->type())) {
+            FormBase::show_records_now_everywhere();
+            post_check();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 FormBase::FormBase() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     follows_keyboard_rules(this);
+    watch_steps();
+}
+
+void FormBase::watch_steps() {
+    static QPointer<step_watch> watch;
+    if (!watch) {
+        watch = new step_watch(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
+
+void FormBase::watch_program_records(std::function<records_changed()> watch) {
+    records_shown& r = shown_records();
+    r.watch = std::move(watch);
+    r.changed = r.watch ? r.watch() : records_changed{};
+    r.replaced = false;
+}
+
+void FormBase::estimate_replaced() {
+    shown_records().replaced = true;
+    // The replacing step ends here: the windows show the new estimate at once.
+    show_records_now_everywhere();
+}
+
+void FormBase::show_records_now_everywhere() {
+    records_shown& r = shown_records();
+    if (r.showing || (!r.watch && !r.replaced)) return;
+    // A step that waits on a message box is not over yet: its windows show the records once it is.
+    if (QApplication::activeModalWidget()) {
+        post_check(50);
+        return;
+    }
+    // A window's own showing may change the records in its turn (the totals price the estimate afresh), so the
+    // others are shown that too; a second round finds them settled.
+    for (int round = 0; round < 3; ++round) {
+        const bool replaced = std::exchange(r.replaced, false);
+        if (!replaced && !(r.changed && r.changed())) return;
+        r.changed = r.watch ? r.watch() : records_changed{};
+        r.showing = true;
+        showing_replaced_ = replaced;
+        QList<QPointer<FormBase>> open;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) open.append(form);
+        for (const QPointer<FormBase>& form : open)
+            if (form && !form->unloaded()) form->show_record_now();
+        showing_replaced_ = false;
+        r.showing = false;
+    }
 }
 
 void FormBase::move_focus_on_activation(QWidget* control) {
@@ -52,15 +162,9 @@ void FormBase::closeEvent(QCloseEvent* event) {
 bool FormBase::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && other_window_used_) {
         other_window_used_ = false;
-        show_record_now();
         form_activate();
     }
     return QWidget::event(event);
-}
-
-void FormBase::estimate_replaced_in_open_windows() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) form->estimate_replaced();
 }
 
 bool FormBase::focusNextPrevChild(bool next) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/records_watch.h"
 #include "common/ui/control_names.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace common::ui {
 
@@ -17,9 +19,15 @@ public:
     bool unload(CloseReason reason = CloseReason::code);
     // True from the moment it was unloaded until it is destroyed.
     bool unloaded() const { return unloading_; }
-    // The estimate was opened, reset or erased: every loaded window that must show it at once (before the user comes
-    // back) does so.
-    static void estimate_replaced_in_open_windows();
+    // The program's records as every window shows them: `watch` takes them and tells whether they changed since.
+    static void watch_program_records(std::function<records_changed()> watch);
+    // The estimate itself was replaced (a new project, an opened estimate, everything erased): the windows show it
+    // now, whether or not a figure differs, and take the record's texts over what was typed.
+    static void estimate_replaced();
+    // Where the records changed since the windows last showed them, every loaded window shows them now. Runs
+    // before any input reaches a window of the program and again once the step that input started has run, so
+    // that no window acts on, or shows, an older copy.
+    static void show_records_now_everywhere();
 
 protected:
     FormBase();
@@ -30,13 +38,11 @@ protected:
     // Runs when the window is first shown and whenever the user comes back to it from another of the program's
     // windows (not from a message box or another program).
     virtual void form_activate() {}
-    // The record or the unit-cost table may have changed while the user was elsewhere: the window shows what they
-    // hold now, keeping what the user typed, and touches nothing whose data did not change. Runs as the user comes
-    // back to the window, before form_activate.
+    // The records changed (in this window or another): the window shows what they hold now, keeping what the user
+    // typed, and touches nothing whose data did not change. Every loaded window runs it, shown or not.
     virtual void show_record_now() {}
-    // The estimate was replaced while the window is open; a window whose next action numbers the record's rows
-    // shows them at once.
-    virtual void estimate_replaced() {}
+    // Inside show_record_now: the estimate itself was replaced, so what was typed against the old one gives way.
+    static bool replaced_estimate_shown() { return showing_replaced_; }
     // form_activate's focus move: where the user comes back to the window with the focus in that control already,
     // the caret stays where they left it.
     void move_focus_on_activation(QWidget* control);
@@ -54,6 +60,8 @@ protected:
 private:
     virtual void release() = 0;
     void watch_other_windows();
+    static void watch_steps();
+    static inline bool showing_replaced_ = false;
     bool unloading_ = false;
     bool shown_ = false;
     bool other_window_used_ = false;

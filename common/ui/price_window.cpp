@@ -179,9 +179,20 @@ void PriceWindow::form_load() {
 
 void PriceWindow::show_record_now() {
     for (price_entry& entry : prices_)
-        entry.box.refill(shown_price(entry));
+        if (!shows_what_is_held(entry)) entry.box.refill(shown_price(entry));
     for (name_entry& entry : names_)
         entry.box.refill(entry.binding.value());
+}
+
+bool PriceWindow::shows_what_is_held(const price_entry& entry) const {
+    // What the user typed and the table took stands as typed while the table holds it.
+    if (!entry.box.shows_stored_typing()) return false;
+    const std::optional<double> value = read_box(entry.box.box()->text(), design_.reading);
+    try {
+        return value && entry.binding.fit(*value) == entry.binding.value();
+    } catch (const RunTimeError&) {
+        return false;
+    }
 }
 
 QLineEdit* PriceWindow::store_edited_prices() {

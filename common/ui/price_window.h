@@ -129,6 +129,7 @@ private:
     };
     template <class T> T* control(const char* name) const;
     static QString shown_price(const price_entry& entry);
+    bool shows_what_is_held(const price_entry& entry) const;
     // Each edited box is stored before the next is read; gives back the box that could not be, else nullptr.
     QLineEdit* store_edited_prices();
     void set_tab_order(const std::vector<const char*>& names);

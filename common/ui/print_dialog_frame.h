@@ -129,7 +129,6 @@ protected:
     void form_load() override;
     // The project labels show the project and customer as the record holds them now.
     void show_record_now() override;
-    void estimate_replaced() override { show_record_now(); }
 
 private:
     print::heading_choice chosen_heading() const;

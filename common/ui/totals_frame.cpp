@@ -110,6 +110,12 @@ void totals_frame::build(totals_program program) {
     paint_red(project_name_box);
     per_square_foot_box = text_box(totals_names::per_square_foot_box, QString(), {195, 300, 1860, 300}, false);
     per_square_foot_box->hide();
+    project_name_ = filled_box(project_name_box);
+    date_ = filled_box(date_box);
+    materials_total_ = filled_box(materials_total_box);
+    labor_total_ = filled_box(labor_total_box);
+    grand_total_ = filled_box(grand_total_box);
+    per_square_foot_ = filled_box(per_square_foot_box);
 
     for (const char* name : p.stacking)
         control(name)->raise();
@@ -123,40 +129,54 @@ void totals_frame::build(totals_program program) {
 }
 
 void totals_frame::form_load() {
-    platform::default_pointer();
-    if (!program_.recompute())
-        show_not_recomputed();
-    else
-        fill_from_estimate();
-    listed_ = program_.watch_records();
-}
-
-void totals_frame::list_again() {
-    totals_box->clear();
-    short_name_list->clear();
-    form_load();
+    list(list_kind::first);
 }
 
 void totals_frame::show_record_now() {
-    if (listing_stale()) list_again();
+    list(list_kind::refresh);
+}
+
+void totals_frame::list(list_kind how) {
+    platform::default_pointer();
+    refreshing_ = how != list_kind::first;
+    own_step_ = how == list_kind::after_step;
+    told_now_ = false;
+    // An estimate that cannot be priced is told as the window opens and after the user's own step in it, but a
+    // refresh tells it only where it could be priced before.
+    if (!program_.recompute(!(how == list_kind::refresh && not_recomputed_))) {
+        not_recomputed_ = true;
+        show_not_recomputed();
+    } else {
+        not_recomputed_ = false;
+        fill_from_estimate();
+    }
+    if (!told_now_) told_.clear();
+    refreshing_ = false;
+    own_step_ = false;
+}
+
+void totals_frame::show_box(filled_box& box, const QString& text) {
+    // What the user typed stands against a change of prices or items, not against another estimate.
+    if (refreshing_ && !replaced_estimate_shown())
+        box.refill(text);
+    else
+        box.fill(text);
 }
 
 void totals_frame::show_heading() {
-    project_name_box->setText(program_.project_name());
-    project_name_box->setCursorPosition(0);
-    date_box->setText(format_date(platform::clock().today()));
-    date_box->setCursorPosition(0);
+    show_box(project_name_, program_.project_name());
+    show_box(date_, format_date(platform::clock().today()));
 }
 
 void totals_frame::show_totals(float materials, float labour, float grand) {
-    materials_total_box->setText(whole_dollars(materials));
-    labor_total_box->setText(whole_dollars(labour));
-    grand_total_box->setText(whole_dollars(grand));
+    show_box(materials_total_, whole_dollars(materials));
+    show_box(labor_total_, whole_dollars(labour));
+    show_box(grand_total_, whole_dollars(grand));
 }
 
 void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
     if (figure && *figure > 0) {
-        per_square_foot_box->setText(program_.cost_per_square_foot_text(*figure));
+        show_box(per_square_foot_, program_.cost_per_square_foot_text(*figure));
         per_square_foot_box->show();
     } else {
         per_square_foot_box->hide();
@@ -164,19 +184,29 @@ void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
 }
 
 void totals_frame::show_listing(const totals_listing& listing) {
+    // The same lines stay as they stand, with the user's selection and scrolling.
+    if (refreshing_ && listing == shown_) return;
+    totals_box->clear();
+    short_name_list->clear();
     add_item_lines(totals_box, listing.lines, listing.pieces);
     short_name_list->addItems(listing.short_names);
+    shown_ = listing;
 }
 
 void totals_frame::show_not_recomputed() {
     // The stored figures are those of the last pricing that succeeded, so none is shown; erasing stays possible.
     show_heading();
-    materials_total_box->clear();
-    labor_total_box->clear();
-    grand_total_box->clear();
+    for (filled_box* total : {&materials_total_, &labor_total_, &grand_total_})
+        show_box(*total, QString());
     per_square_foot_box->hide();
-    totals_box->addItem(not_recomputed_text);
-    short_name_list->addItem(erase_all_totals_entry);
+    show_listing({{not_recomputed_text}, {erase_all_totals_entry}, {}});
+}
+
+void totals_frame::tell_listing_error(const QString& error) {
+    told_now_ = true;
+    if (refreshing_ && !own_step_ && error == told_) return;
+    told_ = error;
+    message(error, Buttons::ok, Icon::critical);
 }
 
 void totals_frame::delete_chosen_item() {
@@ -187,19 +217,17 @@ void totals_frame::delete_chosen_item() {
                                                  Icon::none, QStringLiteral("Erase totals")) == Answer::ok)
         program_.reset_estimate();
     if (program_.after_deletion) program_.after_deletion();
-    list_again();
+    list(list_kind::after_step);
 }
 
 void totals_frame::copy_to_clipboard() {
     copy_and_tell();
-    // The copy's own repricing and list walk are the window's doing, not a change to list afresh.
-    if (!unloaded()) listed_ = program_.watch_records();
 }
 
 void totals_frame::copy_and_tell() {
     platform::hourglass();
     // Priced afresh first, so that the text agrees with the current unit costs; a failure copies nothing.
-    if (!program_.recompute()) {
+    if (!program_.recompute(true)) {
         copy_failed();
         return;
     }
@@ -227,7 +255,7 @@ void totals_frame::copy_and_tell() {
             QStringLiteral("Clipboard"));
     if (copy.per_square_foot && *copy.per_square_foot > 0) {
         per_square_foot_box->show();
-        per_square_foot_box->setText(program_.cost_per_square_foot_text(*copy.per_square_foot));
+        per_square_foot_.fill(program_.cost_per_square_foot_text(*copy.per_square_foot));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/item_lines.h"
-#include "common/records_watch.h"
+#include "common/ui/filled_box.h"
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 
@@ -59,11 +59,9 @@ struct totals_program {
     std::vector<const char*> stacking;
     std::vector<const char*> tab_order;
 
-    // Prices the estimate afresh; false where a figure could not be priced (the stored ones then stay as they were).
-    std::function<bool()> recompute;
-    // Taken once the window has listed the estimate: whether it changed since, so that the user coming back sees
-    // it listed afresh.
-    std::function<records_changed()> watch_records;
+    // Prices the estimate afresh; false where a figure could not be priced (the stored ones then stay as they were),
+    // told where `tell`.
+    std::function<bool(bool tell)> recompute;
     std::function<QString()> project_name;
     // Deletes the item of a short name; the name that erases everything, or none, deletes nothing here.
     std::function<void(const QString& short_name)> delete_item;
@@ -116,7 +114,9 @@ protected:
     totals_frame() = default;
     void build(totals_program program);
     void form_load() override;
-    // The estimate changed since it was listed: it is listed afresh, as at opening. Otherwise nothing moves.
+    // The records changed: the estimate is priced and listed afresh, as at opening, but a line, total or heading
+    // that stays the same does not move, a box the user typed into keeps what was typed (unless the estimate was
+    // replaced), and a failure already told is not told again.
     void show_record_now() override;
 
     // Lists the estimate once it was priced afresh: its lines, totals and cost per square foot.
@@ -129,18 +129,30 @@ protected:
     void show_cost_per_square_foot(std::optional<float> figure);
     void show_listing(const totals_listing& listing);
     void show_not_recomputed();
+    // Tells a listing's error, but not again at each refresh while the same error stands.
+    void tell_listing_error(const QString& error);
 
 private:
     QLineEdit* text_box(const char* name, const QString& text, twips_rect at, bool border = true);
     QWidget* control(const char* name) const;
     void copy_failed();
     void copy_and_tell();
-    // Lists the estimate afresh and remembers what it listed.
-    void list_again();
-    bool listing_stale() const { return listed_ && listed_(); }
+    // Prices the estimate and lists it. Listed before (a refresh, or after the user's own step in the window), what
+    // stands stays.
+    enum class list_kind { first, refresh, after_step };
+    void list(list_kind how);
+    void show_box(filled_box& box, const QString& text);
 
     totals_program program_;
-    records_changed listed_;
+    // The boxes as the window filled them, so that one the user typed into keeps it over a refresh.
+    filled_box project_name_{nullptr}, date_{nullptr}, materials_total_{nullptr}, labor_total_{nullptr},
+        grand_total_{nullptr}, per_square_foot_{nullptr};
+    bool refreshing_ = false;
+    bool own_step_ = false;
+    bool not_recomputed_ = false;
+    totals_listing shown_;
+    QString told_;
+    bool told_now_ = false;
 };
 
 } // namespace common::ui

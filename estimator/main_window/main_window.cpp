@@ -187,7 +187,6 @@ void main_window::choose_materials_entry(int entry) {
             return;
         estimate_module::erase_general_items(e);
         estimate_module::fill_materials_list();
-        common::refresh_window(window_keys::general_item_dialog);
     }
 }
 

@@ -54,17 +54,7 @@ void fill_materials_list() {
 }
 
 common::records_changed watch_records() {
-    // What the windows and the file commands keep beside the record changes no listing.
-    return common::watch_records(
-        estimate(), costs(), +[](house_estimate& e) {
-            e.menu1_material_item_code = 0;
-            e.menu1_exit_after_save = 0;
-            e.menu1_save_path.clear();
-            e.shared_string_scratch.clear();
-            e.shared_grid_row = 0;
-            e.materials_scratch = {};
-            e.labor_mat_scratch = {};
-        });
+    return common::watch_records(estimate(), costs());
 }
 
 } // namespace estimator::estimate_module

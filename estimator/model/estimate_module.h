@@ -23,8 +23,8 @@ void fill_materials_list();
 QStringList materials_list_lines(const house_estimate& e);
 
 // Reprices every trade from its stored quantities and the current unit costs, then computes all totals.
-// On a run-time error it shows the error, leaves the estimate unchanged and returns false.
-bool recompute_estimate();
+// On a run-time error it shows the error (where told to), leaves the estimate unchanged and returns false.
+bool recompute_estimate(bool tell_failure = true);
 
 // Sets the five estimate totals and the two list totals to 0.
 void zero_totals(house_estimate& e);
@@ -32,7 +32,7 @@ void zero_totals(house_estimate& e);
 // Sets all 150 general-item values to 0.
 void erase_general_items(house_estimate& e);
 
-// Taken as a window shows the estimate; true once the estimate or the unit costs changed since.
+// Taken as the windows show the estimate; true once the estimate or the unit costs changed since.
 common::records_changed watch_records();
 
 } // namespace estimator::estimate_module

@@ -100,8 +100,9 @@ void recompute(house_estimate& e, const house_unit_costs& c) {
 
 } // namespace
 
-bool recompute_estimate() {
-    return common::platform::change_on_copy(estimate(), [](house_estimate& e) { recompute(e, costs()); });
+bool recompute_estimate(bool tell_failure) {
+    return common::platform::change_on_copy(
+        estimate(), [](house_estimate& e) { recompute(e, costs()); }, tell_failure);
 }
 
 } // namespace estimator::estimate_module

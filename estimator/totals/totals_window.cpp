@@ -1,7 +1,6 @@
 #include "estimator/totals/totals_window.h"
 
 #include "common/numbers.h"
-#include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/model/house_catalogue.h"
@@ -14,10 +13,6 @@
 namespace estimator {
 
 using common::store_single;
-
-using common::platform::Buttons;
-using common::platform::Icon;
-using common::platform::message;
 
 namespace {
 
@@ -79,8 +74,7 @@ common::ui::totals_program house_totals() {
     p.tab_order = {n::totals_box,          n::copy_button,        n::short_name_list, n::exit_button,
                    n::materials_total_box, n::labor_total_box,    n::grand_total_box, n::date_box,
                    n::project_name_box,    n::per_square_foot_box};
-    p.recompute = estimate_module::recompute_estimate;
-    p.watch_records = estimate_module::watch_records;
+    p.recompute = [](bool tell) { return estimate_module::recompute_estimate(tell); };
     p.project_name = [] { return estimate_module::estimate().*catalogue().project.name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };
     p.reset_estimate = estimate_module::reset_estimate;
@@ -117,7 +111,7 @@ void totals_window::fill_from_estimate() {
     } catch (const common::RunTimeError& error) {
         // What was listed before the failure stays in the window.
         show_listing(listing);
-        message(error.description(), Buttons::ok, Icon::critical);
+        tell_listing_error(error.description());
         return;
     }
     show_listing(listing);

@@ -222,6 +222,16 @@ protected:
 class TestCalculatorFrame : public QObject {
     Q_OBJECT
 private slots:
+    // The probes' two rates are this test's records: a change to either is shown in the open windows.
+    void initTestCase() {
+        common::ui::FormBase::watch_program_records([] {
+            return common::records_changed([shown = shown_rate, other = other_rate] {
+                return shown != shown_rate || other != other_rate;
+            });
+        });
+    }
+    void cleanupTestCase() { common::ui::FormBase::watch_program_records({}); }
+
     void cleanup() {
         if (probe_calculator::loaded()) probe_calculator::get().unload();
         if (probe_options::loaded()) probe_options::get().unload();

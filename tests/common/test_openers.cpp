@@ -6,21 +6,18 @@
 
 namespace {
 
-// A window as a program registers it, counting its refreshes.
+// A window as a program registers it.
 class sample_window : public common::ui::Form<sample_window> {
 public:
     static constexpr const char* form_name = "sample_form";
-    void refresh() { ++refreshes; }
-    static inline int refreshes = 0;
 };
 
 } // namespace
 
-// The registry through which a main window opens and refreshes the windows it cannot name.
+// The registry through which a main window opens the windows it cannot name.
 class TestOpeners : public QObject {
     Q_OBJECT
 private slots:
-    void init() { sample_window::refreshes = 0; }
     void cleanup() {
         if (sample_window::loaded()) sample_window::get().unload();
         test_support::flush_deleted_windows();
@@ -40,23 +37,6 @@ private slots:
         QVERIFY(sample_window::loaded());
         QVERIFY(sample_window::get().isVisible());
         QCOMPARE(sample_window::get().objectName(), QStringLiteral("sample_form"));
-    }
-
-    void a_refresher_reaches_only_an_open_window() {
-        test_support::Doubles doubles;
-        common::refresh_window(QStringLiteral("sample_form")); // none installed: nothing happens
-
-        common::register_refresher<sample_window>();
-        QCOMPARE(common::openers().refresh.size(), size_t(1));
-        QVERIFY(!common::can_show(QStringLiteral("sample_form"))); // a refresher opens nothing
-        common::refresh_window(QStringLiteral("sample_form"));
-        QVERIFY(!sample_window::loaded());
-        QCOMPARE(sample_window::refreshes, 0);
-
-        sample_window::show_it();
-        common::refresh_window(QStringLiteral("sample_form"));
-        common::refresh_window(QStringLiteral("other_form"));
-        QCOMPARE(sample_window::refreshes, 1);
     }
 };
 

@@ -90,6 +90,12 @@ void fill_record() {
               QStringLiteral("555-0101"), QStringLiteral("555-0102"), 1234.6f};
 }
 
+// The estimate is replaced (a new project, an opened file) and the program's loop turns once.
+void replace_estimate() {
+    common::ui::FormBase::estimate_replaced();
+    QCoreApplication::processEvents();
+}
+
 void press(pocket_calculator_dialog& calc, const QString& keys) {
     for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool is_digit = false;
@@ -358,7 +364,7 @@ private slots:
         QVERIFY(doubles.messages.shown.empty());
     }
 
-    void refresh_shows_the_new_record_and_closing_keeps_it() {
+    void a_replaced_estimate_shows_the_new_record_and_closing_keeps_it() {
         test_support::Doubles doubles;
         fill_record();
         project_dialog& d = project_dialog::show_it();
@@ -367,7 +373,7 @@ private slots:
         record = {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                   QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                   QStringLiteral(" "), QStringLiteral(" "), 0.0f};
-        d.refresh();
+        replace_estimate();
         for (QLineEdit* box : boxes(d))
             QCOMPARE(box->text(), box == d.square_feet_box ? QString() : QStringLiteral(" "));
         d.close();
@@ -376,12 +382,12 @@ private slots:
         QCOMPARE(record.square_feet, 0.0f);
     }
 
-    void refreshed_fraction_is_kept_as_well() {
+    void a_fraction_shown_for_a_replaced_estimate_is_kept_as_well() {
         test_support::Doubles doubles;
         project_dialog& d = project_dialog::show_it();
         QTest::keyClicks(d.square_feet_box, QStringLiteral("75"));
         record.square_feet = 1234.6f;
-        d.refresh();
+        replace_estimate();
         QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
         d.ok_button->click();
         QCOMPARE(record.square_feet, 1234.6f);

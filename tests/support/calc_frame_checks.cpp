@@ -124,10 +124,10 @@ void check_price_box(ProgramFixture& fx, const QString& window, const QString& b
     CalculatorFrame& w = open_calculator(fx.program, window);
     QCOMPARE(text(w, box_name.toLatin1()), shown);
     QVERIFY(!(box(w, box_name.toLatin1())->focusPolicy() & Qt::TabFocus));
-    price.store(7);
     type_boxes(w, x.calm);
+    type(w, box_name.toLatin1().constData(), "7");
     click(w, x.first_calculate.toLatin1());
-    QCOMPARE(price.value(), display_only ? 7.0 : value);
+    QCOMPARE(price.value(), display_only ? value : 7.0);
 }
 
 void check_calculate_on_an_empty_window(ProgramFixture& fx, const QString& window, const record_number& flag,

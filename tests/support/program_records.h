@@ -23,7 +23,7 @@ template <class Estimate, class Costs> struct program_records {
     bool (*read_estimate)(common::RecordReader&, Estimate&);
     QByteArray (*estimate_bytes)(const Estimate&);
     const common::RecordLayout<Costs>& (*cost_layout)();
-    bool (*recompute)();
+    bool (*recompute)(bool tell_failure);
     QString Estimate::*save_path;
 };
 
@@ -60,7 +60,7 @@ void describe_records(program_description& p, program_records<Estimate, Costs> r
         common::write_records(w, r.cost_layout(), costs_in<Costs>(copy));
         return w.bytes();
     };
-    p.recompute = r.recompute;
+    p.recompute = [r] { return r.recompute(true); };
     p.same_estimate = [](const records_copy& a, const records_copy& b) {
         return estimate_in<Estimate>(a) == estimate_in<Estimate>(b);
     };

@@ -187,7 +187,6 @@ void main_window::choose_materials_entry(int entry) {
         if (message(QStringLiteral("Yes! I want to erase all materials. "), Buttons::ok_cancel, Icon::none,
                     QStringLiteral("Erase materials")) == Answer::ok) {
             erase_general_items(e);
-            common::refresh_window(window_keys::general_item_dialog);
         }
     }
     // Rebuilt after every click, so no entry stays selected and the same one can be chosen again at once.

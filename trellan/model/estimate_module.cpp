@@ -36,19 +36,7 @@ void fill_materials_list() {
 }
 
 common::records_changed watch_records() {
-    // What the windows and the file commands keep beside the record changes no listing.
-    return common::watch_records(
-        estimate(), costs(), +[](deck_estimate& e) {
-            e.menu1_material_item_code = 0;
-            e.menu1_exit_after_save = 0;
-            e.printbox_print_date.clear();
-            e.printbox_line_count = 0;
-            e.shared_string_scratch.clear();
-            e.shared_save_path.clear();
-            e.shared_grid_row = 0;
-            e.materials_scratch = {};
-            e.labor_mat_scratch = {};
-        });
+    return common::watch_records(estimate(), costs());
 }
 
 } // namespace trellan::estimate_module

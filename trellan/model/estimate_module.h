@@ -23,10 +23,10 @@ void fill_materials_list();
 QStringList materials_list_lines(const deck_estimate& e);
 
 // Reprices every trade from its stored quantities and the current unit costs, then computes all totals.
-// On a run-time error it shows the error, leaves the estimate unchanged and returns false.
-bool recompute_estimate();
+// On a run-time error it shows the error (where told to), leaves the estimate unchanged and returns false.
+bool recompute_estimate(bool tell_failure = true);
 
-// Taken as a window shows the estimate; true once the estimate or the unit costs changed since.
+// Taken as the windows show the estimate; true once the estimate or the unit costs changed since.
 common::records_changed watch_records();
 
 } // namespace trellan::estimate_module

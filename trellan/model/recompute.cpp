@@ -63,8 +63,9 @@ void recompute(deck_estimate& e, const deck_unit_costs& c) {
 
 } // namespace
 
-bool recompute_estimate() {
-    return common::platform::change_on_copy(estimate(), [](deck_estimate& e) { recompute(e, costs()); });
+bool recompute_estimate(bool tell_failure) {
+    return common::platform::change_on_copy(
+        estimate(), [](deck_estimate& e) { recompute(e, costs()); }, tell_failure);
 }
 
 } // namespace trellan::estimate_module

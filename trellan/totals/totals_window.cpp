@@ -1,6 +1,5 @@
 #include "trellan/totals/totals_window.h"
 
-#include "common/platform/messages.h"
 #include "common/run_time_error.h"
 #include "trellan/model/deck_catalogue.h"
 #include "trellan/model/estimate_module.h"
@@ -11,10 +10,6 @@
 #include <QPainter>
 
 namespace trellan {
-
-using common::platform::Buttons;
-using common::platform::Icon;
-using common::platform::message;
 
 namespace {
 
@@ -72,8 +67,7 @@ common::ui::totals_program deck_totals() {
     p.tab_order = {n::project_name_box, n::totals_box,          n::short_name_list, n::copy_button,
                    n::exit_button,      n::materials_total_box, n::labor_total_box, n::grand_total_box,
                    n::date_box,         n::per_square_foot_box};
-    p.recompute = estimate_module::recompute_estimate;
-    p.watch_records = estimate_module::watch_records;
+    p.recompute = [](bool tell) { return estimate_module::recompute_estimate(tell); };
     p.project_name = [] { return estimate_module::estimate().*catalogue().project.name; };
     p.delete_item = [](const QString& short_name) { delete_item(estimate_module::estimate(), short_name); };
     p.reset_estimate = estimate_module::reset_estimate;
@@ -101,7 +95,7 @@ void totals_window::fill_from_estimate() {
     try {
         per_foot = cost_per_square_foot(e);
     } catch (const common::RunTimeError& error) {
-        message(error.description(), Buttons::ok, Icon::critical);
+        tell_listing_error(error.description());
     }
     show_cost_per_square_foot(per_foot);
     show_listing(totals_lines(e));

@@ -371,6 +371,8 @@ private slots:
         record().*t.included = 0;
         store_price(t.concrete_price, 0);
         store_price(t.rebar_price, 0);
+        // Typed again, the prices are the window's to store.
+        type_all(w, {{"text7", ".40"}, {"Text8", "100"}});
         type(w, box.toLatin1().constData(), typed);
         fx->doubles.messages.expect(Answer::ok);
         click(w, button.toLatin1().constData());

@@ -133,7 +133,12 @@ private slots:
         } else if (change == QStringLiteral("new")) {
             window.menu.new_project->trigger();
         } else {
-            window.choose_materials_entry(52);
+            // The user's click on the erasing entry.
+            QListWidgetItem* erasing = window.materials_box->item(52);
+            window.materials_box->scrollToItem(erasing);
+            QTest::mouseClick(window.materials_box->viewport(), Qt::LeftButton, {},
+                              window.materials_box->visualItemRect(erasing).center());
+            QCoreApplication::processEvents();
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
         QCOMPARE(dialog.cost_box->text(), cost_shown);

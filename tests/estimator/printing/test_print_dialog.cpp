@@ -330,6 +330,7 @@ private slots:
                               "[60]Totals[93]$ [113]$ ", "  ", "[83]Grand total[113]$ ", "  "}));
     }
 
+    // The project renamed while the dialog is open: its label and the printed heading show the new name.
     void the_heading_reads_the_project_at_print_time_and_the_date_of_the_load() {
         fill_project(estimate_module::estimate());
         print_dialog& w = open_dialog();
@@ -340,7 +341,7 @@ private slots:
         click_print(w);
         QCOMPARE(shown_document(fx->doubles.printer.documents.at(0)).mid(0, 3),
                  (QStringList{"  ", "[50]Miller garage", "[50]Monday, December 14, 2026"}));
-        QCOMPARE(w.project_name_value->text(), QStringLiteral("Miller residence"));
+        QCOMPARE(w.project_name_value->text(), QStringLiteral("Miller garage"));
     }
 
     void exit_closes_without_printing() {

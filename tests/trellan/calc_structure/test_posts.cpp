@@ -124,7 +124,7 @@ private slots:
     }
 
     // Opening shows the 4x4 price and the labour rate with "4x4" chosen; a size click shows that size's price and
-    // changes nothing else, the focus staying on the option.
+    // changes nothing else, the focus staying on the option. The labour rate stored meanwhile shows too.
     void size_clicks_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("price");
@@ -142,7 +142,7 @@ private slots:
         table().costform_post_4x4_wood_per_foot = 1500.25f;
         table().costform_post_labor_per_foot = 9.0f;
         choose(w, size_options[size]);
-        QCOMPARE(texts(w, {"Text3", "Text4"}), (QStringList{price, "2.00"}));
+        QCOMPARE(texts(w, {"Text3", "Text4"}), (QStringList{price, "9.00"}));
         QCOMPARE(w.focusWidget()->objectName(), QString::fromLatin1(size_options[size]));
         for (int s = 0; s < 3; ++s)
             QCOMPARE(figures(s), QList<float>(5, 7.0f));

@@ -331,7 +331,12 @@ private slots:
             common::hooks().estimate_replaced();
         } else {
             fx->doubles.messages.expect(Answer::ok);
-            window.choose_materials_entry(erase_materials_entry());
+            // The user's click on the erasing entry.
+            QListWidgetItem* erasing = window.materials_box->item(erase_materials_entry());
+            window.materials_box->scrollToItem(erasing);
+            QTest::mouseClick(window.materials_box->viewport(), Qt::LeftButton, {},
+                              window.materials_box->visualItemRect(erasing).center());
+            QCoreApplication::processEvents();
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
         QCOMPARE(dialog.cost_box->text(), cost_shown);
