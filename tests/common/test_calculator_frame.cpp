@@ -225,9 +225,8 @@ private slots:
     // The probes' two rates are this test's records: a change to either is shown in the open windows.
     void initTestCase() {
         common::ui::FormBase::watch_program_records([] {
-            return common::records_changed([shown = shown_rate, other = other_rate] {
-                return shown != shown_rate || other != other_rate;
-            });
+            return common::records_changed(
+                [shown = shown_rate, other = other_rate] { return shown != shown_rate || other != other_rate; });
         });
     }
     void cleanupTestCase() { common::ui::FormBase::watch_program_records({}); }
