@@ -242,6 +242,25 @@ private slots:
         QCOMPARE(record().siding_other_linear_feet, 160.0f);
     }
 
+    // The sheetrock window left on the ceiling keeps summing the ceiling after a new project: 12 by 16 in 1/2-inch
+    // 4x8, 192 / 32 = 6 sheets.
+    void a_new_project_keeps_the_sheetrock_surface() {
+        main_window& main = start();
+        CalculatorFrame& w = open(QStringLiteral("shetrock"));
+        choose(w, "Option7");
+        type_all(w, {{"text1", "12"}, {"text2", "16"}});
+        click(w, "Command5");
+        QCOMPARE(record().sheetrock_ceiling_half_4x8_sheets, 6.0f);
+        QVERIFY(activate_window(&main));
+        fx->doubles.messages.expect(Answer::ok);
+        main.menu.new_project->trigger();
+        QVERIFY(activate_window(&w));
+        QCOMPARE(text(w, "text1"), QStringLiteral("12"));
+        click(w, "Command5");
+        QCOMPARE(record().sheetrock_ceiling_half_4x8_sheets, 6.0f);
+        QCOMPARE(record().sheetrock_walls_half_4x8_sheets, 0.0f);
+    }
+
     // Footings and the block wall locked into summing: after the sums went (a new project, an opened estimate,
     // "Erase all totals", the item deleted), the window the user comes back to shows no result and "&Calculate"
     // again, and keeps what was typed into its boxes, a price typed since the last step too.
