@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/calc_records.h"
 #include "common/fixed_text.h"
 #include "common/item_lines.h"
 #include "common/numbers.h"
@@ -161,7 +162,9 @@ template <class Record> struct listing {
 };
 
 // One item of the estimate. Deleting it by its short name (nullptr: it cannot be deleted) clears its deleted
-// fields and its trade's include flag (nullptr: none) and then runs `also_deleted` where it has one; resetting the
+// fields and its trade's include flag (nullptr: none), runs `also_deleted` where it has one and zeroes the running
+// sums that add it up (`running_sums`: the calculator's window key, and the item's part where the calculator adds
+// up several items apart), so that the calculator's next "Add to" starts from the one piece it adds; resetting the
 // estimate clears its reset fields and its include flag.
 template <class Record> struct item {
     const char* short_name = nullptr;
@@ -169,6 +172,7 @@ template <class Record> struct item {
     std::int16_t Record::*include_flag = nullptr;
     void (*also_deleted)(Record&) = nullptr;
     std::vector<listing<Record>> listings{};
+    std::vector<sums_key> running_sums{};
 };
 
 // The items in the order every report lists them.
@@ -229,6 +233,8 @@ template <class Record, class Groups> bool delete_items(Record& r, const Groups&
                 if (f.cleared_by & deleted) clear(r, f.field);
             if (it.include_flag) r.*it.include_flag = 0;
             if (it.also_deleted) it.also_deleted(r);
+            for (const sums_key& sums : it.running_sums)
+                zero_running_sums(sums);
         }
     return found;
 }

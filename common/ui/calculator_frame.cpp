@@ -263,6 +263,13 @@ void CalculatorFrame::form_load() {
 void CalculatorFrame::show_record_now() {
     for (price_box& p : prices_)
         if (!shows_what_is_held(p)) p.box.refill(shown_price(p));
+    if (sums_shown_.zeroed_since()) forget_zeroed_sums();
+}
+
+void CalculatorFrame::forget_zeroed_sums() {
+    leave_summing_mode();
+    for (QLineEdit* b : outputs_)
+        b->setText(QStringLiteral(" "));
 }
 
 bool CalculatorFrame::shows_what_is_held(const price_box& p) {
@@ -300,7 +307,7 @@ void CalculatorFrame::mark_stored_prices(const std::vector<double>& before) {
 void CalculatorFrame::run_trapped(const std::function<void()>& step) {
     const std::vector<double> before = prices_held();
     try {
-        step();
+        sums_shown_.record(step);
     } catch (const RunTimeError& error) {
         platform::message(design_.trap_tells_error ? error.description() : design_.trap_message, platform::Buttons::ok,
                           platform::Icon::critical);
@@ -310,6 +317,7 @@ void CalculatorFrame::run_trapped(const std::function<void()>& step) {
 }
 
 void CalculatorFrame::clear_click() {
+    sums_shown_.forget();
     leave_summing_mode();
     const QString blank = QStringLiteral(" ");
     for (QLineEdit* b : inputs_)

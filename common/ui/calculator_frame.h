@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/calc_records.h"
 #include "common/platform/messages.h"
 #include "common/refusal.h"
 #include "common/step_messages.h"
@@ -282,6 +283,11 @@ private:
     void mark_stored_prices(const std::vector<double>& before);
     std::vector<double> prices_held() const;
     std::vector<price_box> prices_;
+    // The running sums the window's Calculate and "&Add to" reached: where one was zeroed since (a deletion, a new
+    // or opened estimate, "Erase all totals"), the results shown are sums the program no longer holds.
+    common::sums_seen sums_shown_;
+    // Leaves summing mode and empties the results as Clear does; the inputs and prices stay as typed.
+    void forget_zeroed_sums();
     std::map<QWidget*, QButtonGroup*> option_groups_;
     std::map<QByteArray, QButtonGroup*> option_sets_;
     // The labels beside the boxes, by box.

@@ -1,5 +1,6 @@
 #include "common/ui/form.h"
 
+#include "common/calc_records.h"
 #include "common/platform/system.h"
 #include "common/ui/geometry.h"
 #include "common/ui/keyboard.h"
@@ -18,6 +19,7 @@ namespace {
 struct records_shown {
     std::function<records_changed()> watch;
     records_changed changed; // since the windows last showed the records
+    unsigned zeroings = 0;   // of the running sums, as last shown
     bool replaced = false;
     bool showing = false;
     bool check_posted = false;
@@ -101,7 +103,7 @@ void FormBase::estimate_replaced() {
 
 void FormBase::show_records_now_everywhere() {
     records_shown& r = shown_records();
-    if (r.showing || (!r.watch && !r.replaced)) return;
+    if (r.showing || (!r.watch && !r.replaced && r.zeroings == running_sums_zeroings())) return;
     // A step that waits on a message box is not over yet: its windows show the records once it is.
     if (QApplication::activeModalWidget()) {
         post_check(50);
@@ -111,7 +113,8 @@ void FormBase::show_records_now_everywhere() {
     // others are shown that too; a second round finds them settled.
     for (int round = 0; round < 3; ++round) {
         const bool replaced = std::exchange(r.replaced, false);
-        if (!replaced && !(r.changed && r.changed())) return;
+        const bool sums_zeroed = std::exchange(r.zeroings, running_sums_zeroings()) != r.zeroings;
+        if (!replaced && !sums_zeroed && !(r.changed && r.changed())) return;
         r.changed = r.watch ? r.watch() : records_changed{};
         r.showing = true;
         showing_replaced_ = replaced;

@@ -67,6 +67,13 @@ private:
 };
 } // namespace
 
+std::vector<common::sums_part<sheetrock_sums>> sheetrock_sums::parts() {
+    std::vector<common::sums_part<sheetrock_sums>> list;
+    for (size_t k = 0; k < std::size(sum_fields); ++k)
+        list.push_back({sums_parts::sheetrock_sizes[k], {sum_fields[k]}});
+    return list;
+}
+
 float& sheetrock_sheets_sum(sheetrock_sums& sums, bool ceiling, sheetrock_thickness t, sheetrock_size s) {
     return sums.*sum_fields[group_index(ceiling, t, s)];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimator/calc_common/calc_records.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -10,6 +11,7 @@ namespace estimator {
 // The sheetrock window's own state, kept from one opening to the next: the surface and mode it works in, whether
 // a Calculate runs for "&Add to", and the running sum of every group. No other window touches it.
 struct sheetrock_sums {
+    static constexpr const char* window_key = window_keys::sheetrock;
     float sheetrock_surface{};     // 1 walls, 2 ceiling
     float sheetrock_mode{};        // 1 walls 1/2, 2 walls 5/8, 3 ceiling 1/2, 4 ceiling 5/8
     float sheetrock_add_to_flag{}; // 1 while "&Add to" runs its Calculate
@@ -25,6 +27,14 @@ struct sheetrock_sums {
     float sheetrock_ceiling_five_eighths_4x8_sheets_sum{};
     float sheetrock_ceiling_five_eighths_4x10_sheets_sum{};
     float sheetrock_ceiling_five_eighths_4x12_sheets_sum{};
+    // Each size and thickness of walls and ceiling is an item of the totals of its own, deleted alone; the surface
+    // and mode stay as the window shows them.
+    static std::vector<common::sums_part<sheetrock_sums>> parts();
+    // A new or opened estimate zeroes the sums; the surface and mode the open window shows stay.
+    static void zero(sheetrock_sums& sums) {
+        const sheetrock_sums kept{.sheetrock_surface = sums.sheetrock_surface, .sheetrock_mode = sums.sheetrock_mode};
+        sums = kept;
+    }
 };
 using sheetrock_records = records_with_sums<sheetrock_sums>;
 inline sheetrock_records sheetrock_program_records() {

@@ -27,7 +27,7 @@ inline constexpr char ceiling_calculate_button[] = "Command2";
 class sheetrock_calculator
     : public common::ui::Form<sheetrock_calculator, house_calculator<sheetrock_entry, sheetrock_display>> {
 public:
-    static constexpr const char* form_name = "shetrock";
+    static constexpr const char* form_name = window_keys::sheetrock;
     sheetrock_calculator();
 
 protected:

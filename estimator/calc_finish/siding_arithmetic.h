@@ -3,6 +3,7 @@
 #include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -17,9 +18,16 @@ inline constexpr char board_width_box[] = "text3";
 
 // The siding window's running sums, one a kind; no other window touches them.
 struct siding_sums {
+    static constexpr const char* window_key = window_keys::siding;
     float siding_4x8_sheets_sum{};
     float siding_4x9_sheets_sum{};
     float siding_other_linear_feet_sum{};
+    // Each kind is an item of the totals of its own, deleted alone.
+    static std::vector<common::sums_part<siding_sums>> parts() {
+        return {{sums_parts::sheets_4x8, {&siding_sums::siding_4x8_sheets_sum}},
+                {sums_parts::sheets_4x9, {&siding_sums::siding_4x9_sheets_sum}},
+                {sums_parts::boards, {&siding_sums::siding_other_linear_feet_sum}}};
+    }
 };
 using siding_records = records_with_sums<siding_sums>;
 inline siding_records siding_program_records() {

@@ -23,7 +23,7 @@ inline constexpr char boards[] = "Option2";
 // "Wall siding": the siding of a wall in 4X8 or 4X9 sheets or in boards, summed over walls kind by kind.
 class siding_calculator : public common::ui::Form<siding_calculator, house_calculator<siding_entry, siding_display>> {
 public:
-    static constexpr const char* form_name = "siding";
+    static constexpr const char* form_name = window_keys::siding;
     siding_calculator();
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimator/calc_common/calc_records.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -9,6 +10,7 @@ namespace estimator {
 
 // The stucco window's running sums; no other window touches them.
 struct stucco_sums {
+    static constexpr const char* window_key = window_keys::stucco;
     float stucco_yards_sum{};
     double stucco_mesh_sqft_sum{};
 };

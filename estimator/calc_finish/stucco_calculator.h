@@ -8,7 +8,7 @@ namespace estimator {
 // "Stucco": the stucco and wire mesh of a wall, summed over walls.
 class stucco_calculator : public common::ui::Form<stucco_calculator, house_calculator<stucco_entry, stucco_display>> {
 public:
-    static constexpr const char* form_name = "Stucco";
+    static constexpr const char* form_name = window_keys::stucco;
     stucco_calculator();
 
 protected:

@@ -7,7 +7,7 @@ namespace estimator {
 // "Basement excavation": soil of a basement pit, less the slope of the land, and the machine's time, pit by pit.
 class basement_calculator : public common::ui::Form<basement_calculator, excavation_window> {
 public:
-    static constexpr const char* form_name = "basement";
+    static constexpr const char* form_name = window_keys::basement;
     basement_calculator();
 };
 

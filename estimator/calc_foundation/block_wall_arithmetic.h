@@ -2,6 +2,7 @@
 
 #include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -16,6 +17,7 @@ inline constexpr char block_height_box[] = "text2";
 
 // The block wall window's running sums of "&Add to", its grout among them (the grout window sums its own).
 struct block_sums {
+    static constexpr const char* window_key = window_keys::block_wall;
     float added_count{};
     float added_horizontal_feet{};
     float added_grout_yards{};

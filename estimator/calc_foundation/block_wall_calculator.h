@@ -17,7 +17,7 @@ inline constexpr char grout[] = "Option1";
 class block_wall_calculator
     : public common::ui::Form<block_wall_calculator, house_calculator<block_entry, block_display>> {
 public:
-    static constexpr const char* form_name = "block";
+    static constexpr const char* form_name = window_keys::block_wall;
     block_wall_calculator();
 
 protected:

@@ -3,6 +3,7 @@
 #include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -19,8 +20,12 @@ inline constexpr char bucket_box[] = "Text5";
 struct excavation_sums {
     float added_yards{};
 };
-struct trench_sums : excavation_sums {};
-struct basement_sums : excavation_sums {};
+struct trench_sums : excavation_sums {
+    static constexpr const char* window_key = window_keys::trench;
+};
+struct basement_sums : excavation_sums {
+    static constexpr const char* window_key = window_keys::basement;
+};
 using excavation_records = records_with_sums<excavation_sums>;
 
 // The boxes of a trench or basement pit as typed; the trench has no slope.

@@ -7,7 +7,7 @@ namespace estimator {
 // "Footings": concrete and rebar of the footing, run by run.
 class footing_calculator : public common::ui::Form<footing_calculator, foundation_window> {
 public:
-    static constexpr const char* form_name = "footing";
+    static constexpr const char* form_name = window_keys::footing;
     footing_calculator();
 };
 

@@ -2,6 +2,7 @@
 
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -14,8 +15,12 @@ struct foundation_sums {
     float added_yards{};
     float added_horizontal_feet{};
 };
-struct footing_sums : foundation_sums {};
-struct stemwall_sums : foundation_sums {};
+struct footing_sums : foundation_sums {
+    static constexpr const char* window_key = window_keys::footing;
+};
+struct stemwall_sums : foundation_sums {
+    static constexpr const char* window_key = window_keys::stemwall;
+};
 using foundation_records = records_with_sums<foundation_sums>;
 
 // The boxes of a footing or stem-wall run as typed.

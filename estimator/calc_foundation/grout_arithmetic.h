@@ -2,6 +2,7 @@
 
 #include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -16,6 +17,7 @@ inline constexpr char block_height_box[] = "text2";
 
 // The grout window's running sum of "&Add to". No other window touches it.
 struct grout_sums {
+    static constexpr const char* window_key = window_keys::grout;
     float added_yards{};
 };
 using grout_records = records_with_sums<grout_sums>;

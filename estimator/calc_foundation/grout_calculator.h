@@ -8,7 +8,7 @@ namespace estimator {
 // "Grout": solid grout poured into a block wall, piece by piece.
 class grout_calculator : public common::ui::Form<grout_calculator, house_calculator<grout_entry, grout_display>> {
 public:
-    static constexpr const char* form_name = "grout";
+    static constexpr const char* form_name = window_keys::grout;
     grout_calculator();
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimator/calc_common/calc_records.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -9,6 +10,7 @@ namespace estimator {
 
 // The slab window's running sums of "&Add to": its yards and its mesh. No other window touches them.
 struct slab_sums {
+    static constexpr const char* window_key = window_keys::slab;
     float added_yards{};
     float added_mesh_sqft{};
 };

@@ -8,7 +8,7 @@ namespace estimator {
 // "Concrete slab": concrete and wire mesh of a slab on grade, rectangle by rectangle.
 class slab_calculator : public common::ui::Form<slab_calculator, house_calculator<slab_entry, slab_display>> {
 public:
-    static constexpr const char* form_name = "slab";
+    static constexpr const char* form_name = window_keys::slab;
     slab_calculator();
 
 protected:

@@ -3,6 +3,7 @@
 #include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -11,8 +12,14 @@ namespace estimator {
 
 // The floor sheathing window's running sums of "&Add to", one per material. No other window touches them.
 struct flosheet_sums {
+    static constexpr const char* window_key = window_keys::floor_sheathing;
     float added_sheets{};
     float added_linear_feet{};
+    // The sheets and the boards are two items of the totals, each deleted alone.
+    static std::vector<common::sums_part<flosheet_sums>> parts() {
+        return {{sums_parts::sheets, {&flosheet_sums::added_sheets}},
+                {sums_parts::boards, {&flosheet_sums::added_linear_feet}}};
+    }
 };
 using flosheet_records = records_with_sums<flosheet_sums>;
 inline flosheet_records flosheet_program_records() {

@@ -20,7 +20,7 @@ inline constexpr char other_material[] = "Option2";
 class floor_sheet_calculator
     : public common::ui::Form<floor_sheet_calculator, house_calculator<flosheet_entry, flosheet_display>> {
 public:
-    static constexpr const char* form_name = "flosheet";
+    static constexpr const char* form_name = window_keys::floor_sheathing;
     floor_sheet_calculator();
 
 protected:

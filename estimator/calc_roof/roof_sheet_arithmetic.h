@@ -4,6 +4,7 @@
 #include "common/step_messages.h"
 #include "estimator/calc_common/calc_records.h"
 #include "estimator/model/unit_cost.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -20,9 +21,16 @@ inline constexpr char wood_width_box[] = "Text5";
 // The roof-sheathing window's running result: how many roofs it holds and, for each material, the quantity of
 // the roofs summed so far. No other window touches them.
 struct roofsheet_sums {
+    static constexpr const char* window_key = window_keys::roof_sheathing;
     float roof_count{};
     float sheets{};     // 4X8 sheets of the roofs summed in sheet mode
     float board_feet{}; // linear feet of the roofs summed in board mode
+    // The sheets and the boards are two items of the totals, each deleted alone; the roofs are counted afresh with
+    // either, as a roof's pieces go with the item they were added to.
+    static std::vector<common::sums_part<roofsheet_sums>> parts() {
+        return {{sums_parts::sheets, {&roofsheet_sums::sheets, &roofsheet_sums::roof_count}},
+                {sums_parts::boards, {&roofsheet_sums::board_feet, &roofsheet_sums::roof_count}}};
+    }
 };
 using roofsheet_records = records_with_sums<roofsheet_sums>;
 inline roofsheet_records roofsheet_program_records() {

@@ -26,7 +26,7 @@ inline constexpr char sheet_labor_label[] = "Label15";
 class roof_sheet_calculator
     : public common::ui::Form<roof_sheet_calculator, house_calculator<roofsheet_entry, roofsheet_display>> {
 public:
-    static constexpr const char* form_name = "roofsheet";
+    static constexpr const char* form_name = window_keys::roof_sheathing;
     roof_sheet_calculator();
 
 protected:

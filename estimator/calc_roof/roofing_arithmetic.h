@@ -2,6 +2,7 @@
 
 #include "common/refusal.h"
 #include "estimator/calc_common/calc_records.h"
+#include "estimator/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -10,6 +11,7 @@ namespace estimator {
 
 // The roofing window's running result: how many roofs it holds and their squares. No other window touches them.
 struct roofing_sums {
+    static constexpr const char* window_key = window_keys::roofing;
     float roof_count{};
     float squares{};
 };

@@ -15,7 +15,7 @@ inline constexpr char roofs_box[] = "Text12";
 class roofing_calculator
     : public common::ui::Form<roofing_calculator, house_calculator<roofing_entry, roofing_display>> {
 public:
-    static constexpr const char* form_name = "roofing";
+    static constexpr const char* form_name = window_keys::roofing;
     roofing_calculator();
 
 protected:

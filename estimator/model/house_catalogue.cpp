@@ -1,6 +1,7 @@
 #include "estimator/model/house_catalogue.h"
 
 #include "estimator/model/general_items.h"
+#include "estimator/model/window_keys.h"
 
 #include <QByteArray>
 #include <optional>
@@ -73,6 +74,16 @@ listing listed(field gate, lines totals, lines clipboard, lines printed_lines, b
 // A line that tells more of the item above it: it enters no short name in the totals.
 listing detail(field gate, lines totals, lines clipboard, lines printed_lines) {
     return listed(gate, std::move(totals), std::move(clipboard), std::move(printed_lines), false);
+}
+
+// The running sums a deletion of an item zeroes: those of the calculator whose "Add to" adds it up, or its part
+// where the calculator adds up several items apart.
+std::vector<common::sums_key> summed_by(const char* window, const char* part = nullptr) {
+    return {{window, part}};
+}
+item summed(item it, const char* window, const char* part = nullptr) {
+    it.running_sums = summed_by(window, part);
+    return it;
 }
 
 text bars(field count, field length) {
@@ -354,7 +365,8 @@ void foundation_items(house_item_group& g) {
                       {1, {whole(&E::footing_horizontal_feet), " horizontal feet"}},
                       {4, {rebar_dollars(&E::footing_rebar_cost)}}})},
               {printed({"   Rebar (footing)"}, text{whole(&E::footing_horizontal_feet), " horizontal feet "}, none,
-                       piece{&E::footing_rebar_cost, "$  #,###,###"})})}});
+                       piece{&E::footing_rebar_cost, "$  #,###,###"})})},
+         summed_by(window_keys::footing)});
     g.push_back(
         {"Stem wall",
          {{&E::stemwall_concrete_yards},
@@ -390,7 +402,8 @@ void foundation_items(house_item_group& g) {
                       {1, {whole(&E::stemwall_horizontal_feet), " horizontal feet"}},
                       {4, {rebar_dollars(&E::stemwall_rebar_cost)}}})},
               {printed({"  Rebar (stem wall)"}, text{whole(&E::stemwall_horizontal_feet), " horizontal feet "}, none,
-                       printed_dollars(&E::stemwall_rebar_cost))})}});
+                       printed_dollars(&E::stemwall_rebar_cost))})},
+         summed_by(window_keys::stemwall)});
     g.push_back(
         {"Slab",
          {{&E::slab_concrete_yards},
@@ -415,7 +428,8 @@ void foundation_items(house_item_group& g) {
                             &E::slab_mesh_cost)},
                  {},
                  {printed({"   Wire mesh (slab)"}, text{whole(&E::slab_mesh_sqft), " square feet"}, none,
-                          printed_dollars(&E::slab_mesh_cost))})}});
+                          printed_dollars(&E::slab_mesh_cost))})},
+         summed_by(window_keys::slab)});
     g.push_back(
         {"Stucco",
          {{&E::stucco_yards},
@@ -438,7 +452,8 @@ void foundation_items(house_item_group& g) {
                  {cost_only({"Wire mesh (stucco)"}, 1, {whole(&E::stucco_mesh_sqft), " square feet       "}, 4,
                             &E::stucco_mesh_cost)},
                  {printed({"   Wire mesh (stucco)"}, text{whole(&E::stucco_mesh_sqft), " square feet"}, none,
-                          printed_dollars(&E::stucco_mesh_cost))})}});
+                          printed_dollars(&E::stucco_mesh_cost))})},
+         summed_by(window_keys::stucco)});
     // The clipboard text tells the slab's mesh after the stucco's.
     g.push_back({nullptr,
                  {},
@@ -487,7 +502,8 @@ void foundation_items(house_item_group& g) {
               {cost_only({"  Grout (Block wall)"}, 1, {whole(&E::block_grout_yards), " yards"}, 5,
                          &E::block_grout_cost)},
               {printed({"   Grout (block wall)"}, text{whole(&E::block_grout_yards), " yards"}, none,
-                       printed_dollars(&E::block_grout_cost))})}});
+                       printed_dollars(&E::block_grout_cost))})},
+         summed_by(window_keys::block_wall)});
     g.push_back(
         {"Grout",
          {{&E::grout_yards}, {&E::grout_grout_cost}, {&E::grout_labor_cost}},
@@ -498,7 +514,8 @@ void foundation_items(house_item_group& g) {
              {priced({"Grout"}, 2, {whole(&E::grout_yards), " yards"}, 4, &E::grout_labor_cost, &E::grout_grout_cost)},
              {priced({"Grout"}, 3, {whole(&E::grout_yards), " yards"}, 4, &E::grout_labor_cost, &E::grout_grout_cost)},
              {printed({"Grout"}, text{two_places(&E::grout_yards), " yards"}, printed_dollars(&E::grout_labor_cost),
-                      printed_dollars(&E::grout_grout_cost))})}});
+                      printed_dollars(&E::grout_grout_cost))})},
+         summed_by(window_keys::grout)});
     // The totals list the rebar by its costs, the other reports by its bars and feet.
     g.push_back(
         {"Rebar",
@@ -664,20 +681,23 @@ void framing_items(house_item_group& g) {
                            &E::flojoist_one_wood_cost, &E::flojoist_one_labor_cost, &E::flojoist_included));
     g.push_back(joist_item("Floor joist 2", floor_two, &E::flojoist_two_joists, &E::flojoist_two_total_feet,
                            &E::flojoist_two_wood_cost, &E::flojoist_two_labor_cost, &E::flojoist_included));
-    g.push_back(sheet_item("Floor sheet 4x8", {"Floor sheet 4x8", 1, "  4x8 sheets ", 3, 2, "  4x8 sheets ", 3},
-                           &E::flosheet_sheets, &E::flosheet_sheets, &E::flosheet_sheets, &E::flosheet_sheet_wood_cost,
-                           &E::flosheet_sheet_labor_cost, &E::flosheet_included));
-    g.push_back(boards_item(
-        "Floor sheet other", "Floor sheet other   ", "Total linear feet:",
-        priced({"Floor sheet other   "}, 1,
-               {whole(&E::flosheet_other_linear_feet), " feet ", whole(&E::flosheet_other_wood_width), " inches wide "},
-               1, &E::flosheet_other_labor_cost, &E::flosheet_other_wood_cost),
-        printed(
-            {"Floor sheet other"},
-            text{whole(&E::flosheet_other_linear_feet), " ft. ", whole(&E::flosheet_other_wood_width), " inches wide "},
-            printed_dollars(&E::flosheet_other_labor_cost), printed_dollars(&E::flosheet_other_wood_cost)),
-        &E::flosheet_other_linear_feet, &E::flosheet_other_wood_width, &E::flosheet_other_wood_cost,
-        &E::flosheet_other_labor_cost, &E::flosheet_included));
+    g.push_back(summed(sheet_item("Floor sheet 4x8", {"Floor sheet 4x8", 1, "  4x8 sheets ", 3, 2, "  4x8 sheets ", 3},
+                                  &E::flosheet_sheets, &E::flosheet_sheets, &E::flosheet_sheets,
+                                  &E::flosheet_sheet_wood_cost, &E::flosheet_sheet_labor_cost, &E::flosheet_included),
+                       window_keys::floor_sheathing, sums_parts::sheets));
+    g.push_back(summed(boards_item("Floor sheet other", "Floor sheet other   ", "Total linear feet:",
+                                   priced({"Floor sheet other   "}, 1,
+                                          {whole(&E::flosheet_other_linear_feet), " feet ",
+                                           whole(&E::flosheet_other_wood_width), " inches wide "},
+                                          1, &E::flosheet_other_labor_cost, &E::flosheet_other_wood_cost),
+                                   printed({"Floor sheet other"},
+                                           text{whole(&E::flosheet_other_linear_feet), " ft. ",
+                                                whole(&E::flosheet_other_wood_width), " inches wide "},
+                                           printed_dollars(&E::flosheet_other_labor_cost),
+                                           printed_dollars(&E::flosheet_other_wood_cost)),
+                                   &E::flosheet_other_linear_feet, &E::flosheet_other_wood_width,
+                                   &E::flosheet_other_wood_cost, &E::flosheet_other_labor_cost, &E::flosheet_included),
+                       window_keys::floor_sheathing, sums_parts::boards));
 }
 
 // The sheetrock sizes: a label is its item's short name too.
@@ -690,22 +710,26 @@ struct sheetrock_size {
 
 void finish_items(house_item_group& g) {
     // The totals list the siding sheets by their cost, the other reports by their number.
-    g.push_back(sheet_item("Wall siding 4x8", {"Wall siding 4x8", 1, "  4x8 sheets ", 3, 2, "  4x8 sheets ", 3},
-                           &E::siding_4x8_wood_cost, &E::siding_4x8_sheets, &E::siding_4x8_sheets,
-                           &E::siding_4x8_wood_cost, &E::siding_4x8_labor_cost, &E::siding_included));
-    g.push_back(sheet_item("Wall siding 4x9", {"Wall siding 4x9", 1, "  4x9 sheets ", 3, 2, "  4x9 sheets ", 3},
-                           &E::siding_4x9_wood_cost, &E::siding_4x9_sheets, &E::siding_4x9_sheets,
-                           &E::siding_4x9_wood_cost, &E::siding_4x9_labor_cost, &E::siding_included));
-    g.push_back(boards_item(
-        "Wall siding other", "Wall siding other   ", "Total linear feet:",
-        priced({"Wall siding other   "}, 1,
-               {whole(&E::siding_other_linear_feet), " feet ", whole(&E::siding_wood_width), " inches wide  "}, 1,
-               &E::siding_other_labor_cost, &E::siding_other_wood_cost),
-        printed({"Wall siding other"},
-                text{whole(&E::siding_other_linear_feet), " ft. ", whole(&E::siding_wood_width), "  inches wide "},
-                printed_dollars(&E::siding_other_labor_cost), printed_dollars(&E::siding_other_wood_cost)),
-        &E::siding_other_linear_feet, &E::siding_wood_width, &E::siding_other_wood_cost, &E::siding_other_labor_cost,
-        &E::siding_included));
+    g.push_back(summed(sheet_item("Wall siding 4x8", {"Wall siding 4x8", 1, "  4x8 sheets ", 3, 2, "  4x8 sheets ", 3},
+                                  &E::siding_4x8_wood_cost, &E::siding_4x8_sheets, &E::siding_4x8_sheets,
+                                  &E::siding_4x8_wood_cost, &E::siding_4x8_labor_cost, &E::siding_included),
+                       window_keys::siding, sums_parts::sheets_4x8));
+    g.push_back(summed(sheet_item("Wall siding 4x9", {"Wall siding 4x9", 1, "  4x9 sheets ", 3, 2, "  4x9 sheets ", 3},
+                                  &E::siding_4x9_wood_cost, &E::siding_4x9_sheets, &E::siding_4x9_sheets,
+                                  &E::siding_4x9_wood_cost, &E::siding_4x9_labor_cost, &E::siding_included),
+                       window_keys::siding, sums_parts::sheets_4x9));
+    g.push_back(summed(
+        boards_item(
+            "Wall siding other", "Wall siding other   ", "Total linear feet:",
+            priced({"Wall siding other   "}, 1,
+                   {whole(&E::siding_other_linear_feet), " feet ", whole(&E::siding_wood_width), " inches wide  "}, 1,
+                   &E::siding_other_labor_cost, &E::siding_other_wood_cost),
+            printed({"Wall siding other"},
+                    text{whole(&E::siding_other_linear_feet), " ft. ", whole(&E::siding_wood_width), "  inches wide "},
+                    printed_dollars(&E::siding_other_labor_cost), printed_dollars(&E::siding_other_wood_cost)),
+            &E::siding_other_linear_feet, &E::siding_wood_width, &E::siding_other_wood_cost,
+            &E::siding_other_labor_cost, &E::siding_included),
+        window_keys::siding, sums_parts::boards));
     const sheetrock_size sheetrock[] = {
         {"Sheetrock wall (A)", "  4x8 sheets 1/2 thick", "  ", &E::sheetrock_walls_half_4x8_sheets,
          &E::sheetrock_walls_half_4x8_labor, &E::sheetrock_walls_half_4x8_cost},
@@ -732,10 +756,13 @@ void finish_items(house_item_group& g) {
         {"Sheetrock ceil (F)", "  4x12 sheets 5/8 thick", "", &E::sheetrock_ceiling_five_eighths_4x12_sheets,
          &E::sheetrock_ceiling_five_eighths_4x12_labor, &E::sheetrock_ceiling_five_eighths_4x12_cost},
     };
-    for (const sheetrock_size& s : sheetrock) {
+    // In the order of the sheetrock window's sums.
+    for (size_t k = 0; k < std::size(sheetrock); ++k) {
+        const sheetrock_size& s = sheetrock[k];
         const QByteArray padded = QByteArray(s.size) + s.clipboard_padding;
-        g.push_back(sheet_item(s.label, {s.label, 1, s.size, 2, 1, padded.constData(), 1}, s.cost, s.cost, s.sheets,
-                               s.cost, s.labour, &E::sheetrock_included));
+        g.push_back(summed(sheet_item(s.label, {s.label, 1, s.size, 2, 1, padded.constData(), 1}, s.cost, s.cost,
+                                      s.sheets, s.cost, s.labour, &E::sheetrock_included),
+                           window_keys::sheetrock, sums_parts::sheetrock_sizes[k]));
     }
     g.push_back(sheet_item("Paint exterior", {"Paint exterior", 1, " gallons   ", 3, 1, " gallons   ", 3},
                            &E::paint_exterior_paint_cost, &E::paint_exterior_paint_cost, &E::paint_exterior_gallons,
@@ -749,21 +776,24 @@ void finish_items(house_item_group& g) {
 
 void roof_items(house_item_group& g) {
     // Deleting the sheets starts the roof window's rafter sum afresh; a reset leaves it.
-    g.push_back(sheet_item("Roof sheet 4x8", {"Roof sheet 4x8", 2, "  4x8 sheets ", 2, 2, "  4x8 sheets ", 3},
-                           &E::roofsheet_sheet_cost, &E::roofsheet_sheet_cost, &E::roofsheet_sheets,
-                           &E::roofsheet_sheet_cost, &E::roofsheet_labor_cost, &E::roofsheet_included,
-                           {{&E::roofsheet_rafter_feet_sum, deleted}}));
+    g.push_back(summed(sheet_item("Roof sheet 4x8", {"Roof sheet 4x8", 2, "  4x8 sheets ", 2, 2, "  4x8 sheets ", 3},
+                                  &E::roofsheet_sheet_cost, &E::roofsheet_sheet_cost, &E::roofsheet_sheets,
+                                  &E::roofsheet_sheet_cost, &E::roofsheet_labor_cost, &E::roofsheet_included,
+                                  {{&E::roofsheet_rafter_feet_sum, deleted}}),
+                       window_keys::roof_sheathing, sums_parts::sheets));
     // Boards go by their cost, not by the roof window's board flag, which neither a reset nor a deletion clears.
-    g.push_back(boards_item(
-        "Roof sheet other", "Roof sheet other   ", "Roof sheet other",
-        cells({{0, {"Roof sheet other   "}},
-               {2, {whole(&E::roofsheet_other_linear_feet), " linear feet "}},
-               {2, {dollars(&E::roofsheet_other_labor_cost)}},
-               {1, {dollars(&E::roofsheet_other_wood_cost)}}}),
-        printed({"Roof sheet other   "}, text{whole(&E::roofsheet_other_linear_feet), " linear feet "},
-                printed_dollars(&E::roofsheet_other_labor_cost), printed_dollars(&E::roofsheet_other_wood_cost)),
-        &E::roofsheet_other_linear_feet, &E::roofsheet_wood_width, &E::roofsheet_other_wood_cost,
-        &E::roofsheet_other_labor_cost, &E::roofsheet_included));
+    g.push_back(summed(
+        boards_item("Roof sheet other", "Roof sheet other   ", "Roof sheet other",
+                    cells({{0, {"Roof sheet other   "}},
+                           {2, {whole(&E::roofsheet_other_linear_feet), " linear feet "}},
+                           {2, {dollars(&E::roofsheet_other_labor_cost)}},
+                           {1, {dollars(&E::roofsheet_other_wood_cost)}}}),
+                    printed({"Roof sheet other   "}, text{whole(&E::roofsheet_other_linear_feet), " linear feet "},
+                            printed_dollars(&E::roofsheet_other_labor_cost),
+                            printed_dollars(&E::roofsheet_other_wood_cost)),
+                    &E::roofsheet_other_linear_feet, &E::roofsheet_wood_width, &E::roofsheet_other_wood_cost,
+                    &E::roofsheet_other_labor_cost, &E::roofsheet_included),
+        window_keys::roof_sheathing, sums_parts::boards));
     const text squares = {whole(&E::roofing_squares), "  squares "};
     const text tar_sqft = {whole(&E::roofing_tar_paper_sqft), "  square feet "};
     g.push_back({"Roofing",
@@ -782,20 +812,24 @@ void roof_items(house_item_group& g) {
                   detail(&E::roofing_tar_paper_cost,
                          {cost_only({"Tar paper        "}, 0, tar_sqft, 5, &E::roofing_tar_paper_cost)},
                          {cost_only({"Tar paper        "}, 2, tar_sqft, 5, &E::roofing_tar_paper_cost)},
-                         {printed({" Tar paper"}, tar_sqft, none, printed_dollars(&E::roofing_tar_paper_cost))})}});
+                         {printed({" Tar paper"}, tar_sqft, none, printed_dollars(&E::roofing_tar_paper_cost))})},
+                 summed_by(window_keys::roofing)});
     g.push_back(rafter_item("Rafter (A)", "Rafters (A) ", "Rafter (A)", " feet long", &E::rafter_section1_count,
                             &E::rafter_section1_length, &E::rafter_section1_wood_feet, &E::rafter_section1_wood_cost,
                             &E::rafter_section1_labor_cost));
     g.push_back(rafter_item("Rafter (B)", "Rafters (B) ", "Rafter (B", "feet long", &E::rafter_section2_count,
                             &E::rafter_section2_length, &E::rafter_section2_wood_feet, &E::rafter_section2_wood_cost,
                             &E::rafter_section2_labor_cost));
-    g.push_back(excavation_item("Basement", "Basement        ", "Basement        ",
-                                whole(&E::basement_excavation_hours), &E::basement_soil_yards,
-                                &E::basement_excavation_hours, &E::basement_excavation_cost, &E::basement_labor_cost,
-                                &E::basement_included));
-    g.push_back(excavation_item("Trench", "Trench          ", "Trench        ", two_places(&E::trench_excavation_hours),
-                                &E::trench_soil_yards, &E::trench_excavation_hours, &E::trench_excavation_cost,
-                                &E::trench_labor_cost, &E::trench_included));
+    g.push_back(
+        summed(excavation_item("Basement", "Basement        ", "Basement        ", whole(&E::basement_excavation_hours),
+                               &E::basement_soil_yards, &E::basement_excavation_hours, &E::basement_excavation_cost,
+                               &E::basement_labor_cost, &E::basement_included),
+               window_keys::basement));
+    g.push_back(
+        summed(excavation_item("Trench", "Trench          ", "Trench        ", two_places(&E::trench_excavation_hours),
+                               &E::trench_soil_yards, &E::trench_excavation_hours, &E::trench_excavation_cost,
+                               &E::trench_labor_cost, &E::trench_included),
+               window_keys::trench));
 }
 
 void services_items(house_item_group& g) {

@@ -17,7 +17,7 @@ inline constexpr char roofing_price_box[] = "Text5";
 class roofing_calculator
     : public common::ui::Form<roofing_calculator, deck_calculator<roofing_entry, roofing_display>> {
 public:
-    static constexpr const char* form_name = "roofing";
+    static constexpr const char* form_name = window_keys::cover_roofing;
     roofing_calculator();
 
 protected:

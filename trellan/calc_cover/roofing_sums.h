@@ -1,12 +1,14 @@
 #pragma once
 
 #include "trellan/calc_common/calc_records.h"
+#include "trellan/model/window_keys.h"
 
 namespace trellan {
 
 // The roofing window's running result: how many roofs it holds and their squares. The rafter window's Clear and
 // Exit let it start again too.
 struct roofing_sums {
+    static constexpr const char* window_key = window_keys::cover_roofing;
     float roof_count{};
     float squares{};
 };

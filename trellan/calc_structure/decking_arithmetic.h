@@ -2,6 +2,7 @@
 
 #include "common/refusal.h"
 #include "trellan/calc_common/calc_records.h"
+#include "trellan/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -15,6 +16,7 @@ inline constexpr char board_width_box[] = "text3";
 
 // The linear feet of boards of every area since the last "&Calculate".
 struct decking_sums {
+    static constexpr const char* window_key = window_keys::decking;
     float added_feet{};
 };
 using decking_records = records_with_sums<decking_sums>;

@@ -15,7 +15,7 @@ inline constexpr char width_box[] = "text2";
 class decking_calculator
     : public common::ui::Form<decking_calculator, deck_calculator<decking_entry, decking_display>> {
 public:
-    static constexpr const char* form_name = "form_decking";
+    static constexpr const char* form_name = window_keys::decking;
     decking_calculator();
 
 protected:

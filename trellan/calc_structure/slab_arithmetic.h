@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trellan/calc_common/calc_records.h"
+#include "trellan/model/window_keys.h"
 
 #include <QString>
 #include <optional>
@@ -10,6 +11,7 @@ namespace trellan {
 // The yards of the slab's rectangles since the last Calculate or Clear; New project and an opened estimate start
 // it again from 0.
 struct slab_sums {
+    static constexpr const char* window_key = window_keys::slab;
     float slab_added_yards = 0;
 };
 using slab_records = records_with_sums<slab_sums>;

@@ -8,7 +8,7 @@ namespace trellan {
 // "Concrete slab": the concrete of a slab poured on the ground, rectangle by rectangle.
 class slab_calculator : public common::ui::Form<slab_calculator, deck_calculator<slab_entry, slab_display>> {
 public:
-    static constexpr const char* form_name = "form_slab";
+    static constexpr const char* form_name = window_keys::slab;
     slab_calculator();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "trellan/model/cover_count.h"
 #include "trellan/model/general_items.h"
+#include "trellan/model/window_keys.h"
 
 #include <utility>
 
@@ -253,6 +254,11 @@ void add_frame_listings(item& it, const char* label, int totals_tabs, field coun
     }
 }
 
+// The running sums a deletion of an item zeroes: those of the calculator whose "Add to" adds it up.
+std::vector<common::sums_key> summed_by(const char* window) {
+    return {{window}};
+}
+
 deck_item_group first_group() {
     deck_item_group g;
     g.push_back(
@@ -275,7 +281,8 @@ deck_item_group first_group() {
            {cost_only({"Wire mesh (slab)"}, 1, {whole(&E::slab_mesh_sqft), " square feet"}, 3 + 2, &E::slab_mesh_cost)},
            {},
            {},
-           false}}});
+           false}},
+         summed_by(window_keys::slab)});
     // The project's square feet: the clipboard text tells them.
     g.push_back({nullptr,
                  {{&E::project_name_square_feet, reset}},
@@ -334,7 +341,8 @@ deck_item_group first_group() {
                    {printed_item({"Decking"},
                                  {whole(&E::form_decking_wood_length_feet), " Total feet ",
                                   whole(&E::form_decking_board_width_inches), " inches wide "},
-                                 &E::form_decking_labor_cost, &E::form_decking_wood_cost)}}}});
+                                 &E::form_decking_labor_cost, &E::form_decking_wood_cost)}}},
+                 summed_by(window_keys::decking)});
     // The tread boards stay through both erasing walks; the stringer count and feet stay through a deletion.
     g.push_back({"Stairs",
                  {{&E::stair_form_stringer_length_feet},
@@ -500,7 +508,8 @@ deck_item_group second_group() {
            {cells(
                {{0, {" Tar paper"}}, {quantity_column, tar_sqft}, {cost_column, {dollars(&E::roofing_tar_paper_cost)}}},
                false, false)},
-           false}}});
+           false}},
+         summed_by(window_keys::cover_roofing)});
     // The column and beam feet stay through a reset, their lengths and the columns window's totals through a
     // deletion. One double-click on "Beam" deletes its costs, count, feet and labour.
     item columns{"Columns",

@@ -15,4 +15,9 @@ inline constexpr const char* print_dialog = "printbox";
 inline constexpr const char* cost_worksheet = "print_cost";
 inline constexpr const char* about = "about_show";
 inline constexpr const char* general_item_dialog = "form1";
+
+// The calculators whose running sums a deletion in the totals window zeroes (the catalogue names them).
+inline constexpr const char* decking = "form_decking";
+inline constexpr const char* slab = "form_slab";
+inline constexpr const char* cover_roofing = "roofing";
 } // namespace trellan::window_keys
