@@ -249,8 +249,8 @@ void CalculatorFrame::show_result(QLineEdit* box, const std::optional<QString>& 
 
 QString CalculatorFrame::shown_price(const price_box& p) {
     const double value = p.binding.value();
-    if (p.shown == price_shown::plain) return plain_number(value, Precision::single);
-    return format_pattern(value, QStringLiteral("#,###,###.00"));
+    if (p.pattern.isEmpty()) return plain_number(value, p.binding.precision());
+    return format_pattern(value, p.pattern);
 }
 
 void CalculatorFrame::form_load() {
@@ -293,8 +293,7 @@ void CalculatorFrame::mark_stored_prices(const std::vector<double>& before) {
     for (size_t k = 0; k < prices_.size(); ++k) {
         price_box& p = prices_[k];
         const double now = p.binding.value();
-        // Only a price the step itself changed to the box's number: a box showing another unit cost than its
-        // binding names (a size chosen by the window's own code) stays as it is.
+        // Only a price the step itself changed to the box's number.
         if (!p.box.edited() || now == before[k]) continue;
         try {
             if (p.binding.fit(leading_number(p.box.box()->text())) == now) p.box.mark_stored();
@@ -420,9 +419,13 @@ void CalculatorFrame::set_texts(const std::vector<const char*>& names, const QSt
 }
 
 void CalculatorFrame::refill_price(const char* name, price_shown shown) {
+    refill_price(name, shown == price_shown::plain ? QString() : QStringLiteral("#,###,###.00"));
+}
+
+void CalculatorFrame::refill_price(const char* name, const QString& pattern) {
     for (price_box& p : prices_)
         if (p.box.box()->objectName() == QLatin1String(name)) {
-            p.shown = shown;
+            p.pattern = pattern;
             p.box.fill(shown_price(p));
             return;
         }

@@ -226,11 +226,13 @@ protected:
     // How a price box shows its unit cost.
     enum class price_shown {
         pattern, // "#,###,###.00"
-        plain    // its digits at single precision
+        plain    // its digits, at the precision the unit cost is held at
     };
     // Shows the price box's unit cost again, as the binding now names it, and goes on showing it so (a price typed
-    // and not yet stored gives way).
+    // and not yet stored gives way). The one way a window changes what a price box shows.
     void refill_price(const char* name, price_shown shown = price_shown::pattern);
+    // The same through a display pattern of the box's own.
+    void refill_price(const char* name, const QString& pattern);
     // Tells the refusal (its own icon or the design's, OK) and puts the focus into its box.
     void tell(const common::refusal& refused);
     // Where a step sends the focus; none: it stays.
@@ -274,7 +276,8 @@ private:
         filled_box box;
         price_binding binding;
         bool stored_on_exit;
-        price_shown shown = price_shown::pattern;
+        // The display pattern the box shows its unit cost through; none: plain digits.
+        QString pattern = QStringLiteral("#,###,###.00");
     };
     static QString shown_price(const price_box& p);
     static bool shows_what_is_held(const price_box& p);

@@ -15,14 +15,20 @@ template <class Costs, Costs& (*table)()> struct cost_bindings {
     static price_binding price(unit_cost<Costs> field) {
         return {[field] { return unit_cost_value(table(), field); },
                 [field](double value) { return unit_cost_at_precision(field, value); },
-                [field](double value) { store_unit_cost(table(), field, value); }};
+                [field](double value) { store_unit_cost(table(), field, value); },
+                [field] { return precision_of(field); }};
     }
 
     // A price box whose unit cost follows its window's mode: `field` names the one it stands for now.
     static price_binding price(std::function<unit_cost<Costs>()> field) {
         return {[field] { return unit_cost_value(table(), field()); },
                 [field](double value) { return unit_cost_at_precision(field(), value); },
-                [field](double value) { store_unit_cost(table(), field(), value); }};
+                [field](double value) { store_unit_cost(table(), field(), value); },
+                [field] { return precision_of(field()); }};
+    }
+
+    static Precision precision_of(unit_cost<Costs> field) {
+        return std::holds_alternative<float Costs::*>(field) ? Precision::single : Precision::dbl;
     }
 
     // A name box, for one of the table's fixed-length names (cut or padded when stored).

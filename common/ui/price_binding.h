@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numbers.h"
+
 #include <functional>
 
 namespace common::ui {
@@ -11,6 +13,8 @@ struct price_binding {
     std::function<double(double)> fit;
     // Raises, changing nothing, where the number does not fit.
     std::function<void(double)> store;
+    // The precision the unit cost is held at, which its plain digits show.
+    std::function<common::Precision()> precision = [] { return common::Precision::single; };
 };
 
 } // namespace common::ui

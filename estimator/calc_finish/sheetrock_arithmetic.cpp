@@ -78,12 +78,12 @@ float& sheetrock_sheets_sum(sheetrock_sums& sums, bool ceiling, sheetrock_thickn
     return sums.*sum_fields[group_index(ceiling, t, s)];
 }
 
-double sheetrock_sheet_price(const house_unit_costs& c, sheetrock_thickness t, sheetrock_size s) {
-    return c.*sheetrock_groups()[size_t(group_index(false, t, s))].price;
+double house_unit_costs::*sheetrock_sheet_price(sheetrock_thickness t, sheetrock_size s) {
+    return sheetrock_groups()[size_t(group_index(false, t, s))].price;
 }
 
-double sheetrock_labor_rate(const house_unit_costs& c, sheetrock_thickness t) {
-    return c.*sheetrock_groups()[size_t(group_index(false, t, sheetrock_size::s4x8))].labor_rate;
+double house_unit_costs::*sheetrock_labor_rate(sheetrock_thickness t) {
+    return sheetrock_groups()[size_t(group_index(false, t, sheetrock_size::s4x8))].labor_rate;
 }
 
 void sheetrock_load(sheetrock_records r) {

@@ -64,9 +64,9 @@ struct sheetrock_display {
 
 // The running sum of a surface, thickness and size.
 float& sheetrock_sheets_sum(sheetrock_sums& sums, bool ceiling, sheetrock_thickness t, sheetrock_size s);
-// The unit costs the price boxes show for a thickness and size.
-double sheetrock_sheet_price(const house_unit_costs& c, sheetrock_thickness t, sheetrock_size s);
-double sheetrock_labor_rate(const house_unit_costs& c, sheetrock_thickness t);
+// The unit costs the price boxes stand for at a thickness and size.
+double house_unit_costs::*sheetrock_sheet_price(sheetrock_thickness t, sheetrock_size s);
+double house_unit_costs::*sheetrock_labor_rate(sheetrock_thickness t);
 
 // A fresh window works on walls in 1/2 inch board.
 void sheetrock_load(sheetrock_records r);

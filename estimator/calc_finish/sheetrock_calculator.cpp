@@ -1,8 +1,6 @@
 #include "estimator/calc_finish/sheetrock_calculator.h"
 
-#include "common/numbers.h"
 #include "common/openers.h"
-#include "common/patterns.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/model/window_keys.h"
 
@@ -12,14 +10,7 @@
 
 namespace estimator {
 
-namespace {
-QString price_text(double value) {
-    return common::format_pattern(value, QStringLiteral("#,###,###.00"));
-}
-} // namespace
-
 sheetrock_calculator::sheetrock_calculator() {
-    using Costs = house_unit_costs;
     using Entry = sheetrock_entry;
     using Display = sheetrock_display;
     using namespace common::ui;
@@ -50,9 +41,11 @@ sheetrock_calculator::sheetrock_calculator() {
                       {sheetrock_names::height_box, QStringLiteral("Height in feet"), inputs.row(1), &Entry::height,
                        sheetrock_names::height_label}},
            .prices = {{sheetrock_names::sheet_price_box, QStringLiteral("Sheetrock per sheet"), prices.row(0),
-                       &Entry::sheet_price, house_price(&Costs::rockcost_half_4x8_per_sheet), false},
+                       &Entry::sheet_price,
+                       house_price([this] { return unit_cost(sheetrock_sheet_price(thickness(), size())); }), false},
                       {sheetrock_names::labor_rate_box, QStringLiteral("Labor per square foot"), prices.row(1),
-                       &Entry::labor_rate, house_price(&Costs::rockcost_half_labor_per_sqft), false}},
+                       &Entry::labor_rate, house_price([this] { return unit_cost(sheetrock_labor_rate(thickness())); }),
+                       false}},
            .outputs = {{sheetrock_names::sheets_box, QStringLiteral("Sheets"), outputs.row(0), &Display::sheets},
                        {sheetrock_names::cost_box, QStringLiteral("Total cost"), outputs.row(1), &Display::cost},
                        {sheetrock_names::labor_box, QStringLiteral("Labor"), outputs.row(2), &Display::labor}},
@@ -162,9 +155,12 @@ void sheetrock_calculator::show_ceiling_titles() {
     move_focus(sheetrock_names::length_box);
 }
 
+// One step of the frame, as the walls one: the titles first, then the figures under the error trap.
 void sheetrock_calculator::ceiling_calculate() {
-    show_ceiling_titles();
-    run_trapped([this] { show(sheetrock_calculate(typed(), true, sheetrock_program_records())); });
+    run_trapped([this] {
+        show_ceiling_titles();
+        show(sheetrock_calculate(typed(), true, sheetrock_program_records()));
+    });
 }
 
 void sheetrock_calculator::add_to() {
@@ -179,16 +175,14 @@ void sheetrock_calculator::on_cost() {
 // The labour rate of the new thickness as plain digits, and the price of a sheet of the chosen size in it.
 void sheetrock_calculator::choose_thickness(sheetrock_thickness t) {
     sheetrock_choose_thickness(t, sheetrock_program_records());
-    const house_unit_costs& c = estimate_module::costs();
-    box(sheetrock_names::labor_rate_box)->setText(common::plain_number(sheetrock_labor_rate(c, t)));
-    box(sheetrock_names::sheet_price_box)->setText(price_text(sheetrock_sheet_price(c, t, size())));
+    refill_price(sheetrock_names::labor_rate_box, price_shown::plain);
+    refill_price(sheetrock_names::sheet_price_box);
     move_focus(sheetrock_names::size_4x12);
 }
 
 void sheetrock_calculator::choose_size() {
-    const house_unit_costs& c = estimate_module::costs();
-    box(sheetrock_names::sheet_price_box)->setText(price_text(sheetrock_sheet_price(c, thickness(), size())));
-    box(sheetrock_names::labor_rate_box)->setText(price_text(sheetrock_labor_rate(c, thickness())));
+    refill_price(sheetrock_names::sheet_price_box);
+    refill_price(sheetrock_names::labor_rate_box);
 }
 
 // A new surface starts with empty boxes and its own "&Calculate"; the prices, the estimate and the sums stay.

@@ -1,7 +1,6 @@
 #include "trellan/calc_common/deck_calculator.h"
 
 #include "common/numbers.h"
-#include "common/patterns.h"
 #include "trellan/model/deck_dimensions.h"
 #include "trellan/model/estimate_module.h"
 
@@ -11,10 +10,6 @@ namespace trellan {
 
 common::ui::calculator_design deck_design(const deck_layout& layout) {
     return common::ui::layout_design(layout, {});
-}
-
-QString size_price_text(double price) {
-    return common::format_pattern(price, QStringLiteral("#,###,###.##"));
 }
 
 QString shared_dimension_text(float feet) {

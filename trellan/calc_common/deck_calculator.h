@@ -44,9 +44,6 @@ inline constexpr std::array<lumber_size, 8> lumber_sizes = {{
     {"6x6", &deck_unit_costs::costform_framing_6x6_wood_per_foot},
 }};
 
-// A size option clicked shows the size's price so, with no trailing zeros.
-QString size_price_text(double price);
-
 // The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
 QString shared_dimension_text(float feet);
 // The deck's length and width offered in the window's boxes of them, as the windows that share them load.

@@ -60,12 +60,9 @@ rafter_calculator::rafter_calculator() {
                            "Picture1",
                            n == 1,
                            n == 1,
-                           [this, n](bool) {
+                           [this](bool) {
                                // The price as the table holds it, without a pattern.
-                               box(rafter_names::wood_price_box)
-                                   ->setText(
-                                       common::plain_number(double(estimate_module::costs().*lumber_sizes[n].price),
-                                                            common::Precision::single));
+                               refill_price(rafter_names::wood_price_box, price_shown::plain);
                            }});
     build(
         deck_design(layout),

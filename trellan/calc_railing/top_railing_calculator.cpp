@@ -56,7 +56,7 @@ top_railing_calculator::top_railing_calculator() {
                      QStringLiteral("Wood"),
                      {{90, 3525, 600, 255}, {720, 3480, 900, 285}},
                      &Entry::wood_price,
-                     deck_price(&Costs::costform_railing_4x4_wood_per_foot),
+                     deck_price([this] { return wood_shown_; }),
                      false},
                     {"Text2",
                      QStringLiteral("Labor"),
@@ -196,8 +196,8 @@ top_railing_choices top_railing_calculator::choices() const {
 }
 
 void top_railing_calculator::show_framing_price(float deck_unit_costs::*price) {
-    box(top_railing_names::wood_price_box)
-        ->setText(common::plain_number(double(estimate_module::costs().*price), common::Precision::single));
+    wood_shown_ = price;
+    refill_price(top_railing_names::wood_price_box, price_shown::plain);
 }
 
 } // namespace trellan

@@ -44,6 +44,9 @@ private:
     top_railing_choices choices() const;
     // A size clicked shows its framing price in the wood box, which nothing reads.
     void show_framing_price(float deck_unit_costs::*price);
+    // What the wood box shows: the railing 4x4 price as the window loads, then the framing price of the last size
+    // clicked.
+    unit_cost wood_shown_ = &deck_unit_costs::costform_railing_4x4_wood_per_foot;
 };
 
 } // namespace trellan

@@ -165,8 +165,7 @@ ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ve
         }
         std::tie(d.middle, d.middle_feet) = price_pieces(piece, railing_feet, piece_spacing, piece_length, r, totals);
     } else {
-        d.wood_price = count_text(r.costs.*sheet.price);
-        d.labor_price = common::format_pattern(r.costs.costform_railing_labor_per_foot, QStringLiteral("#,###,###.00"));
+        d.sheet_price = sheet.price;
         const double height = piece_length;
         if (k.sheet == 0 && height > lattice_2x8_height)
             user.warn(
@@ -187,12 +186,12 @@ ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ve
     return d;
 }
 
-float ver_railing_post_price(const deck_unit_costs& c, int post) {
-    return c.*post_sizes[size_t(post)].price;
+float deck_unit_costs::*ver_railing_post_price(int post) {
+    return post_sizes[size_t(post)].price;
 }
 
-float ver_railing_piece_price(const deck_unit_costs& c, int piece) {
-    return c.*piece_sizes[size_t(piece)].price;
+float deck_unit_costs::*ver_railing_piece_price(int piece) {
+    return piece_sizes[size_t(piece)].price;
 }
 
 } // namespace trellan

@@ -30,7 +30,7 @@ struct ver_railing_entry {
     QString labor_price;   // Text6, the railing labour rate, $ a foot; Calculate stores it
 };
 
-// New texts of the output boxes and of the two price boxes; nothing where a box keeps its text.
+// New texts of the output boxes; nothing where a box keeps its text.
 struct ver_railing_display {
     std::optional<QString> main_count;  // Text7
     std::optional<QString> main_feet;   // Text8
@@ -38,8 +38,9 @@ struct ver_railing_display {
     std::optional<QString> middle_feet; // Text10
     std::optional<QString> wood_total;  // Text11
     std::optional<QString> labor_total; // Text12
-    std::optional<QString> wood_price;  // Text13: the lattice sheet's price in whole dollars
-    std::optional<QString> labor_price; // Text6
+    // A lattice Calculate: the sheet whose price Text13 shows from then on, in whole dollars, and the labour rate
+    // Text6 shows again.
+    float deck_unit_costs::*sheet_price = nullptr;
     std::optional<common::refusal> refused;
 };
 
@@ -57,8 +58,8 @@ struct ver_railing_choices {
 ver_railing_display ver_railing_calculate(const ver_railing_choices& k, const ver_railing_entry& in,
                                           ver_railing_records r, common::step_messages& user);
 
-// A size option clicked shows that size's railing price so, without grouping or trailing zeros.
-float ver_railing_post_price(const deck_unit_costs& c, int post);
-float ver_railing_piece_price(const deck_unit_costs& c, int piece);
+// A size option clicked shows that size's railing price, without grouping or trailing zeros.
+float deck_unit_costs::*ver_railing_post_price(int post);
+float deck_unit_costs::*ver_railing_piece_price(int piece);
 
 } // namespace trellan

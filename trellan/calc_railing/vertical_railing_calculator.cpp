@@ -86,7 +86,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
                            nullptr,
                            n == default_post,
                            n == default_post,
-                           [this, n](bool) { show_price(ver_railing_post_price(estimate_module::costs(), n)); }});
+                           [this, n](bool) { show_price(ver_railing_post_price(n)); }});
     choices.push_back(
         {"Option10", QStringLiteral("Wood rails"), {60, 45, 1500, 255}, "Picture4", true, true, [this](bool) {
              choose_lattice(false);
@@ -105,7 +105,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
                            ver_railing_names::pieces_picture,
                            n == 0,
                            n == 0,
-                           [this, n](bool) { show_price(ver_railing_piece_price(estimate_module::costs(), n)); }});
+                           [this, n](bool) { show_price(ver_railing_piece_price(n)); }});
     choices.push_back(
         {"Option11", QStringLiteral("2x8"), {60, 45, 840, 255}, ver_railing_names::sheets_picture, true, true});
     choices.push_back({ver_railing_names::sheet_4x8,
@@ -128,7 +128,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
                      "Label24"}},
          // Neither price box is stored on Exit: Calculate stores the labour rate, and nothing reads the wood box.
          .prices = {{ver_railing_names::wood_price_box, QStringLiteral("Wood per ft."), prices.row(0),
-                     &Entry::wood_price, deck_price(&deck_unit_costs::costform_railing_4x4_wood_per_foot), false},
+                     &Entry::wood_price, deck_price([this] { return wood_shown_; }), false},
                     {ver_railing_names::labor_price_box, QStringLiteral("Labor per ft."), prices.row(1),
                      &Entry::labor_price, deck_price(&deck_unit_costs::costform_railing_labor_per_foot), false}},
          .outputs = {{"Text7", {}, {{}, {60, 420, line_width, 285}}, &Display::main_count},
@@ -175,8 +175,11 @@ void vertical_railing_calculator::form_load() {
 void vertical_railing_calculator::calculate() {
     const ver_railing_display d =
         ver_railing_calculate(choices(), entry(), program_records_with<ver_railing_sums>(), user());
-    show_result(box(ver_railing_names::wood_price_box), d.wood_price);
-    show_result(box(ver_railing_names::labor_price_box), d.labor_price);
+    if (d.sheet_price) {
+        wood_shown_ = d.sheet_price;
+        refill_price(ver_railing_names::wood_price_box, QStringLiteral("#,###,###"));
+        refill_price(ver_railing_names::labor_price_box);
+    }
     show(d);
 }
 
@@ -191,8 +194,9 @@ ver_railing_choices vertical_railing_calculator::choices() const {
     return k;
 }
 
-void vertical_railing_calculator::show_price(float price) {
-    box(ver_railing_names::wood_price_box)->setText(common::plain_number(double(price), common::Precision::single));
+void vertical_railing_calculator::show_price(float deck_unit_costs::*price) {
+    wood_shown_ = price;
+    refill_price(ver_railing_names::wood_price_box, price_shown::plain);
 }
 
 // Switching the mode blanks the middle lines and totals, and the boxes that now mean something else.

@@ -34,7 +34,10 @@ protected:
 
 private:
     ver_railing_choices choices() const;
-    void show_price(float price);
+    void show_price(float deck_unit_costs::*price);
+    // What the wood box shows: the railing 4x4 price as the window loads, then the price of the last size clicked,
+    // or of the sheet a lattice Calculate priced.
+    unit_cost wood_shown_ = &deck_unit_costs::costform_railing_4x4_wood_per_foot;
     // The middle section's mode: which boxes, labels and sizes it shows.
     void choose_lattice(bool lattice);
 };

@@ -22,12 +22,6 @@ template <size_t N> int chosen_of(const columns_calculator& w, const char* const
     return 0;
 }
 
-// A size clicked shows its framing price without a pattern.
-QString plain_price(int lumber) {
-    return common::plain_number(estimate_module::costs().*lumber_sizes[size_t(lumber)].price,
-                                common::Precision::single);
-}
-
 // A beam laid across the tops of two columns, standing on the ground.
 void draw_columns(QPainter& p, const QRect& r) {
     const QColor wood(176, 132, 84);
@@ -69,7 +63,7 @@ columns_calculator::columns_calculator() {
                            .checked = n == 0,
                            .tab_stop = n == 0,
                            .clicked = [this, n] {
-                               box(columns_names::column_price_box)->setText(plain_price(column_sizes[n]));
+                               show_size_price(columns_names::column_price_box, column_shown_, column_sizes[n]);
                                // From the first size the user goes on to the beams.
                                if (n == 0) move_focus(columns_names::beam_count_box);
                            }});
@@ -81,7 +75,7 @@ columns_calculator::columns_calculator() {
              .group = "Picture2",
              .checked = n == 4,
              .tab_stop = n == 4,
-             .clicked = [this, n] { box(columns_names::beam_price_box)->setText(plain_price(beam_sizes[n])); }});
+             .clicked = [this, n] { show_size_price(columns_names::beam_price_box, beam_shown_, beam_sizes[n]); }});
     build(deck_design(layout),
           {.inputs = {{"Text1", QStringLiteral("Number of columns"), columns.row(0), &Entry::column_count},
                       {"Text2", QStringLiteral("Length of columns in feet"), columns.row(1), &Entry::column_length},
@@ -94,14 +88,14 @@ columns_calculator::columns_calculator() {
                        .label = QStringLiteral("Wood cost"),
                        .place = columns.row(4),
                        .field = &Entry::column_price,
-                       .binding = deck_price(&Costs::costform_framing_4x4_wood_per_foot),
+                       .binding = deck_price([this] { return unit_cost(lumber_sizes[size_t(column_shown_)].price); }),
                        .stored_on_exit = false,
                        .tab_stop = true},
                       {.name = columns_names::beam_price_box,
                        .label = QStringLiteral("Wood per foot"),
                        .place = prices.row(0),
                        .field = &Entry::beam_price,
-                       .binding = deck_price(&Costs::costform_framing_2x6_wood_per_foot),
+                       .binding = deck_price([this] { return unit_cost(lumber_sizes[size_t(beam_shown_)].price); }),
                        .stored_on_exit = false},
                       {.name = "Text8",
                        .label = QStringLiteral("Labor per foot"),
@@ -163,6 +157,12 @@ void columns_calculator::form_load() {
 void columns_calculator::calculate() {
     show(columns_calculate({chosen_of(*this, column_options), chosen_of(*this, beam_options)}, entry(),
                            program_records_with<columns_sums>()));
+}
+
+// A size clicked shows its framing price without a pattern, from then on.
+void columns_calculator::show_size_price(const char* box, int& shown, int lumber) {
+    shown = lumber;
+    refill_price(box, price_shown::plain);
 }
 
 } // namespace trellan

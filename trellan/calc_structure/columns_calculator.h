@@ -22,6 +22,12 @@ public:
 protected:
     void form_load() override;
     void calculate() override;
+
+private:
+    // The lumber sizes whose framing prices the two wood boxes show: the load's, then the last size clicked.
+    int column_shown_ = column_sizes[0];
+    int beam_shown_ = beam_sizes[0];
+    void show_size_price(const char* box, int& shown, int lumber);
 };
 
 } // namespace trellan

@@ -100,9 +100,9 @@ floor_joist_calculator::floor_joist_calculator() {
                            "Picture2",
                            n == 1,
                            n == 1,
-                           [this, n](bool) {
-                               box(flojoist_names::wood_price_box)
-                                   ->setText(size_price_text(double(estimate_module::costs().*lumber_sizes[n].price)));
+                           [this](bool) {
+                               // The size's price with no trailing zeros, as against the load's ".00".
+                               refill_price(flojoist_names::wood_price_box, QStringLiteral("#,###,###.##"));
                            }});
     build(
         deck_design(layout),
