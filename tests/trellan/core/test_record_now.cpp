@@ -447,9 +447,9 @@ private slots:
         QCOMPARE(text(w, name.constData()), now);
     }
 
-    // Clear, or a new rafter section, blanks the offered boxes: the user emptied them, and they stay empty while
-    // another window stores a length of 30 (the slab 40), also where the blank offered a 0. An untouched blank
-    // offering 0 takes 30, and an untouched 10 gives way to a length of 0 with the blank a load shows for it.
+    // Clear, or a new rafter or roof sheet section, blanks the offered boxes: the user emptied them, and they stay
+    // empty while another window stores a length of 30 (the slab 40), also where the blank offered a 0. An untouched
+    // blank offering 0 takes 30, and an untouched 10 gives way to a length of 0 with the blank a load shows for it.
     void an_offered_box_the_user_emptied_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<float>("length");
@@ -472,6 +472,7 @@ private slots:
             {"0 offered, Clear", "flojoist", 0, "Command4", "30", " ", " "},
             {"0 offered, the top railing's Clear", "railing_form", 0, "Command3", "40", " ", " "},
             {"0 offered, a new rafter section", "rafter", 0, "Option13", "30", " ", " "},
+            {"0 offered, a new roof sheet section", "roofsheet", 0, "Option6", "30", " ", " "},
             {"10 offered, untouched, 0 stored", "flojoist", 10, "", "0", "10", " "},
         };
         for (const emptied& r : rows)
