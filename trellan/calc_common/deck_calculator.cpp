@@ -34,7 +34,8 @@ float railing_length(const deck_estimate& e) {
 } // namespace
 
 void offered_figures::offer(QLineEdit* box, figure feet) {
-    offered& o = boxes_.emplace_back(offered{common::ui::filled_box(box), feet});
+    // The caret stands after the figure, so that typing goes on from it.
+    offered& o = boxes_.emplace_back(offered{common::ui::filled_box(box, common::ui::filled_box::caret::at_end), feet});
     o.box.fill(shared_dimension_text(feet(estimate_module::estimate())));
 }
 
