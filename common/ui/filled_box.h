@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 namespace common::ui {
 
@@ -17,8 +18,9 @@ public:
         filled_ = text;
         // Nothing to show anew: the caret, the selection and what the next key replaces stay as the user left them.
         if (box_->text() == text) return;
-        // A box the keyboard brought the focus to (its whole text selected) stays ready to be typed over.
-        const bool typed_over = box_->hasFocus() && box_->selectedText() == box_->text();
+        // A box the keyboard brought the focus to (its whole text selected) stays ready to be typed over, also while
+        // its window is not active (as the user comes back, or while another window is used): the focus returns to it.
+        const bool typed_over = box_->window()->focusWidget() == box_ && box_->selectedText() == box_->text();
         box_->setText(text);
         if (typed_over)
             box_->selectAll();

@@ -379,6 +379,7 @@ private slots:
         CalculatorFrame& joists = open_calculator(test_support::deck_program(), QStringLiteral("flojoist"));
         QVERIFY(QTest::qWaitForWindowActive(&joists));
         QCOMPARE(texts(joists, {"text1", "text2"}), (QStringList{"10", "10"}));
+        QCOMPARE(box(joists, "text1")->selectedText(), QStringLiteral("10"));
 
         CalculatorFrame& decking = open_calculator(test_support::deck_program(), QStringLiteral("form_decking"));
         QVERIFY(QTest::qWaitForWindowActive(&decking));
@@ -388,6 +389,9 @@ private slots:
 
         QVERIFY(activate_window(&joists));
         QCOMPARE(texts(joists, {"text1", "text2"}), (QStringList{"30", "10"}));
+        // The focus is back in the length box, the figure selected whole as the load left it: typing replaces it.
+        QCOMPARE(QApplication::focusWidget(), box(joists, "text1"));
+        QCOMPARE(box(joists, "text1")->selectedText(), QStringLiteral("30"));
         type(joists, "text3", QStringLiteral("16"));
         fx->doubles.messages.expect(Answer::no);
         click(joists, calculate_button);
