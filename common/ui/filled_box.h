@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 namespace common::ui {
 

@@ -3,13 +3,20 @@
 #include "common/ui/box_column.h"
 #include "common/ui/calculator_layout.h"
 #include "common/ui/calculator_table.h"
+#include "common/ui/filled_box.h"
 #include "trellan/costs/deck_prices.h"
+#include "trellan/model/deck_estimate.h"
 #include "trellan/model/unit_cost.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace trellan {
 
@@ -44,13 +51,59 @@ inline constexpr std::array<lumber_size, 8> lumber_sizes = {{
     {"6x6", &deck_unit_costs::costform_framing_6x6_wood_per_foot},
 }};
 
-// The boxes' texts of a shared dimension at load: the plain number, or one blank for 0.
+// The boxes' texts of a shared dimension: the plain number, or one blank for 0.
 QString shared_dimension_text(float feet);
-// The deck's length and width offered in the window's boxes of them, as the windows that share them load.
-void offer_shared_dimensions(common::ui::CalculatorFrame& window, const char* length_box, const char* width_box);
-// The railing's length offered in the window's box of it, as the railing windows load.
-void offer_railing_length(common::ui::CalculatorFrame& window, const char* length_box);
 
-template <class Entry, class Display> using deck_calculator = common::ui::TableCalculator<Entry, Display>;
+// The boxes a window offers the deck's shared figures in (its length, width or railing length). The load fills
+// each from the record; whenever the window shows the record now, a box still holding what it was last given takes
+// the figure as it is now, as a window opened afresh would offer it. A box the user typed into keeps what was
+// typed, and so does one Clear or a new section blanked: the user emptied it.
+class offered_figures {
+public:
+    void offer_dimensions(QLineEdit* length_box, QLineEdit* width_box);
+    void offer_railing_length(QLineEdit* length_box);
+    void show_record_now();
+    // The window blanked the boxes at the user's word: from now on they are the user's.
+    void give_to_user();
+
+private:
+    using figure = float (*)(const deck_estimate&);
+    void offer(QLineEdit* box, figure feet);
+    struct offered {
+        common::ui::filled_box box;
+        figure feet;
+        bool users = false;
+    };
+    std::vector<offered> boxes_;
+};
+
+// A deck calculator: the table calculator, with the shared figures it offers kept current.
+template <class Entry, class Display> class deck_calculator : public common::ui::TableCalculator<Entry, Display> {
+    using base = common::ui::TableCalculator<Entry, Display>;
+
+protected:
+    // As the table calculator's, and Clear hands the offered boxes to the user.
+    void build(common::ui::calculator_design design, typename base::table boxes) {
+        const char* clear = design.clear.name;
+        base::build(std::move(design), std::move(boxes));
+        if (clear)
+            QObject::connect(this->button(clear), &QAbstractButton::clicked, this, [this] { offered_.give_to_user(); });
+    }
+    // The deck's length and width offered in the window's boxes of them, as the windows that share them load.
+    void offer_shared_dimensions(const char* length_box, const char* width_box) {
+        offered_.offer_dimensions(this->box(length_box), this->box(width_box));
+    }
+    // The railing's length offered in the window's box of it, as the railing windows load.
+    void offer_railing_length(const char* length_box) { offered_.offer_railing_length(this->box(length_box)); }
+    // The window blanked the offered boxes at the user's choice (a new section).
+    void keep_offered_boxes() { offered_.give_to_user(); }
+    void show_record_now() override {
+        base::show_record_now();
+        offered_.show_record_now();
+    }
+
+private:
+    offered_figures offered_;
+};
 
 } // namespace trellan

@@ -125,7 +125,7 @@ void rafter_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this, rafter_names::length_box, rafter_names::width_box);
+    offer_shared_dimensions(rafter_names::length_box, rafter_names::width_box);
 }
 
 void rafter_calculator::calculate() {
@@ -159,6 +159,7 @@ void rafter_calculator::choose_section() {
                rafter_names::spacing_box, rafter_names::count_box, rafter_names::rafter_length_box,
                rafter_names::wood_feet_box, rafter_names::wood_cost_box, rafter_names::labor_cost_box},
               QStringLiteral(" "));
+    keep_offered_boxes();
     move_focus(rafter_names::length_box);
 }
 

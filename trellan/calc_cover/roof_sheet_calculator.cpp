@@ -122,7 +122,7 @@ void roof_sheet_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this, roofsheet_names::length_box, roofsheet_names::width_box);
+    offer_shared_dimensions(roofsheet_names::length_box, roofsheet_names::width_box);
 }
 
 void roof_sheet_calculator::calculate() {
@@ -145,6 +145,7 @@ void roof_sheet_calculator::choose_section() {
                roofsheet_names::pitch_box, roofsheet_names::wood_width_box, roofsheet_names::sheets_box,
                roofsheet_names::sheet_cost_box, roofsheet_names::labor_cost_box},
               QStringLiteral(" "));
+    keep_offered_boxes();
     move_focus(roofsheet_names::length_box);
 }
 

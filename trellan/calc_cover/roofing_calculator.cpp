@@ -60,7 +60,7 @@ void roofing_calculator::form_load() {
     deck_estimate& e = estimate_module::estimate();
     count_cover_window_opened(e);
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this, roofing_names::length_box, roofing_names::width_box);
+    offer_shared_dimensions(roofing_names::length_box, roofing_names::width_box);
 }
 
 } // namespace trellan

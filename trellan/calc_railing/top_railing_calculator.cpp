@@ -171,7 +171,7 @@ top_railing_calculator::top_railing_calculator() {
 
 void top_railing_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_railing_length(*this, top_railing_names::length_box);
+    offer_railing_length(top_railing_names::length_box);
 }
 
 void top_railing_calculator::calculate() {

@@ -168,7 +168,7 @@ vertical_railing_calculator::vertical_railing_calculator() {
 
 void vertical_railing_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_railing_length(*this, ver_railing_names::length_box);
+    offer_railing_length(ver_railing_names::length_box);
     box(ver_railing_names::piece_length_box)->setText(QStringLiteral(" "));
 }
 

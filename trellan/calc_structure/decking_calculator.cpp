@@ -47,7 +47,7 @@ decking_calculator::decking_calculator() {
 
 void decking_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this, decking_names::length_box, decking_names::width_box);
+    offer_shared_dimensions(decking_names::length_box, decking_names::width_box);
 }
 
 void decking_calculator::show_again(const decking_display& d) {

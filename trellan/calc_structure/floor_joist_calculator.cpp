@@ -154,7 +154,7 @@ floor_joist_calculator::floor_joist_calculator() {
 
 void floor_joist_calculator::form_load() {
     CalculatorFrame::form_load();
-    offer_shared_dimensions(*this, flojoist_names::length_box, flojoist_names::width_box);
+    offer_shared_dimensions(flojoist_names::length_box, flojoist_names::width_box);
 }
 
 void floor_joist_calculator::calculate() {

@@ -90,6 +90,27 @@ QStringList item_texts(const QListWidget* list) {
     return out;
 }
 
+// The shared figures as the windows offering them open: the deck 10 by 8 feet, the railing 9 feet.
+void set_shared_figures() {
+    record().shared_length_feet = 10;
+    record().shared_width_feet = 8;
+    record().shared_slab_railing_length_feet = 9;
+}
+
+// Another window changes the shared figures as a user does: its boxes typed, then its Calculate. Decking stores
+// 30 by 25 feet (6-inch boards), the joists 18 by 15 (16-inch spacing, short enough to ask nothing), the slab a
+// railing length of 40 (6 feet wide, 6 inches deep); Decking stores the length given where there is one.
+void change_figures_in(const QString& window, const QString& decking_length = QStringLiteral("30")) {
+    CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (window == QLatin1String("form_decking"))
+        type_all(w, {{"text1", decking_length}, {"text2", "25"}, {"text3", "6"}});
+    else if (window == QLatin1String("flojoist"))
+        type_all(w, {{"text1", "18"}, {"text2", "15"}, {"text3", "16"}});
+    else
+        type_all(w, {{"text1", "40"}, {"text2", "6"}, {"text3", "6"}});
+    click(w, calculate_button);
+}
 } // namespace
 
 // Several deck windows open at once: the one the user comes back to shows the estimate and the unit costs as they
@@ -345,6 +366,147 @@ private slots:
         QVERIFY(activate_window(&print));
         QCOMPARE(print.project_name_value->text(), project);
         QCOMPARE(print.customer_value->text(), customer);
+    }
+
+    // Joists opened offers the deck's length, 10; Decking then calculates with 30 typed. Back in Joists, its
+    // untouched length box shows 30, as a Joists opened afresh would, and its Calculate prices 30 feet: 10 feet
+    // wide at 16 inches is 120 / 15 = 8 joists of 30 feet and two rims of 10, 260 feet; 2x6 at $1.25 is $325,
+    // labour at $.75 is $195. 30 feet asks whether to double the joists; No keeps 8.
+    void an_untouched_offered_length_follows_another_window() {
+        set_framing_prices();
+        record().shared_length_feet = 10;
+        record().shared_width_feet = 10;
+        CalculatorFrame& joists = open_calculator(test_support::deck_program(), QStringLiteral("flojoist"));
+        QVERIFY(QTest::qWaitForWindowActive(&joists));
+        QCOMPARE(texts(joists, {"text1", "text2"}), (QStringList{"10", "10"}));
+        QCOMPARE(box(joists, "text1")->selectedText(), QStringLiteral("10"));
+
+        CalculatorFrame& decking = open_calculator(test_support::deck_program(), QStringLiteral("form_decking"));
+        QVERIFY(QTest::qWaitForWindowActive(&decking));
+        type_all(decking, {{"text1", "30"}, {"text3", "6"}});
+        click(decking, calculate_button);
+        QCOMPARE(record().shared_length_feet, 30.0f);
+
+        QVERIFY(activate_window(&joists));
+        QCOMPARE(texts(joists, {"text1", "text2"}), (QStringList{"30", "10"}));
+        // The focus is back in the length box, the figure selected whole as the load left it: typing replaces it.
+        QCOMPARE(QApplication::focusWidget(), box(joists, "text1"));
+        QCOMPARE(box(joists, "text1")->selectedText(), QStringLiteral("30"));
+        type(joists, "text3", QStringLiteral("16"));
+        fx->doubles.messages.expect(Answer::no);
+        click(joists, calculate_button);
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QCOMPARE(texts(joists, {"Text6", "text7", "text8", "Text9"}), (QStringList{"8", "260", "$325", "$195"}));
+        QCOMPARE(record().shared_length_feet, 30.0f);
+        QCOMPARE(record().flojoist_one_total_feet, 260.0f);
+    }
+
+    // Every box a window is offered a shared figure in, left as offered or typed into (12), while another window
+    // changes the figure: on the return the untouched box shows the figure now, the typed one what was typed.
+    void an_offered_figure_on_the_return_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("offered_box");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("changed_in");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("now");
+        struct offer {
+            const char* window;
+            const char* box;
+            const char* offered;
+            const char* changed_in;
+            const char* now;
+        };
+        const offer offers[] = {
+            {"flojoist", "text1", "10", "form_decking", "30"},  {"flojoist", "text2", "8", "form_decking", "25"},
+            {"form_decking", "text1", "10", "flojoist", "18"},  {"form_decking", "text2", "8", "flojoist", "15"},
+            {"rafter", "text1", "10", "form_decking", "30"},    {"rafter", "text2", "8", "form_decking", "25"},
+            {"roofsheet", "text1", "10", "form_decking", "30"}, {"roofsheet", "text2", "8", "form_decking", "25"},
+            {"roofing", "text1", "10", "form_decking", "30"},   {"roofing", "text2", "8", "form_decking", "25"},
+            {"railing_form", "Text1", "9", "form_slab", "40"},  {"ver_railing", "Text1", "9", "form_slab", "40"},
+        };
+        for (const offer& o : offers) {
+            QTest::addRow("%s %s, untouched", o.window, o.box)
+                << o.window << o.box << o.offered << o.changed_in << false << o.now;
+            QTest::addRow("%s %s, typed", o.window, o.box)
+                << o.window << o.box << o.offered << o.changed_in << true << "12";
+        }
+    }
+    void an_offered_figure_on_the_return() {
+        QFETCH(QString, window);
+        QFETCH(QString, offered_box);
+        QFETCH(QString, offered);
+        QFETCH(QString, changed_in);
+        QFETCH(bool, typed);
+        QFETCH(QString, now);
+        set_shared_figures();
+        CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QByteArray name = offered_box.toLatin1();
+        QCOMPARE(text(w, name.constData()), offered);
+        if (typed) type(w, name.constData(), QStringLiteral("12"));
+
+        change_figures_in(changed_in);
+        QVERIFY(activate_window(&w));
+        QCOMPARE(text(w, name.constData()), now);
+    }
+
+    // Clear, or a new rafter or roof sheet section, blanks the offered boxes: the user emptied them, and they stay
+    // empty while another window stores a length of 30 (the slab 40), also where the blank offered a 0. An untouched
+    // blank offering 0 takes 30, and an untouched 10 gives way to a length of 0 with the blank a load shows for it.
+    void an_offered_box_the_user_emptied_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<float>("length");
+        QTest::addColumn<QString>("emptied_by");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("now");
+        struct emptied {
+            const char* name;
+            const char* window;
+            float length;
+            const char* emptied_by;
+            const char* stored;
+            const char* offered;
+            const char* now;
+        };
+        const emptied rows[] = {
+            {"0 offered, untouched", "flojoist", 0, "", "30", " ", "30"},
+            {"10 offered, Clear", "flojoist", 10, "Command4", "30", "10", " "},
+            {"0 offered, Clear", "flojoist", 0, "Command4", "30", " ", " "},
+            {"0 offered, the top railing's Clear", "railing_form", 0, "Command3", "40", " ", " "},
+            {"0 offered, a new rafter section", "rafter", 0, "Option13", "30", " ", " "},
+            {"0 offered, a new roof sheet section", "roofsheet", 0, "Option6", "30", " ", " "},
+            {"10 offered, untouched, 0 stored", "flojoist", 10, "", "0", "10", " "},
+        };
+        for (const emptied& r : rows)
+            QTest::newRow(r.name) << r.window << r.length << r.emptied_by << r.stored << r.offered << r.now;
+    }
+    void an_offered_box_the_user_emptied() {
+        QFETCH(QString, window);
+        QFETCH(float, length);
+        QFETCH(QString, emptied_by);
+        QFETCH(QString, stored);
+        QFETCH(QString, offered);
+        QFETCH(QString, now);
+        start();
+        record().shared_length_feet = length;
+        record().shared_slab_railing_length_feet = length;
+        CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const bool railing = window == QLatin1String("railing_form");
+        const char* const length_box = railing ? "Text1" : "text1";
+        QCOMPARE(text(w, length_box), offered);
+        if (emptied_by.startsWith(QLatin1String("Command")))
+            click(w, emptied_by.toLatin1().constData());
+        else if (emptied_by.startsWith(QLatin1String("Option")))
+            choose(w, emptied_by.toLatin1().constData());
+        QCOMPARE(text(w, length_box), emptied_by.isEmpty() ? offered : " ");
+
+        change_figures_in(railing ? QStringLiteral("form_slab") : QStringLiteral("form_decking"), stored);
+        QCOMPARE(railing ? record().shared_slab_railing_length_feet : record().shared_length_feet, stored.toFloat());
+        QVERIFY(activate_window(&w));
+        QCOMPARE(text(w, length_box), now);
     }
 
     // A rate box left with the caret inside it, part of it selected, or all of it selected: a return with nothing
