@@ -3,6 +3,7 @@
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
 #include "common/run_time_error.h"
+#include "tests/support/controls.h"
 #include "tests/support/doubles.h"
 
 #include <QApplication>
@@ -435,7 +436,7 @@ private slots:
                 w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
         }
-        QCOMPARE(seen, order);
+        test_support::same_tab_order(seen, order);
     }
 
     void variants_differ_in_look() {

@@ -170,7 +170,7 @@ void check_enter_on_calculate(ProgramFixture& fx, const QString& window, const Q
 }
 
 void check_tab_order(ProgramFixture& fx, const QString& window, const QStringList& order, const QString& first_box) {
-    QCOMPARE(tab_sequence(open_calculator(fx.program, window), first_box), order);
+    test_support::same_tab_order(tab_sequence(open_calculator(fx.program, window), first_box), order);
 }
 
 void check_frame_rules(ProgramFixture& fx, const QString& window, const Prices& stored_on_exit,

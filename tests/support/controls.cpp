@@ -21,6 +21,26 @@ void keep_stand_in(QObject* stand_in) {
     kept().push_back(stand_in);
 }
 
+QString tab_order_difference(const QStringList& actual, const QStringList& expected) {
+    if (actual == expected) return {};
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const auto at_place = [at](const QStringList& order) {
+        return at < order.size() ? QStringLiteral("\"%1\"").arg(order[at]) : QStringLiteral("the order's end");
+    };
+    return QStringLiteral("the Tab order differs at place %1: %2 where %3 was expected\n   Actual: %4\n Expected: %5")
+        .arg(QString::number(at + 1), at_place(actual), at_place(expected), actual.join(QStringLiteral(", ")),
+             expected.join(QStringLiteral(", ")));
+}
+
+bool same_tab_order(const QStringList& actual, const QStringList& expected, std::source_location where) {
+    const QString difference = tab_order_difference(actual, expected);
+    if (difference.isEmpty()) return true;
+    fail_case(difference, where);
+    return false;
+}
+
 void type_over_selected(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();

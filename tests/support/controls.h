@@ -72,6 +72,13 @@ T* find_control(const QObject& in, const QString& name, std::source_location whe
     return find_control<T>(&in, name, where);
 }
 
+// Where a Tab order differs from the one expected: the first place the two differ, with the control each has there
+// (or that one of them ends there), then both orders; empty where they agree.
+QString tab_order_difference(const QStringList& actual, const QStringList& expected);
+// Fails the running case with that difference; true where the orders agree.
+bool same_tab_order(const QStringList& actual, const QStringList& expected,
+                    std::source_location where = std::source_location::current());
+
 // Types over a box's whole text with real keys, as a user who has selected it does; an empty text blanks it.
 void type_over_selected(QLineEdit* box, const QString& text);
 

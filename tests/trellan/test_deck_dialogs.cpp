@@ -1,6 +1,7 @@
 #include "common/dialogs/calendar_dialog.h"
 #include "common/dialogs/pocket_calculator_dialog.h"
 #include "common/dialogs/project_dialog.h"
+#include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
 #include "trellan/about_dialog.h"
@@ -126,8 +127,9 @@ private slots:
                 w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
         }
-        QCOMPARE(order, (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9",
-                                     "Command1"}));
+        if (!test_support::same_tab_order(order, QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                                             "Text7", "Text8", "Text9", "Command1"}))
+            return;
         // The deck dialog leaves the printer alone.
         QCOMPARE(fx->doubles.printer.font_name(), QStringLiteral("Courier New"));
         QCOMPARE(fx->doubles.printer.font_size(), 11.0);

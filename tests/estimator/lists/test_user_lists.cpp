@@ -3,6 +3,7 @@
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_file.h"
 #include "estimator/model/estimate_module.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(w.panel_picture->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(w.focusWidget());
         QCOMPARE(w.focusWidget()->objectName(), tab_order.first());
-        QCOMPARE(tab_chain(w, w.focusWidget()), tab_order);
+        test_support::same_tab_order(tab_chain(w, w.focusWidget()), tab_order);
     }
 
     void enter_moves_through_the_boxes_to_add() {

@@ -2,6 +2,7 @@
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/totals/totals_window.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -97,8 +98,8 @@ private slots:
             if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible()) order << c->objectName();
             c = c->nextInFocusChain();
         } while (c != w.totals_box);
-        QCOMPARE(order, (QStringList{"totals_box", "Command2", "List1", "Command1", "Text1", "Text2", "Text3", "Text4",
-                                     "Text5"}));
+        test_support::same_tab_order(order, QStringList{"totals_box", "Command2", "List1", "Command1", "Text1", "Text2",
+                                                        "Text3", "Text4", "Text5"});
     }
 
     void view_totals_shows_the_window_and_restores_the_pointer() {

@@ -285,9 +285,10 @@ private slots:
             w = w->nextInFocusChain();
             if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
         }
-        QCOMPARE(order, (QStringList{"Button_piers", "button_post", "Button_joist", "Button_decking", "Button_railing",
-                                     "Button_toprailing", "Button_column", "Button_rafter", "Button_sheet_roof",
-                                     "Button_roofing", "Command1", "Button_slab", "box1"}));
+        test_support::same_tab_order(order, QStringList{"Button_piers", "button_post", "Button_joist", "Button_decking",
+                                                        "Button_railing", "Button_toprailing", "Button_column",
+                                                        "Button_rafter", "Button_sheet_roof", "Button_roofing",
+                                                        "Command1", "Button_slab", "box1"});
     }
 
     // The menu bar as the user reads it.

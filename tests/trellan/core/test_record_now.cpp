@@ -171,6 +171,38 @@ private slots:
         QCOMPARE(table().cost2_concrete_per_yard, stored);
     }
 
+    // The roof sheet window on "Other" shows its board prices as plain digits: 1.75 a foot and 1 of labour. A cost
+    // file opened meanwhile holds 2.5 and 3: back in the window they show as "2.5" and "3", still plain, not as
+    // "2.50" and "3.00", and its Exit stores them.
+    void a_price_box_shown_plain_stays_plain_on_the_return() {
+        main_window& main = start();
+        table().cost2_roof_other_per_foot = 1.75f;
+        table().cost2_roof_other_labor_per_foot = 1;
+        const deck_unit_costs held = table();
+        table().cost2_roof_other_per_foot = 2.5f;
+        table().cost2_roof_other_labor_per_foot = 3;
+        fx->write_file(QStringLiteral("supplier.dst"), fx->program.cost_file_bytes(fx->program.copy_records()));
+        table() = held;
+
+        CalculatorFrame& roof = open_calculator(test_support::deck_program(), QStringLiteral("roofsheet"));
+        QVERIFY(QTest::qWaitForWindowActive(&roof));
+        choose(roof, "Option4");
+        QCOMPARE(texts(roof, {"text6", "text7"}), (QStringList{"1.75", "1"}));
+
+        QVERIFY(activate_window(&main));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("supplier.dst")));
+        fx->doubles.messages.expect(Answer::ok);
+        main.menu.open_cost_file->trigger();
+        QCOMPARE(table().cost2_roof_other_per_foot, 2.5f);
+
+        QVERIFY(activate_window(&roof));
+        QCOMPARE(texts(roof, {"text6", "text7"}), (QStringList{"2.5", "3"}));
+        click(roof, exit_button);
+        QVERIFY(!loaded(QStringLiteral("roofsheet")));
+        QCOMPARE(table().cost2_roof_other_per_foot, 2.5f);
+        QCOMPARE(table().cost2_roof_other_labor_per_foot, 3.0f);
+    }
+
     // The other way round: the slab's Exit stores 140 while page two is open; page two shows 140.00 when the user
     // comes back to it, and closing the pages leaves 140.
     void page_two_shows_a_rate_the_slab_stored() {

@@ -1,4 +1,5 @@
 #include "common/openers.h"
+#include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
 #include "trellan/lists/user_lists.h"
@@ -170,7 +171,7 @@ private slots:
         if (panel_colour.isValid()) QCOMPARE(shown_panel->palette().color(QPalette::Window), panel_colour);
         QVERIFY(w.focusWidget());
         QCOMPARE(w.focusWidget()->objectName(), tab_order.first());
-        QCOMPARE(tab_chain(w, w.focusWidget()), tab_order);
+        test_support::same_tab_order(tab_chain(w, w.focusWidget()), tab_order);
     }
 
     // Both deck windows show money as "$####.00" after the load and after Add, so .5 has no leading zero.

@@ -1,3 +1,4 @@
+#include "tests/support/controls.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/test_registry.h"
 #include "trellan/main_window/main_window.h"
@@ -105,8 +106,8 @@ private slots:
             if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible()) order << c->objectName();
             c = c->nextInFocusChain();
         } while (c != w.project_name_box);
-        QCOMPARE(order, (QStringList{"Text5", "totals_box", "List1", "Command2", "Command1", "Text1", "Text2", "Text3",
-                                     "Text4"}));
+        test_support::same_tab_order(order, QStringList{"Text5", "totals_box", "List1", "Command2", "Command1", "Text1",
+                                                        "Text2", "Text3", "Text4"});
     }
 
     void an_empty_estimate_shows_the_closing_lines_only() {

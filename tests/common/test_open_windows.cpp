@@ -1,0 +1,349 @@
+// Windows of both programs left open while another window changes the records: a price box the keyboard selected
+// whole, a user list, the print dialog. Each shows the record as it is now and keeps what the user left in it.
+#include "common/dialogs/user_list_window.h"
+#include "common/materials_list.h"
+#include "common/ui/main_window_frame.h"
+#include "common/ui/print_dialog_frame.h"
+#include "estimator/lists/user_lists.h"
+#include "estimator/main_window/main_window.h"
+#include "estimator/model/estimate_module.h"
+#include "tests/support/calculator_controls.h"
+#include "tests/support/deck_program.h"
+#include "tests/support/house_program.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_registry.h"
+#include "trellan/lists/user_lists.h"
+#include "trellan/main_window/main_window.h"
+#include "trellan/model/estimate_module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
+using common::dialogs::user_list_window;
+using common::ui::main_window_frame;
+using common::ui::print_dialog_frame;
+using test_support::activate_window;
+using test_support::Answer;
+using test_support::program_description;
+using test_support::ProgramFixture;
+
+namespace {
+
+const program_description& program_of(bool house) {
+    return house ? test_support::house_program() : test_support::deck_program();
+}
+
+// Runs `change` on the program's estimate, whichever record type it is.
+template <class Change> void on_estimate(bool house, Change change) {
+    if (house)
+        change(estimator::estimate_module::estimate());
+    else
+        change(trellan::estimate_module::estimate());
+}
+
+template <class Change> void on_costs(bool house, Change change) {
+    if (house)
+        change(estimator::estimate_module::costs());
+    else
+        change(trellan::estimate_module::costs());
+}
+
+enum class file_kind { estimate, costs };
+
+// The estimate or cost file the program would save after `change`, written into the case's folder; the records
+// stay as they were.
+QString file_after(ProgramFixture& fx, bool house, file_kind kind, const std::function<void()>& change) {
+    const program_description& p = program_of(house);
+    const test_support::records_copy before = p.copy_records();
+    change();
+    const test_support::records_copy changed = p.copy_records();
+    p.put_back_records(before);
+    const bool estimate = kind == file_kind::estimate;
+    const QString name = QStringLiteral("other") + (estimate ? p.files.estimate_extension : p.files.cost_extension);
+    fx.write_file(name, estimate ? p.estimate_file_bytes(changed) : p.cost_file_bytes(changed));
+    return fx.path(name);
+}
+
+// The shown window of that type (and name, where one is given).
+template <class T> T* shown(const QString& name = {}) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<T*>(w); found && w->isVisible() && (name.isEmpty() || w->objectName() == name))
+            return found;
+    return nullptr;
+}
+
+void open_estimate(main_window_frame& main, ProgramFixture& fx, const QString& path) {
+    fx.doubles.dialogs.answer(path);
+    fx.doubles.messages.expect(Answer::ok);
+    main.menu.open_estimate_file->trigger();
+}
+
+void open_costs(main_window_frame& main, ProgramFixture& fx, const QString& path) {
+    fx.doubles.dialogs.answer(path);
+    fx.doubles.messages.expect(Answer::ok);
+    main.menu.open_cost_file->trigger();
+}
+
+void new_project(main_window_frame& main, ProgramFixture& fx) {
+    fx.doubles.messages.expect(Answer::ok);
+    main.menu.new_project->trigger();
+}
+
+// The user list the main window's "Materials" list opens at that entry.
+user_list_window* open_user_list(bool house, int entry) {
+    const bool materials = entry == common::user_materials_entry;
+    if (house) {
+        estimator::main_window::get().choose_materials_entry(entry);
+        return materials ? static_cast<user_list_window*>(estimator::materials_list_window::if_loaded())
+                         : estimator::labor_list_window::if_loaded();
+    }
+    trellan::main_window::get().choose_materials_entry(entry);
+    return materials ? static_cast<user_list_window*>(trellan::materials_list_window::if_loaded())
+                     : trellan::labor_list_window::if_loaded();
+}
+
+QString grid_row(const user_list_window& w, int row) {
+    QStringList parts;
+    for (int c = 1; c <= 5; ++c)
+        parts << w.grid_text(row, c);
+    return parts.join(QLatin1Char('|'));
+}
+
+QStringList project_labels(const print_dialog_frame& d) {
+    QStringList out;
+    for (const QLabel* l : {d.project_name_value, d.customer_value, d.address_value, d.city_value, d.state_value,
+                            d.zip_code_value, d.phone_value, d.fax_value})
+        out << l->text();
+    return out;
+}
+
+// The project's texts, name first, in the order of the print dialog's labels.
+template <class Estimate> void set_project(Estimate& e, const QStringList& t) {
+    e.project_name_project_name = t[0];
+    e.project_name_customer_name = t[1];
+    e.project_name_address = t[2];
+    e.project_name_city = t[3];
+    e.project_name_state = t[4];
+    e.project_name_zip_code = t[5];
+    e.project_name_phone = t[6];
+    e.project_name_fax = t[7];
+}
+
+} // namespace
+
+class TestOpenWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFixture> fx;
+
+    // A program started afresh on the sample cost file, its main window shown.
+    main_window_frame& start(bool house) {
+        fx = std::make_unique<ProgramFixture>(program_of(house));
+        fx->use_sample_cost_file();
+        program_of(house).show_main_window();
+        main_window_frame* main = shown<main_window_frame>(program_of(house).main_window);
+        Q_ASSERT(main);
+        return *main;
+    }
+
+private slots:
+    void cleanup() { fx.reset(); }
+
+    // The concrete price box clicked into, Enter takes the focus on to the labour rate box, whose whole "30.00" it
+    // selects. A cost file with 35 a yard opened meanwhile: back in the calculator the box shows "35.00" selected
+    // whole, still holding the focus, and a typed 4 replaces it.
+    void a_price_box_selected_by_the_keyboard_is_refilled_selected_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("concrete_box");
+        QTest::addColumn<QString>("labor_box");
+        QTest::newRow("house footings") << true << "footing"
+                                        << "Text8"
+                                        << "text9";
+        QTest::newRow("deck slab") << false << "form_slab"
+                                   << "text4"
+                                   << "text5";
+    }
+    void a_price_box_selected_by_the_keyboard_is_refilled_selected() {
+        QFETCH(bool, house);
+        QFETCH(QString, window);
+        QFETCH(QString, concrete_box);
+        QFETCH(QString, labor_box);
+        main_window_frame& main = start(house);
+        const auto set_labor = [house](float rate) {
+            on_costs(house, [rate](auto& t) {
+                if constexpr (requires { t.cost_concrete_footings_labor_per_yard; })
+                    t.cost_concrete_footings_labor_per_yard = rate;
+                else
+                    t.cost2_concrete_labor_per_yard = rate;
+            });
+        };
+        set_labor(30);
+        const QString supplier = file_after(*fx, house, file_kind::costs, [&set_labor] { set_labor(35); });
+
+        calc_test::CalculatorFrame& calc = calc_test::open_calculator(program_of(house), window);
+        QVERIFY(QTest::qWaitForWindowActive(&calc));
+        QLineEdit* labor = calc_test::box(calc, labor_box.toLatin1());
+        QCOMPARE(labor->text(), QStringLiteral("30.00"));
+        QTest::mouseClick(calc_test::box(calc, concrete_box.toLatin1()), Qt::LeftButton);
+        calc_test::press_enter(calc_test::box(calc, concrete_box.toLatin1()));
+        QCOMPARE(QApplication::focusWidget(), labor);
+        QCOMPARE(labor->selectedText(), QStringLiteral("30.00"));
+
+        QVERIFY(activate_window(&main));
+        open_costs(main, *fx, supplier);
+        QVERIFY(activate_window(&calc));
+        QCOMPARE(QApplication::focusWidget(), labor);
+        QCOMPARE(labor->text(), QStringLiteral("35.00"));
+        // The refill runs before the box has the application's focus again; it stays selected whole all the same,
+        // so a typed 4 replaces the price rather than making "435.00".
+        QCOMPARE(labor->selectedText(), QStringLiteral("35.00"));
+        QTest::keyClicks(labor, QStringLiteral("4"));
+        QCOMPARE(labor->text(), QStringLiteral("4"));
+    }
+
+    // "User defined materials" shows Alpha (1 at 4) and Bravo (2 at 5); the user has clicked Bravo's quantity,
+    // typed "Nails" as a description and 1 as the row. Another window then changes the records: an opened estimate
+    // whose list differs in Bravo's quantity alone (3: 15, in all 19) draws the list afresh, the first free row
+    // (3) back in the row box; an opened estimate with the same list, or a row added to the labour list, leaves
+    // the list as it was drawn, the row box at 1. The current cell and the typed description stay either way.
+    void a_user_list_is_redrawn_only_where_its_rows_differ_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("bravo_before");
+        QTest::addColumn<QString>("total_before");
+        QTest::addColumn<QString>("bravo_after");
+        QTest::addColumn<QString>("total_after");
+        QTest::addColumn<QString>("row_after");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            // The house shows whole dollars, the deck cents.
+            const auto money = [house](int dollars) {
+                return house ? QStringLiteral("$%1").arg(dollars) : QStringLiteral("$%1.00").arg(dollars);
+            };
+            const QString bravo_before = QStringLiteral("Bravo|2|ea|%1|%2").arg(money(5), money(10));
+            const QString bravo_after = QStringLiteral("Bravo|3|ea|%1|%2").arg(money(5), money(15));
+            QTest::addRow("%s: one quantity differs", program)
+                << house << "quantity" << bravo_before << money(14) << bravo_after << money(19) << "3";
+            QTest::addRow("%s: the same list opened", program)
+                << house << "same" << bravo_before << money(14) << bravo_before << money(14) << "1";
+            QTest::addRow("%s: the labour list changed", program)
+                << house << "labour" << bravo_before << money(14) << bravo_before << money(14) << "1";
+        }
+    }
+    void a_user_list_is_redrawn_only_where_its_rows_differ() {
+        QFETCH(bool, house);
+        QFETCH(QString, change);
+        QFETCH(QString, bravo_before);
+        QFETCH(QString, total_before);
+        QFETCH(QString, bravo_after);
+        QFETCH(QString, total_after);
+        QFETCH(QString, row_after);
+        main_window_frame& main = start(house);
+        const auto fill_list = [house](const QString& bravo_quantity, const QString& name) {
+            on_estimate(house, [&](auto& e) {
+                e.materials_items[1] = {QString(), QStringLiteral("Alpha"), QStringLiteral("1"), QStringLiteral("ea"),
+                                        QStringLiteral("4")};
+                e.materials_items[2] = {QString(), QStringLiteral("Bravo"), bravo_quantity, QStringLiteral("ea"),
+                                        QStringLiteral("5")};
+                e.project_name_project_name = name;
+            });
+        };
+        fill_list(QStringLiteral("2"), QStringLiteral("Lund porch"));
+        const QString opened = file_after(*fx, house, file_kind::estimate, [&] {
+            fill_list(change == QLatin1String("quantity") ? "3" : "2", QStringLiteral("Berg porch"));
+        });
+
+        user_list_window* list = open_user_list(house, common::user_materials_entry);
+        QVERIFY(list);
+        QCOMPARE(grid_row(*list, 2), bravo_before);
+        QCOMPARE(list->total_box->text(), total_before);
+        QCOMPARE(list->row_box->text(), QStringLiteral("3"));
+        const QRect quantity_cell = list->grid->visualRect(list->grid->model()->index(1, 1));
+        QTest::mouseClick(list->grid->viewport(), Qt::LeftButton, {}, quantity_cell.center());
+        QCOMPARE(list->grid->currentRow(), 1);
+        test_support::type_over_selected(list->description_box, QStringLiteral("Nails"));
+        test_support::type_over_selected(list->row_box, QStringLiteral("1"));
+
+        QVERIFY(activate_window(&main));
+        if (change == QLatin1String("labour")) {
+            user_list_window* labour = open_user_list(house, common::user_labor_entry);
+            QVERIFY(labour && labour != list);
+            test_support::type_over_selected(labour->description_box, QStringLiteral("Framing"));
+            test_support::type_over_selected(labour->quantity_box, QStringLiteral("8"));
+            test_support::type_over_selected(labour->unit_label_box, QStringLiteral("hr"));
+            test_support::type_over_selected(labour->unit_cost_box, QStringLiteral("40"));
+            QTest::mouseClick(labour->button_add, Qt::LeftButton);
+            on_estimate(house, [](auto& e) { QCOMPARE(e.labor_mat_items[1][1], QStringLiteral("Framing")); });
+        } else {
+            open_estimate(main, *fx, opened);
+            on_estimate(house, [](auto& e) { QCOMPARE(e.project_name_project_name, QStringLiteral("Berg porch")); });
+        }
+
+        QVERIFY(activate_window(list));
+        QCOMPARE(grid_row(*list, 1), house ? QStringLiteral("Alpha|1|ea|$4|$4") : "Alpha|1|ea|$4.00|$4.00");
+        QCOMPARE(grid_row(*list, 2), bravo_after);
+        QCOMPARE(list->total_box->text(), total_after);
+        QCOMPARE(list->row_box->text(), row_after);
+        QCOMPARE(list->description_box->text(), QStringLiteral("Nails"));
+        QCOMPARE(list->grid->currentRow(), 1);
+        QCOMPARE(list->grid->currentColumn(), 1);
+    }
+
+    // The print dialog open on Hansen deck's project, left inactive: once File > Open has read an estimate of Lund
+    // porch, or New Project has blanked the project, and the program's events have run, its labels show the new
+    // project's texts, without the user coming back to it.
+    void the_print_dialog_follows_a_replaced_estimate_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("labels");
+        const QStringList lund = {"Lund porch", "Eva Lund", "4 Elm Rd", "Bend", "OR", "97701", "555-0101", "555-0102"};
+        const QStringList blank(8, QStringLiteral(" "));
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            QTest::addRow("%s: File > Open", program) << house << "open" << lund;
+            QTest::addRow("%s: New Project", program) << house << "new" << blank;
+        }
+    }
+    void the_print_dialog_follows_a_replaced_estimate() {
+        QFETCH(bool, house);
+        QFETCH(QString, how);
+        QFETCH(QStringList, labels);
+        main_window_frame& main = start(house);
+        const QStringList hansen = {"Hansen deck", "Ada Byrne", "9 Pine St", "Salem",
+                                    "OR",          "97301",     "555-0200",  "555-0201"};
+        on_estimate(house, [&](auto& e) { set_project(e, hansen); });
+        const QString opened = file_after(*fx, house, file_kind::estimate,
+                                          [&] { on_estimate(house, [&](auto& e) { set_project(e, labels); }); });
+
+        main.menu.print->trigger();
+        print_dialog_frame* print = shown<print_dialog_frame>();
+        QVERIFY(print);
+        QVERIFY(QTest::qWaitForWindowActive(print));
+        QCOMPARE(project_labels(*print), hansen);
+
+        QVERIFY(activate_window(&main));
+        if (how == QLatin1String("new"))
+            new_project(main, *fx);
+        else
+            open_estimate(main, *fx, opened);
+        QCoreApplication::processEvents();
+        QVERIFY(!print->isActiveWindow());
+        QCOMPARE(project_labels(*print), labels);
+    }
+};
+
+REGISTER_TEST(TestOpenWindows)
+} // namespace TEST_FILE_SCOPE
+
+#include "test_open_windows.moc"

@@ -1,0 +1,80 @@
+# Fails naming each file:line where the programs' own code sets a Tab order or a focus policy outside the keyboard's
+# one home (common/ui/keyboard.cpp and keyboard.h), where a window declares its Tab order, its Tab stops and the
+# controls that take no focus. Besides the Tab order and the focus policy, a focus proxy (the control Tab and a click
+# hand the focus on to) and the Tab key's own use in an item view or a text box decide where Tab goes, so they count
+# too. The programs' code is every folder of the source tree with a build file of its own, but the tests, fuzz
+# targets and benchmarks. The check first runs on a small tree of its own, so that it is known to find what it looks
+# for.
+
+set(home_files "common/ui/keyboard.cpp;common/ui/keyboard.h")
+# QWidget::setTabOrder (each overload), setFocusPolicy (also as the property), setFocusProxy, and
+# setTabKeyNavigation / setTabChangesFocus, which let Tab move within a control or on from it.
+set(keyboard_setting
+    "(setTabOrder|setFocusPolicy|setFocusProxy|setTabKeyNavigation|setTabChangesFocus)([^A-Za-z0-9_]|$)|\"focusPolicy\"")
+
+# The lines of `root` outside the keyboard's home that set a Tab order or a focus policy, as file:line, in `out`.
+function(keyboard_settings_elsewhere root out)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
+    set(sources)
+    foreach(child ${children})
+        if(NOT IS_DIRECTORY "${root}/${child}" OR NOT EXISTS "${root}/${child}/CMakeLists.txt"
+           OR child MATCHES "^(tests|fuzz|bench)$")
+            continue()
+        endif()
+        file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${child}/*.cpp" "${root}/${child}/*.h")
+        list(APPEND sources ${found})
+    endforeach()
+    set(settings)
+    foreach(source ${sources})
+        list(FIND home_files "${source}" at_home)
+        if(NOT at_home EQUAL -1)
+            continue()
+        endif()
+        file(READ "${root}/${source}" text)
+        if(NOT text MATCHES "${keyboard_setting}")
+            continue()
+        endif()
+        # One list entry a line, blank lines kept; the code's own semicolons must not split it.
+        string(REPLACE ";" "<semicolon>" text "${text}")
+        string(REPLACE "\n" ";" lines "${text}")
+        set(number 0)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            if(line MATCHES "${keyboard_setting}")
+                list(APPEND settings "${source}:${number}")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${settings}" PARENT_SCOPE)
+endfunction()
+
+# The probe: the home's own settings, a window setting each kind, a name that only begins like one, and a test.
+file(REMOVE_RECURSE "${PROBE_DIR}")
+file(WRITE "${PROBE_DIR}/common/CMakeLists.txt" "")
+file(WRITE "${PROBE_DIR}/common/ui/keyboard.cpp"
+     "void tab_order() {\n    QWidget::setTabOrder(a, b);\n    b->setFocusPolicy(Qt::NoFocus);\n}\n")
+file(WRITE "${PROBE_DIR}/common/ui/keyboard.h" "inline void no_focus(QWidget* w) { w->setFocusPolicy(Qt::NoFocus); }\n")
+file(WRITE "${PROBE_DIR}/common/ui/frame.cpp"
+     "void frame::build() {\n    setTabOrderOfPanel();\n    QWidget::setTabOrder({a, b, c});\n}\n")
+file(WRITE "${PROBE_DIR}/house/CMakeLists.txt" "")
+file(WRITE "${PROBE_DIR}/house/window.cpp"
+     "void window::build() {\n    box->setFocusPolicy(Qt::ClickFocus); setTabOrder(a, b);\n"
+     "    box->setFocusProxy(b);\n    list->setTabKeyNavigation(true);\n    notes->setTabChangesFocus(true);\n"
+     "    b->setProperty(\"focusPolicy\", Qt::NoFocus);\n}\n")
+file(WRITE "${PROBE_DIR}/tests/CMakeLists.txt" "")
+file(WRITE "${PROBE_DIR}/tests/test_window.cpp" "void test() {\n    box->setFocusPolicy(Qt::NoFocus);\n}\n")
+keyboard_settings_elsewhere("${PROBE_DIR}" probe_settings)
+string(CONCAT expected "common/ui/frame.cpp:3;house/window.cpp:2;house/window.cpp:3;house/window.cpp:4;"
+       "house/window.cpp:5;house/window.cpp:6")
+if(NOT probe_settings STREQUAL expected)
+    message(FATAL_ERROR "the check itself is wrong: on its probe it found \"${probe_settings}\", not \"${expected}\"")
+endif()
+file(REMOVE_RECURSE "${PROBE_DIR}")
+
+keyboard_settings_elsewhere("${SOURCE_DIR}" settings)
+if(settings)
+    string(REPLACE ";" "\n  " listed "${settings}")
+    message(FATAL_ERROR "a Tab order or a focus policy is set outside the keyboard's home (common/ui/keyboard.h) at:\n"
+                        "  ${listed}")
+endif()
+message(STATUS "every Tab order and focus policy of the programs is set in the keyboard's home")
