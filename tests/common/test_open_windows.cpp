@@ -4,6 +4,7 @@
 #include "common/materials_list.h"
 #include "common/ui/main_window_frame.h"
 #include "common/ui/print_dialog_frame.h"
+#include "common/ui/totals_frame.h"
 #include "estimator/lists/user_lists.h"
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_module.h"
@@ -18,8 +19,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -32,6 +36,7 @@ namespace TEST_FILE_SCOPE {
 using common::dialogs::user_list_window;
 using common::ui::main_window_frame;
 using common::ui::print_dialog_frame;
+using common::ui::totals_frame;
 using test_support::activate_window;
 using test_support::Answer;
 using test_support::program_description;
@@ -137,6 +142,64 @@ template <class Estimate> void set_project(Estimate& e, const QStringList& t) {
     e.project_name_zip_code = t[5];
     e.project_name_phone = t[6];
     e.project_name_fax = t[7];
+}
+
+// A trade priced by its calculator: the window, what is typed, the short name its item is listed by.
+struct priced_item {
+    QString window;
+    std::vector<std::pair<const char*, QString>> boxes;
+    QString short_name;
+};
+
+// House footings 27 ft by 12 in by 12 in: 1 yard. Deck decking 10 by 10 ft in 6-inch boards: 200 ft.
+priced_item first_item(bool house) {
+    if (house) return {QStringLiteral("footing"), {{"text1", "27"}, {"text2", "12"}, {"text3", "12"}}, "Footing"};
+    return {QStringLiteral("form_decking"), {{"text1", "10"}, {"text2", "10"}, {"text3", "6"}}, "Decking"};
+}
+
+// A slab 27 ft by 12 ft by 12 in: 12 yards.
+priced_item slab_item(bool house) {
+    return {house ? QStringLiteral("slab") : QStringLiteral("form_slab"),
+            {{"text1", "27"}, {"text2", "12"}, {"text3", "12"}},
+            "Slab"};
+}
+
+calc_test::CalculatorFrame& calculate(bool house, const priced_item& item) {
+    calc_test::CalculatorFrame& w = calc_test::open_calculator(program_of(house), item.window);
+    calc_test::type_all(w, item.boxes);
+    calc_test::click(w, calc_test::calculate_button);
+    return w;
+}
+
+totals_frame& open_totals(main_window_frame& main) {
+    main.menu.totals->trigger();
+    totals_frame* totals = shown<totals_frame>();
+    Q_ASSERT(totals);
+    return *totals;
+}
+
+QStringList items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// The first item's own price per unit: the footing's concrete a yard, the decking's wood a foot.
+void set_first_price(bool house, float price) {
+    on_costs(house, [price](auto& t) {
+        if constexpr (requires { t.cost_concrete_footings_per_yard; })
+            t.cost_concrete_footings_per_yard = price;
+        else
+            t.cost2_decking_wood_per_foot = price;
+    });
+}
+
+int times_told(const ProgramFixture& fx, const QString& text) {
+    int n = 0;
+    for (const auto& m : fx.doubles.messages.shown)
+        if (m.text == text) ++n;
+    return n;
 }
 
 } // namespace
@@ -340,6 +403,148 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!print->isActiveWindow());
         QCOMPARE(project_labels(*print), labels);
+    }
+
+    // The totals window lists the first item; another window then prices a slab. Once the program's events have
+    // run, the totals window, still inactive, lists the slab too, so a double-click on the first item where the
+    // user sees it deletes that item and leaves the slab.
+    void a_double_click_into_the_inactive_totals_deletes_the_item_shown_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house") << true;
+        QTest::newRow("deck") << false;
+    }
+    void a_double_click_into_the_inactive_totals_deletes_the_item_shown() {
+        QFETCH(bool, house);
+        main_window_frame& main = start(house);
+        const priced_item first = first_item(house);
+        calculate(house, first);
+        totals_frame& totals = open_totals(main);
+        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(items(totals.short_name_list).contains(first.short_name));
+        QVERIFY(!items(totals.short_name_list).contains(QStringLiteral("Slab")));
+
+        calc_test::CalculatorFrame& slab = calculate(house, slab_item(house));
+        QVERIFY(QTest::qWaitForWindowActive(&slab));
+        QCoreApplication::processEvents();
+        QVERIFY(!totals.isActiveWindow());
+        QVERIFY2(items(totals.short_name_list).contains(QStringLiteral("Slab")),
+                 qPrintable(items(totals.short_name_list).join(QLatin1Char(','))));
+        const QList<QListWidgetItem*> found = totals.short_name_list->findItems(first.short_name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseDClick(totals.short_name_list->viewport(), Qt::LeftButton, {},
+                           totals.short_name_list->visualItemRect(found.first()).center());
+        QVERIFY(!items(totals.short_name_list).contains(first.short_name));
+        QVERIFY(items(totals.short_name_list).contains(QStringLiteral("Slab")));
+    }
+
+    // The user types a name and a date into the open totals window. A change of prices (a cost file opened) or of
+    // items (another window's step) lists it afresh with the new figures, keeping both texts, and Copy carries
+    // them; a replaced estimate (New Project, an opened estimate) brings the record's name and today's date back.
+    void typed_totals_texts_stand_over_a_relisting_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("change");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            for (const char* change : {"cost file", "step", "new project", "opened estimate"})
+                QTest::addRow("%s: %s", program, change) << house << QString::fromLatin1(change);
+        }
+    }
+    void typed_totals_texts_stand_over_a_relisting() {
+        QFETCH(bool, house);
+        QFETCH(QString, change);
+        main_window_frame& main = start(house);
+        on_estimate(house, [](auto& e) { e.project_name_project_name = QStringLiteral("Hansen deck"); });
+        set_first_price(house, 2);
+        const QString dearer = file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 4); });
+        const QString lund = file_after(*fx, house, file_kind::estimate, [house] {
+            on_estimate(house, [](auto& e) { e.project_name_project_name = QStringLiteral("Lund porch"); });
+        });
+        calculate(house, first_item(house));
+        totals_frame& totals = open_totals(main);
+        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
+        const QString today = totals.date_box->text();
+        const QString grand_total = totals.grand_total_box->text();
+        test_support::type_over_selected(totals.project_name_box, QStringLiteral("Smith job"));
+        test_support::type_over_selected(totals.date_box, QStringLiteral("Jan 5"));
+
+        QVERIFY(activate_window(&main));
+        if (change == QLatin1String("cost file"))
+            open_costs(main, *fx, dearer);
+        else if (change == QLatin1String("step"))
+            calculate(house, slab_item(house));
+        else if (change == QLatin1String("new project"))
+            new_project(main, *fx);
+        else
+            open_estimate(main, *fx, lund);
+        QCoreApplication::processEvents();
+        QVERIFY(!totals.isActiveWindow());
+        const bool replaced = change == QLatin1String("new project") || change == QLatin1String("opened estimate");
+        if (replaced) {
+            QCOMPARE(totals.project_name_box->text(),
+                     change == QLatin1String("new project") ? QStringLiteral(" ") : QStringLiteral("Lund porch"));
+            QCOMPARE(totals.date_box->text(), today);
+            return;
+        }
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Smith job"));
+        QCOMPARE(totals.date_box->text(), QStringLiteral("Jan 5"));
+        QVERIFY2(totals.grand_total_box->text() != grand_total, qPrintable(grand_total));
+
+        QVERIFY(activate_window(&totals));
+        fx->doubles.messages.expect(Answer::ok);
+        QTest::mouseClick(totals.copy_button, Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("\t\t\t\tSmith job\r\n")), qPrintable(copied.left(80)));
+        QVERIFY2(copied.contains(QStringLiteral("\t\t\t\tJan 5\r\n")), qPrintable(copied.left(80)));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Smith job"));
+    }
+
+    // A cost file whose price for the first item cannot be multiplied out (3e38 a unit over 2 yards or 200 feet)
+    // is opened while the totals window is open: it shows that the estimate could not be recomputed and tells
+    // "Overflow" once; a further step elsewhere tells it no more; once a cost file mends the price, the window lists
+    // the estimate again.
+    void a_totals_window_that_cannot_price_tells_it_once_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house") << true;
+        QTest::newRow("deck") << false;
+    }
+    void a_totals_window_that_cannot_price_tells_it_once() {
+        QFETCH(bool, house);
+        main_window_frame& main = start(house);
+        set_first_price(house, 2);
+        // One file name serves both cost files, each written as it is opened.
+        const QString overflowing =
+            file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 3e38f); });
+        priced_item first = first_item(house);
+        if (house) first.boxes[0].second = QStringLiteral("54"); // 2 yards
+        calculate(house, first);
+        totals_frame& totals = open_totals(main);
+        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(items(totals.totals_box) != QStringList{totals_frame::not_recomputed_text});
+
+        QVERIFY(activate_window(&main));
+        fx->doubles.messages.expect(Answer::ok);
+        open_costs(main, *fx, overflowing);
+        QCoreApplication::processEvents();
+        QVERIFY(!totals.isActiveWindow());
+        QCOMPARE(items(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
+        QCOMPARE(totals.grand_total_box->text(), QString());
+        QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
+
+        calculate(house, slab_item(house));
+        QCoreApplication::processEvents();
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(items(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
+        QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
+
+        QVERIFY(activate_window(&main));
+        const QString mended = file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 3); });
+        open_costs(main, *fx, mended);
+        QCoreApplication::processEvents();
+        QVERIFY(items(totals.short_name_list).contains(first.short_name));
+        QVERIFY(items(totals.short_name_list).contains(QStringLiteral("Slab")));
+        QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
+        QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
     }
 };
 
