@@ -546,6 +546,83 @@ private slots:
         QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
     }
+
+    // One field alone changes, as another window's step would change it, while the main window, the first item's
+    // calculator, the totals, the print dialog and the materials list stand open and inactive. At the user's next
+    // input (a key in the main window) every window that shows the field shows it as it is now.
+    void every_open_window_follows_one_changed_field_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("field");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            for (const char* field : {"project name", "square feet", "list quantity", "unit cost", "trade field"})
+                QTest::addRow("%s: %s", program, field) << house << QString::fromLatin1(field);
+        }
+    }
+    void every_open_window_follows_one_changed_field() {
+        QFETCH(bool, house);
+        QFETCH(QString, field);
+        main_window_frame& main = start(house);
+        set_first_price(house, 2);
+        on_estimate(house, [](auto& e) {
+            e.project_name_project_name = QStringLiteral("Hansen deck");
+            e.materials_items[1] = {QString(), QStringLiteral("Alpha"), QStringLiteral("1"), QStringLiteral("ea"),
+                                    QStringLiteral("4")};
+        });
+        const priced_item first = first_item(house);
+        calc_test::CalculatorFrame& calc = calculate(house, first);
+        const char* price_box = house ? "Text8" : "text4";
+        QCOMPARE(calc_test::text(calc, price_box), QStringLiteral("2.00"));
+        totals_frame& totals = open_totals(main);
+        main.menu.print->trigger();
+        print_dialog_frame* print = shown<print_dialog_frame>();
+        QVERIFY(print);
+        user_list_window* list = open_user_list(house, common::user_materials_entry);
+        QVERIFY(list);
+        QVERIFY(activate_window(&main));
+        const QStringList lines = items(totals.totals_box);
+        const QString grand_total = totals.grand_total_box->text();
+        const QString list_total = list->total_box->text();
+        QVERIFY(!totals.per_square_foot_box->isVisible());
+
+        on_estimate(house, [&field](auto& e) {
+            if (field == QLatin1String("project name"))
+                e.project_name_project_name = QStringLiteral("Lund porch");
+            else if (field == QLatin1String("square feet"))
+                e.project_name_square_feet = 100;
+            else if (field == QLatin1String("list quantity"))
+                e.materials_items[1][2] = QStringLiteral("3");
+            else if (field == QLatin1String("trade field")) {
+                if constexpr (requires { e.footing_concrete_yards; })
+                    e.footing_concrete_yards = 5;
+                else
+                    e.form_decking_wood_length_feet = 500;
+            }
+        });
+        if (field == QLatin1String("unit cost")) set_first_price(house, 5);
+        QTest::keyClick(&main, Qt::Key_Shift);
+        for (QWidget* w : {static_cast<QWidget*>(&calc), static_cast<QWidget*>(&totals), static_cast<QWidget*>(print),
+                           static_cast<QWidget*>(list)})
+            QVERIFY(!w->isActiveWindow());
+
+        if (field == QLatin1String("project name")) {
+            QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
+            QCOMPARE(print->project_name_value->text(), QStringLiteral("Lund porch"));
+        } else if (field == QLatin1String("square feet")) {
+            QVERIFY(totals.per_square_foot_box->isVisible());
+            QVERIFY(totals.per_square_foot_box->text().startsWith(QLatin1Char('$')));
+        } else if (field == QLatin1String("list quantity")) {
+            QVERIFY2(grid_row(*list, 1).contains(QStringLiteral("|3|")), qPrintable(grid_row(*list, 1)));
+            QVERIFY(list->total_box->text() != list_total);
+            QVERIFY(totals.grand_total_box->text() != grand_total);
+        } else if (field == QLatin1String("unit cost")) {
+            QCOMPARE(calc_test::text(calc, price_box), QStringLiteral("5.00"));
+            QVERIFY(totals.grand_total_box->text() != grand_total);
+        } else {
+            QVERIFY(items(totals.totals_box) != lines);
+            QVERIFY(totals.grand_total_box->text() != grand_total);
+        }
+    }
 };
 
 REGISTER_TEST(TestOpenWindows)
