@@ -423,8 +423,11 @@ private slots:
         QVERIFY(items(totals.short_name_list).contains(first.short_name));
         QVERIFY(!items(totals.short_name_list).contains(QStringLiteral("Slab")));
 
-        calc_test::CalculatorFrame& slab = calculate(house, slab_item(house));
+        const priced_item slab_row = slab_item(house);
+        calc_test::CalculatorFrame& slab = calc_test::open_calculator(program_of(house), slab_row.window);
         QVERIFY(QTest::qWaitForWindowActive(&slab));
+        calc_test::type_all(slab, slab_row.boxes);
+        calc_test::click(slab, calc_test::calculate_button);
         QCoreApplication::processEvents();
         QVERIFY(!totals.isActiveWindow());
         QVERIFY2(items(totals.short_name_list).contains(QStringLiteral("Slab")),
@@ -622,6 +625,31 @@ private slots:
             QVERIFY(items(totals.totals_box) != lines);
             QVERIFY(totals.grand_total_box->text() != grand_total);
         }
+    }
+
+    // Square feet so close to 0 that the cost per square foot overflows: the totals window tells it as it opens,
+    // and a step elsewhere that lists it afresh does not tell it again.
+    void a_listing_error_is_told_once_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house") << true;
+        QTest::newRow("deck") << false;
+    }
+    void a_listing_error_is_told_once() {
+        QFETCH(bool, house);
+        main_window_frame& main = start(house);
+        set_first_price(house, 2);
+        on_estimate(house, [](auto& e) { e.project_name_square_feet = 1e-38f; });
+        calculate(house, first_item(house));
+        fx->doubles.messages.expect(Answer::ok);
+        totals_frame& totals = open_totals(main);
+        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
+        const QString grand_total = totals.grand_total_box->text();
+
+        calculate(house, slab_item(house));
+        QCoreApplication::processEvents();
+        QVERIFY(totals.grand_total_box->text() != grand_total);
+        QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
     }
 };
 
