@@ -336,14 +336,10 @@ void CalculatorFrame::store_exit_prices() {
 }
 
 void CalculatorFrame::exit_click() {
-    const std::vector<double> before = prices_held();
     // A price too large for its unit cost is told, and the window stays open with nothing stored.
     try {
         store_exit_prices();
-        if (!exit_steps()) {
-            mark_stored_prices(before);
-            return;
-        }
+        exit_steps();
     } catch (const RunTimeError& error) {
         platform::message(error.description(), platform::Buttons::ok, platform::Icon::critical);
         return;

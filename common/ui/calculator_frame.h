@@ -250,8 +250,8 @@ protected:
     virtual void add_to() {}
     // Clear's steps beyond blanking the boxes (running sums, stored quantities).
     virtual void on_clear() {}
-    // Exit's steps after the prices were stored and before the window closes; false keeps it open.
-    virtual bool exit_steps() { return true; }
+    // Exit's steps after the prices were stored and before the window closes.
+    virtual void exit_steps() {}
     virtual void on_help() {}
     virtual void on_cost() {}
 

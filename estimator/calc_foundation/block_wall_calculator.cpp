@@ -86,9 +86,8 @@ void block_wall_calculator::add_to() {
     show(block_add_to(grouted(), entry(), block_program_records()));
 }
 
-bool block_wall_calculator::exit_steps() {
+void block_wall_calculator::exit_steps() {
     block_exit(block_program_records());
-    return true;
 }
 
 void block_wall_calculator::grout_chosen(bool grout) {

@@ -24,7 +24,7 @@ protected:
     void calculate() override { show(block_calculate(grouted(), entry(), block_program_records())); }
     void add_to() override;
     void on_clear() override { block_clear(block_program_records()); }
-    bool exit_steps() override;
+    void exit_steps() override;
 
 private:
     bool grouted() const { return chosen(block_names::grout); }

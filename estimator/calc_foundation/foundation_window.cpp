@@ -58,9 +58,8 @@ void foundation_window::add_to() {
     show(foundation_add_to(*trade_, entry(), trade_->records()));
 }
 
-bool foundation_window::exit_steps() {
+void foundation_window::exit_steps() {
     foundation_exit(*trade_, trade_->records());
-    return true;
 }
 
 } // namespace estimator

@@ -13,7 +13,7 @@ protected:
     void calculate() override { show(foundation_calculate(*trade_, entry(), trade_->records())); }
     void add_to() override;
     void on_clear() override { foundation_clear(*trade_, trade_->records()); }
-    bool exit_steps() override;
+    void exit_steps() override;
 
 private:
     const foundation_trade* trade_ = nullptr;

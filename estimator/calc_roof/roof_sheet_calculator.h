@@ -37,10 +37,7 @@ protected:
     void calculate() override { show(roofsheet_calculate(typed(), roofsheet_program_records(), user())); }
     void add_to() override { show(roofsheet_add_to(typed(), roofsheet_program_records())); }
     void on_clear() override { show(roofsheet_clear(roofsheet_program_records())); }
-    bool exit_steps() override {
-        roofsheet_exit(roofsheet_program_records());
-        return true;
-    }
+    void exit_steps() override { roofsheet_exit(roofsheet_program_records()); }
 
 private:
     roofsheet_entry typed() const;

@@ -22,10 +22,7 @@ protected:
     void calculate() override { show(roofing_calculate(typed(), roofing_program_records())); }
     void add_to() override { show(roofing_add_to(typed(), roofing_program_records())); }
     void on_clear() override { show(roofing_clear(roofing_program_records())); }
-    bool exit_steps() override {
-        roofing_exit(roofing_program_records());
-        return true;
-    }
+    void exit_steps() override { roofing_exit(roofing_program_records()); }
 
 private:
     roofing_entry typed() const;

@@ -141,9 +141,8 @@ void rafter_calculator::on_clear() {
     forget_roof_count();
 }
 
-bool rafter_calculator::exit_steps() {
+void rafter_calculator::exit_steps() {
     forget_roof_count();
-    return true;
 }
 
 int rafter_calculator::size() const {

@@ -32,7 +32,7 @@ protected:
     void form_load() override;
     void calculate() override;
     void on_clear() override;
-    bool exit_steps() override;
+    void exit_steps() override;
 
 private:
     int section() const { return chosen(rafter_names::section_two) ? 2 : 1; }

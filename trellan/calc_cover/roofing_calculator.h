@@ -31,10 +31,7 @@ protected:
                             program_records_with<roofing_sums>()));
     }
     void on_clear() override { show(roofing_clear(program_records_with<roofing_sums>())); }
-    bool exit_steps() override {
-        forget_roofing_sums();
-        return true;
-    }
+    void exit_steps() override { forget_roofing_sums(); }
 };
 
 } // namespace trellan
