@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -50,8 +52,10 @@ const bench::program_windows& program() {
 }
 #ifdef DECK_PROGRAM
 const QString row_start = QStringLiteral("open deck ");
+const QString typing_row = QStringLiteral("deck: a key typed, every window open, full estimate");
 #else
 const QString row_start = QStringLiteral("open ");
+const QString typing_row = QStringLiteral("a key typed, every window open, full estimate");
 #endif
 
 // Closes every window but the main one without their close handlers, as ending the program does.
@@ -119,6 +123,36 @@ int child(int argc, char** argv) {
             }
             bench::row(row_start + program().totals_window + QStringLiteral(", full estimate, warm"),
                        bench::summarize(times), "ms");
+        }
+        // A key typed into a box with every window open over the full estimate: each key, and the turn of the
+        // event loop after it, asks whether the records changed, which they do not.
+        if (program().hold_full_estimate) {
+            for (const QString& name : program().window_names())
+                program().open(name);
+            QCoreApplication::processEvents();
+            QLineEdit* box = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() != program().main_window && !box)
+                    if (auto* found = w->findChild<QLineEdit*>(); found && found->isEnabled() && !found->isReadOnly())
+                        box = found;
+            if (box) {
+                std::vector<double> times;
+                for (int k = 0; k < 200; ++k) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    for (const int key : {Qt::Key_1, Qt::Key_Backspace}) {
+                        const QString text = key == Qt::Key_1 ? QStringLiteral("1") : QString();
+                        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                        QApplication::sendEvent(box, &press);
+                        QApplication::sendEvent(box, &release);
+                        QCoreApplication::processEvents();
+                    }
+                    times.push_back(double(timer.nsecsElapsed()) * 1e-3 / 2);
+                }
+                bench::row(typing_row, bench::summarize(times), "us");
+            }
+            close_others();
         }
     }
     std::fflush(stdout);
