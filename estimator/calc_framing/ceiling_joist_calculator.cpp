@@ -148,6 +148,14 @@ void ceiling_joist_calculator::insulation_chosen() {
     move_focus(ceiling_names::wood_price_box);
 }
 
+void ceiling_joist_calculator::show_record_now() {
+    common::ui::CalculatorFrame::show_record_now();
+    // A name the user typed waits for Calculate to store it; otherwise the box shows the table's.
+    QLineEdit* name = box(ceiling_names::custom_name_box);
+    const QString now = estimate_module::costs().insulat_cost_custom_name.text();
+    if (custom() && !name->isModified() && name->text() != now) name->setText(now);
+}
+
 void ceiling_joist_calculator::part_chosen() {
     const bool two = part() == 1;
     box(ceiling_names::part_title_box)

@@ -34,6 +34,8 @@ public:
 
 protected:
     void calculate() override;
+    // The custom insulation's name, untouched, shows the table's as it is now.
+    void show_record_now() override;
 
 private:
     int part() const { return chosen(ceiling_names::part_two) ? 1 : 0; }

@@ -436,18 +436,11 @@ bool click_menu_item(QWidget* window, QAction* action) {
     return !menu->isVisible();
 }
 
-// Stale texts the walk finds in a window whose fault is known and still to be mended, by the start of their lines.
-// The ceiling joists' custom insulation name, which its option puts into the box from the cost table, keeps the old
-// table's name when a cost file with another is opened (a fresh window shows the new one).
-const QStringList known_stale = {QStringLiteral("house ceiling: Text11 "),
-                                 QStringLiteral("house ceiling while inactive: Text11 ")};
-
 int came_back_total = 0;
 int used_before_total = 0;
 int inactive_total = 0;
 int used_total = 0;
 int stale_total = 0;
-int known_total = 0;
 
 } // namespace
 
@@ -726,45 +719,30 @@ private slots:
                 stale << QStringLiteral("%1 %2 after acting: %3").arg(tested.name, window, d);
         }
         messages.shown.clear();
-        // A known fault still to be mended is told apart, not failed; one that no longer shows must leave the list.
-        QStringList known, unseen;
-        for (const QString& k : known_stale)
-            if (k.startsWith(tested.name + QLatin1Char(' '))) {
-                const qsizetype before = stale.size();
-                for (const QString& s : stale)
-                    if (s.startsWith(k)) known << s;
-                stale.removeIf([&](const QString& s) { return s.startsWith(k); });
-                if (stale.size() == before) unseen << k;
-            }
         came_back_total += showing_the_files;
         used_total += used;
         used_before_total += used_before;
         inactive_total += checked_inactive;
         stale_total += int(stale.size());
-        known_total += int(known.size());
         std::printf("%s, not used before the files were opened as planned: %s\n", qPrintable(tested.name),
                     qPrintable(not_usable.join(QStringLiteral(", "))));
         std::printf("[counts] record walk, %s: %d windows used before the files were opened (%d prices typed, %d "
                     "options chosen, %d \"Add to\", a project name), %d checked while inactive, %d came back showing "
-                    "the opened files, %d used, %d stale, %d known stale\n",
+                    "the opened files, %d used, %d stale\n",
                     qPrintable(tested.name), used_before, prices_typed, options_chosen, added_to, checked_inactive,
-                    showing_the_files, used, int(stale.size()), int(known.size()));
+                    showing_the_files, used, int(stale.size()));
         // A failure message is cut short, so every stale control has a line of its own before it.
-        for (const QString& s : known)
-            std::printf("known stale: %s\n", qPrintable(s));
         for (const QString& s : stale)
             std::printf("stale: %s\n", qPrintable(s));
         std::fflush(stdout);
-        QVERIFY2(unseen.isEmpty(), qPrintable(QStringLiteral("no longer stale, to leave the known list: ") +
-                                              unseen.join(QStringLiteral("; "))));
         QVERIFY2(stale.isEmpty(), qPrintable(stale.value(0)));
     }
 
     void cleanupTestCase() {
         // Read by the test command, which prints every line that starts so.
         std::printf("[counts] record walk: %d windows used before the files were opened, %d checked while inactive, "
-                    "%d came back showing the opened files, %d used, %d stale, %d known stale\n",
-                    used_before_total, inactive_total, came_back_total, used_total, stale_total, known_total);
+                    "%d came back showing the opened files, %d used, %d stale\n",
+                    used_before_total, inactive_total, came_back_total, used_total, stale_total);
         std::fflush(stdout);
     }
 };
