@@ -4,6 +4,8 @@
 # of its own, but the tests, fuzz targets and benchmarks. The check first runs on a small tree of its own, so that
 # it is known to find what it looks for.
 
+include("${CMAKE_CURRENT_LIST_DIR}/program_sources.cmake")
+
 set(frame_file "common/ui/keyboard.cpp")
 set(frame_function "void move_focus_to(QWidget* control) {")
 # setFocus( and &QWidget::setFocus; setFocusPolicy and setFocusProxy move nothing.
@@ -12,16 +14,7 @@ set(focus_move "setFocus([^A-Za-z0-9_]|$)")
 # The lines of `root` that move the focus outside the frame's function, as file:line, in `out`; in `frame_moves`
 # how many the frame's function holds.
 function(direct_focus_moves root out frame_moves)
-    file(GLOB children LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
-    set(sources)
-    foreach(child ${children})
-        if(NOT IS_DIRECTORY "${root}/${child}" OR NOT EXISTS "${root}/${child}/CMakeLists.txt"
-           OR child MATCHES "^(tests|fuzz|bench)$")
-            continue()
-        endif()
-        file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${child}/*.cpp" "${root}/${child}/*.h")
-        list(APPEND sources ${found})
-    endforeach()
+    program_sources("${root}" sources "*.cpp" "*.h")
     set(moves)
     set(in_frame 0)
     foreach(source ${sources})

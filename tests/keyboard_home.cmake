@@ -6,6 +6,8 @@
 # targets and benchmarks. The check first runs on a small tree of its own, so that it is known to find what it looks
 # for.
 
+include("${CMAKE_CURRENT_LIST_DIR}/program_sources.cmake")
+
 set(home_files "common/ui/keyboard.cpp;common/ui/keyboard.h")
 # QWidget::setTabOrder (each overload), setFocusPolicy (also as the property), setFocusProxy, and
 # setTabKeyNavigation / setTabChangesFocus, which let Tab move within a control or on from it.
@@ -14,16 +16,7 @@ set(keyboard_setting
 
 # The lines of `root` outside the keyboard's home that set a Tab order or a focus policy, as file:line, in `out`.
 function(keyboard_settings_elsewhere root out)
-    file(GLOB children LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
-    set(sources)
-    foreach(child ${children})
-        if(NOT IS_DIRECTORY "${root}/${child}" OR NOT EXISTS "${root}/${child}/CMakeLists.txt"
-           OR child MATCHES "^(tests|fuzz|bench)$")
-            continue()
-        endif()
-        file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${child}/*.cpp" "${root}/${child}/*.h")
-        list(APPEND sources ${found})
-    endforeach()
+    program_sources("${root}" sources "*.cpp" "*.h")
     set(settings)
     foreach(source ${sources})
         list(FIND home_files "${source}" at_home)

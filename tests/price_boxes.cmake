@@ -11,6 +11,8 @@
 
 cmake_policy(VERSION 3.21)
 
+include("${CMAKE_CURRENT_LIST_DIR}/program_sources.cmake")
+
 set(blank "[ \t\r\n]*")
 
 # The names of the price boxes the table in `text` declares, in `out`.
@@ -76,16 +78,7 @@ endfunction()
 # The places in `root`'s program folders that set a price box's text, as file:line, in `out`; in `tables` the
 # number of tables whose price boxes were found.
 function(price_box_texts root out tables)
-    file(GLOB children LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
-    set(sources)
-    foreach(child ${children})
-        if(NOT IS_DIRECTORY "${root}/${child}" OR NOT EXISTS "${root}/${child}/CMakeLists.txt"
-           OR child MATCHES "^(tests|fuzz|bench)$")
-            continue()
-        endif()
-        file(GLOB_RECURSE found RELATIVE "${root}" "${root}/${child}/*.cpp")
-        list(APPEND sources ${found})
-    endforeach()
+    program_sources("${root}" sources "*.cpp")
     list(SORT sources)
     set(places)
     set(with_prices 0)
