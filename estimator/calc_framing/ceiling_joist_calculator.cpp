@@ -150,10 +150,16 @@ void ceiling_joist_calculator::insulation_chosen() {
 
 void ceiling_joist_calculator::show_record_now() {
     common::ui::CalculatorFrame::show_record_now();
-    // A name the user typed waits for Calculate to store it; otherwise the box shows the table's.
+    // A name the user typed waits for Calculate to store it; otherwise the box shows the table's. The table pads
+    // a name with blanks: one it holds as the box shows it stays as shown.
     QLineEdit* name = box(ceiling_names::custom_name_box);
+    const auto unpadded = [](QString text) {
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    };
     const QString now = estimate_module::costs().insulat_cost_custom_name.text();
-    if (custom() && !name->isModified() && name->text() != now) name->setText(now);
+    if (custom() && !name->isModified() && unpadded(name->text()) != unpadded(now)) name->setText(now);
 }
 
 void ceiling_joist_calculator::part_chosen() {
