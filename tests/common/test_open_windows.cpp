@@ -178,13 +178,6 @@ totals_frame& open_totals(main_window_frame& main) {
     return *totals;
 }
 
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 // The first item's own price per unit: the footing's concrete a yard, the decking's wood a foot.
 void set_first_price(bool house, float price) {
     on_costs(house, [price](auto& t) {
@@ -420,8 +413,8 @@ private slots:
         calculate(house, first);
         totals_frame& totals = open_totals(main);
         QVERIFY(QTest::qWaitForWindowActive(&totals));
-        QVERIFY(items(totals.short_name_list).contains(first.short_name));
-        QVERIFY(!items(totals.short_name_list).contains(QStringLiteral("Slab")));
+        QVERIFY(test_support::list_entries(totals.short_name_list).contains(first.short_name));
+        QVERIFY(!test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
 
         const priced_item slab_row = slab_item(house);
         calc_test::CalculatorFrame& slab = calc_test::open_calculator(program_of(house), slab_row.window);
@@ -430,14 +423,14 @@ private slots:
         calc_test::click(slab, calc_test::calculate_button);
         QCoreApplication::processEvents();
         QVERIFY(!totals.isActiveWindow());
-        QVERIFY2(items(totals.short_name_list).contains(QStringLiteral("Slab")),
-                 qPrintable(items(totals.short_name_list).join(QLatin1Char(','))));
+        QVERIFY2(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")),
+                 qPrintable(test_support::list_entries(totals.short_name_list).join(QLatin1Char(','))));
         const QList<QListWidgetItem*> found = totals.short_name_list->findItems(first.short_name, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         QTest::mouseDClick(totals.short_name_list->viewport(), Qt::LeftButton, {},
                            totals.short_name_list->visualItemRect(found.first()).center());
-        QVERIFY(!items(totals.short_name_list).contains(first.short_name));
-        QVERIFY(items(totals.short_name_list).contains(QStringLiteral("Slab")));
+        QVERIFY(!test_support::list_entries(totals.short_name_list).contains(first.short_name));
+        QVERIFY(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
     }
 
     // The user types a name and a date into the open totals window. A change of prices (a cost file opened) or of
@@ -523,29 +516,29 @@ private slots:
         calculate(house, first);
         totals_frame& totals = open_totals(main);
         QVERIFY(QTest::qWaitForWindowActive(&totals));
-        QVERIFY(items(totals.totals_box) != QStringList{totals_frame::not_recomputed_text});
+        QVERIFY(test_support::list_entries(totals.totals_box) != QStringList{totals_frame::not_recomputed_text});
 
         QVERIFY(activate_window(&main));
         fx->doubles.messages.expect(Answer::ok);
         open_costs(main, *fx, overflowing);
         QCoreApplication::processEvents();
         QVERIFY(!totals.isActiveWindow());
-        QCOMPARE(items(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
+        QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
         QCOMPARE(totals.grand_total_box->text(), QString());
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
 
         calculate(house, slab_item(house));
         QCoreApplication::processEvents();
         QVERIFY(activate_window(&totals));
-        QCOMPARE(items(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
+        QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
 
         QVERIFY(activate_window(&main));
         const QString mended = file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 3); });
         open_costs(main, *fx, mended);
         QCoreApplication::processEvents();
-        QVERIFY(items(totals.short_name_list).contains(first.short_name));
-        QVERIFY(items(totals.short_name_list).contains(QStringLiteral("Slab")));
+        QVERIFY(test_support::list_entries(totals.short_name_list).contains(first.short_name));
+        QVERIFY(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
         QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
     }
@@ -583,7 +576,7 @@ private slots:
         user_list_window* list = open_user_list(house, common::user_materials_entry);
         QVERIFY(list);
         QVERIFY(activate_window(&main));
-        const QStringList lines = items(totals.totals_box);
+        const QStringList lines = test_support::list_entries(totals.totals_box);
         const QString grand_total = totals.grand_total_box->text();
         const QString list_total = list->total_box->text();
         QVERIFY(!totals.per_square_foot_box->isVisible());
@@ -622,7 +615,7 @@ private slots:
             QCOMPARE(calc_test::text(calc, price_box), QStringLiteral("5.00"));
             QVERIFY(totals.grand_total_box->text() != grand_total);
         } else {
-            QVERIFY(items(totals.totals_box) != lines);
+            QVERIFY(test_support::list_entries(totals.totals_box) != lines);
             QVERIFY(totals.grand_total_box->text() != grand_total);
         }
     }

@@ -48,6 +48,21 @@ void type_over_selected(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+QStringList list_entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void double_click_entry(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(entry));
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 bool activate_window(QWidget* window) {
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);

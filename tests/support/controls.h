@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -81,6 +82,12 @@ bool same_tab_order(const QStringList& actual, const QStringList& expected,
 
 // Types over a box's whole text with real keys, as a user who has selected it does; an empty text blanks it.
 void type_over_selected(QLineEdit* box, const QString& text);
+
+// The texts of the list's entries, top to bottom.
+QStringList list_entries(const QListWidget* list);
+
+// Double-clicks the list's one entry of that text where it is drawn, after a click on it, as a user does.
+void double_click_entry(QListWidget* list, const QString& entry);
 
 // The user clicks the window, bringing it to the front: true once it is the active window. Coming so from another
 // of the program's windows is a return to it.

@@ -77,13 +77,6 @@ QString grid_row(const user_list_window& w, int row) {
     return parts.join(QLatin1Char('|'));
 }
 
-QStringList item_texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 } // namespace
 
 // Several windows open at once: the one the user comes back to shows the estimate and the unit costs as they are
@@ -284,7 +277,7 @@ private slots:
         QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$402"));
         QVERIFY(totals.per_square_foot_box->isVisible());
         QCOMPARE(totals.per_square_foot_box->text(), QStringLiteral("$4.02 per sq. ft."));
-        const QStringList lines = item_texts(totals.totals_box);
+        const QStringList lines = test_support::list_entries(totals.totals_box);
         QVERIFY2(lines.contains(QStringLiteral("Concrete footings \t3 yards     \t\t\t$90\t\t$292")),
                  qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY2(lines.contains(QStringLiteral("Materials total cost (User defined materials) \t\t\t\t$20")),

@@ -54,11 +54,7 @@ const Boxes block_wall = {{"text1", "8"},  {"text2", "8"}, {"Text19", "16"}, {"t
 const Boxes roof = {{"text1", "40"}, {"text2", "24"}, {"text3", "12"}, {"Text4", "5"}};
 
 void double_click(totals_window& window, const QString& short_name) {
-    const QList<QListWidgetItem*> found = window.short_name_list->findItems(short_name, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(short_name));
-    const QPoint at = window.short_name_list->visualItemRect(found.first()).center();
-    QTest::mouseClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
+    test_support::double_click_entry(window.short_name_list, short_name);
 }
 
 totals_window& open_totals(main_window& main) {

@@ -23,13 +23,6 @@ using test_support::Icon;
 
 namespace {
 
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 // The four lines under the items when every subtotal is 0.
 const QStringList empty_closing_lines = {" ", "Materials total cost (User defined materials) \t\t\t\t$",
                                          "Materials total cost (User defined labor) \t\t$",
@@ -37,11 +30,7 @@ const QStringList empty_closing_lines = {" ", "Materials total cost (User define
 
 // Double-clicks the short name in the list as a user does.
 void double_click(totals_window& window, const QString& short_name) {
-    const QList<QListWidgetItem*> found = window.short_name_list->findItems(short_name, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(short_name));
-    const QPoint at = window.short_name_list->visualItemRect(found.first()).center();
-    QTest::mouseClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
+    test_support::double_click_entry(window.short_name_list, short_name);
 }
 
 // A priced footing (12 yards, 12 bars of 30 inches, 200 horizontal feet) and stucco (3 yards).
@@ -78,8 +67,8 @@ private slots:
         QCOMPARE(w.size(), QSize(561, 400));
         QCOMPARE(w.date_box->text(), QStringLiteral("Tuesday, March 02, 2010"));
         QCOMPARE(w.project_name_box->text(), QStringLiteral("Miller house"));
-        QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.totals_box), empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
@@ -114,7 +103,7 @@ private slots:
         estimate_module::estimate().stucco_yards = 1;
         main.menu.totals->trigger();
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(items(totals_window::get().short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(totals_window::get().short_name_list), QStringList{"Erase all totals"});
     }
 
     void the_load_recomputes_and_lists_the_totals() {
@@ -126,14 +115,15 @@ private slots:
         totals_window& w = totals_window::show_it();
         // Footing 12 x 100 = 1,200 and labour 12 x 30 = 360; rebar (30 x 12 / 12 + 200) x 0.5 = 115;
         // stucco 3 x 150 = 450 and labour 3 x 200 = 600; heating 2,000 and 500.
-        QCOMPARE(items(w.totals_box), (QStringList{"Concrete footings \t12 yards     \t\t\t$360\t\t$1,200",
-                                                   "Rebar (footing)\t12 bars 30 inches long",
-                                                   "Rebar (footing)\t200 horizontal feet   rebar cost\t\t\t$115",
-                                                   "Stucco\t\t3 yards    \t\t\t$600\t\t$450", " ",
-                                                   "Materials total cost (User defined materials) \t\t\t\t$",
-                                                   "Materials total cost (User defined labor) \t\t$",
-                                                   "Materials total cost (General) \t\t\t$500\t\t$2,000"}));
-        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box),
+                 (QStringList{"Concrete footings \t12 yards     \t\t\t$360\t\t$1,200",
+                              "Rebar (footing)\t12 bars 30 inches long",
+                              "Rebar (footing)\t200 horizontal feet   rebar cost\t\t\t$115",
+                              "Stucco\t\t3 yards    \t\t\t$600\t\t$450", " ",
+                              "Materials total cost (User defined materials) \t\t\t\t$",
+                              "Materials total cost (User defined labor) \t\t$",
+                              "Materials total cost (General) \t\t\t$500\t\t$2,000"}));
+        QCOMPARE(test_support::list_entries(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$3,765"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$1,460"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$5,225"));
@@ -195,8 +185,8 @@ private slots:
         totals_window& w = totals_window::show_it();
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Overflow"));
-        QCOMPARE(items(w.totals_box), QStringList{"  #14 wire\t500 feet    \t\t\t$\t\t$"});
-        QCOMPARE(items(w.short_name_list), QStringList{"14 wire"});
+        QCOMPARE(test_support::list_entries(w.totals_box), QStringList{"  #14 wire\t500 feet    \t\t\t$\t\t$"});
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"14 wire"});
     }
 
     // A failed recomputation leaves the stored figures as they were; the window must not pass them off as totals.
@@ -218,14 +208,14 @@ private slots:
         QCOMPARE(w.labor_total_box->text(), QString());
         QCOMPARE(w.grand_total_box->text(), QString());
         QVERIFY(!w.per_square_foot_box->isVisible());
-        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
+        QCOMPARE(test_support::list_entries(w.totals_box), QStringList{totals_window::not_recomputed_text});
         QVERIFY(totals_window::not_recomputed_text.contains(QStringLiteral("could not be recomputed")));
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         QVERIFY(!fx->doubles.busy.busy());
         // The way out stays open: erasing lets the next recomputation succeed.
         fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
-        QCOMPARE(items(w.totals_box), empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.totals_box), empty_closing_lines);
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
     }
 
@@ -249,13 +239,13 @@ private slots:
         QCOMPARE(e.estimate1_materials_total, 0.0f);
         QCOMPARE(e.estimate1_grand_total, 0.0f);
         QCOMPARE(e.estimate1_labor_total, 0.0f);
-        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
+        QCOMPARE(test_support::list_entries(w.totals_box), QStringList{totals_window::not_recomputed_text});
     }
 
     void double_clicking_a_short_name_deletes_that_item() {
         price_footing_and_stucco();
         totals_window& w = totals_window::show_it();
-        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
         double_click(w, QStringLiteral("Footing"));
         const house_estimate& e = estimate_module::estimate();
         QCOMPARE(e.footing_concrete_yards, 0.0f);
@@ -263,8 +253,9 @@ private slots:
         QCOMPARE(e.footing_horizontal_feet, 0.0f);
         QCOMPARE(e.footing_included, int16_t(0));
         QCOMPARE(e.stucco_included, int16_t(1));
-        QCOMPARE(items(w.totals_box), QStringList{"Stucco\t\t3 yards    \t\t\t$600\t\t$450"} + empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Stucco", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box),
+                 QStringList{"Stucco\t\t3 yards    \t\t\t$600\t\t$450"} + empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), (QStringList{"Stucco", "Erase all totals"}));
         QVERIFY(w.short_name_list->selectedItems().isEmpty());
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$450"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$600"));
@@ -283,14 +274,16 @@ private slots:
         e.plumbing_abs_1_5_feet = 80;
         e.plumbing_included = 1;
         totals_window& w = totals_window::show_it();
-        QCOMPARE(items(w.totals_box).mid(0, 3), (QStringList{"Plumbing (all)\t\t\t\t\t$80\t\t$160",
-                                                             "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
-                                                             "  1/2 inch copper pipe \t40 feet     \t\t$40\t\t$80"}));
+        QCOMPARE(
+            test_support::list_entries(w.totals_box).mid(0, 3),
+            (QStringList{"Plumbing (all)\t\t\t\t\t$80\t\t$160", "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
+                         "  1/2 inch copper pipe \t40 feet     \t\t$40\t\t$80"}));
         double_click(w, QStringLiteral("copper"));
-        QCOMPARE(items(w.totals_box).mid(0, 3),
+        QCOMPARE(test_support::list_entries(w.totals_box).mid(0, 3),
                  (QStringList{"Plumbing (all)\t\t\t\t\t$40\t\t$80", "  1.5 inch abs pipe\t80 feet     \t\t\t$40\t\t$80",
                               " "}));
-        QCOMPARE(items(w.short_name_list), (QStringList{"Plumbing (all)", "1 abs", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.short_name_list),
+                 (QStringList{"Plumbing (all)", "1 abs", "Erase all totals"}));
         QCOMPARE(e.plumbing_included, int16_t(1));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$120"));
     }
@@ -311,8 +304,8 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Erase totals"));
         QCOMPARE(box.buttons, Buttons::ok_cancel);
         QCOMPARE(box.icon, Icon::none);
-        QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.totals_box), empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
@@ -326,7 +319,7 @@ private slots:
     void erase_all_totals_cancelled() {
         price_footing_and_stucco();
         totals_window& w = totals_window::show_it();
-        const QStringList lines = items(w.totals_box);
+        const QStringList lines = test_support::list_entries(w.totals_box);
         fx->doubles.messages.expect(Answer::cancel);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
@@ -334,8 +327,8 @@ private slots:
         QCOMPARE(e.footing_concrete_yards, 12.0f);
         QCOMPARE(e.footing_included, int16_t(1));
         QCOMPARE(e.stucco_yards, 3.0f);
-        QCOMPARE(items(w.totals_box), lines);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box), lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,725"));
     }
 
@@ -347,8 +340,9 @@ private slots:
         w.short_name_list->clearSelection();
         w.delete_chosen_item();
         QCOMPARE(estimate_module::estimate().footing_concrete_yards, 12.0f);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
-        QCOMPARE(items(w.totals_box).at(3), QStringLiteral("Stucco\t\t4 yards    \t\t\t$800\t\t$600"));
+        QCOMPARE(test_support::list_entries(w.short_name_list), (QStringList{"Footing", "Stucco", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box).at(3),
+                 QStringLiteral("Stucco\t\t4 yards    \t\t\t$800\t\t$600"));
     }
 
     // A panel wire size typed far longer than a label's room: the line's pieces move on, each to the first free
@@ -377,11 +371,11 @@ private slots:
         totals_window& w = totals_window::show_it();
         price_footing_and_stucco();
         QCOMPARE(&totals_window::show_it(), &w);
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         w.exit_button->click();
         QVERIFY(!totals_window::loaded());
         test_support::flush_deleted_windows();
-        QCOMPARE(items(totals_window::show_it().short_name_list),
+        QCOMPARE(test_support::list_entries(totals_window::show_it().short_name_list),
                  (QStringList{"Footing", "Stucco", "Erase all totals"}));
     }
 };

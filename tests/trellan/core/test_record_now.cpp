@@ -83,13 +83,6 @@ QString grid_row(const user_list_window& w, int row) {
     return parts.join(QLatin1Char('|'));
 }
 
-QStringList item_texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 // The shared figures as the windows offering them open: the deck 10 by 8 feet, the railing 9 feet.
 void set_shared_figures() {
     record().shared_length_feet = 10;
@@ -314,7 +307,7 @@ private slots:
         QCOMPARE(totals.grand_total_box->text(), QStringLiteral("$920"));
         QVERIFY(totals.per_square_foot_box->isVisible());
         QCOMPARE(totals.per_square_foot_box->text(), QStringLiteral("$5 per sq ft."));
-        const QStringList lines = item_texts(totals.totals_box);
+        const QStringList lines = test_support::list_entries(totals.totals_box);
         QVERIFY2(lines.contains(QStringLiteral("Concrete Slab\t6 Yards\t\t\t\t$180\t\t$720")),
                  qPrintable(lines.join(QLatin1Char('\n'))));
         QVERIFY2(lines.contains(QStringLiteral("Materials total cost (User Defined Materials) \t\t\t\t$20")),

@@ -28,13 +28,6 @@ using test_support::Icon;
 
 namespace {
 
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 // What the second group adds when every list and general total is 0.
 const QStringList empty_closing_lines = {" ", "Materials total cost (User Defined Materials) \t\t\t\t$",
                                          "Materials total cost (User Defined Labor) \t\t$",
@@ -46,11 +39,7 @@ const QString copy_failure = QStringLiteral("A possible problem when saving to t
 
 // Double-clicks the short name in the list as a user does.
 void double_click(totals_window& window, const QString& short_name) {
-    const QList<QListWidgetItem*> found = window.short_name_list->findItems(short_name, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(short_name));
-    const QPoint at = window.short_name_list->visualItemRect(found.first()).center();
-    QTest::mouseClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(window.short_name_list->viewport(), Qt::LeftButton, {}, at);
+    test_support::double_click_entry(window.short_name_list, short_name);
 }
 
 // A slab of 4 yards at 120 and 30 a yard, 800 feet of decking at 1.50 and 0.375 a foot (boards 5.5 inches wide),
@@ -121,8 +110,8 @@ private slots:
         QCOMPARE(w.size(), QSize(575, 407));
         QCOMPARE(w.date_box->text(), QStringLiteral("Friday, May 01, 2026"));
         QCOMPARE(w.project_name_box->text(), QStringLiteral("Hansen deck"));
-        QCOMPARE(items(w.totals_box), empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.totals_box), empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
@@ -147,15 +136,16 @@ private slots:
         estimate_module::estimate().slab_concrete_yards = 3;
         main.menu.totals->trigger();
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(items(totals_window::get().short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(totals_window::get().short_name_list), QStringList{"Erase all totals"});
     }
 
     void the_load_recomputes_and_lists_both_groups() {
         price_slab_decking_and_roofing();
         estimate_module::estimate().slab_concrete_cost = 5; // stale: the load reprices it
         totals_window& w = totals_window::show_it();
-        QCOMPARE(items(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list),
+                 (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$2,080"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$620"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
@@ -205,8 +195,9 @@ private slots:
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$620"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
         QVERIFY(!w.per_square_foot_box->isVisible());
-        QCOMPARE(items(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box), slab_and_decking_lines + cover_lines + empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list),
+                 (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QVERIFY(w.isVisible());
         QVERIFY(!fx->doubles.busy.busy());
 
@@ -247,13 +238,13 @@ private slots:
         QCOMPARE(w.labor_total_box->text(), QString());
         QCOMPARE(w.grand_total_box->text(), QString());
         QVERIFY(!w.per_square_foot_box->isVisible());
-        QCOMPARE(items(w.totals_box), QStringList{totals_window::not_recomputed_text});
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.totals_box), QStringList{totals_window::not_recomputed_text});
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         QVERIFY(!fx->doubles.busy.busy());
         // The way out stays open: erasing lets the next recomputation succeed.
         fx->doubles.messages.expect(Answer::ok);
         double_click(w, QStringLiteral("Erase all totals"));
-        QCOMPARE(items(w.totals_box), empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.totals_box), empty_closing_lines);
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
     }
 
@@ -267,8 +258,8 @@ private slots:
         QCOMPARE(e.roofing_included, int16_t(0));
         QCOMPARE(e.slab_included, int16_t(1));
         QCOMPARE(int(e.awning_roof_forms_opened), 0);
-        QCOMPARE(items(w.totals_box), slab_and_decking_lines + empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box), slab_and_decking_lines + empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), (QStringList{"Slab", "Decking", "Erase all totals"}));
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$1,680"));
         QCOMPARE(w.labor_total_box->text(), QStringLiteral("$420"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,100"));
@@ -306,8 +297,8 @@ private slots:
         QCOMPARE(box.icon, Icon::none);
         // The cover count is no part of the estimate: its heading stays.
         const QStringList heading_only = {"  ", cover_heading, "  "};
-        QCOMPARE(items(w.totals_box), heading_only + empty_closing_lines);
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.totals_box), heading_only + empty_closing_lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         QCOMPARE(w.materials_total_box->text(), QStringLiteral("$"));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$"));
         QVERIFY(!w.per_square_foot_box->isVisible());
@@ -321,15 +312,16 @@ private slots:
     void erase_all_totals_cancelled() {
         price_slab_decking_and_roofing();
         totals_window& w = totals_window::show_it();
-        const QStringList lines = items(w.totals_box);
+        const QStringList lines = test_support::list_entries(w.totals_box);
         fx->doubles.messages.expect(Answer::cancel);
         double_click(w, QStringLiteral("Erase all totals"));
         QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
         const deck_estimate& e = estimate_module::estimate();
         QCOMPARE(e.slab_concrete_yards, 4.0f);
         QCOMPARE(e.roofing_included, int16_t(1));
-        QCOMPARE(items(w.totals_box), lines);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box), lines);
+        QCOMPARE(test_support::list_entries(w.short_name_list),
+                 (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
     }
 
@@ -341,19 +333,21 @@ private slots:
         w.short_name_list->clearSelection();
         w.delete_chosen_item();
         QCOMPARE(estimate_module::estimate().roofing_squares, 4.0f);
-        QCOMPARE(items(w.short_name_list), (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
-        QCOMPARE(items(w.totals_box).first(), QStringLiteral("Concrete Slab\t5 Yards\t\t\t\t$150\t\t$600"));
+        QCOMPARE(test_support::list_entries(w.short_name_list),
+                 (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
+        QCOMPARE(test_support::list_entries(w.totals_box).first(),
+                 QStringLiteral("Concrete Slab\t5 Yards\t\t\t\t$150\t\t$600"));
     }
 
     void showing_again_keeps_the_lists_and_closing_discards_them() {
         totals_window& w = totals_window::show_it();
         price_slab_decking_and_roofing();
         QCOMPARE(&totals_window::show_it(), &w);
-        QCOMPARE(items(w.short_name_list), QStringList{"Erase all totals"});
+        QCOMPARE(test_support::list_entries(w.short_name_list), QStringList{"Erase all totals"});
         w.exit_button->click();
         QVERIFY(!totals_window::loaded());
         test_support::flush_deleted_windows();
-        QCOMPARE(items(totals_window::show_it().short_name_list),
+        QCOMPARE(test_support::list_entries(totals_window::show_it().short_name_list),
                  (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
     }
 
