@@ -113,7 +113,8 @@ void FormBase::show_records_now_everywhere() {
     // others are shown that too; a second round finds them settled.
     for (int round = 0; round < 3; ++round) {
         const bool replaced = std::exchange(r.replaced, false);
-        const bool sums_zeroed = std::exchange(r.zeroings, running_sums_zeroings()) != r.zeroings;
+        const unsigned zeroings = running_sums_zeroings();
+        const bool sums_zeroed = std::exchange(r.zeroings, zeroings) != zeroings;
         if (!replaced && !sums_zeroed && !(r.changed && r.changed())) return;
         r.changed = r.watch ? r.watch() : records_changed{};
         r.showing = true;
