@@ -138,8 +138,7 @@ void totals_frame::show_record_now() {
 
 void totals_frame::list(list_kind how) {
     platform::default_pointer();
-    refreshing_ = how != list_kind::first;
-    own_step_ = how == list_kind::after_step;
+    listing_ = how;
     told_now_ = false;
     // An estimate that cannot be priced is told as the window opens and after the user's own step in it, but a
     // refresh tells it only where it could be priced before.
@@ -151,13 +150,12 @@ void totals_frame::list(list_kind how) {
         fill_from_estimate();
     }
     if (!told_now_) told_.clear();
-    refreshing_ = false;
-    own_step_ = false;
+    listing_ = list_kind::first;
 }
 
 void totals_frame::show_box(filled_box& box, const QString& text) {
     // What the user typed stands against a change of prices or items, not against another estimate.
-    if (refreshing_ && !replaced_estimate_shown())
+    if (listing_ != list_kind::first && !replaced_estimate_shown())
         box.refill(text);
     else
         box.fill(text);
@@ -185,7 +183,7 @@ void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
 
 void totals_frame::show_listing(const totals_listing& listing) {
     // The same lines stay as they stand, with the user's selection and scrolling.
-    if (refreshing_ && listing == shown_) return;
+    if (listing_ != list_kind::first && listing == shown_) return;
     totals_box->clear();
     short_name_list->clear();
     add_item_lines(totals_box, listing.lines, listing.pieces);
@@ -204,7 +202,7 @@ void totals_frame::show_not_recomputed() {
 
 void totals_frame::tell_listing_error(const QString& error) {
     told_now_ = true;
-    if (refreshing_ && !own_step_ && error == told_) return;
+    if (listing_ == list_kind::refresh && error == told_) return;
     told_ = error;
     message(error, Buttons::ok, Icon::critical);
 }

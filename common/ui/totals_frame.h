@@ -147,8 +147,8 @@ private:
     // The boxes as the window filled them, so that one the user typed into keeps it over a refresh.
     filled_box project_name_{nullptr}, date_{nullptr}, materials_total_{nullptr}, labor_total_{nullptr},
         grand_total_{nullptr}, per_square_foot_{nullptr};
-    bool refreshing_ = false;
-    bool own_step_ = false;
+    // How the window is being listed, while it is; the first listing otherwise.
+    list_kind listing_ = list_kind::first;
     bool not_recomputed_ = false;
     totals_listing shown_;
     QString told_;
