@@ -5,10 +5,10 @@
 #include "common/ui/geometry.h"
 #include "common/ui/keyboard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -22,55 +22,12 @@ struct records_shown {
     unsigned zeroings = 0;   // of the running sums, as last shown
     bool replaced = false;
     bool showing = false;
-    bool check_posted = false;
 };
 
 records_shown& shown_records() {
     static records_shown r;
     return r;
 }
-
-// What the user does to a window: before it arrives the windows show the records as they are, and once the step
-// it starts has run they show them again.
-bool is_user_input(QEvent::Type type) {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::WindowActivate:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void post_check(int delay_ms = 0) {
-    records_shown& r = shown_records();
-    if (r.check_posted) return;
-    r.check_posted = true;
-    QTimer::singleShot(delay_ms, qApp, [] {
-        shown_records().check_posted = false;
-        FormBase::show_records_now_everywhere();
-    });
-}
-
-class step_watch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched->isWidgetType() && is_user_input(event->type())) {
-            FormBase::show_records_now_everywhere();
-            post_check();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -81,11 +38,14 @@ FormBase::FormBase() : QWidget(nullptr) {
 }
 
 void FormBase::watch_steps() {
-    static QPointer<step_watch> watch;
-    if (!watch) {
-        watch = new step_watch(qApp);
-        qApp->installEventFilter(watch);
-    }
+    // The moment the loop has handled what arrived and is about to wait for more is after every step, whatever
+    // started it: a click, a key, an access key's click run a moment after its key, a timer, an assistive tool.
+    // So the screen the user next sees, and acts on, holds every step's results.
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance(qApp->thread());
+    if (!loop || watched == loop) return;
+    watched = loop;
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, qApp, &FormBase::show_records_now_everywhere);
 }
 
 void FormBase::watch_program_records(std::function<records_changed()> watch) {
@@ -96,19 +56,15 @@ void FormBase::watch_program_records(std::function<records_changed()> watch) {
 }
 
 void FormBase::estimate_replaced() {
+    // Shown once the replacing command is over, so that what a window then tells follows the command's own messages.
     shown_records().replaced = true;
-    // The replacing step ends here: the windows show the new estimate at once.
-    show_records_now_everywhere();
 }
 
 void FormBase::show_records_now_everywhere() {
     records_shown& r = shown_records();
     if (r.showing || (!r.watch && !r.replaced && r.zeroings == running_sums_zeroings())) return;
-    // A step that waits on a message box is not over yet: its windows show the records once it is.
-    if (QApplication::activeModalWidget()) {
-        post_check(50);
-        return;
-    }
+    // A step that waits on a message box or a file dialog is not over yet: the loop's wait after it shows it.
+    if (QApplication::activeModalWidget()) return;
     // A window's own showing may change the records in its turn (the totals price the estimate afresh), so the
     // others are shown that too; a second round finds them settled.
     for (int round = 0; round < 3; ++round) {

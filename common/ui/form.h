@@ -21,12 +21,12 @@ public:
     bool unloaded() const { return unloading_; }
     // The program's records as every window shows them: `watch` takes them and tells whether they changed since.
     static void watch_program_records(std::function<records_changed()> watch);
-    // The estimate itself was replaced (a new project, an opened estimate, everything erased): the windows show it
-    // now, whether or not a figure differs, and take the record's texts over what was typed.
+    // The estimate itself was replaced (a new project, an opened estimate, everything erased): once the command is
+    // over the windows show it, whether or not a figure differs, and take the record's texts over what was typed.
     static void estimate_replaced();
-    // Where the records changed since the windows last showed them, every loaded window shows them now. Runs
-    // before any input reaches a window of the program and again once the step that input started has run, so
-    // that no window acts on, or shows, an older copy.
+    // Where the records changed since the windows last showed them, every loaded window shows them now. Runs each
+    // time the program's event loop is about to wait for the next event, so that no window shows, or is acted on
+    // as, an older copy; never while a step waits on a message box.
     static void show_records_now_everywhere();
 
 protected:

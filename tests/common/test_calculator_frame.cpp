@@ -283,7 +283,7 @@ private slots:
         QFETCH(QStringList, met);
         test_support::Doubles doubles;
         probe_calculator& w = probe_calculator::show_it();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         if (!chosen.isEmpty()) w.choice(chosen.toLatin1().constData())->setChecked(true);
         if (!clicked.isEmpty()) QTest::mouseClick(w.choice(clicked.toLatin1().constData()), Qt::LeftButton);
         if (!hidden.isEmpty()) w.choice(hidden.toLatin1().constData())->hide();
@@ -339,7 +339,7 @@ private slots:
         QFETCH(QStringList, met);
         test_support::Doubles doubles;
         probe_options& w = probe_options::show_it();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         if (!clicked.isEmpty()) QTest::mouseClick(w.choice(clicked.toLatin1().constData()), Qt::LeftButton);
         QLineEdit* start = w.box("text1");
         start->setFocus(Qt::MouseFocusReason);
@@ -394,7 +394,7 @@ private slots:
         QFETCH(QString, focus);
         test_support::Doubles doubles;
         probe_options& w = probe_options::show_it();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         QAbstractButton* start = w.choice(from.toLatin1().constData());
         start->setFocus(Qt::TabFocusReason);
         QTest::keyClick(start, Qt::Key(key));
@@ -420,7 +420,7 @@ private slots:
     void an_arrow_key_clicks_the_option_it_chooses_once() {
         test_support::Doubles doubles;
         probe_calculator& w = probe_calculator::show_it();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         QTest::mouseClick(w.choice("Option2"), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), w.choice("Option2"));
         QTest::keyClick(w.choice("Option2"), Qt::Key_Up);
@@ -517,7 +517,7 @@ private slots:
     void a_step_sends_the_focus_where_its_display_says() {
         test_support::Doubles doubles;
         probe_calculator& w = probe_calculator::show_it();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         w.box("text1")->setFocus();
         w.next = {.total = QStringLiteral("12"), .focus = "text2"};
         w.button("Command1")->click();

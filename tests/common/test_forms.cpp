@@ -2,6 +2,7 @@
 #include "common/ui/form.h"
 #include "common/ui/geometry.h"
 #include "common/ui/keyboard.h"
+#include "tests/support/controls.h"
 #include "tests/support/doubles.h"
 
 #include <QLineEdit>
@@ -118,7 +119,7 @@ private slots:
     void enter_moves_along_the_chain() {
         test_support::Doubles doubles;
         probe& p = probe::show_it();
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(test_support::wait_until_active(&p));
         p.first->setFocus();
         QTest::keyClick(p.first, Qt::Key_A);
         QCOMPARE(p.first->text(), QStringLiteral("a"));

@@ -248,7 +248,7 @@ private slots:
         const QString supplier = file_after(*fx, house, file_kind::costs, [&set_labor] { set_labor(35); });
 
         calc_test::CalculatorFrame& calc = calc_test::open_calculator(program_of(house), window);
-        QVERIFY(QTest::qWaitForWindowActive(&calc));
+        QVERIFY(test_support::wait_until_active(&calc));
         QLineEdit* labor = calc_test::box(calc, labor_box.toLatin1());
         QCOMPARE(labor->text(), QStringLiteral("30.00"));
         QTest::mouseClick(calc_test::box(calc, concrete_box.toLatin1()), Qt::LeftButton);
@@ -385,7 +385,7 @@ private slots:
         main.menu.print->trigger();
         print_dialog_frame* print = shown<print_dialog_frame>();
         QVERIFY(print);
-        QVERIFY(QTest::qWaitForWindowActive(print));
+        QVERIFY(test_support::wait_until_active(print));
         QCOMPARE(project_labels(*print), hansen);
 
         QVERIFY(activate_window(&main));
@@ -393,7 +393,7 @@ private slots:
             new_project(main, *fx);
         else
             open_estimate(main, *fx, opened);
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(!print->isActiveWindow());
         QCOMPARE(project_labels(*print), labels);
     }
@@ -412,16 +412,16 @@ private slots:
         const priced_item first = first_item(house);
         calculate(house, first);
         totals_frame& totals = open_totals(main);
-        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(test_support::wait_until_active(&totals));
         QVERIFY(test_support::list_entries(totals.short_name_list).contains(first.short_name));
         QVERIFY(!test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
 
         const priced_item slab_row = slab_item(house);
         calc_test::CalculatorFrame& slab = calc_test::open_calculator(program_of(house), slab_row.window);
-        QVERIFY(QTest::qWaitForWindowActive(&slab));
+        QVERIFY(test_support::wait_until_active(&slab));
         calc_test::type_all(slab, slab_row.boxes);
         calc_test::click(slab, calc_test::calculate_button);
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(!totals.isActiveWindow());
         QVERIFY2(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")),
                  qPrintable(test_support::list_entries(totals.short_name_list).join(QLatin1Char(','))));
@@ -457,7 +457,7 @@ private slots:
         });
         calculate(house, first_item(house));
         totals_frame& totals = open_totals(main);
-        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(test_support::wait_until_active(&totals));
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
         const QString today = totals.date_box->text();
         const QString grand_total = totals.grand_total_box->text();
@@ -473,7 +473,7 @@ private slots:
             new_project(main, *fx);
         else
             open_estimate(main, *fx, lund);
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(!totals.isActiveWindow());
         const bool replaced = change == QLatin1String("new project") || change == QLatin1String("opened estimate");
         if (replaced) {
@@ -515,20 +515,20 @@ private slots:
         if (house) first.boxes[0].second = QStringLiteral("54"); // 2 yards
         calculate(house, first);
         totals_frame& totals = open_totals(main);
-        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(test_support::wait_until_active(&totals));
         QVERIFY(test_support::list_entries(totals.totals_box) != QStringList{totals_frame::not_recomputed_text});
 
         QVERIFY(activate_window(&main));
         fx->doubles.messages.expect(Answer::ok);
         open_costs(main, *fx, overflowing);
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(!totals.isActiveWindow());
         QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
         QCOMPARE(totals.grand_total_box->text(), QString());
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
 
         calculate(house, slab_item(house));
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(activate_window(&totals));
         QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
@@ -536,7 +536,7 @@ private slots:
         QVERIFY(activate_window(&main));
         const QString mended = file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 3); });
         open_costs(main, *fx, mended);
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(test_support::list_entries(totals.short_name_list).contains(first.short_name));
         QVERIFY(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
         QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
@@ -596,7 +596,7 @@ private slots:
             }
         });
         if (field == QLatin1String("unit cost")) set_first_price(house, 5);
-        QTest::keyClick(&main, Qt::Key_Shift);
+        test_support::let_the_program_wait();
         for (QWidget* w : {static_cast<QWidget*>(&calc), static_cast<QWidget*>(&totals), static_cast<QWidget*>(print),
                            static_cast<QWidget*>(list)})
             QVERIFY(!w->isActiveWindow());
@@ -635,12 +635,12 @@ private slots:
         calculate(house, first_item(house));
         fx->doubles.messages.expect(Answer::ok);
         totals_frame& totals = open_totals(main);
-        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(test_support::wait_until_active(&totals));
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
         const QString grand_total = totals.grand_total_box->text();
 
         calculate(house, slab_item(house));
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QVERIFY(totals.grand_total_box->text() != grand_total);
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
     }

@@ -94,7 +94,7 @@ void fill_record() {
 // The estimate is replaced (a new project, an opened file) and the program's loop turns once.
 void replace_estimate() {
     common::ui::FormBase::estimate_replaced();
-    QCoreApplication::processEvents();
+    test_support::let_the_program_wait();
 }
 
 void press(pocket_calculator_dialog& calc, const QString& keys) {
@@ -398,7 +398,7 @@ private slots:
         test_support::Doubles doubles;
         project_dialog& d = project_dialog::show_it();
         d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(test_support::wait_until_active(&d));
         const QList<QLineEdit*> b = boxes(d);
         for (int i = 0; i < 8; ++i) {
             b[i]->setFocus();

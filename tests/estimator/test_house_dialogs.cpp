@@ -6,6 +6,7 @@
 #include "estimator/model/estimate_layout.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/totals/totals_window.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -138,6 +139,7 @@ private slots:
         d.address_box->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
         window.menu.new_project->trigger();
+        test_support::let_the_program_wait();
         QCOMPARE(&project_dialog::get(), &d);
         QCOMPARE(d.project_name_box->text(), QStringLiteral(" "));
         QCOMPARE(d.square_feet_box->text(), QString());
@@ -169,6 +171,7 @@ private slots:
         fx->doubles.messages.expect(Answer::ok);
         QTest::mouseClick(totals.short_name_list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(totals.short_name_list->viewport(), Qt::LeftButton, {}, at);
+        test_support::let_the_program_wait();
         QCOMPARE(d.project_name_box->text(), QStringLiteral(" "));
         d.ok_button->click();
         QCOMPARE(e.project_name_project_name, QStringLiteral(" "));
@@ -189,6 +192,7 @@ private slots:
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("job.est")));
         fx->doubles.messages.expect(Answer::ok);
         window.menu.open_estimate_file->trigger();
+        test_support::let_the_program_wait();
         QCOMPARE(d.project_name_box->text(), QStringLiteral("Deck addition"));
         QCOMPARE(d.square_feet_box->text(), QStringLiteral("1235"));
         QCOMPARE(d.city_box->text(), QStringLiteral("Visalia"));

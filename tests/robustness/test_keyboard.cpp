@@ -84,7 +84,7 @@ void open_window(const program_description& p, const QString& opener, const QStr
 
 FormBase& active(FormBase* window) {
     window->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
+    [&] { QVERIFY(test_support::wait_until_active(window)); }();
     return *window;
 }
 
@@ -1052,7 +1052,7 @@ private slots:
         // The window system gives the window back its activation once the box has gone.
         QVERIFY(w && w->isVisible());
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(test_support::wait_until_active(w));
         settle();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         QCOMPARE(box->text(), c.shown.isEmpty() ? held : c.shown);
@@ -1231,7 +1231,7 @@ private slots:
             if (!form) return false;
             loaded_with_window = test_support::loaded_forms();
             form->activateWindow();
-            const bool is_active = QTest::qWaitForWindowActive(form);
+            const bool is_active = test_support::wait_until_active(form);
             settle();
             return is_active;
         };
@@ -1249,7 +1249,7 @@ private slots:
             test_support::unload_all_but(loaded_with_window);
             if (!form || !form->isVisible() || test_support::loaded_forms() != loaded_with_window) return open_afresh();
             form->activateWindow();
-            const bool is_active = QTest::qWaitForWindowActive(form);
+            const bool is_active = test_support::wait_until_active(form);
             settle();
             return is_active;
         };

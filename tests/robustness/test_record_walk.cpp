@@ -187,7 +187,7 @@ QWidget* main_window_of(const program_description& program) {
 
 bool bring_back(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return test_support::wait_until_active(window);
 }
 
 // Every window the walk finds, each with a route that shows it. A window its registry entry only loads (the house's
@@ -334,7 +334,7 @@ std::map<QString, window_use> plan_uses(const program_description& program,
             const shown_texts before = box_texts(form);
             QAbstractButton* b = keyed_control<QAbstractButton>(form, candidates[k]);
             choose(b);
-            QCoreApplication::processEvents();
+            test_support::let_the_program_wait();
             if (!messages.shown.empty() || test_support::shown_forms() != shown_before || !b->isChecked()) continue;
             QStringList changed;
             for (const auto& [key, text] : box_texts(form))
@@ -388,7 +388,7 @@ QString use_window(const program_description& program, QWidget* form, window_use
             shown_before[key] = box->text();
         const size_t told = messages.shown.size();
         QTest::mouseClick(add, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         std::erase_if(typed_keys,
                       [&](const QString& key) { return keyed_control<QLineEdit>(form, key)->text() != walk_input; });
         note_typed();
@@ -527,7 +527,7 @@ private slots:
         QVERIFY(bring_back(main));
         p.fx.doubles.dialogs.answer(estimate_path);
         QVERIFY(click_menu_item(main, test_support::find_control<QAction>(main, tested.files.open_estimate)));
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         if (FormBase* totals = open.count(tested.totals_window) ? open[tested.totals_window].data() : nullptr) {
             QVERIFY(bring_back(totals));
             const QString name_box = QLatin1String(common::ui::totals_names::project_name_box);
@@ -539,7 +539,7 @@ private slots:
         }
         p.fx.doubles.dialogs.answer(cost_path);
         QVERIFY(click_menu_item(main, test_support::find_control<QAction>(main, tested.files.open_costs)));
-        QCoreApplication::processEvents();
+        test_support::let_the_program_wait();
         QCOMPARE(messages.shown.size(), size_t(2));
         QCOMPARE(messages.shown[0].text, tested.files.estimate_loaded);
         QCOMPARE(messages.shown[1].text, tested.files.cost_loaded);

@@ -1,7 +1,11 @@
 #include "tests/support/controls.h"
 
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 namespace test_support {
@@ -65,7 +69,49 @@ void double_click_entry(QListWidget* list, const QString& entry) {
 
 bool activate_window(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return wait_until_active(window);
+}
+
+bool wait_until_active(QWidget* window) {
+    for (int waited = 0; waited < 5000 && !window->isActiveWindow(); waited += 10)
+        let_the_program_wait(10);
+    let_the_program_wait();
+    return window->isActiveWindow();
+}
+
+void let_the_program_wait(int ms) {
+    QEventLoop loop;
+    bool due = false;
+    QTimer::singleShot(ms, &loop, [&due] { due = true; });
+    const QMetaObject::Connection waits = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&due, &loop] {
+            if (due) loop.quit();
+        });
+    loop.exec();
+    QObject::disconnect(waits);
+}
+
+void press_access_key(QAbstractButton* button) {
+    const QString text = button->text();
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= text.size()) {
+        fail_case(QStringLiteral("%1 (\"%2\") has no access key").arg(button->objectName(), text),
+                  std::source_location::current());
+        return;
+    }
+    bool clicked = false;
+    const QMetaObject::Connection click =
+        QObject::connect(button, &QAbstractButton::clicked, button, [&clicked] { clicked = true; });
+    const int key = QKeySequence(text.at(amp + 1).toUpper())[0].key();
+    QTest::keyClick(button->window(), Qt::Key(key), Qt::AltModifier);
+    // The click is animated: the button shows pressed for a moment, then clicks.
+    for (int waited = 0; !clicked && waited < 2000; waited += 50)
+        let_the_program_wait(50);
+    QObject::disconnect(click);
+    if (!clicked)
+        fail_case(QStringLiteral("Alt+%1 did not click %2").arg(text.at(amp + 1), button->objectName()),
+                  std::source_location::current());
+    let_the_program_wait();
 }
 
 void delete_stand_ins() {

@@ -90,8 +90,20 @@ QStringList list_entries(const QListWidget* list);
 void double_click_entry(QListWidget* list, const QString& entry);
 
 // The user clicks the window, bringing it to the front: true once it is the active window. Coming so from another
-// of the program's windows is a return to it.
+// of the program's windows is a return to it. The program's loop runs meanwhile, as it does for the user.
 bool activate_window(QWidget* window);
+// The program's loop runs until the window (shown by a step) is the active window and the loop has waited once more.
+bool wait_until_active(QWidget* window);
+
+// The program's event loop runs and waits for the next event, as it does between a user's inputs, until `ms` have
+// passed and it is about to wait once more: every step started meanwhile (an access key's click runs 100 ms after
+// its key, a timer's step when it is due) has run, and the windows show what it did. A hand pump of events
+// (processEvents, qWait) never lets the loop wait, so it never reaches that moment.
+void let_the_program_wait(int ms = 0);
+
+// The user presses the button's access key (Alt and the underlined letter) in its window, and the loop waits until
+// the click it starts has run, with no further input.
+void press_access_key(QAbstractButton* button);
 
 // Deletes the stand-ins no window took with it; the test program calls it before it ends.
 void delete_stand_ins();

@@ -238,6 +238,7 @@ private slots:
         d.address_box->setText(QStringLiteral("edited, not yet stored"));
         fx->doubles.messages.expect(Answer::ok);
         window.menu.new_project->trigger();
+        test_support::let_the_program_wait();
         QCOMPARE(&project_dialog::get(), &d);
         for (QLineEdit* box : boxes(d))
             QCOMPARE(box->text(), box->objectName() == QLatin1String("Text2") ? QString() : QStringLiteral(" "));

@@ -36,7 +36,18 @@ void fill_materials_list() {
 }
 
 common::records_changed watch_records() {
-    return common::watch_records(estimate(), costs());
+    // The user lists' work copies, the save's and the printout's scratch and the lists' row cursor: no window
+    // shows them.
+    return common::watch_records(estimate(), costs(), [](deck_estimate& seen, const deck_estimate& e) {
+        seen.materials_scratch = e.materials_scratch;
+        seen.labor_mat_scratch = e.labor_mat_scratch;
+        seen.menu1_exit_after_save = e.menu1_exit_after_save;
+        seen.printbox_print_date = e.printbox_print_date;
+        seen.printbox_line_count = e.printbox_line_count;
+        seen.shared_string_scratch = e.shared_string_scratch;
+        seen.shared_save_path = e.shared_save_path;
+        seen.shared_grid_row = e.shared_grid_row;
+    });
 }
 
 } // namespace trellan::estimate_module

@@ -470,7 +470,7 @@ private slots:
         fx->doubles.messages.expect(Answer::ok);
         fx->doubles.messages.expect(Answer::ok);
         QTest::mouseClick(button(w, "Command5"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         // The access key presses the button a moment later, as a click shows.
         QTest::keyClick(box(w, "text2"), Qt::Key_H, Qt::AltModifier);
         QTRY_COMPARE(fx->doubles.messages.shown.size(), size_t(2));

@@ -225,7 +225,7 @@ private slots:
     // them on 3 inches.
     void toilet_size_stays_chosen() {
         CalculatorFrame& w = open(QStringLiteral("pluming"));
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         QTest::mouseClick(control(w, "Option8"), Qt::LeftButton);
         type(w, "Text11", "40");
         box(w, "Text11")->setFocus();
@@ -233,9 +233,9 @@ private slots:
         QWidget* prices = open_window_named("plumcost");
         QVERIFY(prices);
         prices->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(prices));
+        QVERIFY(test_support::wait_until_active(prices));
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         QVERIFY(chosen(w, "Option8"));
         QVERIFY(!chosen(w, "Option7"));
         QCOMPARE(w.focusWidget(), control(w, "text1"));

@@ -3,6 +3,7 @@
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_module.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -121,7 +122,7 @@ class TestHousePriceChoices : public test_support::EstimatorTestCase {
         click(w, "Command8");
         QVERIFY(sheetrock_costs_window::loaded());
         sheetrock_costs_window& cost = sheetrock_costs_window::get();
-        QVERIFY(QTest::qWaitForWindowActive(&cost));
+        QVERIFY(test_support::wait_until_active(&cost));
         test_support::type_over_selected(test_support::find_control<QLineEdit>(&cost, QString::fromLatin1(cost_box)),
                                          QString::number(price));
         QTest::mouseClick(test_support::find_control<QPushButton>(&cost, QStringLiteral("Command1")), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "estimator/printing/print_dialog.h"
 #include "estimator/totals/totals_window.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -55,11 +56,13 @@ void open_estimate(main_window& main, const QString& path, test_support::Doubles
     doubles.dialogs.answer(path);
     doubles.messages.expect(Answer::ok);
     main.menu.open_estimate_file->trigger();
+    test_support::let_the_program_wait();
 }
 
 void new_project(main_window& main, test_support::Doubles& doubles) {
     doubles.messages.expect(Answer::ok);
     main.menu.new_project->trigger();
+    test_support::let_the_program_wait();
 }
 
 void type_list_row(user_list_window& w, const QString& description, const QString& qty, const QString& label,
@@ -124,7 +127,7 @@ private slots:
         }
 
         unit_costs_window& cost = open_cost_window(main);
-        QVERIFY(QTest::qWaitForWindowActive(&cost));
+        QVERIFY(test_support::wait_until_active(&cost));
         QCOMPARE(in(&cost, cost_footing_concrete_box)->text(), calculated ? QStringLiteral("111.00") : "97.35");
         test_support::type_over_selected(in(&cost, cost_footing_concrete_box), QStringLiteral("123.45"));
         click_button(&cost, "Command1");
@@ -174,7 +177,7 @@ private slots:
         unit_costs_window& cost = open_cost_window(main);
         QCOMPARE(in(&cost, cost_footing_concrete_box)->text(), QStringLiteral("97.35"));
         CalculatorFrame& footing = open(QStringLiteral("footing"));
-        QVERIFY(QTest::qWaitForWindowActive(&footing));
+        QVERIFY(test_support::wait_until_active(&footing));
         type(footing, footing_concrete_box, QStringLiteral("140"));
         click(footing, exit_button);
         QCOMPARE(table().cost_concrete_footings_per_yard, 140.0f);
@@ -307,7 +310,7 @@ private slots:
         QCOMPARE(totals.materials_total_box->text(), QStringLiteral("$97"));
 
         unit_costs_window& cost = open_cost_window(main);
-        QVERIFY(QTest::qWaitForWindowActive(&cost));
+        QVERIFY(test_support::wait_until_active(&cost));
         test_support::type_over_selected(in(&cost, cost_footing_concrete_box), QStringLiteral("150"));
         click_button(&cost, "Command1");
         QCOMPARE(table().cost_concrete_footings_per_yard, 150.0f);
@@ -325,7 +328,7 @@ private slots:
         estimate_module::estimate().project_name_project_name = QStringLiteral("Miller house");
         main.menu.totals->trigger();
         totals_window& totals = totals_window::get();
-        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(test_support::wait_until_active(&totals));
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Miller house"));
         test_support::type_over_selected(totals.project_name_box, QStringLiteral("Smith job"));
         for (int k = 0; k < 3; ++k)
@@ -399,7 +402,7 @@ private slots:
         e.project_name_customer_name = QStringLiteral("Dana Miller");
         main.menu.print->trigger();
         print_dialog& print = print_dialog::get();
-        QVERIFY(QTest::qWaitForWindowActive(&print));
+        QVERIFY(test_support::wait_until_active(&print));
         QCOMPARE(print.project_name_value->text(), QStringLiteral("Miller residence"));
         QCOMPARE(print.customer_value->text(), QStringLiteral("Dana Miller"));
 
@@ -409,7 +412,7 @@ private slots:
         } else {
             main.menu.project->trigger();
             project_dialog& dialog = project_dialog::get();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(test_support::wait_until_active(&dialog));
             test_support::type_over_selected(dialog.project_name_box, project);
             test_support::type_over_selected(dialog.customer_name_box, customer);
             QTest::mouseClick(dialog.ok_button, Qt::LeftButton);
@@ -457,7 +460,7 @@ private slots:
             form = &open_cost_window(main);
             price = in(form, cost_footing_concrete_box);
         }
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(test_support::wait_until_active(form));
         QCOMPARE(price->text(), QStringLiteral("97.35"));
         if (keys == QLatin1String("whole")) {
             price->setFocus();

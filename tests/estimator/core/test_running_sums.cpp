@@ -3,6 +3,7 @@
 #include "estimator/model/estimate_module.h"
 #include "estimator/totals/totals_window.h"
 #include "tests/estimator/calc_common/calc_helpers.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -60,7 +61,7 @@ void double_click(totals_window& window, const QString& short_name) {
 totals_window& open_totals(main_window& main) {
     main.menu.totals->trigger();
     totals_window& totals = totals_window::get();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(&totals)); }();
+    [&] { QVERIFY(test_support::wait_until_active(&totals)); }();
     return totals;
 }
 

@@ -630,7 +630,7 @@ private slots:
         insulation_costs_window& window = insulation_costs_window::get();
         QLineEdit* r11 = named(&window, "text2");
         QLineEdit* r19 = named(&window, "text3");
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test_support::wait_until_active(&window));
         QCOMPARE(QApplication::focusWidget(), r11);
         r11->setText(QStringLiteral("0.45"));
         QLineEdit* name = named(&window, "text1");
@@ -638,12 +638,12 @@ private slots:
         name->setText(QStringLiteral("R30"));
         // A calculator stores its prices while the user works elsewhere.
         house.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&house));
+        QVERIFY(test_support::wait_until_active(&house));
         estimate_module::costs().insulat_cost_r11_per_sqft = 0.41f;
         estimate_module::costs().insulat_cost_r19_per_sqft = 0.615f;
         r19->setFocus();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(test_support::wait_until_active(&window));
         QCOMPARE(r19->text(), QStringLiteral(".62"));
         QCOMPARE(r11->text(), QStringLiteral("0.45"));
         QCOMPARE(QApplication::focusWidget(), r11);
@@ -794,7 +794,7 @@ private slots:
         QFETCH(QString, to);
         const window_case& w = opened(window);
         QWidget* form = w.window();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(test_support::wait_until_active(form));
         auto* start = test_support::find_control<QWidget>(form, from);
         start->setFocus();
         QTest::keyClick(start, Qt::Key(key));

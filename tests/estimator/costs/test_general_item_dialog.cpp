@@ -3,6 +3,7 @@
 #include "estimator/model/estimate_layout.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/model/general_items.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/test_registry.h"
 
@@ -130,15 +131,17 @@ private slots:
             fx->write_file(QStringLiteral("other.est"), estimate_file_bytes(other));
             fx->doubles.dialogs.answer(fx->path(QStringLiteral("other.est")));
             window.menu.open_estimate_file->trigger();
+            test_support::let_the_program_wait();
         } else if (change == QStringLiteral("new")) {
             window.menu.new_project->trigger();
+            test_support::let_the_program_wait();
         } else {
             // The user's click on the erasing entry.
             QListWidgetItem* erasing = window.materials_box->item(52);
             window.materials_box->scrollToItem(erasing);
             QTest::mouseClick(window.materials_box->viewport(), Qt::LeftButton, {},
                               window.materials_box->visualItemRect(erasing).center());
-            QCoreApplication::processEvents();
+            test_support::let_the_program_wait();
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
         QCOMPARE(dialog.cost_box->text(), cost_shown);
@@ -226,7 +229,7 @@ private slots:
         main_window::show_it().choose_materials_entry(35); // Air conditioning, a lump sum
         general_item_dialog& dialog = general_item_dialog::get();
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(test_support::wait_until_active(&dialog));
         dialog.labor_box->setFocus();
         QTest::keyClick(dialog.labor_box, Qt::Key_Return);
         QVERIFY(dialog.done_button->hasFocus());

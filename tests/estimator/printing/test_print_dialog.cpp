@@ -1,6 +1,7 @@
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/printing/print_dialog.h"
+#include "tests/support/controls.h"
 #include "tests/support/estimator_fixture.h"
 #include "tests/support/print_helpers.h"
 #include "tests/support/test_registry.h"
@@ -337,11 +338,12 @@ private slots:
         QTest::mouseClick(w.no_address_option, Qt::LeftButton);
         fx->doubles.clock.date = QDate(2027, 1, 5);
         estimate_module::estimate().project_name_project_name = QStringLiteral("Miller garage");
+        test_support::let_the_program_wait();
+        QCOMPARE(w.project_name_value->text(), QStringLiteral("Miller garage"));
         fx->doubles.messages.expect(Answer::ok);
         click_print(w);
         QCOMPARE(shown_document(fx->doubles.printer.documents.at(0)).mid(0, 3),
                  (QStringList{"  ", "[50]Miller garage", "[50]Monday, December 14, 2026"}));
-        QCOMPARE(w.project_name_value->text(), QStringLiteral("Miller garage"));
     }
 
     void exit_closes_without_printing() {

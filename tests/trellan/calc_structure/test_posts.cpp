@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(texts(w, {"Text1", "Text2", "Text3", "Text4"}), (QStringList{"", "", "1.50", "2.00"}));
         table().costform_post_4x4_wood_per_foot = 1500.25f;
         table().costform_post_labor_per_foot = 9.0f;
+        test_support::let_the_program_wait();
         choose(w, size_options[size]);
         QCOMPARE(texts(w, {"Text3", "Text4"}), (QStringList{price, "9.00"}));
         QCOMPARE(w.focusWidget()->objectName(), QString::fromLatin1(size_options[size]));

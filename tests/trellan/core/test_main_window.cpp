@@ -377,7 +377,7 @@ private slots:
         shown_windows recorder({QStringLiteral("costform")});
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(test_support::wait_until_active(&main));
         main.materials_box->setFocus();
         QTest::keyClick(&main, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(recorder.shown, QStringList{QStringLiteral("costform")});

@@ -1,4 +1,5 @@
 #include "common/record_layout.h"
+#include "tests/support/controls.h"
 #include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/costs/unit_costs_window.h"
@@ -170,7 +171,7 @@ class TestDeckPriceChoices : public test_support::TrellanTestCase {
     void store_in_cost_window(main_window& main, const char* cost_box, float price) {
         main.menu.unit_costs->trigger();
         unit_costs_window& cost = unit_costs_window::get();
-        QVERIFY(QTest::qWaitForWindowActive(&cost));
+        QVERIFY(test_support::wait_until_active(&cost));
         test_support::type_over_selected(test_support::find_control<QLineEdit>(&cost, QString::fromLatin1(cost_box)),
                                          QString::number(double(price)));
         QTest::mouseClick(test_support::find_control<QPushButton>(&cost, QStringLiteral("Command2")), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "common/dialogs/project_dialog.h"
 #include "common/dialogs/user_list_window.h"
 #include "common/materials_list.h"
+#include "tests/support/controls.h"
 #include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/costs/unit_costs_page_two.h"
@@ -64,11 +65,13 @@ void open_estimate(main_window& main, const QString& path, test_support::Doubles
     doubles.dialogs.answer(path);
     doubles.messages.expect(Answer::ok);
     main.menu.open_estimate_file->trigger();
+    test_support::let_the_program_wait();
 }
 
 void new_project(main_window& main, test_support::Doubles& doubles) {
     doubles.messages.expect(Answer::ok);
     main.menu.new_project->trigger();
+    test_support::let_the_program_wait();
 }
 
 user_list_window* open_materials_list(main_window& main) {
@@ -95,7 +98,7 @@ void set_shared_figures() {
 // railing length of 40 (6 feet wide, 6 inches deep); Decking stores the length given where there is one.
 void change_figures_in(const QString& window, const QString& decking_length = QStringLiteral("30")) {
     CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(test_support::wait_until_active(&w));
     if (window == QLatin1String("form_decking"))
         type_all(w, {{"text1", decking_length}, {"text2", "25"}, {"text3", "6"}});
     else if (window == QLatin1String("flojoist"))
@@ -150,7 +153,7 @@ private slots:
         }
 
         unit_costs_page_two& page_two = open_page_two(main);
-        QVERIFY(QTest::qWaitForWindowActive(&page_two));
+        QVERIFY(test_support::wait_until_active(&page_two));
         QCOMPARE(in(&page_two, page_two_concrete_box)->text(), calculated ? QStringLiteral("111.00") : "118.46");
         test_support::type_over_selected(in(&page_two, page_two_concrete_box), QStringLiteral("123.45"));
         exit_cost_pages();
@@ -178,7 +181,7 @@ private slots:
         table() = held;
 
         CalculatorFrame& roof = open_calculator(test_support::deck_program(), QStringLiteral("roofsheet"));
-        QVERIFY(QTest::qWaitForWindowActive(&roof));
+        QVERIFY(test_support::wait_until_active(&roof));
         choose(roof, "Option4");
         QCOMPARE(texts(roof, {"text6", "text7"}), (QStringList{"1.75", "1"}));
 
@@ -203,7 +206,7 @@ private slots:
         unit_costs_page_two& page_two = open_page_two(main);
         QCOMPARE(in(&page_two, page_two_concrete_box)->text(), QStringLiteral("118.46"));
         CalculatorFrame& slab = open_slab();
-        QVERIFY(QTest::qWaitForWindowActive(&slab));
+        QVERIFY(test_support::wait_until_active(&slab));
         type(slab, slab_concrete_box, QStringLiteral("140"));
         click(slab, exit_button);
         QCOMPARE(table().cost2_concrete_per_yard, 140.0);
@@ -332,7 +335,7 @@ private slots:
         estimate_module::estimate().project_name_project_name = QStringLiteral("Hansen deck");
         main.menu.totals->trigger();
         totals_window& totals = totals_window::get();
-        QVERIFY(QTest::qWaitForWindowActive(&totals));
+        QVERIFY(test_support::wait_until_active(&totals));
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
         test_support::type_over_selected(totals.project_name_box, QStringLiteral("Lund porch"));
         for (int k = 0; k < 5; ++k)
@@ -372,7 +375,7 @@ private slots:
         e.project_name_customer_name = QStringLiteral("Ada Byrne");
         main.menu.print->trigger();
         print_dialog& print = print_dialog::get();
-        QVERIFY(QTest::qWaitForWindowActive(&print));
+        QVERIFY(test_support::wait_until_active(&print));
         QCOMPARE(print.project_name_value->text(), QStringLiteral("Hansen deck"));
         QCOMPARE(print.customer_value->text(), QStringLiteral("Ada Byrne"));
 
@@ -382,7 +385,7 @@ private slots:
         } else {
             main.menu.project->trigger();
             project_dialog& dialog = project_dialog::get();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(test_support::wait_until_active(&dialog));
             test_support::type_over_selected(dialog.project_name_box, project);
             test_support::type_over_selected(dialog.customer_name_box, customer);
             QTest::mouseClick(dialog.ok_button, Qt::LeftButton);
@@ -402,12 +405,12 @@ private slots:
         record().shared_length_feet = 10;
         record().shared_width_feet = 10;
         CalculatorFrame& joists = open_calculator(test_support::deck_program(), QStringLiteral("flojoist"));
-        QVERIFY(QTest::qWaitForWindowActive(&joists));
+        QVERIFY(test_support::wait_until_active(&joists));
         QCOMPARE(texts(joists, {"text1", "text2"}), (QStringList{"10", "10"}));
         QCOMPARE(box(joists, "text1")->selectedText(), QStringLiteral("10"));
 
         CalculatorFrame& decking = open_calculator(test_support::deck_program(), QStringLiteral("form_decking"));
-        QVERIFY(QTest::qWaitForWindowActive(&decking));
+        QVERIFY(test_support::wait_until_active(&decking));
         type_all(decking, {{"text1", "30"}, {"text3", "6"}});
         click(decking, calculate_button);
         QCOMPARE(record().shared_length_feet, 30.0f);
@@ -466,7 +469,7 @@ private slots:
         QFETCH(QString, now);
         set_shared_figures();
         CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         const QByteArray name = offered_box.toLatin1();
         QCOMPARE(text(w, name.constData()), offered);
         if (typed) type(w, name.constData(), QStringLiteral("12"));
@@ -518,7 +521,7 @@ private slots:
         record().shared_length_feet = length;
         record().shared_slab_railing_length_feet = length;
         CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(test_support::wait_until_active(&w));
         const bool railing = window == QLatin1String("railing_form");
         const char* const length_box = railing ? "Text1" : "text1";
         QCOMPARE(text(w, length_box), offered);
@@ -571,7 +574,7 @@ private slots:
             form = &open_page_two(main);
             rate = in(form, page_two_concrete_box);
         }
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(test_support::wait_until_active(form));
         QCOMPARE(rate->text(), QStringLiteral("118.46"));
         rate->setFocus();
         if (keys == QLatin1String("whole")) {

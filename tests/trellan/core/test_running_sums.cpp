@@ -1,3 +1,4 @@
+#include "tests/support/controls.h"
 #include "tests/support/deck_calc_helpers.h"
 #include "tests/support/test_registry.h"
 #include "trellan/main_window/main_window.h"
@@ -62,7 +63,7 @@ void delete_item(totals_window& window, const QString& short_name, deleting by) 
 totals_window& open_totals(main_window& main) {
     main.menu.totals->trigger();
     totals_window& totals = totals_window::get();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(&totals)); }();
+    [&] { QVERIFY(test_support::wait_until_active(&totals)); }();
     return totals;
 }
 

@@ -579,12 +579,12 @@ private slots:
             one->close();
             QVERIFY(!page_one());
         }
-        QVERIFY(QTest::qWaitForWindowActive(two));
+        QVERIFY(test_support::wait_until_active(two));
         click(two, "Command1");
         QVERIFY(!page_two());
         common::ui::FormBase* back = page_one();
         QVERIFY(back && back->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(back));
+        QVERIFY(test_support::wait_until_active(back));
         QCOMPARE(QApplication::focusWidget(), named(back, "Text1"));
         QCOMPARE(named(back, "Text1")->text(), QStringLiteral("1.50"));
     }
@@ -710,7 +710,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QStringList, chain);
         QWidget* window = open(page);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(test_support::wait_until_active(window));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
         for (qsizetype i = 1; i < chain.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -720,7 +720,7 @@ private slots:
 
     void stair_labor_has_no_enter_step() {
         QWidget* window = open_page_one();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(test_support::wait_until_active(window));
         QLineEdit* stair = named(window, "Text24");
         stair->setFocus();
         QTest::keyClick(stair, Qt::Key_Return);

@@ -141,7 +141,7 @@ private slots:
         QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1 pixels off").arg(off.manhattanLength())));
 
         dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(test_support::wait_until_active(&dialog));
         QTRY_VERIFY(dialog.cost_box->hasFocus()); // the name box is no tab stop
         const QList<QWidget*> chain = {dialog.name_box, dialog.cost_box, dialog.labor_box, dialog.quantity_box,
                                        dialog.done_button};
@@ -321,6 +321,7 @@ private slots:
             fx->doubles.messages.answer_every_box();
             fx->doubles.messages.expect(Answer::ok);
             window.menu.new_project->trigger();
+            test_support::let_the_program_wait();
         } else if (change == QStringLiteral("replaced")) {
             // What an opened estimate does to the record and the windows.
             deck_estimate other;
@@ -329,6 +330,7 @@ private slots:
             other.form1_store_bought_piers_qty = 2;
             e = other;
             common::hooks().estimate_replaced();
+            test_support::let_the_program_wait();
         } else {
             fx->doubles.messages.expect(Answer::ok);
             // The user's click on the erasing entry.
@@ -336,7 +338,7 @@ private slots:
             window.materials_box->scrollToItem(erasing);
             QTest::mouseClick(window.materials_box->viewport(), Qt::LeftButton, {},
                               window.materials_box->visualItemRect(erasing).center());
-            QCoreApplication::processEvents();
+            test_support::let_the_program_wait();
         }
         QCOMPARE(&general_item_dialog::get(), &dialog);
         QCOMPARE(dialog.cost_box->text(), cost_shown);
