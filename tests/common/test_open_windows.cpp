@@ -1,7 +1,10 @@
 // Windows of both programs left open while another window changes the records: a price box the keyboard selected
-// whole, a user list, the print dialog. Each shows the record as it is now and keeps what the user left in it.
+// whole, a user list, the print dialog, the totals. Each shows the record as it is now, with no further input, once
+// the program's loop waits after the step, whatever started it (a click, Enter, Space, an access key, a menu's
+// access key), never while the step waits on a message box, and keeps what the user left in it.
 #include "common/dialogs/user_list_window.h"
 #include "common/materials_list.h"
+#include "common/platform/qt_backends.h"
 #include "common/ui/main_window_frame.h"
 #include "common/ui/print_dialog_frame.h"
 #include "common/ui/totals_frame.h"
@@ -24,9 +27,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -186,6 +193,35 @@ void set_first_price(bool house, float price) {
         else
             t.cost2_decking_wood_per_foot = price;
     });
+}
+
+// How the user starts a step with a button: "click", "Enter" or "Space" on the button with the focus, or its
+// "access key". The program's loop then waits, with no further input.
+void start_step(QAbstractButton* button, const QString& how) {
+    if (how == QLatin1String("access key")) {
+        test_support::press_access_key(button);
+    } else if (how == QLatin1String("click")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+    }
+    test_support::let_the_program_wait();
+}
+
+const QStringList every_start = {QStringLiteral("click"), QStringLiteral("Enter"), QStringLiteral("Space"),
+                                 QStringLiteral("access key")};
+
+// Chooses a menu item of the main window by the menu's access key, then the item's, as a keyboard user does.
+void choose_by_menu_keys(QWidget* main, Qt::Key menu_key, Qt::Key item_key) {
+    QTest::keyClick(main, menu_key, Qt::AltModifier);
+    test_support::let_the_program_wait();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        QTest::qFail("no menu opened", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(menu, item_key);
 }
 
 int times_told(const ProgramFixture& fx, const QString& text) {
@@ -357,8 +393,8 @@ private slots:
     }
 
     // The print dialog open on Hansen deck's project, left inactive: once File > Open has read an estimate of Lund
-    // porch, or New Project has blanked the project, and the program's events have run, its labels show the new
-    // project's texts, without the user coming back to it.
+    // porch, or New Project (clicked, or chosen by Alt+F and N) has blanked the project, and the program's loop
+    // waits, its labels show the new project's texts, without the user coming back to it.
     void the_print_dialog_follows_a_replaced_estimate_data() {
         QTest::addColumn<bool>("house");
         QTest::addColumn<QString>("how");
@@ -369,6 +405,7 @@ private slots:
             const char* program = house ? "house" : "deck";
             QTest::addRow("%s: File > Open", program) << house << "open" << lund;
             QTest::addRow("%s: New Project", program) << house << "new" << blank;
+            QTest::addRow("%s: New Project by the menus' access keys", program) << house << "new by keys" << blank;
         }
     }
     void the_print_dialog_follows_a_replaced_estimate() {
@@ -389,48 +426,233 @@ private slots:
         QCOMPARE(project_labels(*print), hansen);
 
         QVERIFY(activate_window(&main));
-        if (how == QLatin1String("new"))
+        if (how == QLatin1String("new")) {
             new_project(main, *fx);
-        else
+        } else if (how == QLatin1String("new by keys")) {
+            fx->doubles.messages.expect(Answer::ok);
+            choose_by_menu_keys(&main, Qt::Key_F, Qt::Key_N);
+            QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        } else {
             open_estimate(main, *fx, opened);
+        }
         test_support::let_the_program_wait();
         QVERIFY(!print->isActiveWindow());
         QCOMPARE(project_labels(*print), labels);
     }
 
-    // The totals window lists the first item; another window then prices a slab. Once the program's events have
-    // run, the totals window, still inactive, lists the slab too, so a double-click on the first item where the
-    // user sees it deletes that item and leaves the slab.
-    void a_double_click_into_the_inactive_totals_deletes_the_item_shown_data() {
+    // The totals window lists one item; another window then prices an item the list shows above it (the house's
+    // footing above its slab, the deck's slab above its decking), its Calculate started by a click, Enter, Space or
+    // its access key. With no further input, the totals window, still inactive, lists the new item above the first,
+    // so a double-click on the first where the user sees it deletes that item and leaves the new one.
+    void a_step_however_started_shows_in_the_inactive_totals_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("how");
+        for (const bool house : {true, false})
+            for (const QString& how : every_start)
+                QTest::addRow("%s: %s", house ? "house" : "deck", qPrintable(how)) << house << how;
+    }
+    void a_step_however_started_shows_in_the_inactive_totals() {
+        QFETCH(bool, house);
+        QFETCH(QString, how);
+        main_window_frame& main = start(house);
+        // The house's slab 27 ft by 12 ft by 12 in; the deck's decking 10 by 10 ft in 6-inch boards.
+        const priced_item below = house ? slab_item(true) : first_item(false);
+        const priced_item above = house ? first_item(true) : slab_item(false);
+        calculate(house, below);
+        totals_frame& totals = open_totals(main);
+        // The two items, as the list shows them.
+        const auto both_listed = [&] {
+            QStringList out;
+            for (const QString& entry : test_support::list_entries(totals.short_name_list))
+                if (entry == above.short_name || entry == below.short_name) out << entry;
+            return out;
+        };
+        QVERIFY(test_support::wait_until_active(&totals));
+        QCOMPARE(both_listed(), QStringList{below.short_name});
+
+        calc_test::CalculatorFrame& calc = calc_test::open_calculator(program_of(house), above.window);
+        QVERIFY(test_support::wait_until_active(&calc));
+        calc_test::type_all(calc, above.boxes);
+        start_step(calc_test::button(calc, calc_test::calculate_button), how);
+        QVERIFY(calc.isActiveWindow());
+        QCOMPARE(both_listed(), (QStringList{above.short_name, below.short_name}));
+
+        const QList<QListWidgetItem*> found = totals.short_name_list->findItems(below.short_name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        test_support::double_click_entry(totals.short_name_list, below.short_name);
+        test_support::let_the_program_wait();
+        QCOMPARE(both_listed(), QStringList{above.short_name});
+        on_estimate(house, [&](auto& e) {
+            if constexpr (requires { e.footing_concrete_yards; }) {
+                QCOMPARE(e.footing_concrete_yards, 1.0f);
+                QCOMPARE(e.slab_concrete_yards, 0.0f);
+            } else {
+                QCOMPARE(e.form_decking_wood_length_feet, 0.0f);
+                QCOMPARE(e.slab_concrete_yards, 12.0f);
+            }
+        });
+    }
+
+    // Joists open and untouched, offered no length; Decking then calculates 30 by 12 ft in 6-inch boards, started
+    // by a click, Enter, Space or its access key. With no further input, the inactive Joists offers 30 by 12.
+    void a_step_however_started_shows_in_an_offered_figure_data() {
+        QTest::addColumn<QString>("how");
+        for (const QString& how : every_start)
+            QTest::addRow("%s", qPrintable(how)) << how;
+    }
+    void a_step_however_started_shows_in_an_offered_figure() {
+        QFETCH(QString, how);
+        start(false);
+        calc_test::CalculatorFrame& joists = calc_test::open_calculator(program_of(false), QStringLiteral("flojoist"));
+        QVERIFY(test_support::wait_until_active(&joists));
+        QCOMPARE(calc_test::text(joists, "text1").trimmed(), QString());
+        calc_test::CalculatorFrame& decking =
+            calc_test::open_calculator(program_of(false), QStringLiteral("form_decking"));
+        QVERIFY(test_support::wait_until_active(&decking));
+        calc_test::type_all(decking, {{"text1", "30"}, {"text2", "12"}, {"text3", "6"}});
+        start_step(calc_test::button(decking, calc_test::calculate_button), how);
+        QVERIFY(!joists.isActiveWindow());
+        QCOMPARE(calc_test::text(joists, "text1"), QStringLiteral("30"));
+        QCOMPARE(calc_test::text(joists, "text2"), QStringLiteral("12"));
+    }
+
+    // An estimate file whose user row holds a text amount (a hand-edited file: no window writes one), opened while
+    // the totals window is open: the Open tells that it loaded the file, and only once the command is over does the
+    // totals window tell that it cannot price the estimate.
+    void the_totals_tell_their_error_after_the_open() {
+        main_window_frame& main = start(true);
+        calculate(true, first_item(true));
+        totals_frame& totals = open_totals(main);
+        QVERIFY(test_support::wait_until_active(&totals));
+        QVERIFY(activate_window(&main));
+        const QString foreign = file_after(*fx, true, file_kind::estimate, [] {
+            estimator::estimate_module::estimate().user_rows[0].cost = QStringLiteral("ten");
+        });
+        const auto told = [this] {
+            QStringList texts;
+            for (const auto& m : fx->doubles.messages.shown)
+                texts << m.text;
+            return texts;
+        };
+        const QString loaded = test_support::house_program().files.estimate_loaded;
+        open_estimate(main, *fx, foreign);
+        QCOMPARE(told(), QStringList{loaded});
+        fx->doubles.messages.expect(Answer::ok);
+        test_support::let_the_program_wait();
+        QCOMPARE(told(), (QStringList{loaded, QStringLiteral("Type mismatch")}));
+        QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
+    }
+
+    // File > Open waits on its real "loaded" message box; meanwhile the first item's unit cost changes (as a step
+    // run by a timer would change it). While the box is open, and the loop waits behind it, the inactive totals
+    // window still shows the old project and total and nothing more is told; once the box is closed with Enter and
+    // the loop waits, it shows the opened project and the new total.
+    void nothing_shows_while_a_step_waits_on_its_message_box_data() {
         QTest::addColumn<bool>("house");
         QTest::newRow("house") << true;
         QTest::newRow("deck") << false;
     }
-    void a_double_click_into_the_inactive_totals_deletes_the_item_shown() {
+    void nothing_shows_while_a_step_waits_on_its_message_box() {
         QFETCH(bool, house);
         main_window_frame& main = start(house);
-        const priced_item first = first_item(house);
-        calculate(house, first);
+        on_estimate(house, [](auto& e) { e.project_name_project_name = QStringLiteral("Hansen deck"); });
+        set_first_price(house, 2);
+        const QString lund = file_after(*fx, house, file_kind::estimate, [house] {
+            on_estimate(house, [](auto& e) { e.project_name_project_name = QStringLiteral("Lund porch"); });
+        });
+        calculate(house, first_item(house));
         totals_frame& totals = open_totals(main);
         QVERIFY(test_support::wait_until_active(&totals));
-        QVERIFY(test_support::list_entries(totals.short_name_list).contains(first.short_name));
-        QVERIFY(!test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
+        const QString grand_total = totals.grand_total_box->text();
+        QVERIFY(activate_window(&main));
 
-        const priced_item slab_row = slab_item(house);
-        calc_test::CalculatorFrame& slab = calc_test::open_calculator(program_of(house), slab_row.window);
-        QVERIFY(test_support::wait_until_active(&slab));
-        calc_test::type_all(slab, slab_row.boxes);
-        calc_test::click(slab, calc_test::calculate_button);
+        common::platform::QtMessages on_screen;
+        common::platform::set_messages(&on_screen);
+        struct restore {
+            ProgramFixture& fx;
+            ~restore() { common::platform::set_messages(&fx.doubles.messages); }
+        } restored{*fx};
+        QString box_text, name_meanwhile, total_meanwhile;
+        int boxes_meanwhile = 0;
+        std::function<void()> answer_the_box = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow()) {
+                QTimer::singleShot(10, qApp, answer_the_box);
+                return;
+            }
+            box_text = box->text();
+            set_first_price(house, 5);
+            test_support::let_the_program_wait(50);
+            name_meanwhile = totals.project_name_box->text();
+            total_meanwhile = totals.grand_total_box->text();
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            boxes_meanwhile = int(std::count_if(windows.cbegin(), windows.cend(), [](QWidget* w) {
+                return qobject_cast<QMessageBox*>(w) && w->isVisible();
+            }));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, qApp, answer_the_box);
+        fx->doubles.dialogs.answer(lund);
+        main.menu.open_estimate_file->trigger();
+        QCOMPARE(box_text, program_of(house).files.estimate_loaded);
+        QCOMPARE(name_meanwhile, QStringLiteral("Hansen deck"));
+        QCOMPARE(total_meanwhile, grand_total);
+        QCOMPARE(boxes_meanwhile, 1);
+
         test_support::let_the_program_wait();
         QVERIFY(!totals.isActiveWindow());
-        QVERIFY2(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")),
-                 qPrintable(test_support::list_entries(totals.short_name_list).join(QLatin1Char(','))));
-        const QList<QListWidgetItem*> found = totals.short_name_list->findItems(first.short_name, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        QTest::mouseDClick(totals.short_name_list->viewport(), Qt::LeftButton, {},
-                           totals.short_name_list->visualItemRect(found.first()).center());
-        QVERIFY(!test_support::list_entries(totals.short_name_list).contains(first.short_name));
-        QVERIFY(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
+        QVERIFY2(totals.grand_total_box->text() != grand_total, qPrintable(grand_total));
+        QVERIFY(fx->doubles.messages.shown.empty());
+    }
+
+    // What counts as a change the windows must show: a field some window shows, not a save's or a printout's
+    // scratch, so that saving or printing reprices nothing.
+    void only_a_shown_field_is_a_change_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("change");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            for (const char* field : {"save path", "string scratch", "user list scratch", "list row cursor"})
+                QTest::addRow("%s: %s", program, field) << house << QString::fromLatin1(field) << false;
+            for (const char* field : {"project name", "user list", "unit cost"})
+                QTest::addRow("%s: %s", program, field) << house << QString::fromLatin1(field) << true;
+        }
+        QTest::addRow("deck: print date") << false << "print date" << false;
+        QTest::addRow("deck: printed lines") << false << "printed lines" << false;
+    }
+    void only_a_shown_field_is_a_change() {
+        QFETCH(bool, house);
+        QFETCH(QString, field);
+        QFETCH(bool, change);
+        start(house);
+        const common::records_changed changed =
+            house ? estimator::estimate_module::watch_records() : trellan::estimate_module::watch_records();
+        QVERIFY(!changed());
+        on_estimate(house, [&field](auto& e) {
+            if (field == QLatin1String("save path")) {
+                if constexpr (requires { e.menu1_save_path; })
+                    e.menu1_save_path = QStringLiteral("/tmp/job.est");
+                else
+                    e.shared_save_path = QStringLiteral("/tmp/job.dek");
+            } else if (field == QLatin1String("string scratch")) {
+                e.shared_string_scratch = QStringLiteral("job");
+            } else if (field == QLatin1String("user list scratch")) {
+                e.materials_scratch[1][1] = QStringLiteral("Alpha");
+            } else if (field == QLatin1String("list row cursor")) {
+                e.shared_grid_row = 7;
+            } else if (field == QLatin1String("project name")) {
+                e.project_name_project_name = QStringLiteral("Lund porch");
+            } else if (field == QLatin1String("user list")) {
+                e.materials_items[1][1] = QStringLiteral("Alpha");
+            } else if constexpr (requires { e.printbox_print_date; }) {
+                if (field == QLatin1String("print date")) e.printbox_print_date = QStringLiteral("Jan 5");
+                if (field == QLatin1String("printed lines")) e.printbox_line_count = 40;
+            }
+        });
+        if (field == QLatin1String("unit cost")) set_first_price(house, 7);
+        QCOMPARE(changed(), change);
     }
 
     // The user types a name and a date into the open totals window. A change of prices (a cost file opened) or of
