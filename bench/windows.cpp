@@ -6,9 +6,11 @@
 #include "common/platform/system.h"
 #include "common/ui/form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,15 @@
 #include <set>
 
 namespace {
+
+// One turn of the program's own event loop, as after each key the user types: what the key left is handled, and the
+// loop comes to wait for the next event (a hand pump of events never does).
+void turn_the_loop() {
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
 
 // Which windows have painted since it was last cleared.
 class paint_watch : public QObject {
@@ -124,8 +135,8 @@ int child(int argc, char** argv) {
             bench::row(row_start + program().totals_window + QStringLiteral(", full estimate, warm"),
                        bench::summarize(times), "ms");
         }
-        // A key typed into a box with every window open over the full estimate: each key, and the turn of the
-        // event loop after it, asks whether the records changed, which they do not.
+        // A key typed into a box with every window open over the full estimate: the turn of the event loop after
+        // each key asks whether the records changed, which they do not.
         if (program().hold_full_estimate) {
             for (const QString& name : program().window_names())
                 program().open(name);
@@ -146,7 +157,7 @@ int child(int argc, char** argv) {
                         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
                         QApplication::sendEvent(box, &press);
                         QApplication::sendEvent(box, &release);
-                        QCoreApplication::processEvents();
+                        turn_the_loop();
                     }
                     times.push_back(double(timer.nsecsElapsed()) * 1e-3 / 2);
                 }

@@ -440,56 +440,60 @@ private slots:
         QCOMPARE(project_labels(*print), labels);
     }
 
-    // The totals window lists one item; another window then prices an item the list shows above it (the house's
-    // footing above its slab, the deck's slab above its decking), its Calculate started by a click, Enter, Space or
-    // its access key. With no further input, the totals window, still inactive, lists the new item above the first,
-    // so a double-click on the first where the user sees it deletes that item and leaves the new one.
+    // The totals window lists one item; another window then prices a second, its Calculate started by a click,
+    // Enter, Space or its access key: the house's slab (listed below its footing) after the footing, its footing
+    // after the slab, the deck's slab (listed above its decking) after the decking. With no further input the totals
+    // window, still inactive, lists both in their order, so a double-click on the first item where the user sees it
+    // (under the new one where that comes above) deletes that item and leaves the new one.
     void a_step_however_started_shows_in_the_inactive_totals_data() {
         QTest::addColumn<bool>("house");
+        QTest::addColumn<bool>("slab_first");
         QTest::addColumn<QString>("how");
-        for (const bool house : {true, false})
-            for (const QString& how : every_start)
-                QTest::addRow("%s: %s", house ? "house" : "deck", qPrintable(how)) << house << how;
+        for (const QString& how : every_start) {
+            QTest::addRow("house, slab after footing: %s", qPrintable(how)) << true << false << how;
+            QTest::addRow("house, footing after slab: %s", qPrintable(how)) << true << true << how;
+            QTest::addRow("deck, slab after decking: %s", qPrintable(how)) << false << false << how;
+        }
     }
     void a_step_however_started_shows_in_the_inactive_totals() {
         QFETCH(bool, house);
+        QFETCH(bool, slab_first);
         QFETCH(QString, how);
         main_window_frame& main = start(house);
-        // The house's slab 27 ft by 12 ft by 12 in; the deck's decking 10 by 10 ft in 6-inch boards.
-        const priced_item below = house ? slab_item(true) : first_item(false);
-        const priced_item above = house ? first_item(true) : slab_item(false);
-        calculate(house, below);
+        // The house's footing 27 ft by 12 in by 12 in (1 yard), the deck's decking 10 by 10 ft in 6-inch boards; the
+        // slab 27 ft by 12 ft by 12 in (12 yards).
+        const priced_item first = slab_first ? slab_item(house) : first_item(house);
+        const priced_item then = slab_first ? first_item(house) : slab_item(house);
+        const QStringList in_order = house ? QStringList{QStringLiteral("Footing"), QStringLiteral("Slab")}
+                                           : QStringList{QStringLiteral("Slab"), QStringLiteral("Decking")};
+        calculate(house, first);
         totals_frame& totals = open_totals(main);
         // The two items, as the list shows them.
         const auto both_listed = [&] {
             QStringList out;
             for (const QString& entry : test_support::list_entries(totals.short_name_list))
-                if (entry == above.short_name || entry == below.short_name) out << entry;
+                if (in_order.contains(entry)) out << entry;
             return out;
         };
         QVERIFY(test_support::wait_until_active(&totals));
-        QCOMPARE(both_listed(), QStringList{below.short_name});
+        QCOMPARE(both_listed(), QStringList{first.short_name});
 
-        calc_test::CalculatorFrame& calc = calc_test::open_calculator(program_of(house), above.window);
+        calc_test::CalculatorFrame& calc = calc_test::open_calculator(program_of(house), then.window);
         QVERIFY(test_support::wait_until_active(&calc));
-        calc_test::type_all(calc, above.boxes);
+        calc_test::type_all(calc, then.boxes);
         start_step(calc_test::button(calc, calc_test::calculate_button), how);
         QVERIFY(calc.isActiveWindow());
-        QCOMPARE(both_listed(), (QStringList{above.short_name, below.short_name}));
+        QCOMPARE(both_listed(), in_order);
 
-        const QList<QListWidgetItem*> found = totals.short_name_list->findItems(below.short_name, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        test_support::double_click_entry(totals.short_name_list, below.short_name);
+        test_support::double_click_entry(totals.short_name_list, first.short_name);
         test_support::let_the_program_wait();
-        QCOMPARE(both_listed(), QStringList{above.short_name});
+        QCOMPARE(both_listed(), QStringList{then.short_name});
         on_estimate(house, [&](auto& e) {
-            if constexpr (requires { e.footing_concrete_yards; }) {
-                QCOMPARE(e.footing_concrete_yards, 1.0f);
-                QCOMPARE(e.slab_concrete_yards, 0.0f);
-            } else {
+            if constexpr (requires { e.footing_concrete_yards; })
+                QCOMPARE(e.footing_concrete_yards, slab_first ? 1.0f : 0.0f);
+            else
                 QCOMPARE(e.form_decking_wood_length_feet, 0.0f);
-                QCOMPARE(e.slab_concrete_yards, 12.0f);
-            }
+            QCOMPARE(e.slab_concrete_yards, slab_first ? 0.0f : 12.0f);
         });
     }
 
