@@ -1,22 +1,28 @@
 # Fails naming each file:line where the programs' own code sets a Tab order or a focus policy outside the keyboard's
 # one home (common/ui/keyboard.cpp and keyboard.h), where a window declares its Tab order, its Tab stops and the
 # controls that take no focus. Besides the Tab order and the focus policy, a focus proxy (the control Tab and a click
-# hand the focus on to) and the Tab key's own use in an item view or a text box decide where Tab goes, so they count
-# too. The programs' code is every folder of the source tree with a build file of its own, but the tests, fuzz
-# targets and benchmarks. The check first runs on a small tree of its own, so that it is known to find what it looks
-# for.
+# hand the focus on to), the Tab key's own use in an item view or a text box, and which controls Tab reaches at all
+# (the style hints' Tab focus behaviour) decide where Tab goes, so they count too, in every way Qt sets them: the
+# setter, the property by its name (setProperty, a meta-property, a Designer form's <property name=...>), a style
+# sheet's qproperty-<name>, and a Designer form's <tabstops>. The programs' code is every folder of the source tree
+# with a build file of its own, but the tests, fuzz targets and benchmarks: its sources, Designer forms and style
+# sheets. The check first runs on a small tree of its own, so that it is known to find what it looks for.
 
 include("${CMAKE_CURRENT_LIST_DIR}/program_sources.cmake")
 
 set(home_files "common/ui/keyboard.cpp;common/ui/keyboard.h")
-# QWidget::setTabOrder (each overload), setFocusPolicy (also as the property), setFocusProxy, and
-# setTabKeyNavigation / setTabChangesFocus, which let Tab move within a control or on from it.
-set(keyboard_setting
-    "(setTabOrder|setFocusPolicy|setFocusProxy|setTabKeyNavigation|setTabChangesFocus)([^A-Za-z0-9_]|$)|\"focusPolicy\"")
+# QWidget::setTabOrder (each overload), setFocusPolicy, setFocusProxy, QAbstractItemView::setTabKeyNavigation and
+# QTextEdit/QPlainTextEdit::setTabChangesFocus, which let Tab move within a control or on from it, and
+# QStyleHints::setTabFocusBehavior; the properties among them by name, quoted or in a style sheet (reading one,
+# `focusPolicy()`, is neither); a Designer form's Tab order.
+set(tab_properties "focusPolicy|tabKeyNavigation|tabChangesFocus|tabFocusBehavior")
+string(CONCAT keyboard_setting
+       "(setTabOrder|setFocusPolicy|setFocusProxy|setTabKeyNavigation|setTabChangesFocus|setTabFocusBehavior)"
+       "([^A-Za-z0-9_]|$)|\"(${tab_properties})\"|qproperty-(${tab_properties})([^A-Za-z0-9_]|$)|<tabstops>")
 
 # The lines of `root` outside the keyboard's home that set a Tab order or a focus policy, as file:line, in `out`.
 function(keyboard_settings_elsewhere root out)
-    program_sources("${root}" sources "*.cpp" "*.h")
+    program_sources("${root}" sources "*.cpp" "*.h" "*.ui" "*.qss")
     set(settings)
     foreach(source ${sources})
         list(FIND home_files "${source}" at_home)
@@ -38,10 +44,12 @@ function(keyboard_settings_elsewhere root out)
             endif()
         endforeach()
     endforeach()
+    list(SORT settings COMPARE NATURAL)
     set(${out} "${settings}" PARENT_SCOPE)
 endfunction()
 
-# The probe: the home's own settings, a window setting each kind, a name that only begins like one, and a test.
+# The probe: the home's own settings, a window setting each kind in each way, reads and names that only begin like
+# one, a Designer form and a style sheet, and a test.
 file(REMOVE_RECURSE "${PROBE_DIR}")
 file(WRITE "${PROBE_DIR}/common/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/common/ui/keyboard.cpp"
@@ -53,12 +61,28 @@ file(WRITE "${PROBE_DIR}/house/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/house/window.cpp"
      "void window::build() {\n    box->setFocusPolicy(Qt::ClickFocus); setTabOrder(a, b);\n"
      "    box->setFocusProxy(b);\n    list->setTabKeyNavigation(true);\n    notes->setTabChangesFocus(true);\n"
-     "    b->setProperty(\"focusPolicy\", Qt::NoFocus);\n}\n")
+     "    b->setProperty(\"focusPolicy\", Qt::NoFocus);\n"
+     "    list->setProperty(\"tabKeyNavigation\", false); notes->setProperty(\"tabChangesFocus\", true);\n"
+     "    QGuiApplication::styleHints()->setTabFocusBehavior(Qt::TabFocusAllControls);\n"
+     "    box->metaObject()->property(box->metaObject()->indexOfProperty(\"focusPolicy\")).write(box, 0);\n"
+     "    setStyleSheet(QStringLiteral(\"QListView { qproperty-tabKeyNavigation: false; }\"));\n"   # 10
+     "    if (box->focusPolicy() == Qt::NoFocus && list->tabKeyNavigation()) notes->setTabStopDistance(8);\n"
+     "    setProperty(\"focusPolicyNote\", 1); setStyleSheet(\"QLineEdit { qproperty-focusPolicyHint: 1; }\");\n"
+     "}\n")
+file(WRITE "${PROBE_DIR}/house/window.ui"
+     "<ui version=\"4.0\">\n <widget class=\"QDialog\" name=\"window\">\n"
+     "  <widget class=\"QPlainTextEdit\" name=\"notes\">\n   <property name=\"tabChangesFocus\">\n"
+     "    <bool>true</bool>\n   </property>\n  </widget>\n </widget>\n"
+     " <tabstops>\n  <tabstop>notes</tabstop>\n </tabstops>\n</ui>\n")
+file(WRITE "${PROBE_DIR}/house/looks.qss"
+     "QTextEdit {\n    qproperty-tabChangesFocus: true;\n}\nQTableView { qproperty-focusPolicy: NoFocus; }\n"
+     "QLineEdit { qproperty-alignment: AlignRight; }\n")
 file(WRITE "${PROBE_DIR}/tests/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/tests/test_window.cpp" "void test() {\n    box->setFocusPolicy(Qt::NoFocus);\n}\n")
 keyboard_settings_elsewhere("${PROBE_DIR}" probe_settings)
-string(CONCAT expected "common/ui/frame.cpp:3;house/window.cpp:2;house/window.cpp:3;house/window.cpp:4;"
-       "house/window.cpp:5;house/window.cpp:6")
+string(CONCAT expected "common/ui/frame.cpp:3;house/looks.qss:2;house/looks.qss:4;house/window.cpp:2;"
+       "house/window.cpp:3;house/window.cpp:4;house/window.cpp:5;house/window.cpp:6;house/window.cpp:7;"
+       "house/window.cpp:8;house/window.cpp:9;house/window.cpp:10;house/window.ui:4;house/window.ui:9")
 if(NOT probe_settings STREQUAL expected)
     message(FATAL_ERROR "the check itself is wrong: on its probe it found \"${probe_settings}\", not \"${expected}\"")
 endif()

@@ -282,6 +282,13 @@ bool CalculatorFrame::shows_what_is_held(const price_box& p) {
     }
 }
 
+std::vector<CalculatorFrame::price_now> CalculatorFrame::prices_now() const {
+    std::vector<price_now> now;
+    for (const price_box& p : prices_)
+        now.push_back({p.box.box(), p.binding.value()});
+    return now;
+}
+
 std::vector<double> CalculatorFrame::prices_held() const {
     std::vector<double> held;
     for (const price_box& p : prices_)
@@ -325,6 +332,7 @@ void CalculatorFrame::clear_click() {
         b->setText(blank);
     on_clear();
     move_focus(design_.clear_focus);
+    after_clear();
 }
 
 void CalculatorFrame::store_exit_prices() {

@@ -176,6 +176,12 @@ public:
     QAbstractButton* choice(const char* name) const;
     // Whether the option button or check box of that name is chosen.
     bool chosen(const char* name) const;
+    // Each price box with the unit cost its binding names now, in the table's order.
+    struct price_now {
+        QLineEdit* box;
+        double unit_cost;
+    };
+    std::vector<price_now> prices_now() const;
 
 protected:
     CalculatorFrame() = default;
@@ -250,6 +256,8 @@ protected:
     virtual void add_to() {}
     // Clear's steps beyond blanking the boxes (running sums, stored quantities).
     virtual void on_clear() {}
+    // What a program's calculator base does on every Clear, after the window's own steps and the focus move.
+    virtual void after_clear() {}
     // Exit's steps after the prices were stored and before the window closes.
     virtual void exit_steps() {}
     virtual void on_help() {}

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace test_support {
@@ -95,7 +96,12 @@ QString first_cost_difference(const program_description& program, const records_
     return in_file.isEmpty() ? QStringLiteral("a value the cost file does not show apart") : in_file;
 }
 
-QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number) {
+namespace {
+
+// A text-record file with every unquoted field, empty ones too, replaced by what `number` gives for it, the fields
+// counted from 0 in the order they stand; quoted texts stay.
+QByteArray with_numbers_from(const QByteArray& file, const std::function<QByteArray(int)>& number) {
+    int counted = 0;
     QList<QByteArray> lines = file.split('\n');
     for (QByteArray& line : lines) {
         const bool cr = line.endsWith('\r');
@@ -104,7 +110,7 @@ QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number
         QByteArray out, field;
         bool quoted = false;
         auto end_field = [&] {
-            out += field.contains('"') ? field : number;
+            out += field.contains('"') ? field : number(counted++);
             field.clear();
         };
         for (const char c : std::as_const(line)) {
@@ -120,6 +126,16 @@ QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number
         line = cr ? out + '\r' : out;
     }
     return lines.join('\n');
+}
+
+} // namespace
+
+QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number) {
+    return with_numbers_from(file, [&number](int) { return number; });
+}
+
+QByteArray with_numbers_counted_from(const QByteArray& file, int first) {
+    return with_numbers_from(file, [first](int k) { return QByteArray::number(first + k); });
 }
 
 bool shows_non_finite(const QString& text) {

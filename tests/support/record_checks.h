@@ -17,6 +17,8 @@ QString first_cost_difference(const program_description& program, const records_
 
 // A text-record file with every unquoted field, empty ones too, replaced by `number`; quoted texts stay.
 QByteArray with_every_number_as(const QByteArray& file, const QByteArray& number);
+// The same with the numbers `first`, `first` + 1 ... in the order the fields stand, so that no two are alike.
+QByteArray with_numbers_counted_from(const QByteArray& file, int first);
 
 // True when a text shows an infinity or a not-a-number the way the program's number texts would.
 bool shows_non_finite(const QString& text);

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QObject>
 #include <QPushButton>
 #include <QString>
 #include <array>
@@ -82,13 +81,6 @@ template <class Entry, class Display> class deck_calculator : public common::ui:
     using base = common::ui::TableCalculator<Entry, Display>;
 
 protected:
-    // As the table calculator's, and Clear hands the offered boxes to the user.
-    void build(common::ui::calculator_design design, typename base::table boxes) {
-        const char* clear = design.clear.name;
-        base::build(std::move(design), std::move(boxes));
-        if (clear)
-            QObject::connect(this->button(clear), &QAbstractButton::clicked, this, [this] { offered_.give_to_user(); });
-    }
     // The deck's length and width offered in the window's boxes of them, as the windows that share them load.
     void offer_shared_dimensions(const char* length_box, const char* width_box) {
         offered_.offer_dimensions(this->box(length_box), this->box(width_box));
@@ -101,6 +93,8 @@ protected:
         base::show_record_now();
         offered_.show_record_now();
     }
+    // Clear blanked the offered boxes: from now on they are the user's.
+    void after_clear() override { offered_.give_to_user(); }
 
 private:
     offered_figures offered_;
