@@ -8,7 +8,7 @@
 // digits, or one of the box's own). The windows are those the window walk finds.
 #include "common/numbers.h"
 #include "common/ui/calculator_frame.h"
-#include "common/ui/form.h"
+#include "tests/support/controls.h"
 #include "tests/support/every_program.h"
 #include "tests/support/record_checks.h"
 #include "tests/support/test_registry.h"
@@ -102,8 +102,8 @@ private slots:
             if (!test_support::open(r)) continue;
             QPointer<CalculatorFrame> frame = dynamic_cast<CalculatorFrame*>(test_support::loaded_form(window));
             if (!frame) continue;
-            // The program starting afresh put its records back unseen; the user's first input shows them.
-            common::ui::FormBase::show_records_now_everywhere();
+            // The program starting afresh put its records back unseen; the loop's wait shows them.
+            test_support::let_the_program_wait();
             ++calculators_walked;
             const size_t boxes = frame->prices_now().size();
             price_boxes_seen += int(boxes);
@@ -128,7 +128,7 @@ private slots:
                 check(after);
                 shown = shown == &one ? &other : &one;
                 tested.put_back_records({tested.copy_records().estimate, shown->records.costs});
-                common::ui::FormBase::show_records_now_everywhere();
+                test_support::let_the_program_wait();
                 check(after + QStringLiteral(" and a change of every unit cost"));
             };
             probe(QStringLiteral("its load"));
