@@ -49,6 +49,7 @@
 namespace TEST_FILE_SCOPE {
 
 using common::ui::FormBase;
+using test_support::access_key_of;
 using test_support::find_control;
 using test_support::program_description;
 using test_support::shown_form;
@@ -176,18 +177,6 @@ struct keyboard_stops {
 
 bool takes_keys(const QWidget* w) {
     return test_support::ours(w) && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
-
-QChar access_key_of(const QString& caption) {
-    for (qsizetype k = 0; k + 1 < caption.size(); ++k) {
-        if (caption[k] != QLatin1Char('&')) continue;
-        if (caption[k + 1] == QLatin1Char('&')) {
-            ++k;
-            continue;
-        }
-        return caption[k + 1].isLetterOrNumber() ? caption[k + 1].toUpper() : QChar();
-    }
-    return {};
 }
 
 keyboard_stops stops_of(const QWidget* window) {

@@ -2,9 +2,10 @@
 // project name typed), while an estimate file and a cost file are opened through the main window's File menu: each
 // window shows, still inactive and again as the user comes back to it, what a window opened afresh on those files and
 // used alike shows, and used as a user does (its Exit, OK, Done, Go back, Copy), it writes nothing stale back, so the
-// estimate and the cost table still equal the files, apart from what the user typed. The windows, their price boxes
-// and their options are those found at run time; the texts compared are every box, label, button and list or table
-// entry a window shows, by control name.
+// estimate and the cost table still equal the files, apart from what the user typed. A window's buttons are pressed by
+// their access keys or clicked, and after each press, with no further input, no open window shows an older copy. The
+// windows, their price boxes and their options are those found at run time; the texts compared are every box, label,
+// button and list or table entry a window shows, by control name.
 #include "common/dialogs/user_list.h"
 #include "common/ui/calculator_frame.h"
 #include "common/ui/form.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -115,7 +117,8 @@ shown_texts texts_of(QWidget* window) {
 // Each control whose text differs, with both texts.
 // A result box in `emptied` may stand empty where the fresh window shows what its load puts there: a window whose
 // running sums were zeroed empties its results as Clear does.
-QStringList differences(const shown_texts& came_back, const shown_texts& fresh, const QStringList& emptied = {}) {
+QStringList differences(const shown_texts& came_back, const shown_texts& fresh, const QStringList& emptied = {},
+                        const QString& other = QStringLiteral("a fresh one")) {
     QStringList out;
     std::map<QString, std::pair<QString, QString>> both;
     for (const auto& [name, text] : came_back)
@@ -124,8 +127,8 @@ QStringList differences(const shown_texts& came_back, const shown_texts& fresh, 
         both[name].second = text;
     for (const auto& [name, texts] : both)
         if (texts.first != texts.second && !(texts.first.isEmpty() && emptied.contains(name)))
-            out << QStringLiteral("%1 shows \"%2\", a fresh one \"%3\"")
-                       .arg(name, texts.first.left(120), texts.second.left(120));
+            out << QStringLiteral("%1 shows \"%2\", %3 \"%4\"")
+                       .arg(name, texts.first.left(120), other, texts.second.left(120));
     return out;
 }
 
@@ -143,6 +146,36 @@ const QStringList closing_captions = {QStringLiteral("Exit"), QStringLiteral("Do
                                       QStringLiteral("Go back")};
 // Buttons that act on what the window shows without changing the record, pressed before the closing one.
 const QStringList acting_captions = {QStringLiteral("Copy")};
+
+// How the walk starts a window's steps (its buttons pressed): by their access keys, as a keyboard user does, or by a
+// click. An access key clicks its button a moment after the key, not as the key is handled.
+enum class started_by { access_key, mouse };
+
+// Presses the button as the user does, then lets the program's loop wait, with no further input.
+void press(QAbstractButton* button, started_by how) {
+    if (how == started_by::access_key) {
+        test_support::press_access_key(button);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    test_support::let_the_program_wait();
+}
+
+// Which open windows, as the program's loop left them after a step, show other than the records the program holds:
+// each window is shown the records once more (which the loop's wait should have left nothing to do for) and a text
+// that changes then was stale. Whether what they show is right is for the windows opened afresh to tell.
+QStringList left_stale(const QString& step) {
+    std::map<QString, shown_texts> left;
+    for (const QString& window : test_support::shown_forms())
+        left[window] = texts_of(test_support::shown_form(window));
+    FormBase::show_records_now_everywhere();
+    QStringList out;
+    for (const auto& [window, texts] : left)
+        if (FormBase* form = test_support::shown_form(window))
+            for (const QString& d : differences(texts, texts_of(form), {}, QStringLiteral("once shown the records")))
+                out << QStringLiteral("%1 as the loop left it after %2: %3").arg(window, step, d);
+    return out;
+}
 
 // A cost file with every unit cost 1.25 higher (an empty one, a zero, 1.25) and every name changed, so that no
 // figure or name a window shows of the table stays as it was.
@@ -250,8 +283,12 @@ void unload_quietly(const QString& window) {
     test_support::unload_all_but(others);
 }
 
+// A step of the walk: the button pressed as the window's user presses it, then the windows checked as the program's
+// loop left them.
+using press_step = std::function<void(QAbstractButton*)>;
+
 // Types a row into a user-defined list window and adds it, as a user does; false where the window is none.
-bool add_a_row(QWidget* window) {
+bool add_a_row(QWidget* window, const press_step& step) {
     namespace names = common::dialogs::user_list_names;
     auto* add = window->findChild<QAbstractButton*>(QLatin1String(names::button_add));
     if (!add) return false;
@@ -264,7 +301,7 @@ bool add_a_row(QWidget* window) {
         typed->setFocus();
         test_support::type_over_selected(typed, QLatin1String(text));
     }
-    add->click();
+    step(add);
     return true;
 }
 
@@ -295,6 +332,7 @@ struct window_use {
 // Clicks an option button or a check box as a user does.
 void choose(QAbstractButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, 4));
+    test_support::let_the_program_wait();
 }
 
 // Finds, window by window, the price boxes (those a cost table of other prices shows otherwise) and the option to
@@ -334,7 +372,6 @@ std::map<QString, window_use> plan_uses(const program_description& program,
             const shown_texts before = box_texts(form);
             QAbstractButton* b = keyed_control<QAbstractButton>(form, candidates[k]);
             choose(b);
-            test_support::let_the_program_wait();
             if (!messages.shown.empty() || test_support::shown_forms() != shown_before || !b->isChecked()) continue;
             QStringList changed;
             for (const auto& [key, text] : box_texts(form))
@@ -362,7 +399,7 @@ bool typed_into_by_users(QWidget* form, QLineEdit* box) {
 // Uses a window as a user does: the option chosen, "Add to" with every empty box typed into, then a price typed
 // (after "Add to", which would store it). Tells what went wrong; records what was typed in `use`.
 QString use_window(const program_description& program, QWidget* form, window_use& use,
-                   test_support::ScriptedMessages& messages) {
+                   test_support::ScriptedMessages& messages, const press_step& step) {
     std::vector<QString> typed_keys;
     // What the user typed is what the boxes show once the window was used; a box "Add to" wrote a result into holds
     // no typing.
@@ -387,8 +424,7 @@ QString use_window(const program_description& program, QWidget* form, window_use
         for (const auto& [key, box] : keyed<QLineEdit>(form))
             shown_before[key] = box->text();
         const size_t told = messages.shown.size();
-        QTest::mouseClick(add, Qt::LeftButton);
-        test_support::let_the_program_wait();
+        step(add);
         std::erase_if(typed_keys,
                       [&](const QString& key) { return keyed_control<QLineEdit>(form, key)->text() != walk_input; });
         note_typed();
@@ -423,6 +459,54 @@ void use_alike(QWidget* form, const window_use& use) {
         if (QLineEdit* box = keyed_control<QLineEdit>(form, key)) test_support::type_over_selected(box, text);
 }
 
+// The buttons the walk presses in a window: a user list's Add, "Add to" where the window is used before the files are
+// opened, the acting buttons, then the first closing one.
+std::vector<QAbstractButton*> buttons_pressed(QWidget* form, bool used) {
+    std::vector<QAbstractButton*> out;
+    if (auto* add = form->findChild<QAbstractButton*>(QLatin1String(common::dialogs::user_list_names::button_add)))
+        out.push_back(add);
+    if (QAbstractButton* add_to = used ? button_captioned(form, QStringLiteral("Add to")) : nullptr)
+        out.push_back(add_to);
+    for (const QString& wanted : acting_captions)
+        if (QAbstractButton* b = button_captioned(form, wanted)) out.push_back(b);
+    for (const QString& wanted : closing_captions)
+        if (QAbstractButton* b = button_captioned(form, wanted)) {
+            out.push_back(b);
+            break;
+        }
+    return out;
+}
+
+// How each window's steps are started, all alike. In the order of their names the windows whose every button
+// pressed has an access key take turns, by key first, then by a click, while the clicked ones (with those that have
+// no access key to press) stay at most half of the windows pressed in; the rest by key.
+std::map<QString, started_by> plan_presses(const std::map<QString, QPointer<FormBase>>& open,
+                                           const std::map<QString, window_use>& uses, const QString& main_window) {
+    std::map<QString, started_by> out;
+    std::vector<QString> with_keys;
+    int pressed_in = 0, without_keys = 0;
+    for (const auto& [window, form] : open) {
+        if (window == main_window || !form) continue;
+        const std::vector<QAbstractButton*> buttons = buttons_pressed(form, uses.count(window));
+        if (buttons.empty()) continue;
+        ++pressed_in;
+        if (std::all_of(buttons.begin(), buttons.end(),
+                        [](const QAbstractButton* b) { return !test_support::access_key_of(b->text()).isNull(); }))
+            with_keys.push_back(window);
+        else {
+            out[window] = started_by::mouse;
+            ++without_keys;
+        }
+    }
+    int clicks_left = pressed_in / 2 - without_keys;
+    for (size_t k = 0; k < with_keys.size(); ++k) {
+        const bool click = k % 2 == 1 && clicks_left > 0;
+        clicks_left -= click;
+        out[with_keys[k]] = click ? started_by::mouse : started_by::access_key;
+    }
+    return out;
+}
+
 // Clicks a menu item as a user does: its menu shown, a press and a release on it. The step it starts runs as the
 // release arrives; the program's loop, turned by the caller, then shows its records in every window.
 bool click_menu_item(QWidget* window, QAction* action) {
@@ -440,6 +524,7 @@ int came_back_total = 0;
 int used_before_total = 0;
 int inactive_total = 0;
 int used_total = 0;
+int by_key_total = 0;
 int stale_total = 0;
 
 } // namespace
@@ -493,10 +578,31 @@ private slots:
             QVERIFY2(form, qPrintable(window + QStringLiteral(" did not stay open beside the others")));
             open[window] = form;
         }
+        // Every step the walk starts in a window goes alike, by access key or by a click; after each, with no
+        // further input, every open window must show the records as they are then.
+        const std::map<QString, started_by> started = plan_presses(open, uses, tested.main_window);
+        auto started_in = [&](const QString& window) {
+            return started.count(window) ? started.at(window) : started_by::mouse;
+        };
+        std::set<QString> by_key, by_mouse;
+        QStringList stale;
+        const press_step step = [&](QAbstractButton* button) {
+            const QString window = button->window()->objectName();
+            const started_by how = started_in(window);
+            const QString what =
+                QStringLiteral("%1 \"%2\" %3")
+                    .arg(window, caption(button),
+                         how == started_by::access_key
+                             ? QStringLiteral("pressed by Alt+%1").arg(test_support::access_key_of(button->text()))
+                             : QStringLiteral("clicked"));
+            (how == started_by::access_key ? by_key : by_mouse).insert(window);
+            press(button, how);
+            stale << left_stale(what);
+        };
         // A row typed into each user-defined list, so that the lists a file holds, empty ones too, differ from
         // those shown.
         for (const auto& [window, form] : open)
-            if (add_a_row(form)) QVERIFY2(texts_of(form) != shown_texts(), qPrintable(window));
+            if (add_a_row(form, step)) QVERIFY2(texts_of(form) != shown_texts(), qPrintable(window));
         QVERIFY2(messages.shown.empty(), qPrintable(messages.shown.empty() ? QString() : messages.shown[0].text));
         std::map<QString, shown_texts> as_opened;
         for (const auto& [window, form] : open)
@@ -508,7 +614,7 @@ private slots:
         for (auto& [window, use] : uses) {
             FormBase* form = open.count(window) ? open[window].data() : nullptr;
             QVERIFY2(form && bring_back(form), qPrintable(window));
-            const QString fault = use_window(tested, form, use, messages);
+            const QString fault = use_window(tested, form, use, messages, step);
             messages.shown.clear();
             if (!fault.isEmpty()) not_usable << QStringLiteral("%1 (%2)").arg(window, fault);
             prices_typed += !use.typed_price.isEmpty();
@@ -587,7 +693,7 @@ private slots:
             return every_window.at(a).steps.size() > every_window.at(b).steps.size();
         });
         int used = 0;
-        QStringList unused, stale, own_rule;
+        QStringList unused, own_rule;
         bool stored_untyped = false;
         std::map<QString, QString> clipboard_after;
         std::map<QString, shown_texts> after_acting;
@@ -605,7 +711,7 @@ private slots:
             for (const QString& wanted : acting_captions)
                 if (QAbstractButton* b = button_captioned(form, wanted)) {
                     acted_on[window] = tested.copy_records();
-                    b->click();
+                    step(b);
                     clipboard_after[window] = QApplication::clipboard()->text();
                     after_acting[window] = texts_of(form);
                 }
@@ -617,7 +723,7 @@ private slots:
                 continue;
             }
             const records_copy before = tested.copy_records();
-            button_captioned(form, closing)->click();
+            step(button_captioned(form, closing));
             ++used;
             const records_copy after = tested.copy_records();
             const QString change = change_between(tested, before, after);
@@ -634,7 +740,7 @@ private slots:
             tested.put_back_records(before);
             QAbstractButton* fresh_closing = button_captioned(fresh, closing);
             QVERIFY2(fresh_closing, qPrintable(window));
-            fresh_closing->click();
+            press(fresh_closing, started_in(window));
             const QString fresh_change = change_between(tested, tested.copy_records(), after);
             if (fresh_change.isEmpty()) {
                 const QString untyped =
@@ -711,7 +817,7 @@ private slots:
             if (uses.count(window)) use_alike(fresh, uses[window]);
             QApplication::clipboard()->clear();
             for (const QString& wanted : acting_captions)
-                if (QAbstractButton* b = button_captioned(fresh, wanted)) b->click();
+                if (QAbstractButton* b = button_captioned(fresh, wanted)) press(b, started_in(window));
             if (QApplication::clipboard()->text() != clipboard_after[window])
                 stale
                     << QStringLiteral("%1 %2: its clipboard text differs from a fresh one's").arg(tested.name, window);
@@ -723,26 +829,33 @@ private slots:
         used_total += used;
         used_before_total += used_before;
         inactive_total += checked_inactive;
+        by_key_total += int(by_key.size());
         stale_total += int(stale.size());
         std::printf("%s, not used before the files were opened as planned: %s\n", qPrintable(tested.name),
                     qPrintable(not_usable.join(QStringLiteral(", "))));
         std::printf("[counts] record walk, %s: %d windows used before the files were opened (%d prices typed, %d "
                     "options chosen, %d \"Add to\", a project name), %d checked while inactive, %d came back showing "
-                    "the opened files, %d used, %d stale\n",
+                    "the opened files, %d used, %d with their steps started by access key and %d by a click, %d "
+                    "stale\n",
                     qPrintable(tested.name), used_before, prices_typed, options_chosen, added_to, checked_inactive,
-                    showing_the_files, used, int(stale.size()));
+                    showing_the_files, used, int(by_key.size()), int(by_mouse.size()), int(stale.size()));
         // A failure message is cut short, so every stale control has a line of its own before it.
         for (const QString& s : stale)
             std::printf("stale: %s\n", qPrintable(s));
         std::fflush(stdout);
         QVERIFY2(stale.isEmpty(), qPrintable(stale.value(0)));
+        // A keyboard user's steps are as common as a mouse user's.
+        QVERIFY2(2 * by_key.size() >= by_key.size() + by_mouse.size(),
+                 qPrintable(QStringLiteral("%1 of %2 windows had their steps started by access key")
+                                .arg(by_key.size())
+                                .arg(by_key.size() + by_mouse.size())));
     }
 
     void cleanupTestCase() {
         // Read by the test command, which prints every line that starts so.
         std::printf("[counts] record walk: %d windows used before the files were opened, %d checked while inactive, "
-                    "%d came back showing the opened files, %d used, %d stale\n",
-                    used_before_total, inactive_total, came_back_total, used_total, stale_total);
+                    "%d came back showing the opened files, %d used, %d started by access key, %d stale\n",
+                    used_before_total, inactive_total, came_back_total, used_total, by_key_total, stale_total);
         std::fflush(stdout);
     }
 };

@@ -91,26 +91,42 @@ void let_the_program_wait(int ms) {
     QObject::disconnect(waits);
 }
 
+QChar access_key_of(const QString& caption) {
+    for (qsizetype k = 0; k + 1 < caption.size(); ++k) {
+        if (caption[k] != QLatin1Char('&')) continue;
+        if (caption[k + 1] == QLatin1Char('&')) {
+            ++k;
+            continue;
+        }
+        return caption[k + 1].isLetterOrNumber() ? caption[k + 1].toUpper() : QChar();
+    }
+    return {};
+}
+
 void press_access_key(QAbstractButton* button) {
-    const QString text = button->text();
-    const qsizetype amp = text.indexOf(QLatin1Char('&'));
-    if (amp < 0 || amp + 1 >= text.size()) {
-        fail_case(QStringLiteral("%1 (\"%2\") has no access key").arg(button->objectName(), text),
+    const QChar letter = access_key_of(button->text());
+    if (letter.isNull()) {
+        fail_case(QStringLiteral("%1 (\"%2\") has no access key").arg(button->objectName(), button->text()),
                   std::source_location::current());
         return;
     }
+    // The keys go to the active window: the user is in the button's window as they press them.
+    if (!button->window()->isActiveWindow() && !activate_window(button->window())) {
+        fail_case(QStringLiteral("%1 could not be made the active window").arg(button->window()->objectName()),
+                  std::source_location::current());
+        return;
+    }
+    const QString name = button->objectName();
     bool clicked = false;
     const QMetaObject::Connection click =
         QObject::connect(button, &QAbstractButton::clicked, button, [&clicked] { clicked = true; });
-    const int key = QKeySequence(text.at(amp + 1).toUpper())[0].key();
-    QTest::keyClick(button->window(), Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(button->window(), Qt::Key(QKeySequence(letter)[0].key()), Qt::AltModifier);
     // The click is animated: the button shows pressed for a moment, then clicks.
-    for (int waited = 0; !clicked && waited < 2000; waited += 50)
-        let_the_program_wait(50);
+    for (int waited = 0; !clicked && waited < 2000; waited += 10)
+        let_the_program_wait(10);
     QObject::disconnect(click);
     if (!clicked)
-        fail_case(QStringLiteral("Alt+%1 did not click %2").arg(text.at(amp + 1), button->objectName()),
-                  std::source_location::current());
+        fail_case(QStringLiteral("Alt+%1 did not click %2").arg(letter, name), std::source_location::current());
     let_the_program_wait();
 }
 

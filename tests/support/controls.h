@@ -101,8 +101,12 @@ bool wait_until_active(QWidget* window);
 // (processEvents, qWait) never lets the loop wait, so it never reaches that moment.
 void let_the_program_wait(int ms = 0);
 
-// The user presses the button's access key (Alt and the underlined letter) in its window, and the loop waits until
-// the click it starts has run, with no further input.
+// The access key a caption gives its control (the letter or digit after a lone '&', upper case; "&&" shows an
+// ampersand), or a null QChar where it gives none.
+QChar access_key_of(const QString& caption);
+
+// The user presses the button's access key (Alt and the underlined letter) in its window, brought to the front first
+// where it is not the active one, and the loop waits until the click it starts has run, with no further input.
 void press_access_key(QAbstractButton* button);
 
 // Deletes the stand-ins no window took with it; the test program calls it before it ends.
