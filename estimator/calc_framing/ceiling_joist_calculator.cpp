@@ -119,6 +119,7 @@ ceiling_joist_calculator::ceiling_joist_calculator() {
                       .within = "Picture1",
                       .tab_stop = false}},
            .refusal = &Display::refused});
+    custom_name_ = common::ui::filled_box(box(ceiling_names::custom_name_box), common::ui::filled_box::caret::at_end);
 }
 
 void ceiling_joist_calculator::calculate() {
@@ -129,10 +130,9 @@ void ceiling_joist_calculator::calculate() {
     k.insulation_price = shown_rate();
     joist_entry in = entry();
     // A name the user typed for the custom insulation is kept; one the window put there is not stored again.
-    if (custom() && box(ceiling_names::custom_name_box)->isModified())
-        in.custom_name = box(ceiling_names::custom_name_box)->text();
+    if (custom() && custom_name_.edited()) in.custom_name = custom_name_.box()->text();
     show(joist_calculate(ceiling_trade(), k, in, joist_program_records(), user()));
-    box(ceiling_names::custom_name_box)->setModified(false);
+    custom_name_.mark_stored();
 }
 
 unit_cost ceiling_joist_calculator::shown_rate() const {
@@ -141,10 +141,9 @@ unit_cost ceiling_joist_calculator::shown_rate() const {
 
 void ceiling_joist_calculator::insulation_chosen() {
     refill_price(ceiling_names::insulation_price_box);
-    QLineEdit* name = box(ceiling_names::custom_name_box);
-    name->setVisible(custom());
+    custom_name_.box()->setVisible(custom());
     if (!custom()) return;
-    name->setText(estimate_module::costs().insulat_cost_custom_name.text());
+    custom_name_.fill(estimate_module::costs().insulat_cost_custom_name.text());
     move_focus(ceiling_names::wood_price_box);
 }
 
@@ -152,14 +151,13 @@ void ceiling_joist_calculator::show_record_now() {
     common::ui::CalculatorFrame::show_record_now();
     // A name the user typed waits for Calculate to store it; otherwise the box shows the table's. The table pads
     // a name with blanks: one it holds as the box shows it stays as shown.
-    QLineEdit* name = box(ceiling_names::custom_name_box);
     const auto unpadded = [](QString text) {
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
         return text;
     };
     const QString now = estimate_module::costs().insulat_cost_custom_name.text();
-    if (custom() && !name->isModified() && unpadded(name->text()) != unpadded(now)) name->setText(now);
+    if (custom() && unpadded(custom_name_.box()->text()) != unpadded(now)) custom_name_.refill(now);
 }
 
 void ceiling_joist_calculator::part_chosen() {
@@ -170,10 +168,11 @@ void ceiling_joist_calculator::part_chosen() {
                ceiling_names::joists_box, ceiling_names::total_feet_box, ceiling_names::wood_cost_box,
                ceiling_names::labor_cost_box},
               QStringLiteral(" "));
-    if (two)
-        set_texts(
-            {ceiling_names::custom_name_box, ceiling_names::insulation_sqft_box, ceiling_names::insulation_cost_box},
-            QStringLiteral(" "));
+    if (two) {
+        // Blanked by the window, not typed: Calculate leaves the table's name.
+        custom_name_.fill(QStringLiteral(" "));
+        set_texts({ceiling_names::insulation_sqft_box, ceiling_names::insulation_cost_box}, QStringLiteral(" "));
+    }
     move_focus(ceiling_names::length_box);
 }
 

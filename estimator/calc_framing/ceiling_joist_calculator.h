@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/filled_box.h"
 #include "estimator/calc_common/house_calculator.h"
 #include "estimator/calc_framing/joist_arithmetic.h"
 
@@ -43,6 +44,9 @@ private:
     unit_cost shown_rate() const;
     void insulation_chosen();
     void part_chosen();
+
+    // The custom insulation's name as the window filled it, so that one the user typed waits for Calculate.
+    common::ui::filled_box custom_name_{nullptr};
 };
 
 } // namespace estimator

@@ -1,7 +1,8 @@
 // Windows of both programs left open while another window changes the records: a price box the keyboard selected
-// whole, a user list, the print dialog, the totals. Each shows the record as it is now, with no further input, once
-// the program's loop waits after the step, whatever started it (a click, Enter, Space, an access key, a menu's
-// access key), never while the step waits on a message box, and keeps what the user left in it.
+// whole, a user list, the print dialog, the project dialog, the totals. Each shows the record as it is now, with no
+// further input, once the program's loop waits after the step, whatever started it (a click, Enter, Space, an access
+// key, a menu's access key), never while the step waits on a message box, and keeps what the user left in it.
+#include "common/dialogs/project_dialog.h"
 #include "common/dialogs/user_list_window.h"
 #include "common/materials_list.h"
 #include "common/platform/qt_backends.h"
@@ -40,6 +41,7 @@
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
 
+using common::dialogs::project_dialog;
 using common::dialogs::user_list_window;
 using common::ui::main_window_frame;
 using common::ui::print_dialog_frame;
@@ -222,6 +224,14 @@ void choose_by_menu_keys(QWidget* main, Qt::Key menu_key, Qt::Key item_key) {
         return;
     }
     QTest::keyClick(menu, item_key);
+}
+
+// The project dialog the View menu opens, once it is the active window.
+project_dialog& open_project_dialog(main_window_frame& main) {
+    main.menu.project->trigger();
+    project_dialog& dialog = project_dialog::get();
+    [&] { QVERIFY(test_support::wait_until_active(&dialog)); }();
+    return dialog;
 }
 
 int times_told(const ProgramFixture& fx, const QString& text) {
@@ -767,6 +777,114 @@ private slots:
         QVERIFY(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
         QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
         QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), 1);
+    }
+
+    // The estimate breaks while the totals window is open: square feet so close to 0 that the cost per square foot
+    // overflows (typed into the project dialog), a cost file whose price for the first item cannot be multiplied
+    // out (3e38 over 2 yards or 200 feet), or the one and then the other. Each break tells "Overflow" once, the
+    // second a different error from the first; a step elsewhere tells nothing more. Once mended in the same order
+    // (100 square feet, a price of 2) the window lists the estimate, and breaking it again tells it again.
+    void a_broken_estimate_is_told_again_after_a_mend_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QStringList>("breaks");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            QTest::addRow("%s: square feet", program) << house << QStringList{"square feet"};
+            QTest::addRow("%s: unit cost", program) << house << QStringList{"unit cost"};
+            QTest::addRow("%s: square feet, then unit cost", program)
+                << house << QStringList{"square feet", "unit cost"};
+        }
+    }
+    void a_broken_estimate_is_told_again_after_a_mend() {
+        QFETCH(bool, house);
+        QFETCH(QStringList, breaks);
+        main_window_frame& main = start(house);
+        set_first_price(house, 2);
+        priced_item first = first_item(house);
+        if (house) first.boxes[0].second = QStringLiteral("54"); // 2 yards
+        calculate(house, first);
+        totals_frame& totals = open_totals(main);
+        QVERIFY(test_support::wait_until_active(&totals));
+        QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
+        const auto change = [&](const QString& what, bool mend) {
+            QVERIFY(activate_window(&main));
+            if (what == QLatin1String("square feet")) {
+                project_dialog& dialog = open_project_dialog(main);
+                test_support::type_over_selected(dialog.square_feet_box,
+                                                 mend ? QStringLiteral("100") : QStringLiteral("1e-38"));
+                QTest::mouseClick(dialog.ok_button, Qt::LeftButton);
+            } else {
+                // One file name serves every cost file, each written as it is opened.
+                const float price = mend ? 2 : 3e38f;
+                open_costs(main, *fx, file_after(*fx, house, file_kind::costs, [&] { set_first_price(house, price); }));
+            }
+            test_support::let_the_program_wait();
+        };
+        int told = 0;
+        for (int round = 1; round <= 2; ++round) {
+            for (const QString& what : breaks) {
+                fx->doubles.messages.expect(Answer::ok);
+                change(what, false);
+                QVERIFY(!totals.isActiveWindow());
+                QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), ++told);
+            }
+
+            // A slab of another length each round, so that the records change.
+            priced_item slab = slab_item(house);
+            slab.boxes[0].second = QString::number(27 * round);
+            calculate(house, slab);
+            test_support::let_the_program_wait();
+            QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), told);
+
+            for (const QString& what : breaks)
+                change(what, true);
+            QVERIFY(totals.grand_total_box->text().startsWith(QLatin1Char('$')));
+            QCOMPARE(totals.per_square_foot_box->isVisible(), breaks.contains(QStringLiteral("square feet")));
+            QCOMPARE(times_told(*fx, QStringLiteral("Overflow")), told);
+        }
+    }
+
+    // The project dialog open on Hansen deck's project, its name typed over with Lund porch; another window then
+    // prices an item. Once the loop waits, the dialog, still inactive, keeps the typed name, and its untouched
+    // boxes show the project's texts as they are; its OK stores the typed name beside them.
+    void a_name_typed_into_the_project_dialog_stays_over_a_step_elsewhere_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house") << true;
+        QTest::newRow("deck") << false;
+    }
+    void a_name_typed_into_the_project_dialog_stays_over_a_step_elsewhere() {
+        QFETCH(bool, house);
+        main_window_frame& main = start(house);
+        const QStringList hansen = {"Hansen deck", "Ada Byrne", "9 Pine St", "Salem",
+                                    "OR",          "97301",     "555-0200",  "555-0201"};
+        on_estimate(house, [&](auto& e) {
+            set_project(e, hansen);
+            e.project_name_square_feet = 120;
+        });
+        project_dialog& dialog = open_project_dialog(main);
+        const QList<QLineEdit*> untouched = {
+            dialog.customer_name_box, dialog.address_box, dialog.city_box, dialog.state_box,
+            dialog.zip_code_box,      dialog.phone_box,   dialog.fax_box};
+        test_support::type_over_selected(dialog.project_name_box, QStringLiteral("Lund porch"));
+
+        QVERIFY(activate_window(&main));
+        calculate(house, first_item(house));
+        test_support::let_the_program_wait();
+        QVERIFY(!dialog.isActiveWindow());
+        QCOMPARE(dialog.project_name_box->text(), QStringLiteral("Lund porch"));
+        QCOMPARE(dialog.square_feet_box->text(), QStringLiteral("120"));
+        for (int k = 0; k < untouched.size(); ++k)
+            QCOMPARE(untouched[k]->text(), hansen[k + 1]);
+
+        QVERIFY(activate_window(&dialog));
+        QTest::mouseClick(dialog.ok_button, Qt::LeftButton);
+        QVERIFY(!project_dialog::loaded());
+        on_estimate(house, [&](auto& e) {
+            QCOMPARE(e.project_name_project_name, QStringLiteral("Lund porch"));
+            QCOMPARE(e.project_name_customer_name, hansen[1]);
+            QCOMPARE(e.project_name_fax, hansen[7]);
+            QCOMPARE(e.project_name_square_feet, 120.0f);
+        });
     }
 
     // One field alone changes, as another window's step would change it, while the main window, the first item's

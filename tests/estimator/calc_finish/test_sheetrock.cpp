@@ -227,6 +227,26 @@ private slots:
         QCOMPARE(state().sheetrock_mode, 3.0f);
     }
 
+    // The labour rate shows through "#,###,###.00" at load and after every size choice, also one after a thickness
+    // showed it as plain digits, all of a double's: 1/2 inch at 1.5, 5/8 inch at 12.3456789012.
+    void a_size_shows_the_labour_rate_through_the_pattern() {
+        set_prices();
+        table().rockcost_half_labor_per_sqft = 1.5;
+        table().rockcost_five_eighths_labor_per_sqft = 12.3456789012;
+        CalculatorFrame& w = open(QStringLiteral("shetrock"));
+        QCOMPARE(text(w, "Text4"), QStringLiteral("1.50"));
+        choose(w, "Option4");
+        QCOMPARE(texts(w, {"text3", "Text4"}), (QStringList{"10.25", "1.50"}));
+        choose(w, "Option2");
+        QCOMPARE(text(w, "Text4"), QStringLiteral("12.3456789012"));
+        choose(w, "Option5");
+        QCOMPARE(texts(w, {"text3", "Text4"}), (QStringList{"13.75", "12.35"}));
+        // The pattern stays with the box: a rate stored elsewhere shows through it too.
+        table().rockcost_five_eighths_labor_per_sqft = 0.5;
+        test_support::let_the_program_wait();
+        QCOMPARE(text(w, "Text4"), QStringLiteral(".50"));
+    }
+
     // Ceiling blanks the boxes and swaps the "&Calculate" buttons, and Enter follows; Walls swaps them back.
     void choosing_the_surface() {
         CalculatorFrame& w = open(QStringLiteral("shetrock"));

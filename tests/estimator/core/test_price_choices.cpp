@@ -70,6 +70,16 @@ const price_choice price_choices[] = {
      "0.42",
      "Command2",
      true},
+    // A rate finer than a single's seven digits shows all of the double's.
+    {"ceiling 5/8 labour, a double's digits",
+     {"Option7", "Option2"},
+     "Text4",
+     &Costs::rockcost_five_eighths_labor_per_sqft,
+     "Text8",
+     12.3456789012,
+     "12.3456789012",
+     "Command2",
+     true},
     // A size shows both through the pattern.
     {"walls 1/2 4x10 sheet",
      {"Option4"},
@@ -124,7 +134,7 @@ class TestHousePriceChoices : public test_support::EstimatorTestCase {
         sheetrock_costs_window& cost = sheetrock_costs_window::get();
         QVERIFY(test_support::wait_until_active(&cost));
         test_support::type_over_selected(test_support::find_control<QLineEdit>(&cost, QString::fromLatin1(cost_box)),
-                                         QString::number(price));
+                                         QString::number(price, 'g', 15));
         QTest::mouseClick(test_support::find_control<QPushButton>(&cost, QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY(!sheetrock_costs_window::loaded());
     }

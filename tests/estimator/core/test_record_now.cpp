@@ -379,6 +379,52 @@ private slots:
         QCOMPARE(text(footing, "Text10"), QStringLiteral("7.41"));
     }
 
+    // Ceiling joists on "Other" shows the custom insulation's name, R30; another supplier's cost file names it R9
+    // meanwhile. Once the loop waits, a name the user typed (R38) stays and Calculate stores it; an untouched one
+    // shows R9 as the table pads it, which Calculate leaves.
+    void a_typed_insulation_name_stays_over_a_cost_file_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("typed") << "R38"
+                               << "R38"
+                               << "R38   ";
+        QTest::newRow("untouched") << QString() << "R9    "
+                                   << "R9    ";
+    }
+    void a_typed_insulation_name_stays_over_a_cost_file() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        main_window& main = start();
+        table().insulat_cost_custom_name = QStringLiteral("R30");
+        house_unit_costs from_file = table();
+        from_file.insulat_cost_custom_name = QStringLiteral("R9");
+        common::RecordWriter file;
+        common::write_records(file, cost_file_layout(), from_file);
+        fx->write_file(QStringLiteral("supplier.cst"), file.bytes());
+
+        CalculatorFrame& ceiling = open(QStringLiteral("ceiling"));
+        choose(ceiling, "Option4");
+        QCOMPARE(text(ceiling, "Text11"), QStringLiteral("R30   "));
+        if (!typed.isEmpty()) type(ceiling, "Text11", typed);
+        QVERIFY(activate_window(&main));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("supplier.cst")));
+        fx->doubles.messages.expect(Answer::ok);
+        main.menu.open_cost_file->trigger();
+        test_support::let_the_program_wait();
+        QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
+        QVERIFY(!ceiling.isActiveWindow());
+        QCOMPARE(text(ceiling, "Text11"), shown);
+
+        QVERIFY(activate_window(&ceiling));
+        type_all(ceiling, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
+        click(ceiling, calculate_button);
+        test_support::let_the_program_wait();
+        QCOMPARE(text(ceiling, "Text11"), shown);
+        QCOMPARE(table().insulat_cost_custom_name.text(), stored);
+    }
+
     // The print dialog, open while the project dialog's OK stores new texts or New Project clears them, shows the
     // project and customer as they are now when the user comes back to it.
     void the_print_dialog_shows_the_project_now_data() {

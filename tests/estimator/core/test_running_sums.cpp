@@ -209,23 +209,45 @@ private slots:
         QCOMPARE(record().*row.quantity, row.one_piece);
     }
 
-    // A window that adds up several items apart keeps the sums of those not deleted: 4X8 sheets and boards
-    // added twice each, the boards deleted, one more wall of sheets makes three.
+    // A window that adds up several items apart keeps the sums of those not deleted: 4X8 sheets added twice and
+    // another kind (boards, or 4X9 sheets) twice, that kind deleted; one more wall of 4X8 sheets makes three, one
+    // more of the other kind is one piece.
+    void a_deletion_leaves_the_other_items_sums_data() {
+        QTest::addColumn<summing_window>("other");
+        // 10 by 8 in 6-inch boards: 160 feet.
+        QTest::newRow("boards") << summing_window{"siding",
+                                                  {"Option2"},
+                                                  {{"text1", "10"}, {"text2", "8"}, {"text3", "6"}},
+                                                  "Wall siding other",
+                                                  &house_estimate::siding_other_linear_feet,
+                                                  160};
+        // 36 by 8: 288 square feet, 8 4X9 sheets.
+        QTest::newRow("4x9 sheets") << summing_window{"siding",
+                                                      {"Option3"},
+                                                      {{"text1", "36"}, {"text2", "8"}},
+                                                      "Wall siding 4x9",
+                                                      &house_estimate::siding_4x9_sheets,
+                                                      8};
+    }
     void a_deletion_leaves_the_other_items_sums() {
+        QFETCH(summing_window, other);
+        const auto add_other = [&other](CalculatorFrame& w) {
+            choose(w, other.clicks.first().toLatin1().constData());
+            type_all(w, other.boxes);
+            click(w, add_to_button);
+        };
         main_window& main = start();
         CalculatorFrame& w = open(QStringLiteral("siding"));
         type_all(w, {{"text1", "40"}, {"text2", "8"}});
         click(w, calculate_button);
         click(w, add_to_button);
-        choose(w, "Option2");
-        type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "6"}});
+        add_other(w);
+        QCOMPARE(record().*other.quantity, other.one_piece);
         click(w, add_to_button);
-        QCOMPARE(record().siding_other_linear_feet, 160.0f);
-        click(w, add_to_button);
-        QCOMPARE(record().siding_other_linear_feet, 320.0f);
+        QCOMPARE(record().*other.quantity, other.one_piece * 2);
 
-        double_click(open_totals(main), QStringLiteral("Wall siding other"));
-        QCOMPARE(record().siding_other_linear_feet, 0.0f);
+        double_click(open_totals(main), other.short_name);
+        QCOMPARE(record().*other.quantity, 0.0f);
         QCOMPARE(record().siding_4x8_sheets, 20.0f);
 
         QVERIFY(activate_window(&w));
@@ -233,10 +255,8 @@ private slots:
         type_all(w, {{"text1", "40"}, {"text2", "8"}});
         click(w, add_to_button);
         QCOMPARE(record().siding_4x8_sheets, 30.0f);
-        choose(w, "Option2");
-        type_all(w, {{"text1", "10"}, {"text2", "8"}, {"text3", "6"}});
-        click(w, add_to_button);
-        QCOMPARE(record().siding_other_linear_feet, 160.0f);
+        add_other(w);
+        QCOMPARE(record().*other.quantity, other.one_piece);
     }
 
     // The sheetrock window left on the ceiling keeps summing the ceiling after a new project: 12 by 16 in 1/2-inch
@@ -256,6 +276,57 @@ private slots:
         click(w, "Command5");
         QCOMPARE(record().sheetrock_ceiling_half_4x8_sheets, 6.0f);
         QCOMPARE(record().sheetrock_walls_half_4x8_sheets, 0.0f);
+    }
+
+    // Paint keeps no running sums: over a new project and "Erase all totals" it keeps its results, while the
+    // slab, whose Calculate starts its sums, empties its own. Both keep what was typed.
+    void only_a_window_with_sums_empties_its_results_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Boxes>("boxes");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        // 40 by 8 feet of wall, two gables 24 by 6, 350 square feet a gallon, paint at 25 and labour at .50: 432
+        // square feet, one gallon, $31 and $216.
+        const Boxes paint = {{"text1", "40"}, {"text2", "8"}, {"text3", "350"}, {"Text4", "10"}, {"Text5", "6"},
+                             {"text6", "24"}, {"text7", "2"}, {"Text12", "25"}, {"Text8", ".50"}};
+        const QStringList paint_outputs = {"text9", "Text10", "Text11", "Text17", "Text13", "text14"};
+        // 27 ft by 3 ft by 4 in: one yard.
+        const Boxes slab = {{"text1", "27"}, {"text2", "3"}, {"text3", "4"}};
+        const QStringList slab_outputs = {"text6", "Text10", "text7", "Text11", "Text8"};
+        for (const char* how : {"new project", "erase all totals"}) {
+            QTest::addRow("paint, %s", how) << "Paint" << paint << paint_outputs << how << true;
+            QTest::addRow("slab, %s", how) << "slab" << slab << slab_outputs << how << false;
+        }
+    }
+    void only_a_window_with_sums_empties_its_results() {
+        QFETCH(QString, window);
+        QFETCH(Boxes, boxes);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        main_window& main = start();
+        CalculatorFrame& w = open(window);
+        type_all(w, boxes);
+        click(w, calculate_button);
+        const QStringList results = output_texts(w, outputs);
+        QVERIFY2(!results.contains(QStringLiteral(" ")), qPrintable(results.join(QLatin1Char('|'))));
+        if (window == QLatin1String("Paint")) QCOMPARE(results, (QStringList{"1", "$31", "$216", "", "", ""}));
+
+        QVERIFY(activate_window(&main));
+        fx->doubles.messages.expect(Answer::ok);
+        if (how == QLatin1String("new project"))
+            main.menu.new_project->trigger();
+        else
+            double_click(open_totals(main), QStringLiteral("Erase all totals"));
+        test_support::let_the_program_wait();
+        QCOMPARE(record().paint_exterior_gallons, 0.0f);
+        QCOMPARE(record().slab_concrete_yards, 0.0f);
+
+        QVERIFY(!w.isActiveWindow());
+        QCOMPARE(output_texts(w, outputs), kept ? results : QStringList(outputs.size(), QStringLiteral(" ")));
+        for (const auto& [name, typed] : boxes)
+            QCOMPARE(text(w, name), typed);
     }
 
     // Footings and the block wall locked into summing: after the sums went (a new project, an opened estimate,

@@ -60,6 +60,13 @@ void delete_item(totals_window& window, const QString& short_name, deleting by) 
     }
 }
 
+QStringList texts_of(CalculatorFrame& w, const QStringList& names) {
+    QStringList out;
+    for (const QString& name : names)
+        out << text(w, name.toLatin1().constData());
+    return out;
+}
+
 totals_window& open_totals(main_window& main) {
     main.menu.totals->trigger();
     totals_window& totals = totals_window::get();
@@ -120,6 +127,55 @@ private slots:
         click(w, add_to_button);
         QVERIFY(fx->doubles.messages.shown.empty());
         QCOMPARE(record().*row.quantity, row.one_piece);
+    }
+
+    // The cover's rafters keep no running sums: over a new project and "Erase all totals" the window keeps its
+    // results, while the decking, whose Calculate starts its sums, empties its own. Both keep what was typed.
+    void only_a_window_with_sums_empties_its_results_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Boxes>("boxes");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        // A cover 21 by 12 feet, a foot of overhang, a 4/12 pitch, 2x6 at 16 inches along the length: 33.5
+        // rafters of sqrt(24^2 + 72^2) + 12 inches, 245 feet at $1.25 and $.75.
+        const Boxes rafters = {{"text1", "21"}, {"text2", "12"}, {"text3", "12"}, {"text4", "4"}, {"Text5", "16"}};
+        const QStringList rafter_outputs = {"text8", "text9", "text10", "Text11", "Text12"};
+        for (const char* how : {"new project", "erase all totals"}) {
+            QTest::addRow("cover rafters, %s", how) << "rafter" << rafters << rafter_outputs << how << true;
+            QTest::addRow("decking, %s", how)
+                << "form_decking" << decking_area << QStringList{"text6", "text7", "Text8"} << how << false;
+        }
+    }
+    void only_a_window_with_sums_empties_its_results() {
+        QFETCH(QString, window);
+        QFETCH(Boxes, boxes);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        main_window& main = start();
+        set_framing_prices();
+        CalculatorFrame& w = open_calculator(test_support::deck_program(), window);
+        type_all(w, boxes);
+        click(w, calculate_button);
+        const QStringList results = texts_of(w, outputs);
+        QVERIFY2(!results.contains(QStringLiteral(" ")), qPrintable(results.join(QLatin1Char('|'))));
+        if (kept) QCOMPARE(results, (QStringList{"34", "7.32", "245", "$307", "$184"}));
+
+        QVERIFY(activate_window(&main));
+        fx->doubles.messages.expect(Answer::ok);
+        if (how == QLatin1String("new project"))
+            main.menu.new_project->trigger();
+        else
+            delete_item(open_totals(main), QStringLiteral("Erase all totals"), deleting::double_click);
+        test_support::let_the_program_wait();
+        QCOMPARE(record().rafter_section1_wood_feet, 0.0f);
+        QCOMPARE(record().form_decking_wood_length_feet, 0.0f);
+
+        QVERIFY(!w.isActiveWindow());
+        QCOMPARE(texts_of(w, outputs), kept ? results : QStringList(outputs.size(), QStringLiteral(" ")));
+        for (const auto& [name, typed] : boxes)
+            QCOMPARE(text(w, name), typed);
     }
 
     // Decking summed twice, then the sums go (a new project, an opened estimate, "Erase all totals", the item
