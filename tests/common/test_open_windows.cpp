@@ -21,6 +21,8 @@
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -197,22 +199,40 @@ void set_first_price(bool house, float price) {
     });
 }
 
-// How the user starts a step with a button: "click", "Enter" or "Space" on the button with the focus, or its
-// "access key". The program's loop then waits, with no further input.
+// How a step is started with a button: the user's "click", "Enter" or "Space" on the button with the focus, or its
+// "access key"; or, outside any input, a "timer" or an "assistive tool" pressing it through the accessibility
+// interface. The program's loop then waits, with no further input.
 void start_step(QAbstractButton* button, const QString& how) {
     if (how == QLatin1String("access key")) {
         test_support::press_access_key(button);
+        return;
+    }
+    bool clicked = false;
+    const QMetaObject::Connection click =
+        QObject::connect(button, &QAbstractButton::clicked, button, [&clicked] { clicked = true; });
+    if (how == QLatin1String("timer")) {
+        QTimer::singleShot(20, button, &QAbstractButton::click);
+    } else if (how == QLatin1String("assistive tool")) {
+        QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(reached && reached->actionInterface());
+        reached->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     } else if (how == QLatin1String("click")) {
         QTest::mouseClick(button, Qt::LeftButton);
     } else {
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
     }
+    // A timer's click, and the assistive tool's (animated, as an access key's), come a moment later.
+    for (int waited = 0; !clicked && waited < 2000; waited += 10)
+        test_support::let_the_program_wait(10);
+    QObject::disconnect(click);
+    QVERIFY2(clicked, qPrintable(how));
     test_support::let_the_program_wait();
 }
 
-const QStringList every_start = {QStringLiteral("click"), QStringLiteral("Enter"), QStringLiteral("Space"),
-                                 QStringLiteral("access key")};
+const QStringList every_start = {QStringLiteral("click"), QStringLiteral("Enter"),
+                                 QStringLiteral("Space"), QStringLiteral("access key"),
+                                 QStringLiteral("timer"), QStringLiteral("assistive tool")};
 
 // Chooses a menu item of the main window by the menu's access key, then the item's, as a keyboard user does.
 void choose_by_menu_keys(QWidget* main, Qt::Key menu_key, Qt::Key item_key) {
