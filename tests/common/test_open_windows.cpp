@@ -207,27 +207,21 @@ void start_step(QAbstractButton* button, const QString& how) {
         test_support::press_access_key(button);
         return;
     }
-    bool clicked = false;
-    const QMetaObject::Connection click =
-        QObject::connect(button, &QAbstractButton::clicked, button, [&clicked] { clicked = true; });
-    if (how == QLatin1String("timer")) {
-        QTimer::singleShot(20, button, &QAbstractButton::click);
-    } else if (how == QLatin1String("assistive tool")) {
-        QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(button);
-        QVERIFY(reached && reached->actionInterface());
-        reached->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    } else if (how == QLatin1String("click")) {
-        QTest::mouseClick(button, Qt::LeftButton);
-    } else {
-        button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
-    }
-    // A timer's click, and the assistive tool's (animated, as an access key's), come a moment later.
-    for (int waited = 0; !clicked && waited < 2000; waited += 10)
-        test_support::let_the_program_wait(10);
-    QObject::disconnect(click);
+    const bool clicked = test_support::click_has_run(button, [button, &how] {
+        if (how == QLatin1String("timer")) {
+            QTimer::singleShot(20, button, &QAbstractButton::click);
+        } else if (how == QLatin1String("assistive tool")) {
+            QAccessibleInterface* reached = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(reached && reached->actionInterface());
+            reached->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+        }
+    });
     QVERIFY2(clicked, qPrintable(how));
-    test_support::let_the_program_wait();
 }
 
 const QStringList every_start = {QStringLiteral("click"), QStringLiteral("Enter"),

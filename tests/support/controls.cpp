@@ -117,17 +117,23 @@ void press_access_key(QAbstractButton* button) {
         return;
     }
     const QString name = button->objectName();
+    const bool clicked = click_has_run(button, [button, letter] {
+        QTest::keyClick(button->window(), Qt::Key(QKeySequence(letter)[0].key()), Qt::AltModifier);
+    });
+    if (!clicked)
+        fail_case(QStringLiteral("Alt+%1 did not click %2").arg(letter, name), std::source_location::current());
+}
+
+bool click_has_run(QAbstractButton* button, const std::function<void()>& start) {
     bool clicked = false;
     const QMetaObject::Connection click =
         QObject::connect(button, &QAbstractButton::clicked, button, [&clicked] { clicked = true; });
-    QTest::keyClick(button->window(), Qt::Key(QKeySequence(letter)[0].key()), Qt::AltModifier);
-    // The click is animated: the button shows pressed for a moment, then clicks.
+    start();
     for (int waited = 0; !clicked && waited < 2000; waited += 10)
         let_the_program_wait(10);
     QObject::disconnect(click);
-    if (!clicked)
-        fail_case(QStringLiteral("Alt+%1 did not click %2").arg(letter, name), std::source_location::current());
     let_the_program_wait();
+    return clicked;
 }
 
 void delete_stand_ins() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <source_location>
 #include <type_traits>
 
@@ -108,6 +109,10 @@ QChar access_key_of(const QString& caption);
 // The user presses the button's access key (Alt and the underlined letter) in its window, brought to the front first
 // where it is not the active one, and the loop waits until the click it starts has run, with no further input.
 void press_access_key(QAbstractButton* button);
+
+// Runs `start`, then the program's loop until the button's click has run (a timer's or an animated click comes a
+// moment later) and the loop has waited once more; false where no click came within two seconds.
+bool click_has_run(QAbstractButton* button, const std::function<void()>& start);
 
 // Deletes the stand-ins no window took with it; the test program calls it before it ends.
 void delete_stand_ins();
