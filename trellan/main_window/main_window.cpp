@@ -189,7 +189,7 @@ void main_window::choose_materials_entry(int entry) {
             erase_general_items(e);
         }
     }
-    // Rebuilt after every click; the entry chosen stays chosen, and a click on it chooses it again at once.
+    // Rebuilt after every click, so no entry stays selected and the same one can be chosen again at once.
     estimate_module::fill_materials_list();
 }
 

@@ -360,7 +360,7 @@ private slots:
     }
 
     // OK zeroes every cost and labour and the facia wood's quantity only; Cancel changes nothing. Either way the
-    // list is rebuilt with "Erase all materials" still the chosen entry.
+    // list is rebuilt without a selection.
     void erase_all_materials_data() {
         QTest::addColumn<Answer>("answer");
         QTest::newRow("OK") << Answer::ok;
@@ -393,14 +393,12 @@ private slots:
         QCOMPARE(box.icon, Icon::none);
         QCOMPARE(difference_from(expected), QString());
         QCOMPARE(window.materials_box->count(), erase_materials_entry() + 1);
-        QCOMPARE(window.materials_box->selectedItems(),
-                 QList<QListWidgetItem*>{window.materials_box->item(erase_materials_entry())});
+        QVERIFY(window.materials_box->selectedItems().isEmpty());
         QCOMPARE(window.materials_box->item(general_item_entry("Joist hangers"))->text(),
                  answer == Answer::ok ? QStringLiteral("Joist hangers\t\t$") : QStringLiteral("Joist hangers\t\t$101"));
     }
 
-    // What each entry of the list sets and opens; the hourglass only while a list window is shown. The list, rebuilt,
-    // keeps the entry the user had chosen.
+    // What each entry of the list sets and opens; the hourglass only while a list window is shown.
     void list_click_codes_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<double>("code");
@@ -434,7 +432,7 @@ private slots:
         }
         QCOMPARE(recorder.busy_while_showing, busy);
         QVERIFY(!fx->doubles.busy.busy());
-        QCOMPARE(main.materials_box->selectedItems(), QList<QListWidgetItem*>{main.materials_box->item(3)});
+        QVERIFY(main.materials_box->selectedItems().isEmpty());
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
@@ -449,9 +447,9 @@ private slots:
             if (w != &main && w->isVisible()) QFAIL(qPrintable(w->objectName() + QStringLiteral(" opened")));
     }
 
-    // The user's click: the dialog opens and the list, rebuilt, keeps the entry clicked chosen; a click on it again
-    // opens it again at once.
-    void a_mouse_click_opens_the_item_and_keeps_it_chosen() {
+    // The user's click: the dialog opens and the list, rebuilt, holds no selection, so the same entry can be
+    // clicked again at once.
+    void a_mouse_click_opens_the_item_and_clears_the_selection() {
         main_window& main = started();
         for (int click = 0; click < 2; ++click) {
             QListWidgetItem* item = main.materials_box->item(general_item_entry("Paint"));
@@ -459,8 +457,7 @@ private slots:
                               main.materials_box->visualItemRect(item).center());
             QVERIFY(general_item_dialog::loaded());
             QCOMPARE(general_item_dialog::get().name_box->text(), QStringLiteral("Paint"));
-            QCOMPARE(main.materials_box->selectedItems(),
-                     QList<QListWidgetItem*>{main.materials_box->item(general_item_entry("Paint"))});
+            QVERIFY(main.materials_box->selectedItems().isEmpty());
             general_item_dialog::get().done_button->click();
         }
     }
