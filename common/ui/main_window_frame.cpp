@@ -182,6 +182,9 @@ void main_window_frame::set_materials_list(const QStringList& lines) {
     for (const QString& line : lines)
         pieces << materials_line_pieces(line);
     fill_keeping_choice(materials_box, lines, pieces);
+    // A rebuild leaves no entry selected, so a click chooses afresh; the outline stays on the entry the user was on,
+    // so that Enter or Space chooses it again rather than the first entry.
+    materials_box->clearSelection();
 }
 
 void main_window_frame::build_menus(

@@ -284,7 +284,7 @@ private slots:
 
     // In the main window's "Materials" list the user goes down to an item and opens it with Enter; the item dialog
     // takes a new cost and "&Done" (Alt+D) stores it. Back in the main window the list shows the new cost, the item is
-    // still the chosen entry, and Enter (or a click where it shows) opens that item again, not a user list.
+    // still outlined, and Enter (or a click where it shows) opens that item again, not a user list.
     void the_materials_list_keeps_the_item_after_done_data() {
         QTest::addColumn<bool>("house");
         QTest::addColumn<bool>("by_keys");
@@ -316,7 +316,8 @@ private slots:
         QVERIFY2(list->item(3)->text().endsWith(QLatin1String("$75")), qPrintable(list->item(3)->text()));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
         QCOMPARE(list->currentRow(), 3);
-        QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(3)});
+        // Its rebuild selects nothing, so that a click chooses afresh; the outline is what Enter acts on.
+        QVERIFY(list->selectedItems().isEmpty());
         if (by_keys) {
             QTest::keyClick(list, Qt::Key_Return);
         } else {

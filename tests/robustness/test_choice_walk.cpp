@@ -230,7 +230,10 @@ private slots:
                         continue;
                     }
                     const QModelIndex kept = view->model()->index(now, chosen_column);
-                    if (view->currentIndex() != kept || !view->selectionModel()->isSelected(kept) ||
+                    // The selection, where the list keeps one, is the kept entry alone (the "Materials" list's
+                    // rebuild selects nothing).
+                    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+                    if (view->currentIndex() != kept || !(selected.isEmpty() || selected == QModelIndexList{kept}) ||
                         view->visualRect(kept) != drawn) {
                         fault(m, how + QStringLiteral(": \"%1\" (row %2) is no longer chosen where it was drawn; row "
                                                       "%3 is, at %4,%5")
