@@ -61,14 +61,6 @@ line_pieces pieces_of(const QModelIndex& index, const QString& text) {
 
 } // namespace
 
-void add_item_lines(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces) {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto* item = new QListWidgetItem(lines[i]);
-        if (i < pieces.size()) item->setData(line_pieces_role, QVariant::fromValue(pieces[i]));
-        list->addItem(item);
-    }
-}
-
 item_lines_delegate::item_lines_delegate(QListWidget* list, column_headings headings, qreal tab_stop, int margin)
     : QStyledItemDelegate(list), list_(list), headings_(headings), tab_stop_(tab_stop), margin_(margin) {
     // New lines may move a column that stands after the widest text before it.

@@ -22,9 +22,6 @@ namespace common::ui {
 // label.
 inline constexpr int line_pieces_role = Qt::UserRole + 1;
 
-// Appends lines with their pieces (`pieces[i]` those of `lines[i]`; a line without is one label).
-void add_item_lines(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces);
-
 // The headings an item list's columns stand under. A column without one stands just right of the widest text
 // before it, as far left as its own widest piece leaves room for what follows it.
 struct column_headings {

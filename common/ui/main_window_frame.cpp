@@ -5,6 +5,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/system.h"
 #include "common/ui/geometry.h"
+#include "common/ui/kept_choice.h"
 #include "common/window_keys.h"
 
 #include <QAction>
@@ -177,11 +178,13 @@ main_menu build_main_menu(QWidget* window, const main_menu_texts& texts, const m
 }
 
 void main_window_frame::set_materials_list(const QStringList& lines) {
-    materials_box->clear();
     QList<line_pieces> pieces;
     for (const QString& line : lines)
         pieces << materials_line_pieces(line);
-    add_item_lines(materials_box, lines, pieces);
+    fill_keeping_choice(materials_box, lines, pieces);
+    // A rebuild leaves no entry selected, so a click chooses afresh; the outline stays on the entry the user was on,
+    // so that Enter or Space chooses it again rather than the first entry.
+    materials_box->clearSelection();
 }
 
 void main_window_frame::build_menus(

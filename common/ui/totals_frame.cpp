@@ -5,6 +5,7 @@
 #include "common/platform/system.h"
 #include "common/run_time_error.h"
 #include "common/ui/item_list.h"
+#include "common/ui/kept_choice.h"
 #include "common/ui/keyboard.h"
 
 #include <QClipboard>
@@ -184,10 +185,10 @@ void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
 void totals_frame::show_listing(const totals_listing& listing) {
     // The same lines stay as they stand, with the user's selection and scrolling.
     if (listing_ != list_kind::first && listing == shown_) return;
-    totals_box->clear();
-    short_name_list->clear();
-    add_item_lines(totals_box, listing.lines, listing.pieces);
-    short_name_list->addItems(listing.short_names);
+    // The user's own deletion used up the short name chosen; the key that deleted it leaves its outline in place.
+    if (listing_ == list_kind::after_step) short_name_list->setCurrentItem(nullptr);
+    fill_keeping_choice(totals_box, listing.lines, listing.pieces);
+    fill_keeping_choice(short_name_list, listing.short_names);
     shown_ = listing;
 }
 

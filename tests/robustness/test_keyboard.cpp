@@ -564,18 +564,19 @@ private slots:
         if (!question.isEmpty()) QCOMPARE(shown[0].text, question);
     }
 
-    // The list as it has the focus first, by Tab at start or coming back after the item dialog's "&Done": the first
-    // entry shows the focus outline without being selected, and Enter or Space chooses it.
+    // The list as it has the focus first, by Tab at start: the first entry shows the focus outline without being
+    // selected, and Enter or Space chooses it. Coming back after the item dialog's "&Done", the item the user chose
+    // keeps the outline, unselected, and Enter or Space opens it again.
     void materials_list_chooses_the_outlined_entry_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("after_done");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("window");
         QTest::newRow("house Return at start") << "house" << false << int(Qt::Key_Return) << "Materails";
-        QTest::newRow("house Space after Done") << "house" << true << int(Qt::Key_Space) << "Materails";
-        QTest::newRow("house Return after Done") << "house" << true << int(Qt::Key_Return) << "Materails";
+        QTest::newRow("house Space after Done") << "house" << true << int(Qt::Key_Space) << "form1";
+        QTest::newRow("house Return after Done") << "house" << true << int(Qt::Key_Return) << "form1";
         QTest::newRow("deck Space at start") << "deck" << false << int(Qt::Key_Space) << "Materails_deck";
-        QTest::newRow("deck Return after Done") << "deck" << true << int(Qt::Key_Return) << "Materails_deck";
+        QTest::newRow("deck Return after Done") << "deck" << true << int(Qt::Key_Return) << "form1";
     }
     void materials_list_chooses_the_outlined_entry() {
         QFETCH(QString, program);
@@ -606,10 +607,16 @@ private slots:
             settle();
         }
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
-        QCOMPARE(list->currentRow(), 0);
-        QVERIFY(list->selectedItems().isEmpty());
-        // The outline is drawn: the first entry looks otherwise than before the list had the focus.
-        QVERIFY(list->viewport()->grab(first).toImage() != plain);
+        if (after_done) {
+            // The rebuild selects nothing; the outline stays on the item the user was on.
+            QCOMPARE(list->currentRow(), 2);
+            QVERIFY(list->selectedItems().isEmpty());
+        } else {
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(list->selectedItems().isEmpty());
+            // The outline is drawn: the first entry looks otherwise than before the list had the focus.
+            QVERIFY(list->viewport()->grab(first).toImage() != plain);
+        }
         QCOMPARE(shown_forms(), std::set<QString>{p.main_window});
         QTest::keyClick(list, Qt::Key(key));
         QVERIFY2(shown_form(window), qPrintable(window));

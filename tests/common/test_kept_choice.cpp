@@ -1,0 +1,283 @@
+// A list filled again keeps what the user chose in it, with real lists driven from the keyboard and the mouse: the
+// entry selected, the entry only outlined (as Tab into the list leaves it), each found again by what it names (the
+// label piece of a line whose figures changed, the n-th of entries naming the same), the list scrolled as it was; an
+// entry no longer listed leaves the list as a list just opened is. A grid redrawn in place keeps its cell, selection
+// and scrolling.
+#include "common/item_lines.h"
+#include "common/ui/kept_choice.h"
+#include "tests/support/controls.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+using common::line_column;
+using common::line_pieces;
+
+// Lines as a totals or "Materials" list holds them: a name, Tabs, a figure.
+QList<line_pieces> pieces_of(const QStringList& lines) {
+    QList<line_pieces> out;
+    for (const QString& line : lines)
+        out << common::pieces_between_tabs(line, {line_column::label, line_column::cost});
+    return out;
+}
+
+// A window with a box before the list, as a window's Tab order reaches its lists.
+struct list_window {
+    QWidget window;
+    QLineEdit* box = nullptr;
+    QListWidget* list = nullptr;
+    bool with_pieces = false;
+
+    list_window(const QStringList& lines, bool pieces, int list_height = 160) : with_pieces(pieces) {
+        auto* layout = new QVBoxLayout(&window);
+        box = new QLineEdit(&window);
+        list = new QListWidget(&window);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setFixedHeight(list_height);
+        layout->addWidget(box);
+        layout->addWidget(list);
+        fill(lines);
+        window.show();
+        [&] { QVERIFY(test_support::activate_window(&window)); }();
+        // The user clicks into the box: the list has had no focus yet.
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    void fill(const QStringList& lines) {
+        common::ui::fill_keeping_choice(list, lines, with_pieces ? pieces_of(lines) : QList<line_pieces>{});
+    }
+    // Tab from the box into the list, then Down as often as asked.
+    void tab_in(int downs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        [&] { QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list)); }();
+        for (int k = 0; k < downs; ++k)
+            QTest::keyClick(list, Qt::Key_Down);
+    }
+    int selected_row() const {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return selected.isEmpty() ? -1 : list->row(selected.first());
+    }
+};
+
+// A grid as a user list draws it: numbered rows, five columns, fewer rows shown than it has.
+struct grid_window {
+    QWidget window;
+    QTableWidget* grid = nullptr;
+    grid_window() {
+        auto* layout = new QVBoxLayout(&window);
+        grid = new QTableWidget(40, 5, &window);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setFixedSize(260, 160);
+        layout->addWidget(grid);
+        draw(QStringLiteral("Alpha"));
+        window.show();
+        [&] { QVERIFY(test_support::activate_window(&window)); }();
+    }
+    // The cells written in place, each row's description ending in its word.
+    void draw(const QString& word) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QString text = QStringLiteral("%1 %2.%3").arg(word).arg(r).arg(c);
+                if (QTableWidgetItem* item = grid->item(r, c))
+                    item->setText(text);
+                else
+                    grid->setItem(r, c, new QTableWidgetItem(text));
+            }
+    }
+};
+
+} // namespace
+
+class TestKeptChoice : public QObject {
+    Q_OBJECT
+private slots:
+    // The user chooses an entry from the keyboard (Tab into the list, then Down), the list is filled again with
+    // other lines, and the same entry stays chosen: outlined, and selected where the user had selected it.
+    void a_refill_keeps_the_entry_chosen_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("pieces");
+        QTest::addColumn<int>("downs"); // after Tab: 0 leaves the first entry outlined, not selected
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("outlined"); // the row outlined after the refill, -1 none
+        QTest::addColumn<bool>("selected");
+        const QStringList names = {"Footing", "Slab", "Rebar"};
+        QTest::newRow("selected, a new entry above it")
+            << names << false << 1 << QStringList{"Stem wall", "Footing", "Slab", "Rebar"} << 2 << true;
+        QTest::newRow("selected, an entry above it gone")
+            << names << false << 2 << QStringList{"Slab", "Rebar"} << 1 << true;
+        QTest::newRow("outlined by Tab alone, a new entry above it")
+            << names << false << 0 << QStringList{"Stem wall", "Footing", "Slab", "Rebar"} << 1 << false;
+        QTest::newRow("the same lines") << names << false << 1 << names << 1 << true;
+        QTest::newRow("its figures changed, a new line above it")
+            << QStringList{"Footing\t\t$120", "Slab\t\t$1,400", "Rebar\t\t$80"} << true << 1
+            << QStringList{"Anchors\t\t$5", "Footing\t\t$150", "Slab\t\t$1,900", "Rebar\t\t$80"} << 2 << true;
+        QTest::newRow("its figures changed, outlined by Tab alone")
+            << QStringList{"Footing\t\t$120", "Slab\t\t$1,400"} << true << 0
+            << QStringList{"Anchors\t\t$5", "Footing\t\t$150", "Slab\t\t$1,400"} << 1 << false;
+        QTest::newRow("the second of one name, another of it gone below")
+            << QStringList{"Joists\t\t$10", "Joists\t\t$20", "Joists\t\t$30"} << true << 1
+            << QStringList{"Rim\t\t$4", "Joists\t\t$11", "Joists\t\t$21"} << 2 << true;
+        QTest::newRow("the second of one name, a plain list")
+            << QStringList{"Nails", "Nails", "Screws"} << false << 1 << QStringList{"Bolts", "Nails", "Nails", "Screws"}
+            << 2 << true;
+        QTest::newRow("gone") << names << false << 1 << QStringList{"Footing", "Rebar"} << -1 << false;
+        QTest::newRow("outlined by Tab alone, gone")
+            << names << false << 0 << QStringList{"Slab", "Rebar"} << -1 << false;
+        QTest::newRow("the second of one name, only one left") << QStringList{"Joists\t\t$10", "Joists\t\t$20"} << true
+                                                               << 1 << QStringList{"Joists\t\t$10"} << -1 << false;
+        // Without pieces a line names its whole text: a changed figure is another entry.
+        QTest::newRow("a plain line whose text changed") << QStringList{"Footing $120", "Slab $1,400"} << false << 1
+                                                         << QStringList{"Footing $150", "Slab $1,900"} << -1 << false;
+    }
+    void a_refill_keeps_the_entry_chosen() {
+        QFETCH(QStringList, before);
+        QFETCH(bool, pieces);
+        QFETCH(int, downs);
+        QFETCH(QStringList, after);
+        QFETCH(int, outlined);
+        QFETCH(bool, selected);
+        list_window w(before, pieces);
+        w.tab_in(downs);
+        QCOMPARE(w.list->currentRow(), downs);
+        QCOMPARE(w.selected_row(), downs ? downs : -1);
+        QSignalSpy clicked(w.list, &QListWidget::itemClicked);
+        QSignalSpy activated(w.list, &QListWidget::itemActivated);
+
+        w.fill(after);
+        QCOMPARE(test_support::list_entries(w.list), after);
+        QCOMPARE(w.list->currentRow(), outlined);
+        QCOMPARE(w.selected_row(), selected ? outlined : -1);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(activated.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.list));
+        if (outlined < 0) {
+            // As a list just opened: Tab into it outlines its first entry and selects nothing.
+            QTest::keyClick(w.list, Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.box));
+            QTest::keyClick(w.box, Qt::Key_Tab);
+            QCOMPARE(w.list->currentRow(), 0);
+            QCOMPARE(w.selected_row(), -1);
+        } else {
+            // The keyboard goes on from the kept entry.
+            QTest::keyClick(w.list, Qt::Key_Up);
+            QCOMPARE(w.list->currentRow(), outlined - 1);
+        }
+    }
+
+    // An entry chosen by a click stays chosen as well; a list the user never chose in stays so.
+    void a_click_is_kept_and_nothing_is_chosen_for_the_user() {
+        list_window w({"Footing", "Slab", "Rebar"}, false);
+        w.fill({"Stem wall", "Footing", "Slab", "Rebar"});
+        QCOMPARE(w.list->currentRow(), -1);
+        QVERIFY(w.list->selectedItems().isEmpty());
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.list->visualItemRect(w.list->item(3)).center());
+        QCOMPARE(w.selected_row(), 3);
+        w.fill({"Slab", "Rebar"});
+        QCOMPARE(w.list->currentRow(), 1);
+        QCOMPARE(w.selected_row(), 1);
+    }
+
+    // A long list scrolled down by the keyboard to an entry keeps its scrolling over a refill: the chosen entry
+    // stands where the user saw it, also where entries came or went above it, and the rows around it with it.
+    void a_long_list_keeps_its_scrolling_data() {
+        QTest::addColumn<int>("added"); // entries listed above the first one, or taken from the start where below 0
+        QTest::addColumn<int>("moved"); // rows the chosen entry moves down in the list
+        QTest::newRow("its figures changed") << 0 << 0;
+        QTest::newRow("two entries listed above it") << 2 << 2;
+        QTest::newRow("three entries above it gone") << -3 << -3;
+    }
+    void a_long_list_keeps_its_scrolling() {
+        QFETCH(int, added);
+        QFETCH(int, moved);
+        QStringList before, after;
+        for (int k = 1; k <= 120; ++k) {
+            before << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 10);
+            after << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 11);
+        }
+        for (int k = 0; k < added; ++k)
+            after.prepend(QStringLiteral("New %1\t\t$5").arg(k));
+        if (added < 0) after.remove(0, -added);
+        list_window w(before, true, 120);
+        w.tab_in(0);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(w.list, Qt::Key_PageDown);
+        for (int k = 0; k < 2; ++k)
+            QTest::keyClick(w.list, Qt::Key_Up);
+        const int chosen = w.list->currentRow();
+        const int scrolled = w.list->verticalScrollBar()->value();
+        QVERIFY2(scrolled > 0 && chosen > 10, qPrintable(QStringLiteral("%1 %2").arg(scrolled).arg(chosen)));
+        const QRect drawn = w.list->visualItemRect(w.list->item(chosen));
+        QVERIFY(w.list->viewport()->rect().contains(drawn));
+        const QString first_seen = w.list->itemAt(2, 2)->text().section(QLatin1Char('\t'), 0, 0);
+
+        w.fill(after);
+        QCOMPARE(w.list->currentRow(), chosen + moved);
+        QCOMPARE(w.selected_row(), chosen + moved);
+        QCOMPARE(w.list->visualItemRect(w.list->item(chosen + moved)), drawn);
+        QCOMPARE(w.list->itemAt(2, 2)->text().section(QLatin1Char('\t'), 0, 0), first_seen);
+        if (!moved) QCOMPARE(w.list->verticalScrollBar()->value(), scrolled);
+    }
+
+    // A list whose entry the user chose is gone keeps its scrolling.
+    void a_list_whose_choice_is_gone_keeps_its_scrolling() {
+        QStringList before;
+        for (int k = 1; k <= 120; ++k)
+            before << QStringLiteral("Item %1").arg(k);
+        list_window w(before, false, 120);
+        w.tab_in(0);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(w.list, Qt::Key_PageDown);
+        const int scrolled = w.list->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QStringList after = before;
+        after.removeAt(w.list->currentRow());
+        w.fill(after);
+        QCOMPARE(w.list->currentRow(), -1);
+        QCOMPARE(w.list->verticalScrollBar()->value(), scrolled);
+    }
+
+    // The cell a user clicked in a grid scrolled down stays the current and selected cell, drawn where it was,
+    // over a redraw in place, and also over one that moved the grid's choice and scrolling as it drew.
+    void a_grid_keeps_its_cell_and_scrolling_data() {
+        QTest::addColumn<bool>("moving");
+        QTest::newRow("cells written in place") << false;
+        QTest::newRow("a redraw that moves the cell and the scrolling") << true;
+    }
+    void a_grid_keeps_its_cell_and_scrolling() {
+        QFETCH(bool, moving);
+        grid_window w;
+        w.grid->scrollToItem(w.grid->item(30, 3), QAbstractItemView::PositionAtBottom);
+        const QRect cell = w.grid->visualItemRect(w.grid->item(30, 3));
+        QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w.grid->currentRow(), 30);
+        QCOMPARE(w.grid->currentColumn(), 3);
+        const int scrolled = w.grid->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+
+        common::ui::redraw_keeping_choice(w.grid, [&] {
+            if (moving) {
+                w.grid->setCurrentCell(0, 0);
+                w.grid->scrollToTop();
+            }
+            w.draw(QStringLiteral("Bravo"));
+        });
+        QCOMPARE(w.grid->item(30, 3)->text(), QStringLiteral("Bravo 30.3"));
+        QCOMPARE(w.grid->currentRow(), 30);
+        QCOMPARE(w.grid->currentColumn(), 3);
+        QCOMPARE(w.grid->selectedItems(), QList<QTableWidgetItem*>{w.grid->item(30, 3)});
+        QCOMPARE(w.grid->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(w.grid->visualItemRect(w.grid->item(30, 3)), cell);
+    }
+};
+
+QTEST_MAIN(TestKeptChoice)
+#include "test_kept_choice.moc"

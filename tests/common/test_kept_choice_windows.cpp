@@ -1,0 +1,407 @@
+// What the user chose in a list of either program stays chosen over a step in another window that lists it afresh,
+// from the keyboard as a user goes: the short name chosen in the totals window is the one Enter or a double-click
+// deletes after a calculator's "&Add to", also where the step lists a new item above it; the item line chosen stays
+// chosen; the "Materials" entry the user was on stays after the item dialog's "&Done", so Enter or a click opens that
+// item again; a user list's grid keeps its cell and its scrolling over an estimate opened or a new project.
+#include "common/dialogs/general_item_frame.h"
+#include "common/dialogs/user_list_window.h"
+#include "common/ui/main_window_frame.h"
+#include "common/ui/totals_frame.h"
+#include "estimator/model/estimate_module.h"
+#include "tests/support/calculator_controls.h"
+#include "tests/support/controls.h"
+#include "tests/support/deck_program.h"
+#include "tests/support/house_program.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_registry.h"
+#include "tests/support/user_keys.h"
+#include "trellan/model/estimate_module.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
+using common::dialogs::general_item_frame;
+using common::dialogs::user_list_window;
+using common::ui::main_window_frame;
+using common::ui::totals_frame;
+using test_support::activate_window;
+using test_support::Answer;
+using test_support::program_description;
+using test_support::ProgramFixture;
+
+namespace {
+
+const program_description& program_of(bool house) {
+    return house ? test_support::house_program() : test_support::deck_program();
+}
+
+template <class Change> void on_estimate(bool house, Change change) {
+    if (house)
+        change(estimator::estimate_module::estimate());
+    else
+        change(trellan::estimate_module::estimate());
+}
+
+// The shown window of that type.
+template <class T> T* shown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<T*>(w); found && w->isVisible()) return found;
+    return nullptr;
+}
+
+// A trade priced by its calculator: the window, what is typed, the short name its item is listed by.
+struct priced_item {
+    QString window;
+    std::vector<std::pair<const char*, QString>> boxes;
+    QString short_name;
+};
+
+// House footings 27 ft by 12 in by 12 in; deck decking 10 by 10 ft in 6-inch boards; a slab 27 ft by 12 ft by 12 in.
+priced_item footing() {
+    return {QStringLiteral("footing"), {{"text1", "27"}, {"text2", "12"}, {"text3", "12"}}, "Footing"};
+}
+priced_item decking() {
+    return {QStringLiteral("form_decking"), {{"text1", "10"}, {"text2", "10"}, {"text3", "6"}}, "Decking"};
+}
+priced_item slab(bool house) {
+    return {house ? QStringLiteral("slab") : QStringLiteral("form_slab"),
+            {{"text1", "27"}, {"text2", "12"}, {"text3", "12"}},
+            "Slab"};
+}
+
+// The totals listing Footing and Slab (house) or Slab and Decking (deck), or one of them, and the user choosing a
+// short name from the keyboard (Tab to the list, then Down as often as given), then the step in the calculator
+// window: what is typed, then "&Add to" by its access key. `other` is listed too and stays.
+struct short_name_case {
+    QString name;
+    bool house;
+    std::vector<priced_item> calculated;
+    int downs;
+    QString chosen;
+    priced_item step;
+    QString other;
+};
+
+const std::vector<short_name_case>& short_name_cases() {
+    static const std::vector<short_name_case> cases = [] {
+        priced_item longer_footing = footing();
+        longer_footing.boxes = {{"text1", "30"}};
+        priced_item longer_decking = decking();
+        longer_decking.boxes = {{"text1", "12"}};
+        return std::vector<short_name_case>{
+            {"house, Slab chosen, Footings' Add to",
+             true,
+             {footing(), slab(true)},
+             1,
+             "Slab",
+             longer_footing,
+             "Footing"},
+            {"deck, Decking chosen, Decking's Add to",
+             false,
+             {slab(false), decking()},
+             1,
+             "Decking",
+             longer_decking,
+             "Slab"},
+            {"house, Slab outlined, Footing added above it", true, {slab(true)}, 0, "Slab", footing(), "Footing"},
+            {"deck, Decking outlined, the slab added above it", false, {decking()}, 0, "Decking", slab(false), "Slab"},
+        };
+    }();
+    return cases;
+}
+
+// What the estimate holds of an item, by its short name: the footing's or the slab's yards, the decking's feet.
+float amount_of(bool house, const QString& short_name) {
+    float amount = -1;
+    on_estimate(house, [&](auto& e) {
+        if (short_name == QLatin1String("Slab")) {
+            amount = e.slab_concrete_yards;
+        } else if constexpr (requires { e.footing_concrete_yards; }) {
+            amount = e.footing_concrete_yards;
+        } else {
+            amount = e.form_decking_wood_length_feet;
+        }
+    });
+    return amount;
+}
+
+calc_test::CalculatorFrame& window_of(bool house, const priced_item& item) {
+    calc_test::CalculatorFrame* open = calc_test::loaded(item.window);
+    calc_test::CalculatorFrame& w = open ? *open : calc_test::open_calculator(program_of(house), item.window);
+    [&] { QVERIFY(activate_window(&w)); }();
+    return w;
+}
+
+// What a line of an item list names: its text before the first Tab.
+QString label_of(const QListWidgetItem* line) {
+    return line ? line->text().section(QLatin1Char('\t'), 0, 0) : QString();
+}
+
+// The user double-clicks where the list shows its chosen entry (the outlined one), after a click there.
+void double_click_the_chosen(QListWidget* list) {
+    QListWidgetItem* chosen = list->currentItem();
+    QVERIFY2(chosen, "no entry shows as chosen");
+    const QPoint at = list->visualItemRect(chosen).center();
+    QVERIFY(list->viewport()->rect().contains(at));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+class TestKeptChoiceWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFixture> fx;
+
+    // A program started afresh on the sample cost file, its main window shown and active.
+    main_window_frame& start(bool house) {
+        fx = std::make_unique<ProgramFixture>(program_of(house));
+        fx->use_sample_cost_file();
+        program_of(house).show_main_window();
+        main_window_frame* main = shown<main_window_frame>();
+        Q_ASSERT(main);
+        [&] { QVERIFY(test_support::wait_until_active(main)); }();
+        return *main;
+    }
+
+    // View > Totals by the menu's access keys.
+    totals_frame& open_totals(main_window_frame& main) {
+        [&] { QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.totals)); }();
+        totals_frame* totals = shown<totals_frame>();
+        Q_ASSERT(totals);
+        [&] { QVERIFY(test_support::wait_until_active(totals)); }();
+        return *totals;
+    }
+
+private slots:
+    void cleanup() { fx.reset(); }
+
+    // House: Footings and Concrete slab calculated, View > Totals open; Tab to the short names, Down: "Slab" is
+    // chosen. In Footings the length changes and Alt+A adds it; back in the totals, Enter (or a double-click where the
+    // chosen entry shows) deletes Slab, not Footing. Deck: Decking chosen below the slab, Decking's "&Add to". And
+    // where the step lists a new item above the chosen one (the only one, outlined by Tab alone), it still goes.
+    void the_chosen_short_name_is_deleted_after_a_step_elsewhere_data() {
+        QTest::addColumn<int>("scenario"); // of short_name_cases()
+        QTest::addColumn<bool>("by_keys"); // Enter, else a double-click
+        for (const bool by_keys : {true, false})
+            for (size_t k = 0; k < short_name_cases().size(); ++k)
+                QTest::addRow("%s: %s", qPrintable(short_name_cases()[k].name), by_keys ? "Enter" : "double-click")
+                    << int(k) << by_keys;
+    }
+    void the_chosen_short_name_is_deleted_after_a_step_elsewhere() {
+        QFETCH(int, scenario);
+        QFETCH(bool, by_keys);
+        const auto& [name, house, calculated, downs, chosen, step, other] = short_name_cases()[size_t(scenario)];
+        main_window_frame& main = start(house);
+        for (const priced_item& item : calculated) {
+            calc_test::CalculatorFrame& w = window_of(house, item);
+            calc_test::type_all(w, item.boxes);
+            calc_test::click(w, calc_test::calculate_button);
+        }
+        calc_test::CalculatorFrame& stepping = window_of(house, step);
+        totals_frame& totals = open_totals(main);
+        QListWidget* names = totals.short_name_list;
+        QVERIFY(test_support::tab_to(names));
+        for (int k = 0; k < downs; ++k)
+            QTest::keyClick(names, Qt::Key_Down);
+        QCOMPARE(names->currentItem()->text(), chosen);
+        QCOMPARE(names->currentRow(), downs);
+        const QStringList lines_before = test_support::list_entries(totals.totals_box);
+
+        QVERIFY(activate_window(&stepping));
+        for (const auto& [box, text] : step.boxes)
+            test_support::type_over_selected(calc_test::box(stepping, box), text);
+        test_support::press_access_key(calc_test::button(stepping, calc_test::add_to_button));
+        QVERIFY(!totals.isActiveWindow());
+        QVERIFY(test_support::list_entries(totals.totals_box) != lines_before);
+        QVERIFY(test_support::list_entries(names).contains(other));
+        const float other_amount = amount_of(house, other);
+        QVERIFY(other_amount > 0);
+        QVERIFY(amount_of(house, chosen) > 0);
+
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(names));
+        if (by_keys)
+            QTest::keyClick(names, Qt::Key_Return);
+        else
+            double_click_the_chosen(names);
+        test_support::let_the_program_wait();
+        QVERIFY2(!test_support::list_entries(names).contains(chosen), qPrintable(chosen));
+        QVERIFY2(test_support::list_entries(names).contains(other), qPrintable(other));
+        QCOMPARE(amount_of(house, chosen), 0.0f);
+        QCOMPARE(amount_of(house, other), other_amount);
+    }
+
+    // The last item line chosen by End in the item-line list stays the chosen line, selected, when a step in another
+    // window lists a new item above it and changes the figures.
+    void the_chosen_item_line_stays_chosen_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house, Footing added above the slab") << true;
+        QTest::newRow("deck, the slab added above the decking") << false;
+    }
+    void the_chosen_item_line_stays_chosen() {
+        QFETCH(bool, house);
+        const priced_item first = house ? slab(true) : decking();
+        const priced_item step = house ? footing() : slab(false);
+        main_window_frame& main = start(house);
+        calc_test::CalculatorFrame& w = window_of(house, first);
+        calc_test::type_all(w, first.boxes);
+        calc_test::click(w, calc_test::calculate_button);
+        calc_test::CalculatorFrame& stepping = window_of(house, step);
+        totals_frame& totals = open_totals(main);
+        QListWidget* lines = totals.totals_box;
+        QVERIFY(test_support::tab_to(lines));
+        QTest::keyClick(lines, Qt::Key_End);
+        const int row = lines->currentRow();
+        QVERIFY(row > 0);
+        const QString label = label_of(lines->currentItem());
+        QVERIFY(!label.trimmed().isEmpty());
+        const QStringList before = test_support::list_entries(lines);
+
+        QVERIFY(activate_window(&stepping));
+        for (const auto& [box, text] : step.boxes)
+            test_support::type_over_selected(calc_test::box(stepping, box), text);
+        test_support::press_access_key(calc_test::button(stepping, calc_test::add_to_button));
+        QVERIFY(lines->count() > before.size());
+
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lines));
+        QCOMPARE(lines->currentRow(), row + int(lines->count() - before.size()));
+        QCOMPARE(label_of(lines->currentItem()), label);
+        QCOMPARE(lines->selectedItems(), QList<QListWidgetItem*>{lines->currentItem()});
+    }
+
+    // In the main window's "Materials" list the user goes down to an item and opens it with Enter; the item dialog
+    // takes a new cost and "&Done" (Alt+D) stores it. Back in the main window the list shows the new cost, the item is
+    // still outlined, and Enter (or a click where it shows) opens that item again, not a user list.
+    void the_materials_list_keeps_the_item_after_done_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<bool>("by_keys");
+        QTest::newRow("house, Enter") << true << true;
+        QTest::newRow("house, click") << true << false;
+        QTest::newRow("deck, Enter") << false << true;
+        QTest::newRow("deck, click") << false << false;
+    }
+    void the_materials_list_keeps_the_item_after_done() {
+        QFETCH(bool, house);
+        QFETCH(bool, by_keys);
+        main_window_frame& main = start(house);
+        QListWidget* list = main.materials_box;
+        QVERIFY(test_support::tab_to(list));
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 3);
+        QTest::keyClick(list, Qt::Key_Return);
+        general_item_frame* dialog = shown<general_item_frame>();
+        QVERIFY(dialog);
+        QVERIFY(test_support::wait_until_active(dialog));
+        const QString item = dialog->name_box->text();
+        QVERIFY(!item.trimmed().isEmpty());
+        test_support::type_over_selected(dialog->cost_box, QStringLiteral("75"));
+        test_support::press_access_key(dialog->done_button);
+        QVERIFY(!shown<general_item_frame>());
+
+        QVERIFY(activate_window(&main));
+        QVERIFY2(list->item(3)->text().endsWith(QLatin1String("$75")), qPrintable(list->item(3)->text()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        QCOMPARE(list->currentRow(), 3);
+        // Its rebuild selects nothing, so that a click chooses afresh; the outline is what Enter acts on.
+        QVERIFY(list->selectedItems().isEmpty());
+        if (by_keys) {
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            QListWidgetItem* chosen = list->currentItem();
+            QVERIFY(chosen);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chosen).center());
+        }
+        test_support::let_the_program_wait();
+        QVERIFY(!shown<user_list_window>());
+        dialog = shown<general_item_frame>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->name_box->text(), item);
+        QCOMPARE(dialog->cost_box->text(), QStringLiteral("75"));
+    }
+
+    // "User defined materials" lists 60 rows; the user Tabs into its grid and goes down to row 41's quantity, which
+    // scrolls the grid. In the main window File > Open reads an estimate whose list differs, or New project blanks
+    // it (each by the menus' keys): the grid, drawn afresh, keeps that cell chosen where the user left it.
+    void a_user_list_grid_keeps_its_cell_over_a_step_elsewhere_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<bool>("opening"); // else New project
+        QTest::newRow("house, File > Open") << true << true;
+        QTest::newRow("house, New project") << true << false;
+        QTest::newRow("deck, File > Open") << false << true;
+        QTest::newRow("deck, New project") << false << false;
+    }
+    void a_user_list_grid_keeps_its_cell_over_a_step_elsewhere() {
+        QFETCH(bool, house);
+        QFETCH(bool, opening);
+        main_window_frame& main = start(house);
+        const auto fill_list = [house](const QString& word) {
+            on_estimate(house, [&](auto& e) {
+                for (int r = 1; r <= 60; ++r)
+                    e.materials_items[size_t(r)] = {QString(), QStringLiteral("%1 %2").arg(word).arg(r),
+                                                    QString::number(r), QStringLiteral("ea"), QStringLiteral("4")};
+            });
+        };
+        fill_list(QStringLiteral("Other"));
+        const program_description& p = program_of(house);
+        const QString other = fx->path(QStringLiteral("other") + p.files.estimate_extension);
+        fx->write_file(QStringLiteral("other") + p.files.estimate_extension, p.estimate_file_bytes(p.copy_records()));
+        fill_list(QStringLiteral("Nails"));
+
+        QVERIFY(test_support::tab_to(main.materials_box));
+        QCOMPARE(main.materials_box->currentRow(), 0);
+        QTest::keyClick(main.materials_box, Qt::Key_Return);
+        user_list_window* list = shown<user_list_window>();
+        QVERIFY(list);
+        QVERIFY(test_support::wait_until_active(list));
+        QTableWidget* grid = list->grid;
+        QVERIFY(test_support::tab_to(grid));
+        for (int k = 0; k < 40; ++k)
+            QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentRow(), 40);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(list->grid_text(41, 1), QStringLiteral("Nails 41"));
+        const int scrolled = grid->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        const QRect cell = grid->visualRect(grid->currentIndex());
+
+        if (opening) {
+            fx->doubles.dialogs.answer(other);
+            fx->doubles.messages.expect(Answer::ok);
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.open_estimate_file));
+        } else {
+            fx->doubles.messages.expect(Answer::ok);
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.new_project));
+        }
+        QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+        QVERIFY(!list->isActiveWindow());
+        QCOMPARE(list->grid_text(41, 1).trimmed(), opening ? QStringLiteral("Other 41") : QString());
+
+        QVERIFY(activate_window(list));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentRow(), 40);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem*>{grid->item(40, 1)});
+        QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(grid->visualRect(grid->currentIndex()), cell);
+    }
+};
+
+REGISTER_TEST(TestKeptChoiceWindows)
+} // namespace TEST_FILE_SCOPE
+
+#include "test_kept_choice_windows.moc"
