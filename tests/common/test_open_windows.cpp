@@ -878,20 +878,29 @@ private slots:
         QVERIFY2(idle_turns <= 30, qPrintable(QString::number(idle_turns)));
     }
 
-    // A window of the tests' own, loaded beside the totals, fails as it is first shown the records: New Project (a
-    // replaced estimate) breaks its showing off, the failure going on to the loop's caller. That showing is over (no
-    // estimate counts as being shown replaced any more) and, with no further input, the next wait shows every window
-    // the replaced estimate again: the totals show its blank name, the failed window is shown it as replaced. A
-    // project name changed then shows everywhere, as no replacement.
+    // A window of the tests' own, loaded beside the totals, fails as it is first shown the records: after New
+    // Project (a replaced estimate) or a project name changed (Lund porch), its showing is broken off, the failure
+    // going on to the loop's caller. That showing is over (no estimate counts as being shown replaced any more) and,
+    // with no further input, the next wait shows every window the records again, as replaced where they were: the
+    // totals show the blank or new name. A project name changed then (Berg porch) shows everywhere, as no
+    // replacement.
     void a_window_whose_showing_fails_leaves_no_other_unfollowed_data() {
         QTest::addColumn<bool>("house");
-        QTest::newRow("house") << true;
-        QTest::newRow("deck") << false;
+        QTest::addColumn<bool>("replaced");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            QTest::addRow("%s: New Project", program) << house << true;
+            QTest::addRow("%s: a project name changed", program) << house << false;
+        }
     }
     void a_window_whose_showing_fails_leaves_no_other_unfollowed() {
         QFETCH(bool, house);
+        QFETCH(bool, replaced);
         main_window_frame& main = start(house);
-        on_estimate(house, [](auto& e) { e.project_name_project_name = QStringLiteral("Hansen deck"); });
+        const auto set_name = [house](const QString& name) {
+            on_estimate(house, [&name](auto& e) { e.project_name_project_name = name; });
+        };
+        set_name(QStringLiteral("Hansen deck"));
         totals_frame& totals = open_totals(main);
         QVERIFY(test_support::wait_until_active(&totals));
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
@@ -899,23 +908,26 @@ private slots:
         QVERIFY(activate_window(&main));
         QCOMPARE(failing.showings, 0);
 
-        new_project(main, *fx);
+        if (replaced)
+            new_project(main, *fx);
+        else
+            set_name(QStringLiteral("Lund porch"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, test_support::let_the_program_wait());
         QCOMPARE(failing.showings, 1);
-        QVERIFY(failing.saw_replaced);
+        QCOMPARE(failing.saw_replaced, replaced);
         QVERIFY(!failing_window::replaced_now());
 
         test_support::let_the_program_wait();
         QVERIFY(failing.showings >= 2);
-        QVERIFY(failing.saw_replaced);
-        QCOMPARE(totals.project_name_box->text(), QStringLiteral(" "));
+        QCOMPARE(failing.saw_replaced, replaced);
+        QCOMPARE(totals.project_name_box->text(), replaced ? QStringLiteral(" ") : QStringLiteral("Lund porch"));
 
         const int showings = failing.showings;
-        on_estimate(house, [](auto& e) { e.project_name_project_name = QStringLiteral("Lund porch"); });
+        set_name(QStringLiteral("Berg porch"));
         test_support::let_the_program_wait();
         QVERIFY(failing.showings > showings);
         QVERIFY(!failing.saw_replaced);
-        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Berg porch"));
     }
 
     // File > Open waits on its real "loaded" message box; meanwhile the first item's unit cost changes (as a step
