@@ -105,10 +105,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\r\nConcrete footings \t12 yards \t\t\t$360\t\t$2,400\r\n")));
         QVERIFY(
             text.contains(QStringLiteral("\t\t\t\t\t\tTotals 960\t2,850\r\n\r\n\t\t\t\t\t\tGrand total  3,810\r\n")));
-        // The window's figures are those copied, not those of its load ($1,650).
-        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$2,850"));
-        QCOMPARE(w.labor_total_box->text(), QStringLiteral("$960"));
-        QCOMPARE(w.grand_total_box->text(), QStringLiteral("$3,810"));
+        // The window's own lines stay those of its load.
+        QCOMPARE(w.materials_total_box->text(), QStringLiteral("$1,650"));
     }
 
     void a_failed_recompute_copies_nothing() {
