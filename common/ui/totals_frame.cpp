@@ -173,7 +173,7 @@ void totals_frame::show_heading() {
 
 void totals_frame::show_totals(float materials, float labour, float grand) {
     // The figures are the estimate's, never the user's: every listing writes them, over a typed one too, so that
-    // they add up and are those Copy carries.
+    // they add up.
     materials_total_.fill(whole_dollars(materials));
     labor_total_.fill(whole_dollars(labour));
     grand_total_.fill(whole_dollars(grand));
@@ -258,8 +258,6 @@ void totals_frame::copy_and_tell() {
     platform::default_pointer();
     message(QStringLiteral("The estimate has been copied to the clipboard."), Buttons::ok, Icon::none,
             QStringLiteral("Clipboard"));
-    // The boxes show the figures copied, also where the user typed over one.
-    show_totals(copy.materials, copy.labour, copy.grand);
     if (copy.per_square_foot && *copy.per_square_foot > 0) {
         per_square_foot_box->show();
         per_square_foot_.fill(program_.cost_per_square_foot_text(*copy.per_square_foot));

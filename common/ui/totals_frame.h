@@ -37,11 +37,10 @@ inline constexpr char project_name_box[] = "Text5";
 inline constexpr char per_square_foot_box[] = "Text6";
 } // namespace totals_names
 
-// What a copy puts on the clipboard, and the totals and cost per square foot the window shows once it was copied.
+// What a copy puts on the clipboard, and the cost per square foot the window shows once it was copied.
 struct totals_copy {
     QString text;
     std::optional<float> per_square_foot;
-    float materials = 0, labour = 0, grand = 0;
 };
 
 // How one program shows its totals window: the places and captions that are its own, and the steps over its

@@ -43,8 +43,7 @@ common::ui::totals_copy house_clipboard_copy(const QString& name_box, const QStr
     house_estimate& e = estimate_module::estimate();
     const clipboard_copy copy = clipboard_text(e, estimate_module::costs(), name_box, date_box);
     e.shared_grid_row = copy.list_stop_row;
-    return {copy.text, copy.per_square_foot, e.estimate1_materials_total, e.estimate1_labor_total,
-            e.estimate1_grand_total};
+    return {copy.text, copy.per_square_foot};
 }
 
 common::ui::totals_program house_totals() {

@@ -751,15 +751,15 @@ private slots:
     // The totals list the first item and the slab over 100 square feet; the user types "Smith job" over the
     // project's name, "$45,000" over the material total, "$9" over the labour, "$1" over the grand total and the
     // cost per square foot. Then the slab is deleted in the totals (double-clicked: its running sums are zeroed,
-    // which replaces no estimate), priced anew elsewhere, a cost file prices the first item dearer, or the user
-    // copies. Once the loop waits, the figures are the estimate's again: they add up, Copy carries them and a window
-    // opened afresh shows them; the typed name stays.
+    // which replaces no estimate), priced anew elsewhere, or a cost file prices the first item dearer. Once the loop
+    // waits, the figures are the estimate's again: they add up, Copy carries them and a window opened afresh shows
+    // them; the typed name stays.
     void the_totals_figures_follow_every_listing_data() {
         QTest::addColumn<bool>("house");
         QTest::addColumn<QString>("change");
         for (const bool house : {true, false}) {
             const char* program = house ? "house" : "deck";
-            for (const char* change : {"deletion", "step", "cost file", "copy"})
+            for (const char* change : {"deletion", "step", "cost file"})
                 QTest::addRow("%s: %s", program, change) << house << QString::fromLatin1(change);
         }
     }
@@ -786,9 +786,6 @@ private slots:
 
         if (change == QLatin1String("deletion")) {
             test_support::double_click_entry(totals.short_name_list, QStringLiteral("Slab"));
-        } else if (change == QLatin1String("copy")) {
-            fx->doubles.messages.expect(Answer::ok);
-            QTest::mouseClick(totals.copy_button, Qt::LeftButton);
         } else {
             QVERIFY(activate_window(&main));
             if (change == QLatin1String("step")) {
@@ -801,24 +798,17 @@ private slots:
         }
         test_support::let_the_program_wait();
         const QStringList shown = figures_of(totals);
-        // The deck's Copy carries no cost per square foot, so its box stays as typed.
-        const int copied = change == QLatin1String("copy") && !house ? 3 : 4;
-        for (int k = 0; k < copied; ++k)
+        for (int k = 0; k < typed.size(); ++k)
             QVERIFY2(shown[k] != typed[k], qPrintable(shown[k]));
-        if (change == QLatin1String("copy"))
-            QCOMPARE(shown.mid(0, copied), listed.mid(0, copied));
-        else
-            QVERIFY(shown != listed);
+        QVERIFY(shown != listed);
         QVERIFY2(qAbs(whole_dollars_of(shown[0]) + whole_dollars_of(shown[1]) - whole_dollars_of(shown[2])) <= 1,
                  qPrintable(shown.join(QLatin1Char(' '))));
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Smith job"));
 
-        if (change != QLatin1String("copy")) {
-            QVERIFY(activate_window(&totals));
-            fx->doubles.messages.expect(Answer::ok);
-            QTest::mouseClick(totals.copy_button, Qt::LeftButton);
-            test_support::let_the_program_wait();
-        }
+        QVERIFY(activate_window(&totals));
+        fx->doubles.messages.expect(Answer::ok);
+        QTest::mouseClick(totals.copy_button, Qt::LeftButton);
+        test_support::let_the_program_wait();
         QCOMPARE(figures_of(totals), shown);
         const QString copied_text = QGuiApplication::clipboard()->text();
         QVERIFY2(copied_text.startsWith(QStringLiteral("\t\t\t\tSmith job\r\n")), qPrintable(copied_text.left(80)));
@@ -835,7 +825,7 @@ private slots:
         test_support::let_the_program_wait();
         totals_frame& fresh = open_totals(main);
         QVERIFY(test_support::wait_until_active(&fresh));
-        QCOMPARE(figures_of(fresh).mid(0, copied), shown.mid(0, copied));
+        QCOMPARE(figures_of(fresh), shown);
     }
 
     // The main window, the first item's calculator, the totals, the print dialog and the materials list stand open;

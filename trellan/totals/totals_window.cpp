@@ -34,7 +34,7 @@ common::ui::totals_copy deck_clipboard_copy(const QString& name_box, const QStri
     deck_estimate& e = estimate_module::estimate();
     const clipboard_copy copy = clipboard_text(e, name_box, date_box);
     e.shared_grid_row = copy.list_stop_row;
-    return {copy.text, std::nullopt, e.estimate1_materials_total, e.estimate1_labor_total, e.estimate1_grand_total};
+    return {copy.text, std::nullopt};
 }
 
 common::ui::totals_program deck_totals() {
