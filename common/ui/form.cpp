@@ -21,6 +21,7 @@ struct records_shown {
     records_changed changed; // since the windows last showed the records
     unsigned zeroings = 0;   // of the running sums, as last shown
     bool replaced = false;
+    bool broken_off = false; // a window's showing failed, so the windows after it were not shown the records
     bool showing = false;
 };
 
@@ -62,24 +63,35 @@ void FormBase::estimate_replaced() {
 
 void FormBase::show_records_now_everywhere() {
     records_shown& r = shown_records();
-    if (r.showing || (!r.watch && !r.replaced && r.zeroings == running_sums_zeroings())) return;
+    if (r.showing || (!r.watch && !r.replaced && !r.broken_off && r.zeroings == running_sums_zeroings())) return;
     // A step that waits on a message box or a file dialog is not over yet: the loop's wait after it shows it.
     if (QApplication::activeModalWidget()) return;
     // A window's own showing may change the records in its turn (the totals price the estimate afresh), so the
     // others are shown that too; a second round finds them settled.
     for (int round = 0; round < 3; ++round) {
         const bool replaced = std::exchange(r.replaced, false);
+        const bool broken_off = std::exchange(r.broken_off, false);
         const unsigned zeroings = running_sums_zeroings();
         const bool sums_zeroed = std::exchange(r.zeroings, zeroings) != zeroings;
-        if (!replaced && !sums_zeroed && !(r.changed && r.changed())) return;
+        if (!replaced && !broken_off && !sums_zeroed && !(r.changed && r.changed())) return;
         r.changed = r.watch ? r.watch() : records_changed{};
         r.showing = true;
         showing_replaced_ = replaced;
         QList<QPointer<FormBase>> open;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* form = dynamic_cast<FormBase*>(w); form && !form->unloaded()) open.append(form);
-        for (const QPointer<FormBase>& form : open)
-            if (form && !form->unloaded()) form->show_record_now();
+        try {
+            for (const QPointer<FormBase>& form : open)
+                if (form && !form->unloaded()) form->show_record_now();
+        } catch (...) {
+            // One window failing leaves no other unfollowed: the showing is over, and the next wait shows the
+            // records again, as replaced where they were.
+            r.broken_off = true;
+            r.replaced = r.replaced || replaced;
+            showing_replaced_ = false;
+            r.showing = false;
+            throw;
+        }
         showing_replaced_ = false;
         r.showing = false;
     }

@@ -26,7 +26,8 @@ public:
     static void estimate_replaced();
     // Where the records changed since the windows last showed them, every loaded window shows them now. Runs each
     // time the program's event loop is about to wait for the next event, so that no window shows, or is acted on
-    // as, an older copy; never while a step waits on a message box.
+    // as, an older copy; never while a step waits on a message box. A window whose showing throws ends that
+    // showing (the exception goes on to the caller), and the next wait shows every window the records again.
     static void show_records_now_everywhere();
 
 protected:

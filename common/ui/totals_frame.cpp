@@ -141,9 +141,10 @@ void totals_frame::list(list_kind how) {
     platform::default_pointer();
     listing_ = how;
     told_now_ = false;
-    // An estimate that cannot be priced is told as the window opens and after the user's own step in it, but a
-    // refresh tells it only where it could be priced before.
-    if (!program_.recompute(!(how == list_kind::refresh && not_recomputed_))) {
+    // An estimate that cannot be priced is told as the window opens, after the user's own step in it and as it
+    // replaces another (also one that could not be priced), but a refresh of the same estimate tells it only where
+    // it could be priced before.
+    if (!program_.recompute(!(refreshing_same_estimate() && not_recomputed_))) {
         not_recomputed_ = true;
         show_not_recomputed();
     } else {
@@ -154,28 +155,34 @@ void totals_frame::list(list_kind how) {
     listing_ = list_kind::first;
 }
 
-void totals_frame::show_box(filled_box& box, const QString& text) {
-    // What the user typed stands against a change of prices or items, not against another estimate.
-    if (listing_ != list_kind::first && !replaced_estimate_shown())
-        box.refill(text);
-    else
-        box.fill(text);
+bool totals_frame::refreshing_same_estimate() const {
+    return listing_ == list_kind::refresh && !replaced_estimate_shown();
 }
 
 void totals_frame::show_heading() {
-    show_box(project_name_, program_.project_name());
-    show_box(date_, format_date(platform::clock().today()));
+    // The name and date the user typed stand against a change of prices or items, not against another estimate.
+    const bool typed_stays = listing_ != list_kind::first && !replaced_estimate_shown();
+    const auto show = [typed_stays](filled_box& box, const QString& text) {
+        if (typed_stays)
+            box.refill(text);
+        else
+            box.fill(text);
+    };
+    show(project_name_, program_.project_name());
+    show(date_, format_date(platform::clock().today()));
 }
 
 void totals_frame::show_totals(float materials, float labour, float grand) {
-    show_box(materials_total_, whole_dollars(materials));
-    show_box(labor_total_, whole_dollars(labour));
-    show_box(grand_total_, whole_dollars(grand));
+    // The figures are the estimate's, never the user's: every listing writes them, over a typed one too, so that
+    // they add up.
+    materials_total_.fill(whole_dollars(materials));
+    labor_total_.fill(whole_dollars(labour));
+    grand_total_.fill(whole_dollars(grand));
 }
 
 void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
     if (figure && *figure > 0) {
-        show_box(per_square_foot_, program_.cost_per_square_foot_text(*figure));
+        per_square_foot_.fill(program_.cost_per_square_foot_text(*figure));
         per_square_foot_box->show();
     } else {
         per_square_foot_box->hide();
@@ -196,14 +203,14 @@ void totals_frame::show_not_recomputed() {
     // The stored figures are those of the last pricing that succeeded, so none is shown; erasing stays possible.
     show_heading();
     for (filled_box* total : {&materials_total_, &labor_total_, &grand_total_})
-        show_box(*total, QString());
+        total->fill(QString());
     per_square_foot_box->hide();
     show_listing({{not_recomputed_text}, {erase_all_totals_entry}, {}});
 }
 
 void totals_frame::tell_listing_error(const QString& error) {
     told_now_ = true;
-    if (listing_ == list_kind::refresh && error == told_) return;
+    if (refreshing_same_estimate() && error == told_) return;
     told_ = error;
     message(error, Buttons::ok, Icon::critical);
 }

@@ -115,8 +115,8 @@ protected:
     void build(totals_program program);
     void form_load() override;
     // The records changed: the estimate is priced and listed afresh, as at opening, but a line, total or heading
-    // that stays the same does not move, a box the user typed into keeps what was typed (unless the estimate was
-    // replaced), and a failure already told is not told again.
+    // that stays the same does not move, a name or date the user typed stays (unless the estimate was replaced),
+    // and a failure already told of the same estimate is not told again.
     void show_record_now() override;
 
     // Lists the estimate once it was priced afresh: its lines, totals and cost per square foot.
@@ -124,6 +124,7 @@ protected:
 
     // The project name and today's date.
     void show_heading();
+    // The totals, written over whatever the boxes show.
     void show_totals(float materials, float labour, float grand);
     // Shown only for a figure above 0, so that a rebuild hides one that no longer stands.
     void show_cost_per_square_foot(std::optional<float> figure);
@@ -141,10 +142,11 @@ private:
     // stands stays.
     enum class list_kind { first, refresh, after_step };
     void list(list_kind how);
-    void show_box(filled_box& box, const QString& text);
+    // A refresh of the estimate listed before, rather than of one that replaced it.
+    bool refreshing_same_estimate() const;
 
     totals_program program_;
-    // The boxes as the window filled them, so that one the user typed into keeps it over a refresh.
+    // The boxes as the window filled them, so that a name or date the user typed keeps it over a refresh.
     filled_box project_name_{nullptr}, date_{nullptr}, materials_total_{nullptr}, labor_total_{nullptr},
         grand_total_{nullptr}, per_square_foot_{nullptr};
     // How the window is being listed, while it is; the first listing otherwise.

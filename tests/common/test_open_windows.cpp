@@ -21,6 +21,7 @@
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -33,12 +34,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 // Each test file keeps its names to itself, also when it is compiled in a batch with others.
 namespace TEST_FILE_SCOPE {
@@ -76,16 +79,17 @@ template <class Change> void on_costs(bool house, Change change) {
 
 enum class file_kind { estimate, costs };
 
-// The estimate or cost file the program would save after `change`, written into the case's folder; the records
-// stay as they were.
-QString file_after(ProgramFixture& fx, bool house, file_kind kind, const std::function<void()>& change) {
+// The estimate or cost file the program would save after `change`, written into the case's folder under `stem`;
+// the records stay as they were.
+QString file_after(ProgramFixture& fx, bool house, file_kind kind, const std::function<void()>& change,
+                   const QString& stem = QStringLiteral("other")) {
     const program_description& p = program_of(house);
     const test_support::records_copy before = p.copy_records();
     change();
     const test_support::records_copy changed = p.copy_records();
     p.put_back_records(before);
     const bool estimate = kind == file_kind::estimate;
-    const QString name = QStringLiteral("other") + (estimate ? p.files.estimate_extension : p.files.cost_extension);
+    const QString name = stem + (estimate ? p.files.estimate_extension : p.files.cost_extension);
     fx.write_file(name, estimate ? p.estimate_file_bytes(changed) : p.cost_file_bytes(changed));
     return fx.path(name);
 }
@@ -254,6 +258,110 @@ int times_told(const ProgramFixture& fx, const QString& text) {
         if (m.text == text) ++n;
     return n;
 }
+
+// The messages of the case, told by the doubles (each answered OK) or, `on_screen`, on real message boxes each
+// closed with Enter once it is the active window: their texts in the order they were shown.
+class told_messages {
+public:
+    told_messages(ProgramFixture& fx, bool on_screen) : fx_(fx), on_screen_(on_screen) {
+        if (!on_screen_) return;
+        common::platform::set_messages(&backend_);
+        answerer_.setInterval(10);
+        QObject::connect(&answerer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->isActiveWindow()) return;
+            on_screen_told_ << box->text();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        });
+        answerer_.start();
+    }
+    ~told_messages() {
+        if (on_screen_) common::platform::set_messages(&fx_.doubles.messages);
+    }
+    // The next box the case expects, answered OK.
+    void expect() {
+        if (!on_screen_) fx_.doubles.messages.expect(Answer::ok);
+    }
+    QStringList texts() const {
+        if (on_screen_) return on_screen_told_;
+        QStringList out;
+        for (const auto& m : fx_.doubles.messages.shown)
+            out << m.text;
+        return out;
+    }
+
+private:
+    ProgramFixture& fx_;
+    bool on_screen_;
+    common::platform::QtMessages backend_;
+    QTimer answerer_;
+    QStringList on_screen_told_;
+};
+
+// The whole dollars of a figure as the totals boxes show it ("$1,234"), as the clipboard's closing lines carry it
+// ("1,234"): an empty text for 0.
+QString dollars_of(const QString& box_text) {
+    return box_text.startsWith(QLatin1Char('$')) ? box_text.mid(1) : QStringLiteral("not a figure: ") + box_text;
+}
+
+int whole_dollars_of(const QString& box_text) {
+    return QString(dollars_of(box_text)).remove(QLatin1Char(',')).toInt();
+}
+
+// The material, labour and grand totals and the cost per square foot the totals window shows.
+QStringList figures_of(const totals_frame& totals) {
+    return {totals.materials_total_box->text(), totals.labor_total_box->text(), totals.grand_total_box->text(),
+            totals.per_square_foot_box->isVisible() ? totals.per_square_foot_box->text() : QStringLiteral("hidden")};
+}
+
+// A window of the tests' own, loaded beside the program's: its first showing of the records throws.
+class failing_window : public common::ui::Form<failing_window> {
+public:
+    static constexpr const char* form_name = "failing_window";
+    int showings = 0;
+    bool saw_replaced = false; // at its last showing
+    // Whether, right now, the windows are being shown a replaced estimate.
+    static bool replaced_now() { return replaced_estimate_shown(); }
+
+protected:
+    void show_record_now() override {
+        saw_replaced = replaced_estimate_shown();
+        if (++showings == 1) throw std::runtime_error("the window could not show the records");
+    }
+};
+
+// Counts, through the program's own watch of its records, each comparison of the records with the copy the windows
+// last showed and each copy taken as the windows are shown them; and counts the turns of the loop, each time it is
+// about to wait.
+class counted_follow {
+public:
+    explicit counted_follow(bool house) : house_(house) {
+        common::ui::FormBase::watch_program_records([this, house] {
+            ++copies_taken;
+            common::records_changed changed =
+                house ? estimator::estimate_module::watch_records() : trellan::estimate_module::watch_records();
+            return common::records_changed([this, changed]() mutable {
+                ++comparisons;
+                return changed();
+            });
+        });
+        turns_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                  [this] { ++turns; });
+    }
+    // The program's own watch again, which counts nothing.
+    ~counted_follow() {
+        QObject::disconnect(turns_);
+        common::ui::FormBase::watch_program_records(house_ ? estimator::estimate_module::watch_records
+                                                           : trellan::estimate_module::watch_records);
+    }
+    int comparisons = 0;
+    int copies_taken = 0;
+    int turns = 0;
+
+private:
+    bool house_;
+    QMetaObject::Connection turns_;
+};
 
 } // namespace
 
@@ -571,6 +679,247 @@ private slots:
         QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
     }
 
+    // With the totals window open, File > Open reads Lund porch, whose footing (house) or decking (deck) is so long
+    // (3e38 at 2 a unit) that it cannot be priced: the Open tells that it loaded the file and, once it is over, the
+    // totals window tells "Overflow". Berg porch, as long (2e38), opened right after is told again, once, after its
+    // own "loaded"; a cost file opened then prices the same estimate afresh and tells nothing but its own message;
+    // Lund porch opened once more is told again. Answered by the doubles, or on real message boxes closed with Enter.
+    void every_replaced_estimate_that_cannot_be_priced_is_told_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<bool>("on_screen");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            QTest::addRow("%s: answered by the doubles", program) << house << false;
+            QTest::addRow("%s: message boxes on screen", program) << house << true;
+        }
+    }
+    void every_replaced_estimate_that_cannot_be_priced_is_told() {
+        QFETCH(bool, house);
+        QFETCH(bool, on_screen);
+        main_window_frame& main = start(house);
+        set_first_price(house, 2);
+        const auto too_long = [&](const QString& name, float length) {
+            return file_after(
+                *fx, house, file_kind::estimate,
+                [&] {
+                    on_estimate(house, [&](auto& e) {
+                        e.project_name_project_name = name;
+                        if constexpr (requires { e.footing_concrete_yards; })
+                            e.footing_concrete_yards = length;
+                        else
+                            e.form_decking_wood_length_feet = length;
+                    });
+                },
+                name.left(4));
+        };
+        const QString lund = too_long(QStringLiteral("Lund porch"), 3e38f);
+        const QString berg = too_long(QStringLiteral("Berg porch"), 2e38f);
+        const QString dearer = file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 3); });
+        calculate(house, first_item(house));
+        totals_frame& totals = open_totals(main);
+        QVERIFY(test_support::wait_until_active(&totals));
+        QVERIFY(test_support::list_entries(totals.totals_box) != QStringList{totals_frame::not_recomputed_text});
+
+        const test_support::file_commands& files = program_of(house).files;
+        told_messages told(*fx, on_screen);
+        QStringList expected;
+        const auto open = [&](QAction* command, const QString& path, const QString& loaded, bool cannot_price) {
+            QVERIFY(activate_window(&main));
+            fx->doubles.dialogs.answer(path);
+            told.expect();
+            command->trigger();
+            expected << loaded;
+            QCOMPARE(told.texts(), expected);
+            if (cannot_price) {
+                told.expect();
+                expected << QStringLiteral("Overflow");
+            }
+            test_support::let_the_program_wait();
+            QVERIFY(!totals.isActiveWindow());
+            QCOMPARE(told.texts(), expected);
+            QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
+        };
+        open(main.menu.open_estimate_file, lund, files.estimate_loaded, true);
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
+        open(main.menu.open_estimate_file, berg, files.estimate_loaded, true);
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Berg porch"));
+        open(main.menu.open_cost_file, dearer, files.cost_loaded, false);
+        open(main.menu.open_estimate_file, lund, files.estimate_loaded, true);
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
+    }
+
+    // The totals list the first item and the slab over 100 square feet; the user types "Smith job" over the
+    // project's name, "$45,000" over the material total, "$9" over the labour, "$1" over the grand total and the
+    // cost per square foot. Then the slab is deleted in the totals (double-clicked: its running sums are zeroed,
+    // which replaces no estimate), priced anew elsewhere, or a cost file prices the first item dearer. Once the loop
+    // waits, the figures are the estimate's again: they add up, Copy carries them and a window opened afresh shows
+    // them; the typed name stays.
+    void the_totals_figures_follow_every_listing_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("change");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            for (const char* change : {"deletion", "step", "cost file"})
+                QTest::addRow("%s: %s", program, change) << house << QString::fromLatin1(change);
+        }
+    }
+    void the_totals_figures_follow_every_listing() {
+        QFETCH(bool, house);
+        QFETCH(QString, change);
+        main_window_frame& main = start(house);
+        set_first_price(house, 2);
+        on_estimate(house, [](auto& e) { e.project_name_square_feet = 100; });
+        const QString dearer = file_after(*fx, house, file_kind::costs, [house] { set_first_price(house, 4); });
+        calculate(house, first_item(house));
+        calculate(house, slab_item(house));
+        totals_frame& totals = open_totals(main);
+        QVERIFY(test_support::wait_until_active(&totals));
+        QVERIFY(totals.per_square_foot_box->isVisible());
+        const QStringList listed = figures_of(totals);
+        const QStringList typed = {"$45,000", "$9", "$1", "$3 per sq. ft."};
+        test_support::type_over_selected(totals.project_name_box, QStringLiteral("Smith job"));
+        const QList<QLineEdit*> figure_boxes = {totals.materials_total_box, totals.labor_total_box,
+                                                totals.grand_total_box, totals.per_square_foot_box};
+        for (int k = 0; k < figure_boxes.size(); ++k)
+            test_support::type_over_selected(figure_boxes[k], typed[k]);
+        QCOMPARE(figures_of(totals), typed);
+
+        if (change == QLatin1String("deletion")) {
+            test_support::double_click_entry(totals.short_name_list, QStringLiteral("Slab"));
+        } else {
+            QVERIFY(activate_window(&main));
+            if (change == QLatin1String("step")) {
+                priced_item longer = slab_item(house);
+                longer.boxes[0].second = QStringLiteral("54");
+                calculate(house, longer);
+            } else {
+                open_costs(main, *fx, dearer);
+            }
+        }
+        test_support::let_the_program_wait();
+        const QStringList shown = figures_of(totals);
+        for (int k = 0; k < typed.size(); ++k)
+            QVERIFY2(shown[k] != typed[k], qPrintable(shown[k]));
+        QVERIFY(shown != listed);
+        QVERIFY2(qAbs(whole_dollars_of(shown[0]) + whole_dollars_of(shown[1]) - whole_dollars_of(shown[2])) <= 1,
+                 qPrintable(shown.join(QLatin1Char(' '))));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Smith job"));
+
+        QVERIFY(activate_window(&totals));
+        fx->doubles.messages.expect(Answer::ok);
+        QTest::mouseClick(totals.copy_button, Qt::LeftButton);
+        test_support::let_the_program_wait();
+        QCOMPARE(figures_of(totals), shown);
+        const QString copied_text = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied_text.startsWith(QStringLiteral("\t\t\t\tSmith job\r\n")), qPrintable(copied_text.left(80)));
+        const QRegularExpressionMatch totals_line =
+            QRegularExpression(QStringLiteral("\tTotals ([0-9,]*)\t([0-9,]*)\r?\n")).match(copied_text);
+        const QRegularExpressionMatch grand_line =
+            QRegularExpression(QStringLiteral("\tGrand total  ([0-9,]*)")).match(copied_text);
+        QVERIFY(totals_line.hasMatch() && grand_line.hasMatch());
+        QCOMPARE(totals_line.captured(1), dollars_of(shown[1]));
+        QCOMPARE(totals_line.captured(2), dollars_of(shown[0]));
+        QCOMPARE(grand_line.captured(1), dollars_of(shown[2]));
+
+        QTest::mouseClick(totals.exit_button, Qt::LeftButton);
+        test_support::let_the_program_wait();
+        totals_frame& fresh = open_totals(main);
+        QVERIFY(test_support::wait_until_active(&fresh));
+        QCOMPARE(figures_of(fresh), shown);
+    }
+
+    // The main window, the first item's calculator, the totals, the print dialog and the materials list stand open;
+    // the slab is then priced in its window. Once the loop has waited after that step, further turns with no input
+    // (300 ms of them) each compare the records with what the windows last showed exactly once (not twice, nor once
+    // for every window built), show no window the records again, and come only as something is due: the loop waits
+    // between them rather than spinning.
+    void turns_with_no_input_compare_once_and_show_nothing_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house") << true;
+        QTest::newRow("deck") << false;
+    }
+    void turns_with_no_input_compare_once_and_show_nothing() {
+        QFETCH(bool, house);
+        main_window_frame& main = start(house);
+        counted_follow counted(house);
+        calculate(house, first_item(house));
+        totals_frame& totals = open_totals(main);
+        main.menu.print->trigger();
+        QVERIFY(shown<print_dialog_frame>());
+        QVERIFY(open_user_list(house, common::user_materials_entry));
+        const priced_item slab = slab_item(house);
+        calc_test::CalculatorFrame& calc = calc_test::open_calculator(program_of(house), slab.window);
+        QVERIFY(test_support::wait_until_active(&calc));
+        calc_test::type_all(calc, slab.boxes);
+        const int copies_before_step = counted.copies_taken;
+        start_step(calc_test::button(calc, calc_test::calculate_button), QStringLiteral("click"));
+        test_support::let_the_program_wait();
+        QVERIFY(counted.copies_taken > copies_before_step);
+        QVERIFY(test_support::list_entries(totals.short_name_list).contains(QStringLiteral("Slab")));
+
+        const int turns = counted.turns;
+        const int comparisons = counted.comparisons;
+        const int copies = counted.copies_taken;
+        test_support::let_the_program_wait(300);
+        const int idle_turns = counted.turns - turns;
+        QVERIFY(idle_turns >= 1);
+        QCOMPARE(counted.comparisons - comparisons, idle_turns);
+        QCOMPARE(counted.copies_taken, copies);
+        QVERIFY2(idle_turns <= 30, qPrintable(QString::number(idle_turns)));
+    }
+
+    // A window of the tests' own, loaded beside the totals, fails as it is first shown the records: after New
+    // Project (a replaced estimate) or a project name changed (Lund porch), its showing is broken off, the failure
+    // going on to the loop's caller. That showing is over (no estimate counts as being shown replaced any more) and,
+    // with no further input, the next wait shows every window the records again, as replaced where they were: the
+    // totals show the blank or new name. A project name changed then (Berg porch) shows everywhere, as no
+    // replacement.
+    void a_window_whose_showing_fails_leaves_no_other_unfollowed_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<bool>("replaced");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            QTest::addRow("%s: New Project", program) << house << true;
+            QTest::addRow("%s: a project name changed", program) << house << false;
+        }
+    }
+    void a_window_whose_showing_fails_leaves_no_other_unfollowed() {
+        QFETCH(bool, house);
+        QFETCH(bool, replaced);
+        main_window_frame& main = start(house);
+        const auto set_name = [house](const QString& name) {
+            on_estimate(house, [&name](auto& e) { e.project_name_project_name = name; });
+        };
+        set_name(QStringLiteral("Hansen deck"));
+        totals_frame& totals = open_totals(main);
+        QVERIFY(test_support::wait_until_active(&totals));
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Hansen deck"));
+        failing_window& failing = failing_window::get();
+        QVERIFY(activate_window(&main));
+        QCOMPARE(failing.showings, 0);
+
+        if (replaced)
+            new_project(main, *fx);
+        else
+            set_name(QStringLiteral("Lund porch"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, test_support::let_the_program_wait());
+        QCOMPARE(failing.showings, 1);
+        QCOMPARE(failing.saw_replaced, replaced);
+        QVERIFY(!failing_window::replaced_now());
+
+        test_support::let_the_program_wait();
+        QVERIFY(failing.showings >= 2);
+        QCOMPARE(failing.saw_replaced, replaced);
+        QCOMPARE(totals.project_name_box->text(), replaced ? QStringLiteral(" ") : QStringLiteral("Lund porch"));
+
+        const int showings = failing.showings;
+        set_name(QStringLiteral("Berg porch"));
+        test_support::let_the_program_wait();
+        QVERIFY(failing.showings > showings);
+        QVERIFY(!failing.saw_replaced);
+        QCOMPARE(totals.project_name_box->text(), QStringLiteral("Berg porch"));
+    }
+
     // File > Open waits on its real "loaded" message box; meanwhile the first item's unit cost changes (as a step
     // run by a timer would change it). While the box is open, and the loop waits behind it, the inactive totals
     // window still shows the old project and total and nothing more is told; once the box is closed with Enter and
@@ -642,9 +991,11 @@ private slots:
         QTest::addColumn<bool>("change");
         for (const bool house : {true, false}) {
             const char* program = house ? "house" : "deck";
-            for (const char* field : {"save path", "string scratch", "user list scratch", "list row cursor"})
+            for (const char* field : {"save path", "string scratch", "user list scratch", "labour list scratch",
+                                      "list row cursor", "exit after save"})
                 QTest::addRow("%s: %s", program, field) << house << QString::fromLatin1(field) << false;
-            for (const char* field : {"project name", "user list", "unit cost"})
+            // The print dialog shows the customer's name and address.
+            for (const char* field : {"project name", "customer name", "address", "user list", "unit cost"})
                 QTest::addRow("%s: %s", program, field) << house << QString::fromLatin1(field) << true;
         }
         QTest::addRow("deck: print date") << false << "print date" << false;
@@ -668,6 +1019,14 @@ private slots:
                 e.shared_string_scratch = QStringLiteral("job");
             } else if (field == QLatin1String("user list scratch")) {
                 e.materials_scratch[1][1] = QStringLiteral("Alpha");
+            } else if (field == QLatin1String("labour list scratch")) {
+                e.labor_mat_scratch[1][1] = QStringLiteral("Framing");
+            } else if (field == QLatin1String("exit after save")) {
+                e.menu1_exit_after_save = 1;
+            } else if (field == QLatin1String("customer name")) {
+                e.project_name_customer_name = QStringLiteral("Eva Lund");
+            } else if (field == QLatin1String("address")) {
+                e.project_name_address = QStringLiteral("4 Elm Rd");
             } else if (field == QLatin1String("list row cursor")) {
                 e.shared_grid_row = 7;
             } else if (field == QLatin1String("project name")) {

@@ -425,6 +425,56 @@ private slots:
         QCOMPARE(table().insulat_cost_custom_name.text(), stored);
     }
 
+    // Ceiling joists with the custom insulation's name R30 in the table. A name typed while "Other" is chosen
+    // (R38), which Calculate then stores, is the table's from then on: another supplier's cost file naming it R9
+    // shows in the box once the loop waits, and the next Calculate keeps R9. A name typed while "R19" is chosen
+    // stores nothing: the table keeps R30, which "Other" then shows, and the cost file's R9 follows there too.
+    void a_stored_insulation_name_follows_a_cost_file_data() {
+        QTest::addColumn<bool>("other");
+        QTest::addColumn<QString>("stored_by_calculate");
+        QTest::newRow("typed under Other") << true << "R38   ";
+        // "R19" is chosen as the window opens, the name box showing beside "Other".
+        QTest::newRow("typed under R19") << false << "R30   ";
+    }
+    void a_stored_insulation_name_follows_a_cost_file() {
+        QFETCH(bool, other);
+        QFETCH(QString, stored_by_calculate);
+        main_window& main = start();
+        table().insulat_cost_custom_name = QStringLiteral("R30");
+        house_unit_costs from_file = table();
+        from_file.insulat_cost_custom_name = QStringLiteral("R9");
+        common::RecordWriter file;
+        common::write_records(file, cost_file_layout(), from_file);
+        fx->write_file(QStringLiteral("supplier.cst"), file.bytes());
+
+        CalculatorFrame& ceiling = open(QStringLiteral("ceiling"));
+        if (other) choose(ceiling, "Option4");
+        QVERIFY(box(ceiling, "Text11")->isVisible());
+        type(ceiling, "Text11", QStringLiteral("R38"));
+        type_all(ceiling, {{"text1", "12"}, {"text2", "10"}, {"text3", "24"}});
+        click(ceiling, calculate_button);
+        test_support::let_the_program_wait();
+        QCOMPARE(table().insulat_cost_custom_name.text(), stored_by_calculate);
+        QCOMPARE(text(ceiling, "Text11"), QStringLiteral("R38"));
+
+        QVERIFY(activate_window(&main));
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("supplier.cst")));
+        fx->doubles.messages.expect(Answer::ok);
+        main.menu.open_cost_file->trigger();
+        test_support::let_the_program_wait();
+        QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
+        QVERIFY(!ceiling.isActiveWindow());
+        QCOMPARE(text(ceiling, "Text11"), other ? QStringLiteral("R9    ") : QStringLiteral("R38"));
+
+        QVERIFY(activate_window(&ceiling));
+        if (!other) choose(ceiling, "Option4");
+        QCOMPARE(text(ceiling, "Text11"), QStringLiteral("R9    "));
+        click(ceiling, calculate_button);
+        test_support::let_the_program_wait();
+        QCOMPARE(text(ceiling, "Text11"), QStringLiteral("R9    "));
+        QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
+    }
+
     // The print dialog, open while the project dialog's OK stores new texts or New Project clears them, shows the
     // project and customer as they are now when the user comes back to it.
     void the_print_dialog_shows_the_project_now_data() {
