@@ -151,11 +151,13 @@ std::vector<QWidget*> keys_round(const QWidget* window, Qt::Key key, size_t most
     return met;
 }
 
-// A box, list or grid and what the user chose in it: a box's text and selection, a list's or grid's current entry
-// and selection.
+// A box, list or grid and what the user chose in it: a box's text, selection and caret, a list's or grid's current
+// entry and selection.
 QString state_of(const QWidget* control) {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
-        return QStringLiteral("\"%1\", \"%2\" selected").arg(box->text(), box->selectedText());
+        return QStringLiteral("\"%1\", \"%2\" selected, the caret at %3")
+            .arg(box->text(), box->selectedText())
+            .arg(box->cursorPosition());
     if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
         QStringList selected;
         for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
@@ -444,6 +446,45 @@ private slots:
             test_support::let_the_program_wait();
             QVERIFY2(shown_form(runs), qPrintable(runs + QStringLiteral(" not shown")));
         }
+    }
+
+    // Alt with a key that types nothing goes its usual way: an arrow in a grid, a list or an option group does what
+    // it does alone.
+    void alt_with_a_key_that_types_nothing_is_left_alone_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        const auto row = [](const char* program, const char* window, const char* control, Qt::Key key,
+                            const char* name) {
+            QTest::addRow("%s %s %s Alt+%s", program, window, control, name)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                << int(key);
+        };
+        row("house", "Materails", "MSFlexGrid1", Qt::Key_Down, "Down");
+        row("deck", "menu_deck", "box1", Qt::Key_Down, "Down");
+        row("house", "rafter", "Option1", Qt::Key_Right, "Right");
+    }
+    void alt_with_a_key_that_types_nothing_is_left_alone() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        test_support::fresh_program started(program_named(program));
+        QStringList states;
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+            FormBase* w = open_active(started, window);
+            QVERIFY2(w, qPrintable(window));
+            auto* target = find_control<QWidget>(w, control);
+            QVERIFY(tab_to(target));
+            if (auto* box = qobject_cast<QLineEdit*>(target)) QTest::keyClicks(box, QString::fromLatin1(figure));
+            QTest::keyClick(target, Qt::Key(key), modifiers);
+            test_support::let_the_program_wait();
+            states << state_of(QApplication::focusWidget()) + QStringLiteral(" in ") +
+                          name_of(QApplication::focusWidget());
+        }
+        QCOMPARE(states[1], states[0]);
     }
 
     // Every box of every window, clicked into (the caret where the click puts it), and an Alt chord on a letter the
