@@ -5,8 +5,8 @@
 # (the style hints' Tab focus behaviour) decide where Tab goes, so they count too, in every way Qt sets them: the
 # setter, the property by its name (setProperty, a meta-property, a Designer form's <property name=...>), a style
 # sheet's qproperty-<name>, and a Designer form's <tabstops>. The programs' code is every folder of the source tree
-# with a build file of its own, but the tests, fuzz targets and benchmarks: its sources, Designer forms and style
-# sheets. The check first runs on a small tree of its own, so that it is known to find what it looks for.
+# with a build file of its own, but the tests, fuzz targets and benchmarks: its sources and headers, Designer forms
+# and style sheets. The check first runs on a small tree of its own, so that it is known to find what it looks for.
 
 include("${CMAKE_CURRENT_LIST_DIR}/program_sources.cmake")
 
@@ -22,7 +22,7 @@ string(CONCAT keyboard_setting
 
 # The lines of `root` outside the keyboard's home that set a Tab order or a focus policy, as file:line, in `out`.
 function(keyboard_settings_elsewhere root out)
-    program_sources("${root}" sources "*.cpp" "*.h" "*.ui" "*.qss")
+    program_sources("${root}" sources "*.cpp" "*.h" "*.hpp" "*.ui" "*.qss")
     set(settings)
     foreach(source ${sources})
         list(FIND home_files "${source}" at_home)
@@ -56,6 +56,10 @@ file(WRITE "${PROBE_DIR}/house/window.cpp"
      "    if (box->focusPolicy() == Qt::NoFocus && list->tabKeyNavigation()) notes->setTabStopDistance(8);\n"
      "    setProperty(\"focusPolicyNote\", 1); setStyleSheet(\"QLineEdit { qproperty-focusPolicyHint: 1; }\");\n"
      "}\n")
+# Headers: an inline setting in a window's header, and one in a header of another spelling.
+file(WRITE "${PROBE_DIR}/house/window.h"
+     "#pragma once\ninline void leave_out(QWidget* w) {\n    w->setFocusPolicy(Qt::ClickFocus);\n}\n")
+file(WRITE "${PROBE_DIR}/house/grid.hpp" "inline void cells(QTableView* t) { t->setTabKeyNavigation(true); }\n")
 file(WRITE "${PROBE_DIR}/house/window.ui"
      "<ui version=\"4.0\">\n <widget class=\"QDialog\" name=\"window\">\n"
      "  <widget class=\"QPlainTextEdit\" name=\"notes\">\n   <property name=\"tabChangesFocus\">\n"
@@ -67,9 +71,10 @@ file(WRITE "${PROBE_DIR}/house/looks.qss"
 file(WRITE "${PROBE_DIR}/tests/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/tests/test_window.cpp" "void test() {\n    box->setFocusPolicy(Qt::NoFocus);\n}\n")
 keyboard_settings_elsewhere("${PROBE_DIR}" probe_settings)
-string(CONCAT expected "common/ui/frame.cpp:3;house/looks.qss:2;house/looks.qss:4;house/window.cpp:2;"
-       "house/window.cpp:3;house/window.cpp:4;house/window.cpp:5;house/window.cpp:6;house/window.cpp:7;"
-       "house/window.cpp:8;house/window.cpp:9;house/window.cpp:10;house/window.ui:4;house/window.ui:9")
+string(CONCAT expected "common/ui/frame.cpp:3;house/grid.hpp:1;house/looks.qss:2;house/looks.qss:4;"
+       "house/window.cpp:2;house/window.cpp:3;house/window.cpp:4;house/window.cpp:5;house/window.cpp:6;"
+       "house/window.cpp:7;house/window.cpp:8;house/window.cpp:9;house/window.cpp:10;house/window.h:3;"
+       "house/window.ui:4;house/window.ui:9")
 if(NOT probe_settings STREQUAL expected)
     message(FATAL_ERROR "the check itself is wrong: on its probe it found \"${probe_settings}\", not \"${expected}\"")
 endif()

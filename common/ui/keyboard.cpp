@@ -1,6 +1,7 @@
 #include "common/ui/keyboard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -111,10 +112,51 @@ protected:
     }
 };
 
+// A key pressed with Alt, and not Ctrl (with which some systems send a layout's AltGr), is a command on the desktop
+// the programs are written for, never text: an access key or a menu's shortcut takes it before any control sees it,
+// and what comes through here is a chord no command of the window takes. Where it carries a character, no control
+// of ours gets it, so that it neither types over a box nor jumps a list to an entry. The Alt key alone, and Alt with
+// a key that types nothing (an arrow, F4, Tab), go their usual way.
+bool alt_chord_text(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier)) return false;
+    const QString text = key->text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// The toolkit's table moves between its cells on Tab; in our windows every item view, grid or list, is one Tab
+// stop, which Tab and Shift+Tab leave for the window's next and previous control. Set as each view is first made
+// ready to show, so that no view of ours keeps the toolkit's default.
+void one_tab_stop(QObject* widget) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && ours(view->window()))
+        view->setTabKeyNavigation(false);
+}
+
+class keys_of_our_windows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Polish) {
+            one_tab_stop(receiver);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || !alt_chord_text(static_cast<const QKeyEvent*>(event))) return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        return widget && ours(widget->window());
+    }
+};
+
 void install_keyboard_filters() {
     static QPointer<QObject> enter_filter;
     static QPointer<QObject> focus_filter;
+    static QPointer<QObject> keys_filter;
     if (!qApp) return;
+    if (!keys_filter) {
+        keys_filter = new keys_of_our_windows(qApp);
+        qApp->installEventFilter(keys_filter);
+    }
     if (!enter_filter) {
         enter_filter = new enter_presses_focused_button(qApp);
         qApp->installEventFilter(enter_filter);
@@ -194,7 +236,27 @@ void enter_chain(std::initializer_list<std::pair<QWidget*, QWidget*>> links) {
         enter_moves_focus(from, to);
 }
 
+namespace {
+// The order each window declared, on the window itself, so that it goes with it.
+const char* const declared_order = "declared_tab_order";
+using declared_controls = QList<QPointer<QWidget>>;
+
+void remember_order(const std::vector<QWidget*>& controls) {
+    if (controls.empty()) return;
+    QWidget* window = controls.front()->window();
+    auto order = window->property(declared_order).value<declared_controls>();
+    // A control declared again takes its new place, as the toolkit's chain does.
+    order.removeIf([&controls](const QPointer<QWidget>& w) {
+        return !w || std::find(controls.begin(), controls.end(), w.data()) != controls.end();
+    });
+    for (QWidget* w : controls)
+        order.append(w);
+    window->setProperty(declared_order, QVariant::fromValue(order));
+}
+} // namespace
+
 void tab_order(const std::vector<QWidget*>& controls) {
+    remember_order(controls);
     QWidget* previous = nullptr;
     for (QWidget* w : controls) {
         // The toolkit links nothing to a control without focus, which would cut the order in two there.
@@ -232,6 +294,13 @@ const QObject* exclusive_group_of(const QAbstractButton* option) {
     return option->autoExclusive() ? option->parentWidget() : nullptr;
 }
 } // namespace
+
+std::vector<QWidget*> declared_tab_order(const QWidget* window) {
+    std::vector<QWidget*> order;
+    for (const QPointer<QWidget>& w : window->property(declared_order).value<declared_controls>())
+        if (w) order.push_back(w);
+    return order;
+}
 
 void no_tab_stop(QWidget* control) {
     control->setFocusPolicy(Qt::ClickFocus);

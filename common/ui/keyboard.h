@@ -10,7 +10,8 @@ class QAbstractButton;
 class QKeyEvent;
 
 // Everything the keyboard does in the programs' windows: the focus moves the program makes, Enter links, the Tab
-// order and Tab stops, and arrow keys among options. Windows declare their keyboard here and nowhere else.
+// order and Tab stops, arrow keys among options, and what an Alt chord leaves alone. Windows declare their keyboard
+// here and nowhere else.
 namespace common::ui {
 
 // Every focus move the program makes goes through here: an Enter step, a step's own focus after an option or a
@@ -33,8 +34,9 @@ private:
     bool outer_;
 };
 
-// A window of the programs: Enter on its focused button presses it, and the focus the keyboard or the program
-// brings into it selects a box whole and shows a button's focus frame. The window base declares each of its own.
+// A window of the programs: Enter on its focused button presses it, the focus the keyboard or the program brings
+// into it selects a box whole and shows a button's focus frame, an Alt chord no access key takes types nothing, and
+// each item view (grid or list) is one Tab stop. The window base declares each of its own.
 void follows_keyboard_rules(QWidget* window);
 // The program brings the window forward (opening it or showing it again): the box its activation gives the focus
 // is selected whole, as Tab selects it, while a window the user comes back to by themselves keeps the caret.
@@ -52,6 +54,9 @@ void tab_order(std::initializer_list<QWidget*> controls);
 void tab_order(const std::vector<QWidget*>& controls);
 // The same for controls a window declares by name, each found by the window's own lookup.
 void tab_order(const std::vector<const char*>& names, const std::function<QWidget*(const char*)>& control);
+// The controls the window's Tab order declarations name, in their order (those without focus too), for the checks
+// that walk it.
+std::vector<QWidget*> declared_tab_order(const QWidget* window);
 // Left out of the Tab order (still reachable by a click).
 void no_tab_stop(QWidget* control);
 // Reached neither by Tab nor by a click.

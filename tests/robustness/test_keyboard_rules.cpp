@@ -1,0 +1,685 @@
+// The keyboard's rules for every window of both programs. An Alt chord that no access key or shortcut of the window
+// takes is a command, never text: it types nothing into any box and moves no list, while a character a keyboard
+// layout types with AltGr still goes in and every access key and menu still answers its chord. Every grid and list
+// is one Tab stop, and in every window Tab from the first control goes round the order the window declares, each
+// Tab stop once, back to where it started; Shift+Tab goes round it the other way. The windows are found at run time.
+#include "common/ui/form.h"
+#include "common/ui/keyboard.h"
+#include "tests/support/controls.h"
+#include "tests/support/every_program.h"
+#include "tests/support/test_registry.h"
+#include "tests/support/window_walk.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <vector>
+
+// Each test file keeps its names to itself, also when it is compiled in a batch with others.
+namespace TEST_FILE_SCOPE {
+
+using common::ui::FormBase;
+using test_support::find_control;
+using test_support::program_description;
+using test_support::shown_form;
+
+namespace {
+
+const program_description& program_named(const QString& name) {
+    return name == QLatin1String("house") ? test_support::house_program() : test_support::deck_program();
+}
+
+// The window of that name opened as the user opens it, by the route the window walk found to it, over the records
+// `prepare` puts (none: the program as it starts); a window its route leaves loaded but hidden (the item dialog
+// without a chosen item) is opened from the main window by the first action that shows it. Active.
+FormBase* open_active(test_support::fresh_program& started, const QString& window,
+                      const std::function<void()>& prepare = {}) {
+    const program_description& p = started.fx.program;
+    const auto open_from = [&](const test_support::route& r) {
+        started.restart();
+        if (prepare) prepare();
+        return test_support::open(r) && shown_form(window);
+    };
+    bool opened = open_from(test_support::windows(p).at(window));
+    if (!opened) {
+        started.restart();
+        p.show_main_window();
+        FormBase* main = shown_form(p.main_window);
+        const std::vector<test_support::action_step> actions =
+            main ? test_support::actions_of(main) : std::vector<test_support::action_step>{};
+        for (const test_support::action_step& a : actions)
+            if ((opened = open_from({&p, p.main_window, {a}}))) break;
+    }
+    FormBase* form = opened ? shown_form(window) : nullptr;
+    return form && test_support::activate_window(form) ? form : nullptr;
+}
+
+// The access keys that the window's shown and enabled buttons and its menu bar answer to.
+std::set<QChar> access_keys_of(const QWidget* window) {
+    std::set<QChar> keys;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled())
+            if (const QChar key = test_support::access_key_of(b->text()); !key.isNull()) keys.insert(key);
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (const QAction* menu : bar->actions())
+            if (const QChar key = test_support::access_key_of(menu->text()); !key.isNull()) keys.insert(key);
+    return keys;
+}
+
+// The key a letter is on, as a keyboard sends it: the letter's key code, its small letter as the text.
+void press_with_alt(QWidget* control, QChar letter, Qt::KeyboardModifiers also = Qt::NoModifier) {
+    QTest::keyClick(control, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier | also);
+}
+
+// The option of the same group as `option` that is chosen now.
+const QRadioButton* chosen_beside(const QRadioButton* option) {
+    if (const QButtonGroup* group = option->group()) return qobject_cast<QRadioButton*>(group->checkedButton());
+    if (!option->autoExclusive()) return nullptr;
+    for (const QRadioButton* other : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked() && other->autoExclusive()) return other;
+    return nullptr;
+}
+
+// Whether Tab stops at the control now, by what the window declared: shown, enabled, a Tab stop (neither left out
+// of the Tab order nor without focus, nor handing its focus on), and, for an option of a group with a chosen option
+// shown and enabled, that option.
+bool tab_stop_now(const QWidget* control) {
+    if (!control->isVisible() || !control->isEnabled() || control->focusProxy() ||
+        !common::ui::tab_stop_by_design(control))
+        return false;
+    const auto* option = qobject_cast<const QRadioButton*>(control);
+    if (!option) return (control->focusPolicy() & Qt::TabFocus) != 0;
+    const QRadioButton* chosen = chosen_beside(option);
+    return !chosen || !chosen->isVisible() || !chosen->isEnabled() || chosen == option;
+}
+
+QString name_of(const QWidget* control) {
+    if (!control) return QStringLiteral("nothing");
+    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                           : control->objectName();
+}
+
+QStringList names_of(const std::vector<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* c : controls)
+        names << name_of(c);
+    return names;
+}
+
+// Tab, pressed as a user does on the control with the focus, until `control` has it; false where it never comes.
+bool tab_to(QWidget* control, int most = 200) {
+    for (int pressed = 0; pressed < most && QApplication::focusWidget() != control; ++pressed) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at ? at : control->window(), Qt::Key_Tab);
+        test_support::let_the_program_wait();
+    }
+    return QApplication::focusWidget() == control;
+}
+
+// Shift+Tab once, on the control with the focus.
+void shift_tab() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    test_support::let_the_program_wait();
+}
+
+// The controls the focus meets pressing `key` (Tab or Shift+Tab) from the control with the focus, until it comes
+// back to a control it met, leaves the window, or has met `most`.
+std::vector<QWidget*> keys_round(const QWidget* window, Qt::Key key, size_t most) {
+    std::vector<QWidget*> met;
+    QWidget* const start = QApplication::focusWidget();
+    while (met.size() < most) {
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        test_support::let_the_program_wait();
+        QWidget* at = QApplication::focusWidget();
+        met.push_back(at);
+        if (!at || at->window() != window || at == start || std::count(met.begin(), met.end(), at) > 1) break;
+    }
+    return met;
+}
+
+// A box, list or grid and what the user chose in it: a box's text, selection and caret, a list's or grid's current
+// entry and selection.
+QString state_of(const QWidget* control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return QStringLiteral("\"%1\", \"%2\" selected, the caret at %3")
+            .arg(box->text(), box->selectedText())
+            .arg(box->cursorPosition());
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+        QStringList selected;
+        for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
+            selected << QStringLiteral("%1/%2").arg(i.row()).arg(i.column());
+        return QStringLiteral("at %1/%2, %3 selected")
+            .arg(view->currentIndex().row())
+            .arg(view->currentIndex().column())
+            .arg(selected.join(QLatin1Char(' ')));
+    }
+    return {};
+}
+
+const char* const figure = "48";
+
+// What a step must leave: a box's text, in the window as it shows then or opened afresh.
+struct stored_check {
+    bool reopen = false;
+    QString box;
+    QString text; // none: the text the box held before the chord
+};
+
+int alt_walk_windows = 0;
+int alt_walk_boxes = 0;
+
+} // namespace
+
+class TestKeyboardRules : public QObject {
+    Q_OBJECT
+private slots:
+    // The windows of each program found before any case starts a program of its own: the walk starts its own.
+    void initTestCase() {
+        for (const program_description* p : test_support::every_program())
+            QVERIFY(!test_support::windows(*p).empty());
+    }
+
+    // A control of a window, reached by Tab and holding what the user put there, and an Alt chord that no access
+    // key of the window takes: a box holding a figure, selected whole as Tab leaves it, keeps it; a list or grid
+    // keeps the entry chosen with the arrow keys. Across both programs' calculators, cost windows, totals, project
+    // and item dialogs, user lists and main windows.
+    void an_alt_chord_types_nothing_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("full_estimate");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QChar>("letter");
+        const auto row = [](const char* program, const char* window, const char* control, char letter,
+                            bool full_estimate = false) {
+            QTest::addRow("%s %s %s Alt+%c", program, window, control, letter)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << full_estimate
+                << QString::fromLatin1(control) << QChar::fromLatin1(letter);
+        };
+        row("house", "rafter", "text3", 'A'); // no "Add to" in the rafters
+        row("house", "footing", "text1", 'Q');
+        row("house", "pluming", "Text21", 'X');
+        row("house", "cost", "text1", 'X');
+        row("house", "cost", "Text33", 'Q');
+        row("house", "Insulat_cost", "Text4", 'Q');
+        row("house", "total1", "Text1", 'Q', true);
+        row("house", "total1", "Text5", 'X', true);
+        row("house", "total1", "List1", 'S', true); // "Slab" is listed
+        row("house", "project_name", "Text2", 'X');
+        row("house", "form1", "partstext", 'Q');
+        row("house", "Materails", "Text2", 'Q');
+        row("house", "labor_mat", "Text4", 'X');
+        row("house", "labor_mat", "MSFlexGrid1", 'Q');
+        row("house", "menu1", "box1", 'D');    // "Doors (inside)" is listed
+        row("deck", "flojoist", "text1", 'N'); // no question shown
+        row("deck", "flojoist", "text3", 'Q');
+        row("deck", "columns", "Text1", 'X');
+        row("deck", "costform", "Text1", 'Q');
+        row("deck", "cost2", "Text2", 'X');
+        row("deck", "total1_deck", "Text2", 'Q', true);
+        row("deck", "total1_deck", "List1", 'D', true); // "Decking" is listed
+        row("deck", "project_name", "Text1", 'Q');
+        row("deck", "form1", "Text2", 'X');
+        row("deck", "Materails_deck", "Text1", 'X');
+        row("deck", "labor_mat", "Text5", 'Q');
+        row("deck", "Materails_deck", "Grid1", 'X');
+        row("deck", "menu_deck", "box1", 'N'); // "Nails" is listed
+    }
+    void an_alt_chord_types_nothing() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(bool, full_estimate);
+        QFETCH(QString, control);
+        QFETCH(QChar, letter);
+        const program_description& p = program_named(program);
+        test_support::fresh_program started(p);
+        FormBase* w = open_active(started, window, full_estimate ? p.hold_full_estimate : std::function<void()>());
+        QVERIFY2(w, qPrintable(window));
+        QVERIFY2(!access_keys_of(w).count(letter), "the window has an access key for the letter");
+        auto* target = find_control<QWidget>(w, control);
+        QVERIFY2(tab_to(target), qPrintable(QStringLiteral("Tab never reaches ") + control));
+        if (auto* box = qobject_cast<QLineEdit*>(target)) {
+            QTest::keyClicks(box, QString::fromLatin1(figure));
+            // Away and back, as Tab leaves a box: selected whole.
+            QTest::keyClick(box, Qt::Key_Tab);
+            test_support::let_the_program_wait();
+            shift_tab();
+            QCOMPARE(QApplication::focusWidget(), target);
+            QCOMPARE(box->selectedText(), QString::fromLatin1(figure));
+        } else {
+            QTest::keyClick(target, Qt::Key_Down);
+            QTest::keyClick(target, Qt::Key_Down);
+            test_support::let_the_program_wait();
+        }
+        const QString before = state_of(target);
+        const std::set<QString> shown = test_support::shown_forms();
+        press_with_alt(target, letter);
+        test_support::let_the_program_wait();
+        QCOMPARE(state_of(target), before);
+        QCOMPARE(test_support::shown_forms(), shown);
+        // Shift with it changes nothing.
+        press_with_alt(target, letter, Qt::ShiftModifier);
+        test_support::let_the_program_wait();
+        QCOMPARE(state_of(target), before);
+    }
+
+    // What the step after the chord makes of the box: the rafters priced with the overhang typed, not with an
+    // overhang read as 0, and the footing concrete price stored as it showed, not as 0.
+    void an_alt_chord_leaves_the_figure_a_step_stores_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        // "box=text": each reached by Tab (a price box Tab passes by: clicked, its text selected) and typed over.
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("button"); // pressed by its access key, the focus still in the box
+        QTest::addColumn<stored_check>("then");
+        // 29 by 30 ft., 12 in. overhang, pitch 6, spacing 12, "Yes", wood at 1.00 a foot: rise 6 x 15 = 90 in.,
+        // 2 x 12 x 29 / 12 = 58 rafters, run 12 x 30 / 2 = 180 in., sqrt(180^2 + 90^2) = 201.246 in., with the
+        // overhang 213.246 in. = 17.7705 ft. a rafter, x 58 = 1030.69 ft., $1,031 (with no overhang
+        // 16.7705 x 58 = 972.69 ft., $973).
+        QTest::newRow("house rafters overhang Alt+A")
+            << "house"
+            << "rafter" << QStringList{"text1=29", "text2=30", "text3=12", "Text4=6", "Text5=12", "text6=1", "text7=.5"}
+            << "text3" << QChar('A') << "Command1" << stored_check{false, "Text11", "$1,031"};
+        // The sample cost file's price, stored by Exit and shown again as the window opens afresh.
+        QTest::newRow("house footing concrete price Alt+X")
+            << "house"
+            << "cost" << QStringList{} << "text1" << QChar('X') << "Command1" << stored_check{true, "text1", ""};
+    }
+    void an_alt_chord_leaves_the_figure_a_step_stores() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, box);
+        QFETCH(QChar, letter);
+        QFETCH(QString, button);
+        QFETCH(stored_check, then);
+        const program_description& p = program_named(program);
+        test_support::fresh_program started(p);
+        QPointer<FormBase> w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        for (const QString& t : typed) {
+            const QStringList name_text = t.split(QLatin1Char('='));
+            auto* typed_box = find_control<QLineEdit>(w, name_text[0]);
+            // A price box Tab passes by is clicked into and its text selected with the keys.
+            if (!common::ui::tab_stop_by_design(typed_box)) {
+                QTest::mouseClick(typed_box, Qt::LeftButton, {}, typed_box->rect().center());
+                QTest::keyClick(typed_box, Qt::Key_Home);
+                QTest::keyClick(typed_box, Qt::Key_End, Qt::ShiftModifier);
+            } else {
+                QVERIFY2(tab_to(typed_box), qPrintable(name_text[0]));
+            }
+            QTest::keyClicks(typed_box, name_text[1]);
+            QCOMPARE(typed_box->text(), name_text[1]);
+        }
+        auto* hit = find_control<QLineEdit>(w, box);
+        QVERIFY(tab_to(hit));
+        QCOMPARE(hit->selectedText(), hit->text());
+        const QString held = hit->text();
+        press_with_alt(hit, letter);
+        test_support::let_the_program_wait();
+        auto* pressed = find_control<QPushButton>(w, button);
+        const QChar key = test_support::access_key_of(pressed->text());
+        QVERIFY(test_support::click_has_run(
+            pressed, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.unicode()), Qt::AltModifier); }));
+        if (then.reopen) {
+            QVERIFY(!w || !w->isVisible());
+            QVERIFY(p.show_window(window));
+            w = shown_form(window);
+            QVERIFY(w);
+        }
+        QCOMPARE(find_control<QLineEdit>(w, then.box)->text(), then.text.isEmpty() ? held : then.text);
+    }
+
+    // A character a keyboard layout types with AltGr still goes in: with no modifier or the group switch (as the X
+    // server sends it) or as Ctrl+Alt (as Windows sends it), over the box's text selected whole.
+    void altgr_text_still_types_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        const auto row = [](const char* program, const char* window, const char* box, Qt::Key key, const char* text,
+                            Qt::KeyboardModifiers modifiers, const char* how) {
+            QTest::addRow("%s %s %s %s", program, window, box, how)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(box) << int(key)
+                << QString::fromUtf8(text) << int(modifiers);
+        };
+        const Qt::KeyboardModifiers ctrl_alt = Qt::ControlModifier | Qt::AltModifier;
+        // The toolkit names the key of a character with no key name of its own by the character.
+        const auto euro = Qt::Key(0x20AC);
+        row("house", "Materails", "Text1", euro, "€", Qt::GroupSwitchModifier, "euro, group switch");
+        row("house", "project_name", "Text3", Qt::Key_At, "@", Qt::NoModifier, "at, no modifier");
+        row("house", "rafter", "text3", Qt::Key_At, "@", ctrl_alt, "at, Ctrl+Alt");
+        row("deck", "labor_mat", "Text1", euro, "€", ctrl_alt, "euro, Ctrl+Alt");
+        row("deck", "costform", "Text1", Qt::Key_BracketLeft, "[", Qt::GroupSwitchModifier, "bracket, group switch");
+    }
+    void altgr_text_still_types() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        test_support::fresh_program started(program_named(program));
+        FormBase* w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        auto* b = find_control<QLineEdit>(w, box);
+        QVERIFY(tab_to(b));
+        QTest::keyClicks(b, QString::fromLatin1(figure));
+        QTest::keyClick(b, Qt::Key_Tab);
+        shift_tab();
+        QCOMPARE(b->selectedText(), QString::fromLatin1(figure));
+        QTest::sendKeyEvent(QTest::Click, b, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        test_support::let_the_program_wait();
+        QCOMPARE(b->text(), text);
+    }
+
+    // The chords that are commands still run them, from a box or list with the focus: a button's access key, a menu
+    // of the main window by its access key, and a menu item's shortcut.
+    void access_keys_and_menus_still_answer_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<bool>("ctrl");    // Ctrl instead of Alt
+        QTest::addColumn<QString>("runs"); // a button clicked, a menu shown ("menu:<title>"), or a window shown
+        const auto row = [](const char* program, const char* window, const char* focus, char letter, bool ctrl,
+                            const char* runs) {
+            QTest::addRow("%s %s %s+%c", program, window, ctrl ? "Ctrl" : "Alt", letter)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(focus)
+                << QChar::fromLatin1(letter) << ctrl << QString::fromLatin1(runs);
+        };
+        row("house", "rafter", "text3", 'C', false, "Command1");
+        row("house", "cost", "text1", 'U', false, "but_pluming");
+        row("house", "Materails", "Text2", 'A', false, "button_add");
+        row("house", "total1", "Text1", 'C', false, "Command2");
+        row("house", "menu1", "box1", 'F', false, "menu:&File");
+        row("house", "menu1", "box1", 'T', true, "total1");
+        row("deck", "flojoist", "text1", 'R', false, "Command4");
+        row("deck", "labor_mat", "Text5", 'T', false, "button_edit");
+        row("deck", "project_name", "Text1", 'O', false, "Command1");
+        row("deck", "menu_deck", "box1", 'V', false, "menu:&View");
+    }
+    void access_keys_and_menus_still_answer() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(QChar, letter);
+        QFETCH(bool, ctrl);
+        QFETCH(QString, runs);
+        const program_description& p = program_named(program);
+        test_support::fresh_program started(p);
+        FormBase* w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        QWidget* at = find_control<QWidget>(w, focus);
+        QVERIFY(tab_to(at));
+        const auto press = [&] {
+            QTest::keyClick(at, Qt::Key(letter.unicode()), ctrl ? Qt::ControlModifier : Qt::AltModifier);
+        };
+        if (runs.startsWith(QLatin1String("menu:"))) {
+            press();
+            test_support::let_the_program_wait();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY2(menu, "no menu shows");
+            QCOMPARE(menu->title(), runs.mid(5));
+            menu->close();
+        } else if (auto* button = w->findChild<QPushButton*>(runs)) {
+            QVERIFY2(test_support::click_has_run(button, press), qPrintable(runs + QStringLiteral(" not clicked")));
+        } else {
+            press();
+            test_support::let_the_program_wait();
+            QVERIFY2(shown_form(runs), qPrintable(runs + QStringLiteral(" not shown")));
+        }
+    }
+
+    // Alt with a key that types nothing goes its usual way: an arrow in a grid, a list or an option group does what
+    // it does alone.
+    void alt_with_a_key_that_types_nothing_is_left_alone_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        const auto row = [](const char* program, const char* window, const char* control, Qt::Key key,
+                            const char* name) {
+            QTest::addRow("%s %s %s Alt+%s", program, window, control, name)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                << int(key);
+        };
+        row("house", "Materails", "MSFlexGrid1", Qt::Key_Down, "Down");
+        row("deck", "menu_deck", "box1", Qt::Key_Down, "Down");
+        row("house", "rafter", "Option1", Qt::Key_Right, "Right");
+    }
+    void alt_with_a_key_that_types_nothing_is_left_alone() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        test_support::fresh_program started(program_named(program));
+        QStringList states;
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+            FormBase* w = open_active(started, window);
+            QVERIFY2(w, qPrintable(window));
+            auto* target = find_control<QWidget>(w, control);
+            QVERIFY(tab_to(target));
+            if (auto* box = qobject_cast<QLineEdit*>(target)) QTest::keyClicks(box, QString::fromLatin1(figure));
+            QTest::keyClick(target, Qt::Key(key), modifiers);
+            test_support::let_the_program_wait();
+            states << state_of(QApplication::focusWidget()) + QStringLiteral(" in ") +
+                          name_of(QApplication::focusWidget());
+        }
+        QCOMPARE(states[1], states[0]);
+    }
+
+    // Every box of every window, clicked into (the caret where the click puts it), and an Alt chord on a letter the
+    // window has no access key for: the box keeps its text. The letters go round those the window leaves free, box
+    // by box.
+    void no_box_takes_an_alt_chord_data() {
+        QTest::addColumn<int>("program");
+        for (size_t k = 0; k < test_support::every_program().size(); ++k)
+            QTest::addRow("%s", qPrintable(test_support::every_program()[k]->name)) << int(k);
+    }
+    void no_box_takes_an_alt_chord() {
+        QFETCH(int, program);
+        const program_description& tested = *test_support::every_program()[size_t(program)];
+        test_support::fresh_program started(tested);
+        QStringList faults;
+        for (const auto& [name, r] : test_support::windows(tested)) {
+            QPointer<FormBase> w = open_active(started, name);
+            if (!w) {
+                faults << QStringLiteral("%1 did not open").arg(name);
+                continue;
+            }
+            ++alt_walk_windows;
+            const std::set<QChar> taken = access_keys_of(w);
+            QString free_letters;
+            for (const char c : "QXZJKWYVBGMNHAFOLDPITUSREC")
+                if (c && !taken.count(QChar::fromLatin1(c))) free_letters += QChar::fromLatin1(c);
+            int k = 0;
+            for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                if (!w || !w->isActiveWindow()) break;
+                if (!test_support::ours(box) || !box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+                QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                test_support::let_the_program_wait();
+                if (QApplication::focusWidget() != box) continue;
+                ++alt_walk_boxes;
+                const QString before = box->text();
+                const QChar letter = free_letters[k++ % free_letters.size()];
+                press_with_alt(box, letter);
+                test_support::let_the_program_wait();
+                if (box->text() != before)
+                    faults << QStringLiteral("%1 %2 Alt+%3: \"%4\" became \"%5\"")
+                                  .arg(name, box->objectName(), letter, before, box->text());
+            }
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
+    }
+
+    // The four user-list windows' grid is one Tab stop of the window's order: Tab and Shift+Tab from it go on to the
+    // controls the order names after and before it, while the arrow keys move its current cell, a click chooses a
+    // cell and every access key runs its button, the focus in the grid.
+    void the_grid_is_one_tab_stop_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("house materials") << "house"
+                                         << "Materails"
+                                         << "MSFlexGrid1"
+                                         << "button_add"
+                                         << "Text6";
+        // The grid is the last of the order: Tab goes round to its first.
+        QTest::newRow("house labour") << "house"
+                                      << "labor_mat"
+                                      << "MSFlexGrid1"
+                                      << "button_exit"
+                                      << "Text1";
+        QTest::newRow("deck materials") << "deck"
+                                        << "Materails_deck"
+                                        << "Grid1"
+                                        << "button_exit"
+                                        << "Text1";
+        QTest::newRow("deck labour") << "deck"
+                                     << "labor_mat"
+                                     << "Grid1"
+                                     << "button_clearall"
+                                     << "button_exit";
+    }
+    void the_grid_is_one_tab_stop() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, grid);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        test_support::fresh_program started(program_named(program));
+        QPointer<FormBase> w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        auto* table = find_control<QTableWidget>(w, grid);
+        QWidget* previous = find_control<QWidget>(w, before);
+        QVERIFY(tab_to(previous));
+        QTest::keyClick(previous, Qt::Key_Tab);
+        test_support::let_the_program_wait();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+        QTest::keyClick(table, Qt::Key_Tab);
+        test_support::let_the_program_wait();
+        QCOMPARE(name_of(QApplication::focusWidget()), after);
+        shift_tab();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+        shift_tab();
+        QCOMPARE(name_of(QApplication::focusWidget()), before);
+
+        // In the grid: a click chooses a cell, the arrows move from it.
+        const QRect cell = table->visualRect(table->model()->index(1, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        test_support::let_the_program_wait();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 1);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_Up);
+        test_support::let_the_program_wait();
+        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(table->currentColumn(), 2);
+
+        // Each access key, pressed with the focus in the grid, clicks its button.
+        std::vector<std::pair<QString, QChar>> access_keys;
+        for (const QPushButton* button : w->findChildren<QPushButton*>())
+            if (const QChar key = test_support::access_key_of(button->text()); !key.isNull())
+                access_keys.emplace_back(button->objectName(), key);
+        QCOMPARE(access_keys.size(), size_t(6));
+        for (const auto& [name, key] : access_keys) {
+            w = open_active(started, window);
+            QVERIFY(w);
+            table = find_control<QTableWidget>(w, grid);
+            QVERIFY(tab_to(table));
+            QVERIFY2(
+                test_support::click_has_run(find_control<QPushButton>(w, name),
+                                            [&] { QTest::keyClick(table, Qt::Key(key.unicode()), Qt::AltModifier); }),
+                qPrintable(name));
+        }
+    }
+
+    // Every window of both programs, as it opens: Tab from the first control of its declared order goes round that
+    // order's Tab stops, each once, back to where it started, and meets no Tab stop the order leaves out; Shift+Tab
+    // goes round it backwards. A window that declares no order goes round its Tab stops and back alike.
+    void tab_goes_round_the_declared_order_data() {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("window");
+        for (size_t k = 0; k < test_support::every_program().size(); ++k)
+            for (const auto& [name, r] : test_support::windows(*test_support::every_program()[k]))
+                QTest::addRow("%s %s", qPrintable(test_support::every_program()[k]->name), qPrintable(name))
+                    << int(k) << name;
+    }
+    void tab_goes_round_the_declared_order() {
+        QFETCH(int, program);
+        QFETCH(QString, window);
+        const program_description& tested = *test_support::every_program()[size_t(program)];
+        test_support::fresh_program started(tested);
+        const QPointer<FormBase> form = open_active(started, window);
+        QVERIFY2(form, qPrintable(window));
+        std::vector<QWidget*> declared;
+        for (QWidget* control : common::ui::declared_tab_order(form))
+            if (tab_stop_now(control)) declared.push_back(control);
+        std::vector<QWidget*> stops;
+        for (QWidget* control : form->findChildren<QWidget*>())
+            if (tab_stop_now(control)) stops.push_back(control);
+        for (QWidget* stop : stops)
+            QVERIFY2(declared.empty() || std::count(declared.begin(), declared.end(), stop),
+                     qPrintable(name_of(stop) + QStringLiteral(" is a Tab stop the window's order leaves out")));
+        QWidget* first = declared.empty() ? QApplication::focusWidget() : declared.front();
+        if (!first) QSKIP("nothing in the window takes the focus");
+        QVERIFY2(tab_to(first), qPrintable(QStringLiteral("Tab never reaches ") + name_of(first)));
+
+        const size_t most = stops.size() + 2;
+        const std::vector<QWidget*> forth = keys_round(form, Qt::Key_Tab, most);
+        std::vector<QWidget*> expected = declared;
+        if (declared.empty()) {
+            expected = forth;
+            for (QWidget* stop : stops)
+                QVERIFY2(std::count(forth.begin(), forth.end(), stop) == 1,
+                         qPrintable(name_of(stop) + QStringLiteral(" met other than once: ") +
+                                    names_of(forth).join(QStringLiteral(", "))));
+        } else {
+            std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+        }
+        if (!test_support::same_tab_order(names_of(forth), names_of(expected))) return;
+        QCOMPARE(forth.back(), first);
+
+        std::vector<QWidget*> backwards(expected.rbegin() + 1, expected.rend());
+        backwards.push_back(first);
+        test_support::same_tab_order(names_of(keys_round(form, Qt::Key_Backtab, most)), names_of(backwards));
+    }
+
+    void cleanupTestCase() {
+        // Read by the test command, which prints every line that starts so.
+        std::printf("[counts] keyboard rules: an Alt chord pressed in %d boxes of %d windows\n", alt_walk_boxes,
+                    alt_walk_windows);
+        std::fflush(stdout);
+    }
+};
+
+REGISTER_TEST(TestKeyboardRules)
+
+} // namespace TEST_FILE_SCOPE
+
+#include "test_keyboard_rules.moc"
