@@ -119,8 +119,7 @@ shown_texts texts_of(QWidget* window) {
 // Each control whose text differs, with both texts.
 // A result box in `emptied` may stand empty where the fresh window shows what its load puts there: a window whose
 // running sums were zeroed empties its results as Clear does.
-QStringList differences(const shown_texts& came_back, const shown_texts& fresh, const QStringList& emptied = {},
-                        const QString& other = QStringLiteral("a fresh one")) {
+QStringList differences(const shown_texts& came_back, const shown_texts& fresh, const QStringList& emptied = {}) {
     QStringList out;
     std::map<QString, std::pair<QString, QString>> both;
     for (const auto& [name, text] : came_back)
@@ -129,8 +128,8 @@ QStringList differences(const shown_texts& came_back, const shown_texts& fresh, 
         both[name].second = text;
     for (const auto& [name, texts] : both)
         if (texts.first != texts.second && !(texts.first.isEmpty() && emptied.contains(name)))
-            out << QStringLiteral("%1 shows \"%2\", %3 \"%4\"")
-                       .arg(name, texts.first.left(120), other, texts.second.left(120));
+            out << QStringLiteral("%1 shows \"%2\", a fresh one \"%3\"")
+                       .arg(name, texts.first.left(120), texts.second.left(120));
     return out;
 }
 
