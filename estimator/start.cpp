@@ -1,13 +1,12 @@
 #include "estimator/start.h"
 
 #include "common/platform/qt_backends.h"
-#include "estimator/main_window/main_window.h"
 #include "estimator/windows.h"
 
 namespace estimator {
 
 void start_program() {
-    common::platform::start_program(QStringLiteral("Quarrant"), install_windows, [] { main_window::show_it(); });
+    common::platform::start_program(house_start());
 }
 
 } // namespace estimator

@@ -30,6 +30,7 @@
 #include "estimator/costs/sheetrock_costs_window.h"
 #include "estimator/costs/unit_costs_window.h"
 #include "estimator/lists/user_lists.h"
+#include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_module.h"
 #include "estimator/model/model_hooks.h"
 #include "estimator/printing/cost_print_dialog.h"
@@ -85,6 +86,12 @@ void install_windows() {
         common::zero_all_running_sums();
         common::ui::FormBase::estimate_replaced();
     };
+}
+
+const common::platform::program_start& house_start() {
+    static const common::platform::program_start start{QStringLiteral("Quarrant"), install_windows,
+                                                       [] { main_window::show_it(); }};
+    return start;
 }
 
 } // namespace estimator

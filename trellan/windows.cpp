@@ -18,6 +18,7 @@
 #include "trellan/costs/general_item_dialog.h"
 #include "trellan/costs/unit_costs_window.h"
 #include "trellan/lists/user_lists.h"
+#include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
 #include "trellan/model/model_hooks.h"
 #include "trellan/model/window_keys.h"
@@ -61,6 +62,12 @@ void install_windows() {
         common::zero_all_running_sums();
         common::ui::FormBase::estimate_replaced();
     };
+}
+
+const common::platform::program_start& deck_start() {
+    static const common::platform::program_start start{QStringLiteral("Vorlim Deck"), install_windows,
+                                                       [] { main_window::show_it(); }};
+    return start;
 }
 
 } // namespace trellan

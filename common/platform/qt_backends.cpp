@@ -340,16 +340,14 @@ void install_qt_backends() {
     set_printer(&printer_backend);
 }
 
-void start_program(const QString& title, void (*install_windows)(), void (*show_main_window)()) {
+void start_program(const program_start& program) {
     // Freed memory stays with the program rather than going back to the system, which would fault it in afresh
     // the next time a window of the same size opens (each window's drawing surface is a megabyte or so).
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     install_qt_backends();
-    set_program_title(title);
-    set_program_directory(QDir::currentPath());
-    install_windows();
-    show_main_window();
+    start_windows(program);
+    program.show_main_window();
 }
 
 } // namespace common::platform

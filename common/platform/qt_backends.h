@@ -3,6 +3,7 @@
 #include "common/platform/file_dialogs.h"
 #include "common/platform/messages.h"
 #include "common/platform/printer.h"
+#include "common/platform/program_start.h"
 #include "common/platform/system.h"
 
 #include <QFont>
@@ -75,9 +76,9 @@ private:
 // Installs the Qt backend of every seam for the life of the program.
 void install_qt_backends();
 
-// What a program does at start, once its QApplication exists: installs the platform services under its title,
-// takes the current folder as its own, installs its windows and shows its main window (which reads the default
-// cost file from that folder).
-void start_program(const QString& title, void (*install_windows)(), void (*show_main_window)());
+// What a program does at start, once its QApplication exists: installs the Qt backends of the platform services,
+// starts the program's windows as its tests do (`start_windows`) and shows its main window (which reads the default
+// cost file from the current folder).
+void start_program(const program_start& program);
 
 } // namespace common::platform

@@ -3,9 +3,10 @@
 // window shows, still inactive and again as the user comes back to it, what a window opened afresh on those files and
 // used alike shows, and used as a user does (its Exit, OK, Done, Go back, Copy), it writes nothing stale back, so the
 // estimate and the cost table still equal the files, apart from what the user typed. A window's buttons are pressed by
-// their access keys or clicked, and after each press, with no further input, no open window shows an older copy. The
-// windows, their price boxes and their options are those found at run time; the texts compared are every box, label,
-// button and list or table entry a window shows, by control name.
+// their access keys or clicked, and once the program's loop has waited after a press that changed the records, with
+// no further input, every other open window shows the change as windows opened afresh on the records before and after
+// it tell. The windows, their price boxes and their options are those found at run time; the texts compared are every
+// box, label, button and list or table entry a window shows, by control name.
 #include "common/dialogs/user_list.h"
 #include "common/ui/calculator_frame.h"
 #include "common/ui/form.h"
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -117,8 +119,7 @@ shown_texts texts_of(QWidget* window) {
 // Each control whose text differs, with both texts.
 // A result box in `emptied` may stand empty where the fresh window shows what its load puts there: a window whose
 // running sums were zeroed empties its results as Clear does.
-QStringList differences(const shown_texts& came_back, const shown_texts& fresh, const QStringList& emptied = {},
-                        const QString& other = QStringLiteral("a fresh one")) {
+QStringList differences(const shown_texts& came_back, const shown_texts& fresh, const QStringList& emptied = {}) {
     QStringList out;
     std::map<QString, std::pair<QString, QString>> both;
     for (const auto& [name, text] : came_back)
@@ -127,8 +128,8 @@ QStringList differences(const shown_texts& came_back, const shown_texts& fresh, 
         both[name].second = text;
     for (const auto& [name, texts] : both)
         if (texts.first != texts.second && !(texts.first.isEmpty() && emptied.contains(name)))
-            out << QStringLiteral("%1 shows \"%2\", %3 \"%4\"")
-                       .arg(name, texts.first.left(120), other, texts.second.left(120));
+            out << QStringLiteral("%1 shows \"%2\", a fresh one \"%3\"")
+                       .arg(name, texts.first.left(120), texts.second.left(120));
     return out;
 }
 
@@ -161,19 +162,23 @@ void press(QAbstractButton* button, started_by how) {
     test_support::let_the_program_wait();
 }
 
-// Which open windows, as the program's loop left them after a step, show other than the records the program holds:
-// each window is shown the records once more (which the loop's wait should have left nothing to do for) and a text
-// that changes then was stale. Whether what they show is right is for the windows opened afresh to tell.
-QStringList left_stale(const QString& step) {
-    std::map<QString, shown_texts> left;
-    for (const QString& window : test_support::shown_forms())
-        left[window] = texts_of(test_support::shown_form(window));
-    FormBase::show_records_now_everywhere();
-    QStringList out;
-    for (const auto& [window, texts] : left)
-        if (FormBase* form = test_support::shown_form(window))
-            for (const QString& d : differences(texts, texts_of(form), {}, QStringLiteral("once shown the records")))
-                out << QStringLiteral("%1 as the loop left it after %2: %3").arg(window, step, d);
+// What the walk saw around a step that changed the records: the records before the step and once the program's loop
+// waited after it, with no further input, and what every other open window showed at those two moments. Judged
+// once the walk is over, against windows opened afresh (`followed_by_the_open_windows`): the program's own showing
+// of the records is what is under test, so nothing of it tells what a window should show.
+struct step_seen {
+    QString what;
+    records_copy before, after;
+    std::map<QString, shown_texts> shown_before, shown_after;
+    // The windows used by then: one opened afresh to compare is used alike.
+    std::set<QString> used;
+};
+
+// What each shown window but one shows, by window.
+std::map<QString, shown_texts> shown_but(const QString& window) {
+    std::map<QString, shown_texts> out;
+    for (const QString& other : test_support::shown_forms())
+        if (other != window) out[other] = texts_of(test_support::shown_form(other));
     return out;
 }
 
@@ -459,6 +464,86 @@ void use_alike(QWidget* form, const window_use& use) {
         if (QLineEdit* box = keyed_control<QLineEdit>(form, key)) test_support::type_over_selected(box, text);
 }
 
+// Windows opened afresh, each alone on given records and used alike where the walk had used it by then: what each
+// shows. A window is opened once for each records and use.
+class fresh_windows {
+public:
+    fresh_windows(const program_description& program, const std::map<QString, test_support::route>& routes,
+                  const std::map<QString, window_use>& uses, const test_support::ProgramFixture& fx)
+        : program_(program), routes_(routes), uses_(uses), fx_(fx) {}
+
+    std::optional<shown_texts> texts(const QString& window, const records_copy& records, bool used) {
+        // A window the walk used without choosing or typing anything is used alike by being opened.
+        const auto use = uses_.find(window);
+        used = used && use != uses_.end() && !(use->second.typed.empty() && use->second.option.isEmpty());
+        std::vector<opened>& seen = seen_[window];
+        for (const opened& o : seen)
+            if (o.used == used && program_.same_estimate(o.records, records) && program_.same_costs(o.records, records))
+                return o.texts;
+        test_support::unload_all_but(window == program_.main_window ? std::set<QString>{}
+                                                                    : std::set<QString>{program_.main_window});
+        QCoreApplication::sendPostedEvents();
+        // A main window opened afresh reads the default cost file: the records' table stands in it.
+        fx_.write_file(program_.cost_file_name, program_.cost_file_bytes(records));
+        program_.put_back_records(records);
+        if (!test_support::open(routes_.at(window))) return std::nullopt;
+        FormBase* form = test_support::shown_form(window);
+        if (!form) return std::nullopt;
+        if (used) use_alike(form, use->second);
+        seen.push_back({records, used, texts_of(form)});
+        return seen.back().texts;
+    }
+
+private:
+    struct opened {
+        records_copy records;
+        bool used;
+        shown_texts texts;
+    };
+    const program_description& program_;
+    const std::map<QString, test_support::route>& routes_;
+    const std::map<QString, window_use>& uses_;
+    const test_support::ProgramFixture& fx_;
+    std::map<QString, std::vector<opened>> seen_;
+};
+
+// Each step's change of the records as the other open windows showed it once the program's loop waited after the
+// step: each text that a window opened afresh on the records before the step and one opened on those after it show
+// otherwise, and that the open window showed as the first did, it shows as the second does. A text the user typed,
+// or one the open window showed otherwise before the step, is for the walk's other comparisons. `followed` counts
+// the texts compared.
+QStringList followed_by_the_open_windows(const program_description& program, const std::vector<step_seen>& steps,
+                                         fresh_windows& fresh, int& followed) {
+    QStringList out;
+    for (const step_seen& s : steps)
+        for (const auto& [window, shown] : s.shown_after) {
+            const auto showed = s.shown_before.find(window);
+            if (showed == s.shown_before.end()) continue;
+            const bool used = s.used.count(window);
+            const std::optional<shown_texts> fresh_before = fresh.texts(window, s.before, used);
+            const std::optional<shown_texts> fresh_after = fresh.texts(window, s.after, used);
+            if (!fresh_before || !fresh_after) {
+                out << QStringLiteral("%1 %2 could not be opened afresh").arg(program.name, window);
+                continue;
+            }
+            for (const auto& [key, text] : *fresh_after) {
+                const auto was = fresh_before->find(key);
+                if (was == fresh_before->end() || was->second == text) continue;
+                const auto shown_before = showed->second.find(key);
+                if (shown_before == showed->second.end() || shown_before->second != was->second) continue;
+                ++followed;
+                const auto shows = shown.find(key);
+                const QString now = shows == shown.end() ? QStringLiteral("<gone>") : shows->second;
+                if (now != text)
+                    out << QStringLiteral("%1 %2 as the loop left it after %3: %4 shows \"%5\", opened afresh \"%6\" "
+                                          "(\"%7\" before the step)")
+                               .arg(program.name, window, s.what, key, now.left(120), text.left(120),
+                                    was->second.left(120));
+            }
+        }
+    return out;
+}
+
 // The buttons the walk presses in a window: a user list's Add, "Add to" where the window is used before the files are
 // opened, the acting buttons, then the first closing one.
 std::vector<QAbstractButton*> buttons_pressed(QWidget* form, bool used) {
@@ -525,6 +610,7 @@ int used_before_total = 0;
 int inactive_total = 0;
 int used_total = 0;
 int by_key_total = 0;
+int followed_total = 0;
 int stale_total = 0;
 
 } // namespace
@@ -586,6 +672,8 @@ private slots:
         };
         std::set<QString> by_key, by_mouse;
         QStringList stale;
+        std::vector<step_seen> steps_seen;
+        std::set<QString> used_so_far;
         const press_step step = [&](QAbstractButton* button) {
             const QString window = button->window()->objectName();
             const started_by how = started_in(window);
@@ -596,8 +684,12 @@ private slots:
                              ? QStringLiteral("pressed by Alt+%1").arg(test_support::access_key_of(button->text()))
                              : QStringLiteral("clicked"));
             (how == started_by::access_key ? by_key : by_mouse).insert(window);
+            step_seen seen{what, tested.copy_records(), {}, shown_but(window), {}, used_so_far};
             press(button, how);
-            stale << left_stale(what);
+            seen.after = tested.copy_records();
+            if (tested.same_estimate(seen.before, seen.after) && tested.same_costs(seen.before, seen.after)) return;
+            seen.shown_after = shown_but(window);
+            steps_seen.push_back(std::move(seen));
         };
         // A row typed into each user-defined list, so that the lists a file holds, empty ones too, differ from
         // those shown.
@@ -615,6 +707,7 @@ private slots:
             FormBase* form = open.count(window) ? open[window].data() : nullptr;
             QVERIFY2(form && bring_back(form), qPrintable(window));
             const QString fault = use_window(tested, form, use, messages, step);
+            used_so_far.insert(window);
             messages.shown.clear();
             if (!fault.isEmpty()) not_usable << QStringLiteral("%1 (%2)").arg(window, fault);
             prices_typed += !use.typed_price.isEmpty();
@@ -640,6 +733,7 @@ private slots:
             test_support::type_over_selected(test_support::find_control<QLineEdit>(totals, name_box),
                                              walk_project_name);
             uses[tested.totals_window].typed.emplace_back(name_box, walk_project_name);
+            used_so_far.insert(tested.totals_window);
             ++used_before;
             QVERIFY(bring_back(main));
         }
@@ -824,8 +918,13 @@ private slots:
             for (const QString& d : differences(after_acting[window], texts_of(fresh)))
                 stale << QStringLiteral("%1 %2 after acting: %3").arg(tested.name, window, d);
         }
+        // 6. After each step that changed the records, the other open windows as the program's loop left them.
+        fresh_windows fresh(tested, every_window, uses, p.fx);
+        int followed = 0;
+        stale << followed_by_the_open_windows(tested, steps_seen, fresh, followed);
         messages.shown.clear();
         came_back_total += showing_the_files;
+        followed_total += followed;
         used_total += used;
         used_before_total += used_before;
         inactive_total += checked_inactive;
@@ -836,14 +935,17 @@ private slots:
         std::printf("[counts] record walk, %s: %d windows used before the files were opened (%d prices typed, %d "
                     "options chosen, %d \"Add to\", a project name), %d checked while inactive, %d came back showing "
                     "the opened files, %d used, %d with their steps started by access key and %d by a click, %d "
-                    "stale\n",
+                    "steps that changed the records followed by %d texts of the other open windows, %d stale\n",
                     qPrintable(tested.name), used_before, prices_typed, options_chosen, added_to, checked_inactive,
-                    showing_the_files, used, int(by_key.size()), int(by_mouse.size()), int(stale.size()));
+                    showing_the_files, used, int(by_key.size()), int(by_mouse.size()), int(steps_seen.size()), followed,
+                    int(stale.size()));
         // A failure message is cut short, so every stale control has a line of its own before it.
         for (const QString& s : stale)
             std::printf("stale: %s\n", qPrintable(s));
         std::fflush(stdout);
         QVERIFY2(stale.isEmpty(), qPrintable(stale.value(0)));
+        // The steps changed what the other windows show, or the comparison after them found nothing to compare.
+        QVERIFY2(followed > 0, "no step changed a text of another open window");
         // A keyboard user's steps are as common as a mouse user's.
         QVERIFY2(2 * by_key.size() >= by_key.size() + by_mouse.size(),
                  qPrintable(QStringLiteral("%1 of %2 windows had their steps started by access key")
@@ -854,8 +956,10 @@ private slots:
     void cleanupTestCase() {
         // Read by the test command, which prints every line that starts so.
         std::printf("[counts] record walk: %d windows used before the files were opened, %d checked while inactive, "
-                    "%d came back showing the opened files, %d used, %d started by access key, %d stale\n",
-                    used_before_total, inactive_total, came_back_total, used_total, by_key_total, stale_total);
+                    "%d came back showing the opened files, %d used, %d started by access key, %d texts followed a "
+                    "step in the other open windows, %d stale\n",
+                    used_before_total, inactive_total, came_back_total, used_total, by_key_total, followed_total,
+                    stale_total);
         std::fflush(stdout);
     }
 };

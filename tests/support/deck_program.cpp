@@ -4,10 +4,8 @@
 
 #include "tests/support/program_records.h"
 
-#include "common/calc_records.h"
 #include "common/item_lines.h"
 #include "common/openers.h"
-#include "common/platform/file_commands.h"
 #include "common/record_layout.h"
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_layout.h"
@@ -18,7 +16,6 @@
 #include "trellan/printing/print_dialog.h"
 #include "trellan/windows.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -87,13 +84,10 @@ program_description describe_deck() {
     p.cost_file_name = QStringLiteral("default.dst");
     p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.dst");
     p.full_estimate_file = QStringLiteral(DECK_GOLDEN_DIR "/deck.ast");
-    p.start_fresh = [](const QString& folder) {
+    p.start = trellan::deck_start();
+    p.zero_records = [] {
         estimate_module::estimate() = deck_estimate{};
         estimate_module::costs() = deck_unit_costs{};
-        common::zero_all_running_sums();
-        QDir::setCurrent(folder);
-        common::platform::set_program_directory(folder);
-        trellan::install_windows();
     };
     p.show_main_window = [] { trellan::main_window::show_it(); };
     p.registered_windows = [] {

@@ -5,9 +5,7 @@
 #include "tests/support/program_records.h"
 
 #include "common/openers.h"
-#include "common/platform/file_commands.h"
 #include "common/record_layout.h"
-#include "estimator/calc_common/calc_records.h"
 #include "estimator/main_window/main_window.h"
 #include "estimator/model/estimate_file.h"
 #include "estimator/model/estimate_layout.h"
@@ -19,7 +17,6 @@
 #include "estimator/windows.h"
 #include "tests/estimator/totals/full_estimate.h"
 
-#include <QDir>
 #include <QPushButton>
 
 namespace test_support {
@@ -80,13 +77,10 @@ program_description describe_house() {
     p.cost_file_name = QStringLiteral("default.cst");
     p.sample_cost_file = QStringLiteral(SAMPLE_DATA_DIR "/default.cst");
     p.full_estimate_file = QStringLiteral(FUZZ_CORPUS_DIR "/estimate_file/full.est");
-    p.start_fresh = [](const QString& folder) {
+    p.start = estimator::house_start();
+    p.zero_records = [] {
         estimate_module::estimate() = house_estimate{};
         estimate_module::costs() = house_unit_costs{};
-        estimator::zero_all_running_sums();
-        QDir::setCurrent(folder);
-        common::platform::set_program_directory(folder);
-        estimator::install_windows();
     };
     p.hold_full_estimate = [] { fill_full_estimate(estimate_module::estimate(), estimate_module::costs()); };
     p.show_main_window = [] { estimator::main_window::show_it(); };

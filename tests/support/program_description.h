@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/platform/program_start.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -60,8 +62,11 @@ struct program_description {
     // Puts an estimate with every trade priced, which recomputes, over the unit costs held.
     std::function<void()> hold_full_estimate;
 
-    // A fresh program for one case: zeroed records and running sums, started in `folder`, every window installed.
-    std::function<void(const QString& folder)> start_fresh;
+    // The program's own start, which main() runs too; the fixture runs it over the doubles and leaves the main
+    // window to the test.
+    common::platform::program_start start;
+    // Its estimate and unit costs zeroed, as a process starting holds them.
+    std::function<void()> zero_records;
     std::function<void()> show_main_window;
     // The windows its registry opens by name, and opening one (false when none is registered by that name).
     std::function<QStringList()> registered_windows;

@@ -9,8 +9,8 @@
 
 namespace test_support {
 
-// A fresh program for one test case: zeroed records, test doubles, every window reachable, and a current
-// folder of its own (where the program looks for its cost file).
+// A fresh program for one test case, started by its own start (as main() starts it, with the test doubles for the
+// Qt backends and no window shown) in a current folder of its own, where it looks for its cost file.
 class ProgramFixture {
 public:
     explicit ProgramFixture(const program_description& program);
