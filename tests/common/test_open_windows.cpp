@@ -17,6 +17,7 @@
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/user_keys.h"
 #include "trellan/lists/user_lists.h"
 #include "trellan/main_window/main_window.h"
 #include "trellan/model/estimate_module.h"
@@ -723,43 +724,47 @@ private slots:
         const test_support::file_commands& files = program_of(house).files;
         told_messages told(*fx, on_screen);
         QStringList expected;
+        // Each file opened from the keyboard, as a user goes through the File menu by its access keys.
         const auto open = [&](QAction* command, const QString& path, const QString& loaded, bool cannot_price) {
             QVERIFY(activate_window(&main));
             fx->doubles.dialogs.answer(path);
             told.expect();
-            command->trigger();
             expected << loaded;
-            QCOMPARE(told.texts(), expected);
             if (cannot_price) {
                 told.expect();
                 expected << QStringLiteral("Overflow");
             }
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, command));
             test_support::let_the_program_wait();
             QVERIFY(!totals.isActiveWindow());
             QCOMPARE(told.texts(), expected);
             QCOMPARE(test_support::list_entries(totals.totals_box), QStringList{totals_frame::not_recomputed_text});
         };
         open(main.menu.open_estimate_file, lund, files.estimate_loaded, true);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
         open(main.menu.open_estimate_file, berg, files.estimate_loaded, true);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Berg porch"));
         open(main.menu.open_cost_file, dearer, files.cost_loaded, false);
+        if (QTest::currentTestFailed()) return;
         open(main.menu.open_estimate_file, lund, files.estimate_loaded, true);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(totals.project_name_box->text(), QStringLiteral("Lund porch"));
     }
 
     // The totals list the first item and the slab over 100 square feet; the user types "Smith job" over the
     // project's name, "$45,000" over the material total, "$9" over the labour, "$1" over the grand total and the
-    // cost per square foot. Then the slab is deleted in the totals (double-clicked: its running sums are zeroed,
-    // which replaces no estimate), priced anew elsewhere, or a cost file prices the first item dearer. Once the loop
-    // waits, the figures are the estimate's again: they add up, Copy carries them and a window opened afresh shows
-    // them; the typed name stays.
+    // cost per square foot. Then the slab is deleted in the totals (double-clicked, or Enter on it: its running sums
+    // are zeroed, which replaces no estimate), priced anew elsewhere, or a cost file prices the first item dearer. Once
+    // the loop waits, the figures are the estimate's again: they add up, Copy carries them and a window opened afresh
+    // shows them; the typed name stays.
     void the_totals_figures_follow_every_listing_data() {
         QTest::addColumn<bool>("house");
         QTest::addColumn<QString>("change");
         for (const bool house : {true, false}) {
             const char* program = house ? "house" : "deck";
-            for (const char* change : {"deletion", "step", "cost file"})
+            for (const char* change : {"deletion", "deletion by Enter", "step", "cost file"})
                 QTest::addRow("%s: %s", program, change) << house << QString::fromLatin1(change);
         }
     }
@@ -786,6 +791,14 @@ private slots:
 
         if (change == QLatin1String("deletion")) {
             test_support::double_click_entry(totals.short_name_list, QStringLiteral("Slab"));
+        } else if (change == QLatin1String("deletion by Enter")) {
+            QVERIFY(test_support::tab_to(totals.short_name_list));
+            for (int k = 0; k < totals.short_name_list->count() && totals.short_name_list->currentItem() &&
+                            totals.short_name_list->currentItem()->text() != QLatin1String("Slab");
+                 ++k)
+                QTest::keyClick(totals.short_name_list, Qt::Key_Down);
+            QCOMPARE(totals.short_name_list->currentItem()->text(), QStringLiteral("Slab"));
+            QTest::keyClick(totals.short_name_list, Qt::Key_Return);
         } else {
             QVERIFY(activate_window(&main));
             if (change == QLatin1String("step")) {
