@@ -125,8 +125,18 @@ template <class TypedIn>
 void check_after_press(const program_description& tested, const QString& press,
                        const std::vector<test_support::ShownMessage>& shown, size_t messages_before,
                        const TypedIn& typed_in) {
-    const QStringList bad = test_support::non_finite_numbers(tested, tested.live_records());
-    QVERIFY2(bad.isEmpty(), qPrintable(press + QStringLiteral(": stored ") + bad.join(QStringLiteral("; "))));
+    // Records equal, field for field, to those last found clean hold nothing new to find (a not-a-number equals
+    // nothing, so records holding one are always read): reading them again through both files, at every press,
+    // took half the walk's time.
+    static const program_description* clean_of = nullptr;
+    static test_support::records_copy clean;
+    const test_support::records_copy now = tested.copy_records();
+    if (clean_of != &tested || !tested.same_estimate(clean, now) || !tested.same_costs(clean, now)) {
+        const QStringList bad = test_support::non_finite_numbers(tested, now);
+        QVERIFY2(bad.isEmpty(), qPrintable(press + QStringLiteral(": stored ") + bad.join(QStringLiteral("; "))));
+        clean_of = &tested;
+        clean = now;
+    }
     for (size_t m = messages_before; m < shown.size(); ++m) {
         QVERIFY2(!shown[m].text.trimmed().isEmpty(), qPrintable(press + QStringLiteral(": an empty message")));
         QVERIFY2(!shows_a_fault(shown[m].text), qPrintable(press + QStringLiteral(": message ") + shown[m].text));
