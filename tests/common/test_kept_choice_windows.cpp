@@ -10,8 +10,7 @@
 #include "estimator/model/estimate_module.h"
 #include "tests/support/calculator_controls.h"
 #include "tests/support/controls.h"
-#include "tests/support/deck_program.h"
-#include "tests/support/house_program.h"
+#include "tests/support/every_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/user_keys.h"
@@ -41,16 +40,8 @@ using test_support::ProgramFixture;
 
 namespace {
 
-const program_description& program_of(bool house) {
-    return house ? test_support::house_program() : test_support::deck_program();
-}
-
-template <class Change> void on_estimate(bool house, Change change) {
-    if (house)
-        change(estimator::estimate_module::estimate());
-    else
-        change(trellan::estimate_module::estimate());
-}
+using test_support::on_estimate;
+using test_support::program_of;
 
 // The shown window of that type.
 template <class T> T* shown() {

@@ -14,6 +14,7 @@
 #include "estimator/model/estimate_module.h"
 #include "tests/support/calculator_controls.h"
 #include "tests/support/deck_program.h"
+#include "tests/support/every_program.h"
 #include "tests/support/house_program.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_registry.h"
@@ -59,17 +60,8 @@ using test_support::ProgramFixture;
 
 namespace {
 
-const program_description& program_of(bool house) {
-    return house ? test_support::house_program() : test_support::deck_program();
-}
-
-// Runs `change` on the program's estimate, whichever record type it is.
-template <class Change> void on_estimate(bool house, Change change) {
-    if (house)
-        change(estimator::estimate_module::estimate());
-    else
-        change(trellan::estimate_module::estimate());
-}
+using test_support::on_estimate;
+using test_support::program_of;
 
 template <class Change> void on_costs(bool house, Change change) {
     if (house)

@@ -57,9 +57,7 @@ using test_support::shown_forms;
 
 namespace {
 
-const program_description& program_named(const QString& name) {
-    return name == QLatin1String("house") ? test_support::house_program() : test_support::deck_program();
-}
+using test_support::program_named;
 
 void click_entry(QListWidget* list, int entry) {
     QListWidgetItem* item = list->item(entry);

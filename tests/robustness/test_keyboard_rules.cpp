@@ -8,6 +8,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/every_program.h"
 #include "tests/support/test_registry.h"
+#include "tests/support/user_keys.h"
 #include "tests/support/window_walk.h"
 
 #include <QAbstractButton>
@@ -36,12 +37,11 @@ using common::ui::FormBase;
 using test_support::find_control;
 using test_support::program_description;
 using test_support::shown_form;
+using test_support::tab_to;
 
 namespace {
 
-const program_description& program_named(const QString& name) {
-    return name == QLatin1String("house") ? test_support::house_program() : test_support::deck_program();
-}
+using test_support::program_named;
 
 // The window of that name opened as the user opens it, by the route the window walk found to it, over the records
 // `prepare` puts (none: the program as it starts); a window its route leaves loaded but hidden (the item dialog
@@ -118,16 +118,6 @@ QStringList names_of(const std::vector<QWidget*>& controls) {
     for (const QWidget* c : controls)
         names << name_of(c);
     return names;
-}
-
-// Tab, pressed as a user does on the control with the focus, until `control` has it; false where it never comes.
-bool tab_to(QWidget* control, int most = 200) {
-    for (int pressed = 0; pressed < most && QApplication::focusWidget() != control; ++pressed) {
-        QWidget* at = QApplication::focusWidget();
-        QTest::keyClick(at ? at : control->window(), Qt::Key_Tab);
-        test_support::let_the_program_wait();
-    }
-    return QApplication::focusWidget() == control;
 }
 
 // Shift+Tab once, on the control with the focus.

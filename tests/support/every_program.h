@@ -1,8 +1,11 @@
 #pragma once
 
+#include "estimator/model/estimate_module.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/house_program.h"
+#include "trellan/model/estimate_module.h"
 
+#include <QString>
 #include <vector>
 
 namespace test_support {
@@ -11,6 +14,22 @@ namespace test_support {
 inline const std::vector<const program_description*>& every_program() {
     static const std::vector<const program_description*> list = {&house_program(), &deck_program()};
     return list;
+}
+
+// The house's program or the deck's, as a table of cases names it.
+inline const program_description& program_of(bool house) {
+    return house ? house_program() : deck_program();
+}
+inline const program_description& program_named(const QString& name) {
+    return program_of(name == QLatin1String("house"));
+}
+
+// Runs `change` on the program's live estimate, whichever record type it is.
+template <class Change> void on_estimate(bool house, Change change) {
+    if (house)
+        change(estimator::estimate_module::estimate());
+    else
+        change(trellan::estimate_module::estimate());
 }
 
 } // namespace test_support

@@ -11,9 +11,10 @@ namespace test_support {
 
 bool tab_to(QWidget* control, int most) {
     for (int k = 0; k < most && QApplication::focusWidget() != control; ++k) {
+        // With no control focused yet, the key goes to the control's window, as the keyboard sends it there.
         QWidget* focused = QApplication::focusWidget();
-        if (!focused) return false;
-        QTest::keyClick(focused, Qt::Key_Tab);
+        QTest::keyClick(focused ? focused : control->window(), Qt::Key_Tab);
+        let_the_program_wait();
     }
     return QApplication::focusWidget() == control;
 }

@@ -7,9 +7,9 @@
 // the user.
 namespace test_support {
 
-// Tab into the control that has the focus, again and again, until `control` has it; false where `most` Tabs do not
-// bring it there.
-bool tab_to(QWidget* control, int most = 60);
+// Tab on the control that has the focus, the program's loop waiting after each, again and again, until `control`
+// has it; false where `most` Tabs do not bring it there.
+bool tab_to(QWidget* control, int most = 200);
 
 // Chooses a menu item from the keyboard: Alt and the access key of its menu in the menu bar, then each submenu's and
 // the item's access key or, where a caption has none, the arrows to it and Enter. The window is brought to the front

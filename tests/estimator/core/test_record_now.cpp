@@ -98,6 +98,22 @@ class TestRecordNow : public test_support::EstimatorTestCase {
         return main;
     }
 
+    // The table names the custom insulation R30; another supplier's cost file, "supplier.cst", names it R9.
+    void write_supplier_costs() {
+        table().insulat_cost_custom_name = QStringLiteral("R30");
+        house_unit_costs from_file = table();
+        from_file.insulat_cost_custom_name = QStringLiteral("R9");
+        common::RecordWriter file;
+        common::write_records(file, cost_file_layout(), from_file);
+        fx->write_file(QStringLiteral("supplier.cst"), file.bytes());
+    }
+    void open_supplier_costs(main_window& main) {
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("supplier.cst")));
+        fx->doubles.messages.expect(Answer::ok);
+        main.menu.open_cost_file->trigger();
+        test_support::let_the_program_wait();
+    }
+
 private slots:
     // Footings open; the Cost window stores 123.45 for footing concrete meanwhile. A box the user has not typed
     // into, or whose typed price Calculate stored, shows 123.45 on the return and its Exit stores that; a box
@@ -397,22 +413,14 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, stored);
         main_window& main = start();
-        table().insulat_cost_custom_name = QStringLiteral("R30");
-        house_unit_costs from_file = table();
-        from_file.insulat_cost_custom_name = QStringLiteral("R9");
-        common::RecordWriter file;
-        common::write_records(file, cost_file_layout(), from_file);
-        fx->write_file(QStringLiteral("supplier.cst"), file.bytes());
+        write_supplier_costs();
 
         CalculatorFrame& ceiling = open(QStringLiteral("ceiling"));
         choose(ceiling, "Option4");
         QCOMPARE(text(ceiling, "Text11"), QStringLiteral("R30   "));
         if (!typed.isEmpty()) type(ceiling, "Text11", typed);
         QVERIFY(activate_window(&main));
-        fx->doubles.dialogs.answer(fx->path(QStringLiteral("supplier.cst")));
-        fx->doubles.messages.expect(Answer::ok);
-        main.menu.open_cost_file->trigger();
-        test_support::let_the_program_wait();
+        open_supplier_costs(main);
         QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
         QVERIFY(!ceiling.isActiveWindow());
         QCOMPARE(text(ceiling, "Text11"), shown);
@@ -440,12 +448,7 @@ private slots:
         QFETCH(bool, other);
         QFETCH(QString, stored_by_calculate);
         main_window& main = start();
-        table().insulat_cost_custom_name = QStringLiteral("R30");
-        house_unit_costs from_file = table();
-        from_file.insulat_cost_custom_name = QStringLiteral("R9");
-        common::RecordWriter file;
-        common::write_records(file, cost_file_layout(), from_file);
-        fx->write_file(QStringLiteral("supplier.cst"), file.bytes());
+        write_supplier_costs();
 
         CalculatorFrame& ceiling = open(QStringLiteral("ceiling"));
         if (other) choose(ceiling, "Option4");
@@ -458,10 +461,7 @@ private slots:
         QCOMPARE(text(ceiling, "Text11"), QStringLiteral("R38"));
 
         QVERIFY(activate_window(&main));
-        fx->doubles.dialogs.answer(fx->path(QStringLiteral("supplier.cst")));
-        fx->doubles.messages.expect(Answer::ok);
-        main.menu.open_cost_file->trigger();
-        test_support::let_the_program_wait();
+        open_supplier_costs(main);
         QCOMPARE(table().insulat_cost_custom_name.text(), QStringLiteral("R9    "));
         QVERIFY(!ceiling.isActiveWindow());
         QCOMPARE(text(ceiling, "Text11"), other ? QStringLiteral("R9    ") : QStringLiteral("R38"));
