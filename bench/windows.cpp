@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <sys/resource.h>
 
 namespace {
 
@@ -64,10 +66,20 @@ const bench::program_windows& program() {
 #ifdef DECK_PROGRAM
 const QString row_start = QStringLiteral("open deck ");
 const QString typing_row = QStringLiteral("deck: a key typed, every window open, full estimate");
+const QString idle_row = QStringLiteral("deck: processor time a second at idle, every window open");
 #else
 const QString row_start = QStringLiteral("open ");
 const QString typing_row = QStringLiteral("a key typed, every window open, full estimate");
+const QString idle_row = QStringLiteral("processor time a second at idle, every window open");
 #endif
+
+// The processor time the process has taken, user and system, in milliseconds.
+double processor_ms() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3; };
+    return ms(used.ru_utime) + ms(used.ru_stime);
+}
 
 // Closes every window but the main one without their close handlers, as ending the program does.
 void close_others() {
@@ -163,6 +175,17 @@ int child(int argc, char** argv) {
                 }
                 bench::row(typing_row, bench::summarize(times), "us");
             }
+            // The same windows with nothing to do: the processor time the program's own loop takes, waiting for the
+            // user, a second at a time.
+            std::vector<double> idle;
+            for (int k = 0; k < 5; ++k) {
+                const double before = processor_ms();
+                QEventLoop wait;
+                QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+                wait.exec();
+                idle.push_back(processor_ms() - before);
+            }
+            bench::row(idle_row, bench::summarize(idle), "ms");
             close_others();
         }
     }
