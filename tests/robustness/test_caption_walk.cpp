@@ -209,13 +209,7 @@ private slots:
         QCOMPARE(rewritten.remove(QRegularExpression(QStringLiteral("[,\r\n]"))), QString());
     }
 
-    void every_caption_shows_whole_data() {
-        QTest::addColumn<int>("program");
-        QTest::addColumn<QString>("window");
-        for (size_t k = 0; k < every_program().size(); ++k)
-            for (const auto& [name, r] : test_support::windows(*every_program()[k]))
-                QTest::addRow("%s %s", qPrintable(every_program()[k]->name), qPrintable(name)) << int(k) << name;
-    }
+    void every_caption_shows_whole_data() { test_support::every_window_rows(); }
     void every_caption_shows_whole() {
         QFETCH(int, program);
         QFETCH(QString, window);

@@ -1188,14 +1188,7 @@ private slots:
     // keyboard-led, so that it draws its focus frame; a click into a box selects nothing. Tab and Shift+Tab round the
     // window, as it opens and again once options were chosen, land on no option but the chosen one of its group; in
     // a group with none chosen, an arrow key that moves the focus to another option chooses it.
-    void every_box_the_keyboard_reaches_replaces_its_text_data() {
-        QTest::addColumn<int>("program");
-        QTest::addColumn<QString>("window");
-        for (size_t k = 0; k < test_support::every_program().size(); ++k)
-            for (const auto& [name, r] : test_support::windows(*test_support::every_program()[k]))
-                QTest::addRow("%s %s", qPrintable(test_support::every_program()[k]->name), qPrintable(name))
-                    << int(k) << name;
-    }
+    void every_box_the_keyboard_reaches_replaces_its_text_data() { test_support::every_window_rows(); }
     void every_box_the_keyboard_reaches_replaces_its_text() {
         QFETCH(int, program);
         QFETCH(QString, window);

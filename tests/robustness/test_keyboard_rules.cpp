@@ -612,14 +612,7 @@ private slots:
     // Every window of both programs, as it opens: Tab from the first control of its declared order goes round that
     // order's Tab stops, each once, back to where it started, and meets no Tab stop the order leaves out; Shift+Tab
     // goes round it backwards. A window that declares no order goes round its Tab stops and back alike.
-    void tab_goes_round_the_declared_order_data() {
-        QTest::addColumn<int>("program");
-        QTest::addColumn<QString>("window");
-        for (size_t k = 0; k < test_support::every_program().size(); ++k)
-            for (const auto& [name, r] : test_support::windows(*test_support::every_program()[k]))
-                QTest::addRow("%s %s", qPrintable(test_support::every_program()[k]->name), qPrintable(name))
-                    << int(k) << name;
-    }
+    void tab_goes_round_the_declared_order_data() { test_support::every_window_rows(); }
     void tab_goes_round_the_declared_order() {
         QFETCH(int, program);
         QFETCH(QString, window);

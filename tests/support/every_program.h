@@ -3,9 +3,11 @@
 #include "estimator/model/estimate_module.h"
 #include "tests/support/deck_program.h"
 #include "tests/support/house_program.h"
+#include "tests/support/window_walk.h"
 #include "trellan/model/estimate_module.h"
 
 #include <QString>
+#include <QTest>
 #include <vector>
 
 namespace test_support {
@@ -30,6 +32,16 @@ template <class Change> void on_estimate(bool house, Change change) {
         change(estimator::estimate_module::estimate());
     else
         change(trellan::estimate_module::estimate());
+}
+
+// A table of cases, one row a window of every program: the columns "program" (its place in every_program()) and
+// "window" (its name).
+inline void every_window_rows() {
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("window");
+    for (size_t k = 0; k < every_program().size(); ++k)
+        for (const auto& [name, r] : windows(*every_program()[k]))
+            QTest::addRow("%s %s", qPrintable(every_program()[k]->name), qPrintable(name)) << int(k) << name;
 }
 
 } // namespace test_support
