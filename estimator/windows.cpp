@@ -89,7 +89,7 @@ void install_windows() {
 }
 
 const common::platform::program_start& house_start() {
-    static const common::platform::program_start start{QStringLiteral("Quarrant"), install_windows,
+    static const common::platform::program_start start{QStringLiteral("ESTIMATE"), install_windows,
                                                        [] { main_window::show_it(); }};
     return start;
 }

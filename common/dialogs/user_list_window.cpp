@@ -2,7 +2,6 @@
 
 #include "common/ui/control_names.h"
 #include "common/ui/geometry.h"
-#include "common/ui/kept_choice.h"
 #include "common/ui/keyboard.h"
 
 #include <QFrame>
@@ -207,8 +206,9 @@ void user_list_window::show_boxes(const user_list_boxes& boxes) {
 void user_list_window::run(operation op) {
     user_list_boxes boxes = read_boxes();
     user_list_editor editor(design_, *grid_view_, boxes);
-    focus_after focus = focus_after::stays;
-    redraw_keeping_choice(grid, [&] { focus = (editor.*op)(); });
+    // The operations write the grid's cells in place, so the cell the user is on, the selection and the scrolling
+    // stay as they were: a row is a numbered place, which an operation's number names.
+    const focus_after focus = (editor.*op)();
     show_boxes(boxes);
     remember_drawn();
     if (focus == focus_after::description) common::ui::move_focus_to(description_box);
@@ -221,7 +221,7 @@ void user_list_window::remember_drawn() {
 void user_list_window::show_record_now() {
     if (design_.record().items == drawn_) return;
     user_list_boxes boxes = read_boxes();
-    redraw_keeping_choice(grid, [&] { user_list_editor(design_, *grid_view_, boxes).redraw(); });
+    user_list_editor(design_, *grid_view_, boxes).redraw();
     show_boxes(boxes);
     remember_drawn();
 }

@@ -275,14 +275,15 @@ double_click_list::double_click_list(QWidget* parent, std::function<void()> hand
 void double_click_list::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     handler_();
+    clearSelection();
 }
 
 void double_click_list::act_on_outlined(int outlined) {
-    if (outlined >= 0) setCurrentRow(outlined, QItemSelectionModel::ClearAndSelect);
+    if (outlined < 0 || !item(outlined)->isSelected()) return;
     handler_();
-    // The handler may have rebuilt the list: the outline stays where it was, so the keyboard can go on from there.
-    if (count() > 0 && currentRow() < 0 && outlined >= 0)
-        setCurrentRow(std::min(outlined, count() - 1), QItemSelectionModel::NoUpdate);
+    // The handler may have rebuilt the list: what it deleted was the user's choice, which is used up.
+    clearSelection();
+    if (count() > 0 && currentRow() < 0) setCurrentRow(std::min(outlined, count() - 1), QItemSelectionModel::NoUpdate);
 }
 
 } // namespace common::ui

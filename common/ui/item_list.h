@@ -99,7 +99,11 @@ private:
 };
 
 // A list whose double-click, anywhere in it, reaches the handler once the list has taken the click itself; Enter
-// and Delete reach it too, with the entry that has the focus outline selected first, as a click would select it.
+// and Delete reach it too, but only where a double-click would act: on the entry the user selected (a click, the
+// arrow keys, Home, End, Space), which has the outline. An outline the list gave by itself (taking the focus by Tab,
+// after a rebuild, after the chosen entry went away) chose nothing, and the keys do nothing there. Once the handler
+// has run nothing is selected, so that a second Enter acts on nothing until the user chooses again; after a key the
+// outline stays in its place, so that the arrow keys and Space go on from there.
 class double_click_list : public outlined_entry_list {
 public:
     double_click_list(QWidget* parent, std::function<void()> handler);

@@ -6,7 +6,6 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <algorithm>
 #include <vector>
 
@@ -90,35 +89,18 @@ void fill_keeping_choice(QListWidget* list, const QStringList& lines, const QLis
         if (const int row = row_of(after, key); row >= 0)
             list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
     scroll_back(list, scrolled);
-    // An entry the user saw stays where it was seen, whatever came or went above it.
+    // An entry the user saw stays where it was seen, whatever came or went above it: reckoned from the scrolling
+    // the user left, not from what a shorter list could keep of it. Where the list cannot scroll that far, the
+    // scroll bar stops at its end, which still shows the entry.
     if (seen && outlined_now >= 0) {
         QScrollBar* bar = list->verticalScrollBar();
-        if (list->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-            bar->setValue(bar->value() + outlined_now - current);
-        else
-            bar->setValue(bar->value() + list->visualItemRect(list->item(outlined_now)).top() - outlined.top());
+        if (list->verticalScrollMode() == QAbstractItemView::ScrollPerItem) {
+            bar->setValue(scrolled.vertical + outlined_now - current);
+        } else {
+            const int top_in_list = list->visualItemRect(list->item(outlined_now)).top() + bar->value();
+            bar->setValue(top_in_list - outlined.top());
+        }
     }
-}
-
-void redraw_keeping_choice(QTableWidget* grid, const std::function<void()>& redraw) {
-    const int row = grid->currentRow();
-    const int column = grid->currentColumn();
-    struct cells {
-        int top, left, bottom, right;
-    };
-    std::vector<cells> selected;
-    for (const QTableWidgetSelectionRange& r : grid->selectedRanges())
-        selected.push_back({r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()});
-    const scroll_place scrolled = scroll_of(grid);
-
-    redraw();
-
-    QItemSelectionModel* selection = grid->selectionModel();
-    selection->setCurrentIndex(grid->model()->index(row, column), QItemSelectionModel::NoUpdate);
-    selection->clearSelection();
-    for (const cells& c : selected)
-        grid->setRangeSelected(QTableWidgetSelectionRange(c.top, c.left, c.bottom, c.right), true);
-    scroll_back(grid, scrolled);
 }
 
 } // namespace common::ui

@@ -4,10 +4,8 @@
 
 #include <QList>
 #include <QStringList>
-#include <functional>
 
 class QListWidget;
-class QTableWidget;
 
 namespace common::ui {
 
@@ -19,10 +17,5 @@ namespace common::ui {
 // several naming the same, the n-th stays the n-th. An entry no longer listed is chosen no more, as in a list just
 // opened. Nothing is clicked or chosen for the user.
 void fill_keeping_choice(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces = {});
-
-// Runs `redraw`, which writes a grid's cells in place, and keeps the cell the user is on, the selection and the
-// scroll position. A grid's rows are numbered places (the number an operation takes is the row it acts on), so a
-// cell is kept by its place.
-void redraw_keeping_choice(QTableWidget* grid, const std::function<void()>& redraw);
 
 } // namespace common::ui

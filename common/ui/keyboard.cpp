@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -30,6 +31,17 @@ bool is_enter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// With Alt, Enter is a command of the desktop the programs are written for, never the Enter key of a window.
+bool is_alt_chord(const QEvent* event) {
+    return (static_cast<const QKeyEvent*>(event)->modifiers() & Qt::AltModifier) != 0;
+}
+
+// The key an Enter chain steps on: Enter, main or keypad, with no other key held.
+bool is_plain_enter(const QEvent* event) {
+    return is_enter(event) &&
+           (static_cast<const QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool is_arrow(const QKeyEvent* event) {
     const int key = event->key();
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -46,7 +58,7 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease) forget();
-        if (!is_enter(event)) return false;
+        if (!is_enter(event) || is_alt_chord(event)) return false;
         if (auto* button = qobject_cast<QPushButton*>(receiver)) {
             forget();
             if (ours(button->window())) {
@@ -144,7 +156,14 @@ protected:
         }
         if (event->type() != QEvent::KeyPress || !alt_chord_text(static_cast<const QKeyEvent*>(event))) return false;
         auto* widget = qobject_cast<QWidget*>(receiver);
-        return widget && ours(widget->window());
+        return widget && alt_chords_are_commands(widget->window());
+    }
+
+private:
+    // Our windows, and the file dialogs the programs open (every file dialog of the process is theirs), so that no
+    // chord types into the name an estimate is saved under; the dialogs' own access keys still take theirs.
+    static bool alt_chords_are_commands(const QWidget* window) {
+        return ours(window) || qobject_cast<const QFileDialog*>(window);
     }
 };
 
@@ -213,7 +232,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (is_enter(event))
+        if (is_plain_enter(event))
             if (QWidget* to = choose_()) move_focus_to(to);
         return false;
     }

@@ -1,8 +1,7 @@
 // A list filled again keeps what the user chose in it, with real lists driven from the keyboard and the mouse: the
 // entry selected, the entry only outlined (as Tab into the list leaves it), each found again by what it names (the
 // label piece of a line whose figures changed, the n-th of entries naming the same), the list scrolled as it was; an
-// entry no longer listed leaves the list as a list just opened is. A grid redrawn in place keeps its cell, selection
-// and scrolling.
+// entry no longer listed leaves the list as a list just opened is.
 #include "common/item_lines.h"
 #include "common/ui/kept_choice.h"
 #include "tests/support/controls.h"
@@ -12,7 +11,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -64,34 +62,6 @@ struct list_window {
     int selected_row() const {
         const QList<QListWidgetItem*> selected = list->selectedItems();
         return selected.isEmpty() ? -1 : list->row(selected.first());
-    }
-};
-
-// A grid as a user list draws it: numbered rows, five columns, fewer rows shown than it has.
-struct grid_window {
-    QWidget window;
-    QTableWidget* grid = nullptr;
-    grid_window() {
-        auto* layout = new QVBoxLayout(&window);
-        grid = new QTableWidget(40, 5, &window);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setFixedSize(260, 160);
-        layout->addWidget(grid);
-        draw(QStringLiteral("Alpha"));
-        window.show();
-        [&] { QVERIFY(test_support::activate_window(&window)); }();
-    }
-    // The cells written in place, each row's description ending in its word.
-    void draw(const QString& word) {
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->columnCount(); ++c) {
-                const QString text = QStringLiteral("%1 %2.%3").arg(word).arg(r).arg(c);
-                if (QTableWidgetItem* item = grid->item(r, c))
-                    item->setText(text);
-                else
-                    grid->setItem(r, c, new QTableWidgetItem(text));
-            }
     }
 };
 
@@ -187,17 +157,25 @@ private slots:
     }
 
     // A long list scrolled down by the keyboard to an entry keeps its scrolling over a refill: the chosen entry
-    // stands where the user saw it, also where entries came or went above it, and the rows around it with it.
+    // stands where the user saw it, also where entries came or went above it, and the rows around it with it; also in
+    // a list scrolled to its end, which can scroll less far once entries above went. Where the list can no longer
+    // scroll as far as that needs, the chosen entry is still in view.
     void a_long_list_keeps_its_scrolling_data() {
-        QTest::addColumn<int>("added"); // entries listed above the first one, or taken from the start where below 0
-        QTest::addColumn<int>("moved"); // rows the chosen entry moves down in the list
-        QTest::newRow("its figures changed") << 0 << 0;
-        QTest::newRow("two entries listed above it") << 2 << 2;
-        QTest::newRow("three entries above it gone") << -3 << -3;
+        QTest::addColumn<bool>("at_end"); // chosen by End, then Up three times; else PageDown three times, Up twice
+        QTest::addColumn<int>("added");   // entries listed above the first one, or taken from the start where below 0
+        QTest::addColumn<bool>("drawn_there"); // false: the list is too short now to show it where it was
+        QTest::newRow("its figures changed") << false << 0 << true;
+        QTest::newRow("two entries listed above it") << false << 2 << true;
+        QTest::newRow("three entries above it gone") << false << -3 << true;
+        QTest::newRow("scrolled to its end, its figures changed") << true << 0 << true;
+        QTest::newRow("scrolled to its end, three entries above it gone") << true << -3 << true;
+        QTest::newRow("scrolled to its end, two entries listed above it") << true << 2 << true;
+        QTest::newRow("scrolled to its end, all but six of the entries above it gone") << true << -110 << false;
     }
     void a_long_list_keeps_its_scrolling() {
+        QFETCH(bool, at_end);
         QFETCH(int, added);
-        QFETCH(int, moved);
+        QFETCH(bool, drawn_there);
         QStringList before, after;
         for (int k = 1; k <= 120; ++k) {
             before << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 10);
@@ -208,10 +186,18 @@ private slots:
         if (added < 0) after.remove(0, -added);
         list_window w(before, true, 120);
         w.tab_in(0);
-        for (int k = 0; k < 3; ++k)
-            QTest::keyClick(w.list, Qt::Key_PageDown);
-        for (int k = 0; k < 2; ++k)
-            QTest::keyClick(w.list, Qt::Key_Up);
+        if (at_end) {
+            QTest::keyClick(w.list, Qt::Key_End);
+            for (int k = 0; k < 3; ++k)
+                QTest::keyClick(w.list, Qt::Key_Up);
+            QCOMPARE(w.list->currentRow(), 116);
+            QVERIFY(w.list->viewport()->rect().intersects(w.list->visualItemRect(w.list->item(119))));
+        } else {
+            for (int k = 0; k < 3; ++k)
+                QTest::keyClick(w.list, Qt::Key_PageDown);
+            for (int k = 0; k < 2; ++k)
+                QTest::keyClick(w.list, Qt::Key_Up);
+        }
         const int chosen = w.list->currentRow();
         const int scrolled = w.list->verticalScrollBar()->value();
         QVERIFY2(scrolled > 0 && chosen > 10, qPrintable(QStringLiteral("%1 %2").arg(scrolled).arg(chosen)));
@@ -220,11 +206,16 @@ private slots:
         const QString first_seen = w.list->itemAt(2, 2)->text().section(QLatin1Char('\t'), 0, 0);
 
         w.fill(after);
-        QCOMPARE(w.list->currentRow(), chosen + moved);
-        QCOMPARE(w.selected_row(), chosen + moved);
-        QCOMPARE(w.list->visualItemRect(w.list->item(chosen + moved)), drawn);
-        QCOMPARE(w.list->itemAt(2, 2)->text().section(QLatin1Char('\t'), 0, 0), first_seen);
-        if (!moved) QCOMPARE(w.list->verticalScrollBar()->value(), scrolled);
+        const int now = chosen + added;
+        QCOMPARE(w.list->currentRow(), now);
+        QCOMPARE(w.selected_row(), now);
+        if (drawn_there) {
+            QCOMPARE(w.list->visualItemRect(w.list->item(now)), drawn);
+            QCOMPARE(w.list->itemAt(2, 2)->text().section(QLatin1Char('\t'), 0, 0), first_seen);
+        } else {
+            QVERIFY(w.list->viewport()->rect().contains(w.list->visualItemRect(w.list->item(now))));
+        }
+        if (!added) QCOMPARE(w.list->verticalScrollBar()->value(), scrolled);
     }
 
     // A list whose entry the user chose is gone keeps its scrolling.
@@ -245,37 +236,47 @@ private slots:
         QCOMPARE(w.list->verticalScrollBar()->value(), scrolled);
     }
 
-    // The cell a user clicked in a grid scrolled down stays the current and selected cell, drawn where it was,
-    // over a redraw in place, and also over one that moved the grid's choice and scrolling as it drew.
-    void a_grid_keeps_its_cell_and_scrolling_data() {
-        QTest::addColumn<bool>("moving");
-        QTest::newRow("cells written in place") << false;
-        QTest::newRow("a redraw that moves the cell and the scrolling") << true;
+    // A list whose chosen entry the user cannot see (it was scrolled away with the scroll bar), or where the user
+    // chose nothing, or whose chosen entry is gone, keeps the scrolling the user left, whatever came or went above.
+    void a_list_scrolled_away_from_its_choice_keeps_its_scrolling_data() {
+        QTest::addColumn<QString>("choice"); // "far below", "none", "gone"
+        QTest::addColumn<int>("added");
+        QTest::newRow("the choice far below, three entries above gone") << "far below" << -3;
+        QTest::newRow("the choice far below, two entries listed above") << "far below" << 2;
+        QTest::newRow("nothing chosen, three entries above gone") << "none" << -3;
+        QTest::newRow("nothing chosen, two entries listed above") << "none" << 2;
+        QTest::newRow("the choice gone") << "gone" << 0;
     }
-    void a_grid_keeps_its_cell_and_scrolling() {
-        QFETCH(bool, moving);
-        grid_window w;
-        w.grid->scrollToItem(w.grid->item(30, 3), QAbstractItemView::PositionAtBottom);
-        const QRect cell = w.grid->visualItemRect(w.grid->item(30, 3));
-        QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QCOMPARE(w.grid->currentRow(), 30);
-        QCOMPARE(w.grid->currentColumn(), 3);
-        const int scrolled = w.grid->verticalScrollBar()->value();
-        QVERIFY(scrolled > 0);
+    void a_list_scrolled_away_from_its_choice_keeps_its_scrolling() {
+        QFETCH(QString, choice);
+        QFETCH(int, added);
+        QStringList before;
+        for (int k = 1; k <= 120; ++k)
+            before << QStringLiteral("Item %1").arg(k);
+        list_window w(before, false, 120);
+        int chosen = -1;
+        if (choice != QLatin1String("none")) {
+            w.tab_in(0);
+            QTest::keyClick(w.list, Qt::Key_End);
+            for (int k = 0; k < 10; ++k)
+                QTest::keyClick(w.list, Qt::Key_Up);
+            chosen = w.list->currentRow();
+            QCOMPARE(chosen, 109);
+        }
+        // The scroll bar dragged back up, as a mouse user does: the chosen entry is out of sight below.
+        QScrollBar* bar = w.list->verticalScrollBar();
+        bar->setValue(20);
+        QCOMPARE(bar->value(), 20);
+        if (chosen >= 0) QVERIFY(!w.list->viewport()->rect().intersects(w.list->visualItemRect(w.list->item(chosen))));
 
-        common::ui::redraw_keeping_choice(w.grid, [&] {
-            if (moving) {
-                w.grid->setCurrentCell(0, 0);
-                w.grid->scrollToTop();
-            }
-            w.draw(QStringLiteral("Bravo"));
-        });
-        QCOMPARE(w.grid->item(30, 3)->text(), QStringLiteral("Bravo 30.3"));
-        QCOMPARE(w.grid->currentRow(), 30);
-        QCOMPARE(w.grid->currentColumn(), 3);
-        QCOMPARE(w.grid->selectedItems(), QList<QTableWidgetItem*>{w.grid->item(30, 3)});
-        QCOMPARE(w.grid->verticalScrollBar()->value(), scrolled);
-        QCOMPARE(w.grid->visualItemRect(w.grid->item(30, 3)), cell);
+        QStringList after = before;
+        if (choice == QLatin1String("gone")) after.removeAt(chosen);
+        for (int k = 0; k < added; ++k)
+            after.prepend(QStringLiteral("New %1").arg(k));
+        if (added < 0) after.remove(0, -added);
+        w.fill(after);
+        QCOMPARE(bar->value(), 20);
+        QCOMPARE(w.list->currentRow(), choice == QLatin1String("far below") ? chosen + added : -1);
     }
 };
 

@@ -71,8 +71,8 @@ priced_item slab(bool house) {
 }
 
 // The totals listing Footing and Slab (house) or Slab and Decking (deck), or one of them, and the user choosing a
-// short name from the keyboard (Tab to the list, then Down as often as given), then the step in the calculator
-// window: what is typed, then "&Add to" by its access key. `other` is listed too and stays.
+// short name, the `downs`-th from the top, then the step in the calculator window: what is typed, then "&Add to" by
+// its access key. `other` is listed too and stays.
 struct short_name_case {
     QString name;
     bool house;
@@ -104,8 +104,8 @@ const std::vector<short_name_case>& short_name_cases() {
              "Decking",
              longer_decking,
              "Slab"},
-            {"house, Slab outlined, Footing added above it", true, {slab(true)}, 0, "Slab", footing(), "Footing"},
-            {"deck, Decking outlined, the slab added above it", false, {decking()}, 0, "Decking", slab(false), "Slab"},
+            {"house, Slab the first, Footing added above it", true, {slab(true)}, 0, "Slab", footing(), "Footing"},
+            {"deck, Decking the first, the slab added above it", false, {decking()}, 0, "Decking", slab(false), "Slab"},
         };
     }();
     return cases;
@@ -178,20 +178,25 @@ class TestKeptChoiceWindows : public QObject {
 private slots:
     void cleanup() { fx.reset(); }
 
-    // House: Footings and Concrete slab calculated, View > Totals open; Tab to the short names, Down: "Slab" is
-    // chosen. In Footings the length changes and Alt+A adds it; back in the totals, Enter (or a double-click where the
-    // chosen entry shows) deletes Slab, not Footing. Deck: Decking chosen below the slab, Decking's "&Add to". And
-    // where the step lists a new item above the chosen one (the only one, outlined by Tab alone), it still goes.
+    // House: Footings and Concrete slab calculated, View > Totals open; Tab to the short names, End, Home, Down (or a
+    // click): "Slab" is chosen. In Footings the length changes and Alt+A adds it; back in the totals, "Slab" is still
+    // selected, and Enter (or a double-click where the chosen entry shows) deletes Slab, not Footing. Deck: Decking
+    // chosen below the slab, Decking's "&Add to". And where the step lists a new item above the chosen one, it still
+    // goes.
     void the_chosen_short_name_is_deleted_after_a_step_elsewhere_data() {
-        QTest::addColumn<int>("scenario"); // of short_name_cases()
-        QTest::addColumn<bool>("by_keys"); // Enter, else a double-click
-        for (const bool by_keys : {true, false})
-            for (size_t k = 0; k < short_name_cases().size(); ++k)
-                QTest::addRow("%s: %s", qPrintable(short_name_cases()[k].name), by_keys ? "Enter" : "double-click")
-                    << int(k) << by_keys;
+        QTest::addColumn<int>("scenario");        // of short_name_cases()
+        QTest::addColumn<bool>("chosen_by_keys"); // End, Home and Down, else a click
+        QTest::addColumn<bool>("by_keys");        // Enter, else a double-click
+        for (const bool chosen_by_keys : {true, false})
+            for (const bool by_keys : {true, false})
+                for (size_t k = 0; k < short_name_cases().size(); ++k)
+                    QTest::addRow("%s: chosen by %s, %s", qPrintable(short_name_cases()[k].name),
+                                  chosen_by_keys ? "keys" : "a click", by_keys ? "Enter" : "double-click")
+                        << int(k) << chosen_by_keys << by_keys;
     }
     void the_chosen_short_name_is_deleted_after_a_step_elsewhere() {
         QFETCH(int, scenario);
+        QFETCH(bool, chosen_by_keys);
         QFETCH(bool, by_keys);
         const auto& [name, house, calculated, downs, chosen, step, other] = short_name_cases()[size_t(scenario)];
         main_window_frame& main = start(house);
@@ -204,10 +209,19 @@ private slots:
         totals_frame& totals = open_totals(main);
         QListWidget* names = totals.short_name_list;
         QVERIFY(test_support::tab_to(names));
-        for (int k = 0; k < downs; ++k)
-            QTest::keyClick(names, Qt::Key_Down);
+        if (chosen_by_keys) {
+            // Home alone moves nowhere from the first entry Tab outlined, and so chooses nothing.
+            QTest::keyClick(names, Qt::Key_End);
+            QTest::keyClick(names, Qt::Key_Home);
+            for (int k = 0; k < downs; ++k)
+                QTest::keyClick(names, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                              names->visualItemRect(names->item(downs)).center());
+        }
         QCOMPARE(names->currentItem()->text(), chosen);
         QCOMPARE(names->currentRow(), downs);
+        QCOMPARE(names->selectedItems(), QList<QListWidgetItem*>{names->currentItem()});
         const QStringList lines_before = test_support::list_entries(totals.totals_box);
 
         QVERIFY(activate_window(&stepping));
@@ -223,6 +237,9 @@ private slots:
 
         QVERIFY(activate_window(&totals));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(names));
+        // Still the user's choice: outlined and selected.
+        QCOMPARE(names->currentItem()->text(), chosen);
+        QCOMPARE(names->selectedItems(), QList<QListWidgetItem*>{names->currentItem()});
         if (by_keys)
             QTest::keyClick(names, Qt::Key_Return);
         else

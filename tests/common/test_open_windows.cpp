@@ -785,6 +785,9 @@ private slots:
             test_support::double_click_entry(totals.short_name_list, QStringLiteral("Slab"));
         } else if (change == QLatin1String("deletion by Enter")) {
             QVERIFY(test_support::tab_to(totals.short_name_list));
+            // Tab only outlines the first entry; End and Home choose it, Down the ones below.
+            QTest::keyClick(totals.short_name_list, Qt::Key_End);
+            QTest::keyClick(totals.short_name_list, Qt::Key_Home);
             for (int k = 0; k < totals.short_name_list->count() && totals.short_name_list->currentItem() &&
                             totals.short_name_list->currentItem()->text() != QLatin1String("Slab");
                  ++k)

@@ -94,7 +94,7 @@ void settle() {
 }
 
 // Keys as a user presses them, each into the control that has the focus then: "{Return}", "{Enter}" (the keypad's),
-// "{Down}", "{Delete}", "{End}", or a text typed letter by letter.
+// "{Down}", "{Delete}", "{End}", "{Home}", "{Space}", or a text typed letter by letter.
 void press_keys(const QStringList& keys) {
     for (const QString& k : keys) {
         QWidget* focused = QApplication::focusWidget();
@@ -109,6 +109,10 @@ void press_keys(const QStringList& keys) {
             QTest::keyClick(focused, Qt::Key_Delete);
         else if (k == QLatin1String("{End}"))
             QTest::keyClick(focused, Qt::Key_End);
+        else if (k == QLatin1String("{Home}"))
+            QTest::keyClick(focused, Qt::Key_Home);
+        else if (k == QLatin1String("{Space}"))
+            QTest::keyClick(focused, Qt::Key_Space);
         else
             QTest::keyClicks(focused, k);
         settle();
@@ -620,8 +624,9 @@ private slots:
         QVERIFY2(shown_form(window), qPrintable(window));
     }
 
-    // Enter and Delete on the short name that has the focus outline in a totals window do what a double-click on
-    // it does: the item goes from the estimate and from the list; "Erase all totals" asks its question first.
+    // Enter and Delete on the short name the user chose from the keyboard (the arrows, Home, End, Space) in a totals
+    // window do what a double-click on it does: the item goes from the estimate and from the list; "Erase all totals"
+    // asks its question first. Nothing stays selected, and the outline stays in its place.
     void totals_keys_delete_as_a_double_click_does_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("window");
@@ -634,8 +639,14 @@ private slots:
         QStringList to_decking; // past the slab and the seven sizes of each joist section
         for (int k = 0; k < 15; ++k)
             to_decking << down;
-        QTest::newRow("house Return on the first") << "house"
-                                                   << "total1" << QStringList{ret} << false;
+        const QString home = QStringLiteral("{Home}");
+        const QString space = QStringLiteral("{Space}");
+        // Home alone moves nowhere from the first entry Tab outlined: End goes away first.
+        QTest::newRow("house Return on the first, chosen by End and Home")
+            << "house"
+            << "total1" << QStringList{end, home, ret} << false;
+        QTest::newRow("house Return on the first, chosen by Space") << "house"
+                                                                    << "total1" << QStringList{space, ret} << false;
         QTest::newRow("house Delete on the fourth") << "house"
                                                     << "total1" << QStringList{down, down, down, del} << false;
         QTest::newRow("house Return on erasing") << "house"
@@ -643,8 +654,9 @@ private slots:
         QTest::newRow("house keypad Enter on the second")
             << "house"
             << "total1" << QStringList{down, QStringLiteral("{Enter}")} << false;
-        QTest::newRow("deck Delete on the first") << "deck"
-                                                  << "total1_deck" << QStringList{del} << false;
+        QTest::newRow("deck Delete on the first, chosen by End and Home")
+            << "deck"
+            << "total1_deck" << QStringList{end, home, del} << false;
         QTest::newRow("deck Return on the decking") << "deck"
                                                     << "total1_deck" << (to_decking << ret) << false;
         QTest::newRow("deck Delete on erasing") << "deck"
@@ -676,7 +688,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
         if (erasing) messages.expect(test_support::Answer::ok);
         const qsizetype down = keys.count(QStringLiteral("{Down}"));
-        const int entry = keys.contains(QStringLiteral("{End}")) ? list->count() - 1 : int(down);
+        const int entry = keys.contains(QStringLiteral("{End}")) && !keys.contains(QStringLiteral("{Home}"))
+                              ? list->count() - 1
+                              : int(down);
         const QString name = list->item(entry)->text();
         messages.shown.clear();
         press_keys(keys);
