@@ -148,6 +148,50 @@ void double_click_the_chosen(QListWidget* list) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
+// How the short names' outline came to an entry nobody selected.
+enum class outline_way { tab_in, after_deletion, chosen_gone, chosen_gone_scrolled, new_project, opened };
+const char* name_of(outline_way way) {
+    switch (way) {
+    case outline_way::tab_in:
+        return "Tab in";
+    case outline_way::after_deletion:
+        return "after a deletion";
+    case outline_way::chosen_gone:
+        return "after the chosen entry went away";
+    case outline_way::chosen_gone_scrolled:
+        return "after the chosen entry went away, the list scrolled";
+    case outline_way::new_project:
+        return "after New project";
+    case outline_way::opened:
+        return "after Open";
+    }
+    return "";
+}
+
+// The keys a user presses on the short names: Enter, Delete, or Space and then Enter.
+enum class short_name_keys { enter, del, space_then_enter };
+const char* name_of(short_name_keys keys) {
+    return keys == short_name_keys::enter ? "Enter" : keys == short_name_keys::del ? "Delete" : "Space then Enter";
+}
+
+// The user chooses a short name from the keyboard, the list having the focus: End and Home (Home alone moves
+// nowhere from the first entry Tab outlined), then Down to it.
+void choose_by_keys(QListWidget* names, const QString& entry) {
+    QTest::keyClick(names, Qt::Key_End);
+    QTest::keyClick(names, Qt::Key_Home);
+    for (int k = 0; k < names->count() && names->currentItem()->text() != entry; ++k)
+        QTest::keyClick(names, Qt::Key_Down);
+    QCOMPARE(names->currentItem()->text(), entry);
+    QCOMPARE(names->selectedItems(), QList<QListWidgetItem*>{names->currentItem()});
+}
+
+// The short name the `nth` entry naming `entry` has in the list, -1 where there are fewer.
+int row_of(const QListWidget* names, const QString& entry, int nth = 0) {
+    for (int row = 0; row < names->count(); ++row)
+        if (names->item(row)->text() == entry && nth-- == 0) return row;
+    return -1;
+}
+
 } // namespace
 
 class TestKeptChoiceWindows : public QObject {
@@ -290,6 +334,38 @@ private slots:
         QCOMPARE(lines->selectedItems(), QList<QListWidgetItem*>{lines->currentItem()});
     }
 
+    // On a full estimate the item lines scroll; the user goes to their end and up three lines (End, Up, Up, Up). A
+    // total whose lines stand above the chosen one is deleted (the first short name, double-clicked): the chosen line
+    // stays chosen and selected where the user saw it, although the list can no longer scroll as far.
+    void a_line_chosen_at_the_end_stays_where_it_was_seen_data() {
+        QTest::addColumn<bool>("house");
+        QTest::newRow("house") << true;
+        QTest::newRow("deck") << false;
+    }
+    void a_line_chosen_at_the_end_stays_where_it_was_seen() {
+        QFETCH(bool, house);
+        main_window_frame& main = start(house);
+        program_of(house).hold_full_estimate();
+        totals_frame& totals = open_totals(main);
+        QListWidget* lines = totals.totals_box;
+        QVERIFY(test_support::tab_to(lines));
+        QTest::keyClick(lines, Qt::Key_End);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(lines, Qt::Key_Up);
+        QCOMPARE(lines->currentRow(), lines->count() - 4);
+        QVERIFY(lines->verticalScrollBar()->value() > 0);
+        const QString label = label_of(lines->currentItem());
+        const QRect drawn = lines->visualItemRect(lines->currentItem());
+        const qsizetype count_before = lines->count();
+
+        test_support::double_click_entry(totals.short_name_list, totals.short_name_list->item(0)->text());
+        test_support::let_the_program_wait();
+        QVERIFY(lines->count() < count_before);
+        QCOMPARE(label_of(lines->currentItem()), label);
+        QCOMPARE(lines->selectedItems(), QList<QListWidgetItem*>{lines->currentItem()});
+        QCOMPARE(lines->visualItemRect(lines->currentItem()), drawn);
+    }
+
     // In the main window's "Materials" list the user goes down to an item and opens it with Enter; the item dialog
     // takes a new cost and "&Done" (Alt+D) stores it. Back in the main window the list shows the new cost, the item is
     // still outlined, and Enter (or a click where it shows) opens that item again, not a user list.
@@ -406,6 +482,197 @@ private slots:
         QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem*>{grid->item(40, 1)});
         QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
         QCOMPARE(grid->visualRect(grid->currentIndex()), cell);
+    }
+
+    // One choice, then the key pressed four times: it deletes the chosen total and nothing more. After the deletion
+    // nothing is selected, so the key does not roll on to the next total, nor to "Erase all totals", whose question
+    // never comes. House: Footing chosen among Footing and Slab. Deck: on a full estimate, the last "Beam" line
+    // chosen, which deletes every beam line, so that the outline falls on "Erase all totals" at once.
+    void a_key_pressed_again_deletes_nothing_more_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const bool house : {true, false}) {
+            const char* program = house ? "house" : "deck";
+            QTest::addRow("%s, Enter", program) << house << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s, keypad Enter", program) << house << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+            QTest::addRow("%s, Delete", program) << house << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        }
+    }
+    void a_key_pressed_again_deletes_nothing_more() {
+        QFETCH(bool, house);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        main_window_frame& main = start(house);
+        QString chosen;
+        if (house) {
+            for (const priced_item& item : {footing(), slab(true)}) {
+                calc_test::CalculatorFrame& w = window_of(house, item);
+                calc_test::type_all(w, item.boxes);
+                calc_test::click(w, calc_test::calculate_button);
+            }
+            chosen = QStringLiteral("Footing");
+        } else {
+            program_of(house).hold_full_estimate();
+            chosen = QStringLiteral("Beam");
+        }
+        totals_frame& totals = open_totals(main);
+        QListWidget* names = totals.short_name_list;
+        QStringList expected = test_support::list_entries(names);
+        // The deck lists a beam line a size, one name for them all.
+        QVERIFY2(expected.count(chosen) == (house ? 1 : 6), qPrintable(expected.join(QLatin1Char(','))));
+        expected.removeAll(chosen);
+        QVERIFY(expected.size() >= 2);
+        QVERIFY(test_support::tab_to(names));
+        if (house) {
+            choose_by_keys(names, chosen);
+        } else {
+            // The last beam line: End, then Up to it.
+            const int last_beam = row_of(names, chosen, 5);
+            QTest::keyClick(names, Qt::Key_End);
+            for (int k = names->count() - 1; k > last_beam; --k)
+                QTest::keyClick(names, Qt::Key_Up);
+            QCOMPARE(names->currentRow(), last_beam);
+            QCOMPARE(names->selectedItems(), QList<QListWidgetItem*>{names->currentItem()});
+        }
+
+        for (int k = 0; k < 4; ++k) {
+            QTest::keyClick(names, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            test_support::let_the_program_wait();
+            QCOMPARE(test_support::list_entries(names), expected);
+            QVERIFY(names->selectedItems().isEmpty());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(names));
+        }
+        QVERIFY(fx->doubles.messages.shown.empty());
+        if (house) {
+            QCOMPARE(amount_of(house, chosen), 0.0f);
+            QVERIFY(amount_of(house, QStringLiteral("Slab")) > 0);
+        }
+    }
+
+    // The short names' outline on an entry nobody selected: Tab into the list, after a deletion by a key, after the
+    // chosen entry went away (its calculator cleared and calculated blank, also with the list scrolled down), after
+    // New project and after Open, each from the main window's menus by their access keys. Enter and Delete there
+    // delete nothing and ask nothing; Space chooses the outlined entry, and Enter then deletes it (or, on "Erase all
+    // totals", asks and erases as a double-click does).
+    void a_key_acts_only_on_a_selected_short_name_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("keys");
+        for (const bool house : {true, false})
+            for (const outline_way way :
+                 {outline_way::tab_in, outline_way::after_deletion, outline_way::chosen_gone,
+                  outline_way::chosen_gone_scrolled, outline_way::new_project, outline_way::opened})
+                for (const short_name_keys keys :
+                     {short_name_keys::enter, short_name_keys::del, short_name_keys::space_then_enter})
+                    QTest::addRow("%s, %s, %s", house ? "house" : "deck", name_of(way), name_of(keys))
+                        << house << int(way) << int(keys);
+    }
+    void a_key_acts_only_on_a_selected_short_name() {
+        QFETCH(bool, house);
+        QFETCH(int, way);
+        QFETCH(int, keys);
+        const auto how = outline_way(way);
+        const auto pressed = short_name_keys(keys);
+        const program_description& p = program_of(house);
+        main_window_frame& main = start(house);
+        const auto calculate = [house](const priced_item& item) {
+            calc_test::CalculatorFrame& w = window_of(house, item);
+            calc_test::type_all(w, item.boxes);
+            calc_test::click(w, calc_test::calculate_button);
+        };
+        // The estimate Open reads holds the other item alone (the footings, the decking).
+        QString other_file;
+        if (how == outline_way::chosen_gone_scrolled) {
+            p.hold_full_estimate();
+        } else {
+            calculate(house ? footing() : decking());
+            other_file = fx->path(QStringLiteral("other") + p.files.estimate_extension);
+            fx->write_file(QStringLiteral("other") + p.files.estimate_extension,
+                           p.estimate_file_bytes(p.copy_records()));
+            calculate(slab(house));
+        }
+        calc_test::CalculatorFrame& slab_window = window_of(house, slab(house));
+        totals_frame& totals = open_totals(main);
+        QListWidget* names = totals.short_name_list;
+        QVERIFY(test_support::tab_to(names));
+        const QString slab_name = QStringLiteral("Slab");
+        switch (how) {
+        case outline_way::tab_in:
+            break;
+        case outline_way::after_deletion:
+            choose_by_keys(names, names->item(0)->text());
+            QTest::keyClick(names, Qt::Key_Return);
+            test_support::let_the_program_wait();
+            QCOMPARE(names->currentRow(), 0);
+            break;
+        case outline_way::chosen_gone:
+        case outline_way::chosen_gone_scrolled:
+            choose_by_keys(names, slab_name);
+            if (how == outline_way::chosen_gone_scrolled) {
+                // Scrolled with the scroll bar, as a mouse user does, until the first entry is out of sight.
+                names->verticalScrollBar()->setValue(names->verticalScrollBar()->maximum());
+                QVERIFY(!names->viewport()->rect().intersects(names->visualItemRect(names->item(0))));
+            }
+            QVERIFY(activate_window(&slab_window));
+            test_support::press_access_key(calc_test::button(slab_window, calc_test::clear_button));
+            test_support::press_access_key(calc_test::button(slab_window, calc_test::calculate_button));
+            QVERIFY(!test_support::list_entries(names).contains(slab_name));
+            QVERIFY(activate_window(&totals));
+            break;
+        case outline_way::new_project:
+            choose_by_keys(names, slab_name);
+            fx->doubles.messages.expect(Answer::ok);
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.new_project));
+            QVERIFY(activate_window(&totals));
+            break;
+        case outline_way::opened:
+            choose_by_keys(names, slab_name);
+            fx->doubles.dialogs.answer(other_file);
+            fx->doubles.messages.expect(Answer::ok);
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.open_estimate_file));
+            QVERIFY(!test_support::list_entries(names).contains(slab_name));
+            QVERIFY(activate_window(&totals));
+            break;
+        }
+        QVERIFY(fx->doubles.messages.all_answered());
+        fx->doubles.messages.clear();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(names));
+        QVERIFY2(names->currentItem(), "no entry outlined");
+        QVERIFY(names->selectedItems().isEmpty());
+        const QString outlined = names->currentItem()->text();
+        const QStringList before = test_support::list_entries(names);
+        const test_support::records_copy records = p.copy_records();
+        const bool erasing = outlined == common::erase_all_totals_entry;
+
+        if (pressed == short_name_keys::space_then_enter) {
+            QTest::keyClick(names, Qt::Key_Space);
+            QCOMPARE(names->currentItem()->text(), outlined);
+            QCOMPARE(names->selectedItems(), QList<QListWidgetItem*>{names->currentItem()});
+            if (erasing) fx->doubles.messages.expect(Answer::ok);
+            QTest::keyClick(names, Qt::Key_Return);
+        } else {
+            QTest::keyClick(names, pressed == short_name_keys::enter ? Qt::Key_Return : Qt::Key_Delete);
+        }
+        test_support::let_the_program_wait();
+        if (pressed != short_name_keys::space_then_enter) {
+            QCOMPARE(test_support::list_entries(names), before);
+            QVERIFY(p.same_estimate(records, p.copy_records()));
+            QVERIFY(fx->doubles.messages.shown.empty());
+            return;
+        }
+        QStringList expected = before;
+        if (erasing) {
+            expected = QStringList{common::erase_all_totals_entry};
+            QCOMPARE(fx->doubles.messages.shown.size(), size_t(1));
+            QCOMPARE(fx->doubles.messages.shown[0].text, QStringLiteral("Yes! I want to erase all totals."));
+        } else {
+            expected.removeAll(outlined);
+            QVERIFY(!p.same_estimate(records, p.copy_records()));
+            QVERIFY(fx->doubles.messages.shown.empty());
+        }
+        QCOMPARE(test_support::list_entries(names), expected);
+        QVERIFY(names->selectedItems().isEmpty());
     }
 };
 

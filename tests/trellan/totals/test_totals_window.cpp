@@ -323,6 +323,8 @@ private slots:
         QCOMPARE(test_support::list_entries(w.short_name_list),
                  (QStringList{"Slab", "Decking", "Roofing", "Erase all totals"}));
         QCOMPARE(w.grand_total_box->text(), QStringLiteral("$2,700"));
+        // The lists are rebuilt with no entry selected: a second Enter asks nothing.
+        QVERIFY(w.short_name_list->selectedItems().isEmpty());
     }
 
     void a_double_click_with_nothing_selected_only_reloads() {
