@@ -991,6 +991,42 @@ private slots:
         QVERIFY(fx->doubles.messages.shown.empty());
     }
 
+    // A message the program gives no title of its own carries the title its start gave it, on a real message box:
+    // File > Open, by the menu's access keys, of an estimate file that is not there.
+    void an_untitled_message_bears_the_programs_title_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("house") << true << "ESTIMATE";
+        QTest::newRow("deck") << false << "Vorlim Deck";
+    }
+    void an_untitled_message_bears_the_programs_title() {
+        QFETCH(bool, house);
+        QFETCH(QString, title);
+        main_window_frame& main = start(house);
+        common::platform::QtMessages on_screen;
+        common::platform::set_messages(&on_screen);
+        struct restore {
+            ProgramFixture& fx;
+            ~restore() { common::platform::set_messages(&fx.doubles.messages); }
+        } restored{*fx};
+        QString box_title, box_text;
+        std::function<void()> answer_the_box = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow()) {
+                QTimer::singleShot(10, qApp, answer_the_box);
+                return;
+            }
+            box_title = box->windowTitle();
+            box_text = box->text();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, qApp, answer_the_box);
+        fx->doubles.dialogs.answer(fx->path(QStringLiteral("gone") + program_of(house).files.estimate_extension));
+        QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.open_estimate_file));
+        QCOMPARE(box_text, QStringLiteral("File not found"));
+        QCOMPARE(box_title, title);
+    }
+
     // What counts as a change the windows must show: a field some window shows, not a save's or a printout's
     // scratch, so that saving or printing reprices nothing.
     void only_a_shown_field_is_a_change_data() {

@@ -230,10 +230,13 @@ private slots:
                         continue;
                     }
                     const QModelIndex kept = view->model()->index(now, chosen_column);
-                    // The selection, where the list keeps one, is the kept entry alone (the "Materials" list's
-                    // rebuild selects nothing).
+                    // The selection is the kept entry alone, which a key acts on; the "Materials" list's rebuild
+                    // selects nothing (its keys act on the outline).
+                    const bool selects_nothing =
+                        m.window == tested.main_window && m.control == QLatin1String(common::ui::materials_list_name);
                     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-                    if (view->currentIndex() != kept || !(selected.isEmpty() || selected == QModelIndexList{kept}) ||
+                    if (view->currentIndex() != kept ||
+                        selected != (selects_nothing ? QModelIndexList{} : QModelIndexList{kept}) ||
                         view->visualRect(kept) != drawn) {
                         fault(m, how + QStringLiteral(": \"%1\" (row %2) is no longer chosen where it was drawn; row "
                                                       "%3 is, at %4,%5")
