@@ -2,7 +2,9 @@
 // from the keyboard as a user goes: the short name chosen in the totals window is the one Enter or a double-click
 // deletes after a calculator's "&Add to", also where the step lists a new item above it; the item line chosen stays
 // chosen; the "Materials" entry the user was on stays after the item dialog's "&Done", so Enter or a click opens that
-// item again; a user list's grid keeps its cell and its scrolling over an estimate opened or a new project.
+// item again; a user list's grid keeps its cell and its scrolling over an estimate opened or a new project. A key on
+// the short names deletes only the total the user selected, once: an outline the list gave by itself is no choice.
+// A line chosen at the end of a scrolled list stays where the user saw it.
 #include "common/dialogs/general_item_frame.h"
 #include "common/dialogs/user_list_window.h"
 #include "common/ui/main_window_frame.h"

@@ -1,11 +1,11 @@
 // The keyboard reaches what the mouse does, in both programs: Enter on the focused button of every window with an
 // Enter chain presses it (a first Enter in a box only brings the focus there, and shows the button's focus frame),
 // Tab shows on each trade button of a main window where Enter goes, Enter or Space on the entry of a main window's
-// "Materials" list that has the focus outline chooses it as a click does, Enter or Delete (alone) on a short name of a
-// totals window deletes it as a double-click does, an arrow key that chooses an option does all that a click
-// choosing it does, also in a group with none chosen, and Tab meets an option group at its chosen option. Wherever the
-// keyboard or a step of the program brings the focus into a box, also after a message on the screen, typing replaces
-// the box's text.
+// "Materials" list that has the focus outline chooses it as a click does, Enter or Delete (alone) on the short name of
+// a totals window the user selected deletes it as a double-click does, an arrow key that chooses an option does all
+// that a click choosing it does, also in a group with none chosen, and Tab meets an option group at its chosen option.
+// Wherever the keyboard or a step of the program brings the focus into a box, also after a message on the screen,
+// typing replaces the box's text.
 #include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
 #include "common/ui/keyboard.h"
