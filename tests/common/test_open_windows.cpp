@@ -291,6 +291,33 @@ private:
     QStringList on_screen_told_;
 };
 
+// Real message boxes in place of the doubles while it lives. The next box, once it is the active window, is shown
+// to `look` and then closed with Enter, as a user answers it.
+class next_box_on_screen {
+public:
+    next_box_on_screen(ProgramFixture& fx, std::function<void(QMessageBox*)> look) : fx_(fx), look_(std::move(look)) {
+        common::platform::set_messages(&backend_);
+        QTimer::singleShot(0, qApp, [this] { answer_when_active(); });
+    }
+    ~next_box_on_screen() { common::platform::set_messages(&fx_.doubles.messages); }
+    next_box_on_screen(const next_box_on_screen&) = delete;
+    next_box_on_screen& operator=(const next_box_on_screen&) = delete;
+
+private:
+    void answer_when_active() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow()) {
+            QTimer::singleShot(10, qApp, [this] { answer_when_active(); });
+            return;
+        }
+        look_(box);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    }
+    ProgramFixture& fx_;
+    std::function<void(QMessageBox*)> look_;
+    common::platform::QtMessages backend_;
+};
+
 // The whole dollars of a figure as the totals boxes show it ("$1,234"), as the clipboard's closing lines carry it
 // ("1,234"): an empty text for 0.
 QString dollars_of(const QString& box_text) {
@@ -951,20 +978,9 @@ private slots:
         const QString grand_total = totals.grand_total_box->text();
         QVERIFY(activate_window(&main));
 
-        common::platform::QtMessages on_screen;
-        common::platform::set_messages(&on_screen);
-        struct restore {
-            ProgramFixture& fx;
-            ~restore() { common::platform::set_messages(&fx.doubles.messages); }
-        } restored{*fx};
         QString box_text, name_meanwhile, total_meanwhile;
         int boxes_meanwhile = 0;
-        std::function<void()> answer_the_box = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow()) {
-                QTimer::singleShot(10, qApp, answer_the_box);
-                return;
-            }
+        const next_box_on_screen on_screen(*fx, [&](QMessageBox* box) {
             box_text = box->text();
             set_first_price(house, 5);
             test_support::let_the_program_wait(50);
@@ -974,9 +990,7 @@ private slots:
             boxes_meanwhile = int(std::count_if(windows.cbegin(), windows.cend(), [](QWidget* w) {
                 return qobject_cast<QMessageBox*>(w) && w->isVisible();
             }));
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, qApp, answer_the_box);
+        });
         fx->doubles.dialogs.answer(lund);
         main.menu.open_estimate_file->trigger();
         QCOMPARE(box_text, program_of(house).files.estimate_loaded);
@@ -1003,24 +1017,11 @@ private slots:
         QFETCH(bool, house);
         QFETCH(QString, title);
         main_window_frame& main = start(house);
-        common::platform::QtMessages on_screen;
-        common::platform::set_messages(&on_screen);
-        struct restore {
-            ProgramFixture& fx;
-            ~restore() { common::platform::set_messages(&fx.doubles.messages); }
-        } restored{*fx};
         QString box_title, box_text;
-        std::function<void()> answer_the_box = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow()) {
-                QTimer::singleShot(10, qApp, answer_the_box);
-                return;
-            }
+        const next_box_on_screen on_screen(*fx, [&](QMessageBox* box) {
             box_title = box->windowTitle();
             box_text = box->text();
-            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, qApp, answer_the_box);
+        });
         fx->doubles.dialogs.answer(fx->path(QStringLiteral("gone") + program_of(house).files.estimate_extension));
         QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.open_estimate_file));
         QCOMPARE(box_text, QStringLiteral("File not found"));
