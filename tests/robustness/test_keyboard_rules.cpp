@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -80,10 +81,38 @@ std::set<QChar> access_keys_of(const QWidget* window) {
     return keys;
 }
 
-// The key a letter is on, as a keyboard sends it: the letter's key code, its small letter as the text.
-void press_with_alt(QWidget* control, QChar letter, Qt::KeyboardModifiers also = Qt::NoModifier) {
-    QTest::keyClick(control, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier | also);
+// The key a character is on, as a keyboard sends it: the key's code, and as the text its small letter, digit, space
+// or punctuation mark.
+void press_with_alt(QWidget* control, QChar key, Qt::KeyboardModifiers also = Qt::NoModifier) {
+    QTest::keyClick(control, Qt::Key(key.toUpper().unicode()), Qt::AltModifier | also);
 }
+
+QString key_caption(QChar key) {
+    return key == QLatin1Char(' ') ? QStringLiteral("Space") : QString(key);
+}
+
+// The texts of the key presses (but Alt and Shift alone) that reach `control`, seen before the program's own
+// application-wide filters (the last filter installed sees an event first), so that a row shows its key really
+// carried its character to the control.
+class key_presses_seen : public QObject {
+public:
+    explicit key_presses_seen(const QObject* control) : control_(control) { qApp->installEventFilter(this); }
+    ~key_presses_seen() override { qApp->removeEventFilter(this); }
+    key_presses_seen(const key_presses_seen&) = delete;
+    key_presses_seen& operator=(const key_presses_seen&) = delete;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != control_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Alt && key->key() != Qt::Key_Shift) texts << key->text();
+        return false;
+    }
+
+private:
+    const QObject* control_;
+};
 
 // The option of the same group as `option` that is chosen now.
 const QRadioButton* chosen_beside(const QRadioButton* option) {
@@ -184,61 +213,79 @@ private slots:
     }
 
     // A control of a window, reached by Tab and holding what the user put there, and an Alt chord that no access
-    // key of the window takes: a box holding a figure, selected whole as Tab leaves it, keeps it; a list or grid
-    // keeps the entry chosen with the arrow keys. Across both programs' calculators, cost windows, totals, project
-    // and item dialogs, user lists and main windows.
+    // key of the window takes, on a letter, a digit, a punctuation mark or Space: a box holding a figure, selected
+    // whole as Tab leaves it, keeps it; a list or grid keeps the entry Tab outlined unchosen, which Space alone
+    // would choose (the toolkit's views already leave a letter with Alt alone). Across both programs' calculators,
+    // cost windows, totals, project and item dialogs, user lists and main windows.
     void an_alt_chord_types_nothing_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("full_estimate");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QChar>("letter");
-        const auto row = [](const char* program, const char* window, const char* control, char letter,
+        QTest::addColumn<QChar>("key"); // the character on the key pressed with Alt
+        const auto row = [](const char* program, const char* window, const char* control, char key,
                             bool full_estimate = false) {
-            QTest::addRow("%s %s %s Alt+%c", program, window, control, letter)
+            const QChar k = QChar::fromLatin1(key);
+            QTest::addRow("%s %s %s Alt+%s", program, window, control, qPrintable(key_caption(k)))
                 << QString::fromLatin1(program) << QString::fromLatin1(window) << full_estimate
-                << QString::fromLatin1(control) << QChar::fromLatin1(letter);
+                << QString::fromLatin1(control) << k;
         };
         row("house", "rafter", "text3", 'A'); // no "Add to" in the rafters
+        row("house", "rafter", "text1", '7');
         row("house", "footing", "text1", 'Q');
+        row("house", "footing", "text2", ' ');
         row("house", "pluming", "Text21", 'X');
         row("house", "cost", "text1", 'X');
         row("house", "cost", "Text33", 'Q');
+        row("house", "cost", "text3", '.');
         row("house", "Insulat_cost", "Text4", 'Q');
         row("house", "total1", "Text1", 'Q', true);
         row("house", "total1", "Text5", 'X', true);
-        row("house", "total1", "List1", 'S', true); // "Slab" is listed
+        row("house", "total1", "Text1", '0', true);
         row("house", "project_name", "Text2", 'X');
+        row("house", "project_name", "Text1", '-');
         row("house", "form1", "partstext", 'Q');
+        row("house", "form1", "partstext", ' ');
         row("house", "Materails", "Text2", 'Q');
+        row("house", "Materails", "Text4", '3');
         row("house", "labor_mat", "Text4", 'X');
-        row("house", "labor_mat", "MSFlexGrid1", 'Q');
-        row("house", "menu1", "box1", 'D');    // "Doors (inside)" is listed
         row("deck", "flojoist", "text1", 'N'); // no question shown
         row("deck", "flojoist", "text3", 'Q');
+        row("deck", "flojoist", "text2", ' ');
         row("deck", "columns", "Text1", 'X');
+        row("deck", "columns", "Text2", '9');
         row("deck", "costform", "Text1", 'Q');
+        row("deck", "costform", "Text2", '.');
         row("deck", "cost2", "Text2", 'X');
         row("deck", "total1_deck", "Text2", 'Q', true);
-        row("deck", "total1_deck", "List1", 'D', true); // "Decking" is listed
         row("deck", "project_name", "Text1", 'Q');
+        row("deck", "project_name", "Text3", ',');
         row("deck", "form1", "Text2", 'X');
+        row("deck", "form1", "Text2", '5');
         row("deck", "Materails_deck", "Text1", 'X');
         row("deck", "labor_mat", "Text5", 'Q');
-        row("deck", "Materails_deck", "Grid1", 'X');
-        row("deck", "menu_deck", "box1", 'N'); // "Nails" is listed
+        row("deck", "labor_mat", "Text1", ' ');
+        // Every list and grid kind: the totals' short names, the user lists' grid, the main window's "Materials".
+        row("house", "total1", "List1", ' ', true);
+        row("house", "labor_mat", "MSFlexGrid1", ' ');
+        row("house", "Materails", "MSFlexGrid1", ' ');
+        row("house", "menu1", "box1", ' ');
+        row("deck", "total1_deck", "List1", ' ', true);
+        row("deck", "Materails_deck", "Grid1", ' ');
+        row("deck", "labor_mat", "Grid1", ' ');
+        row("deck", "menu_deck", "box1", ' ');
     }
     void an_alt_chord_types_nothing() {
         QFETCH(QString, program);
         QFETCH(QString, window);
         QFETCH(bool, full_estimate);
         QFETCH(QString, control);
-        QFETCH(QChar, letter);
+        QFETCH(QChar, key);
         const program_description& p = program_named(program);
         test_support::fresh_program started(p);
         FormBase* w = open_active(started, window, full_estimate ? p.hold_full_estimate : std::function<void()>());
         QVERIFY2(w, qPrintable(window));
-        QVERIFY2(!access_keys_of(w).count(letter), "the window has an access key for the letter");
+        QVERIFY2(!access_keys_of(w).count(key), "the window has an access key for the key");
         auto* target = find_control<QWidget>(w, control);
         QVERIFY2(tab_to(target), qPrintable(QStringLiteral("Tab never reaches ") + control));
         if (auto* box = qobject_cast<QLineEdit*>(target)) {
@@ -249,19 +296,22 @@ private slots:
             shift_tab();
             QCOMPARE(QApplication::focusWidget(), target);
             QCOMPARE(box->selectedText(), QString::fromLatin1(figure));
-        } else {
-            QTest::keyClick(target, Qt::Key_Down);
-            QTest::keyClick(target, Qt::Key_Down);
-            test_support::let_the_program_wait();
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(target)) {
+            QVERIFY2(view->currentIndex().isValid(), "Tab outlines no entry");
+            QVERIFY2(!view->selectionModel()->isSelected(view->currentIndex()), "the entry Tab outlined is chosen");
         }
         const QString before = state_of(target);
         const std::set<QString> shown = test_support::shown_forms();
-        press_with_alt(target, letter);
+        {
+            const key_presses_seen seen(target);
+            press_with_alt(target, key);
+            QCOMPARE(seen.texts, QStringList{QString(key.toLower())});
+        }
         test_support::let_the_program_wait();
         QCOMPARE(state_of(target), before);
         QCOMPARE(test_support::shown_forms(), shown);
         // Shift with it changes nothing.
-        press_with_alt(target, letter, Qt::ShiftModifier);
+        press_with_alt(target, key, Qt::ShiftModifier);
         test_support::let_the_program_wait();
         QCOMPARE(state_of(target), before);
     }
