@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
@@ -383,6 +384,118 @@ private slots:
             QVERIFY(w);
         }
         QCOMPARE(find_control<QLineEdit>(w, then.box)->text(), then.text.isEmpty() ? held : then.text);
+    }
+
+    // Alt+Enter, main or keypad, is no Enter step: in a box of an Enter chain it leaves the focus, the box's text,
+    // its selection and its caret as they were, while Enter alone (the row's, main or keypad) moves the focus to the
+    // chain's next control and selects a box there whole. Each box reached by Tab, in both programs' calculators,
+    // unit-cost windows, project and item dialogs and user lists.
+    void alt_enter_steps_no_enter_chain_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("enter"); // the plain Enter that steps: Return, or the keypad's Enter
+        const auto row = [](const char* program, const char* window, const char* from, const char* to, Qt::Key enter) {
+            QTest::addRow("%s %s %s to %s", program, window, from, to)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(from)
+                << QString::fromLatin1(to) << int(enter);
+        };
+        row("house", "rafter", "text1", "text2", Qt::Key_Return);        // the length, then the width
+        row("house", "slab", "text3", "Command1", Qt::Key_Enter);        // the thickness, then Calculate
+        row("house", "cost", "text1", "text2", Qt::Key_Return);          // the footings' concrete, then its labour
+        row("house", "project_name", "Text1", "Text2", Qt::Key_Enter);   // the project's name, then its size
+        row("house", "form1", "text1", "partstext", Qt::Key_Return);     // the item's name, then its cost
+        row("house", "Materails", "Text3", "Text4", Qt::Key_Return);     // the unit, then the unit cost
+        row("house", "labor_mat", "Text4", "button_add", Qt::Key_Enter); // the unit cost, then Add
+        row("deck", "flojoist", "text3", "Text11", Qt::Key_Return);      // the spacing, then the midspan rows
+        row("deck", "costform", "Text7", "Text22", Qt::Key_Enter);       // out of the table's order
+        row("deck", "project_name", "Text8", "Text9", Qt::Key_Return);   // the phone, then the fax
+        row("deck", "form1", "partstext", "Text2", Qt::Key_Return);      // the item's cost, then its labour
+        row("deck", "Materails_deck", "Text1", "Text2", Qt::Key_Enter);  // the description, then the quantity
+        row("deck", "labor_mat", "Text2", "Text3", Qt::Key_Return);      // the quantity, then the unit
+    }
+    void alt_enter_steps_no_enter_chain() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, enter);
+        test_support::fresh_program started(program_named(program));
+        FormBase* w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        auto* box = find_control<QLineEdit>(w, from);
+        QWidget* next = find_control<QWidget>(w, to);
+        // The next box holds a text of its own, so that the step's selecting it shows.
+        auto* next_box = qobject_cast<QLineEdit*>(next);
+        const QString next_text = QStringLiteral("31");
+        if (next_box) {
+            QVERIFY2(tab_to(next_box), qPrintable(QStringLiteral("Tab never reaches ") + to));
+            QTest::keyClicks(next_box, next_text);
+        }
+        QVERIFY2(tab_to(box), qPrintable(QStringLiteral("Tab never reaches ") + from));
+        QTest::keyClicks(box, QString::fromLatin1(figure));
+        QTest::keyClick(box, Qt::Key_Left); // the caret inside the figure, nothing selected
+        test_support::let_the_program_wait();
+        const QString before = state_of(box);
+        const std::set<QString> shown = test_support::shown_forms();
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
+            {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
+        for (const auto& [key, modifiers] : alt_enters) {
+            QTest::keyClick(box, key, modifiers);
+            test_support::let_the_program_wait();
+            QCOMPARE(name_of(QApplication::focusWidget()), from);
+            QCOMPARE(state_of(box), before);
+            QCOMPARE(test_support::shown_forms(), shown);
+        }
+        QTest::keyClick(box, Qt::Key(enter), enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        test_support::let_the_program_wait();
+        QCOMPARE(name_of(QApplication::focusWidget()), to);
+        if (next_box) {
+            QCOMPARE(next_box->text(), next_text);
+            QCOMPARE(next_box->selectedText(), next_text);
+        }
+    }
+
+    // A command button reached by Tab is pressed by Enter alone, never with Alt: Alt+Enter, main or keypad, leaves
+    // it unpressed and with the focus (Calculate's own Enter step to Exit does not run either).
+    void alt_enter_presses_no_button_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("house rafters Calculate") << "house"
+                                                 << "rafter"
+                                                 << "Command1";
+        QTest::newRow("house materials Add") << "house"
+                                             << "Materails"
+                                             << "button_add";
+        QTest::newRow("deck joists Calculate") << "deck"
+                                               << "flojoist"
+                                               << "Command1";
+        QTest::newRow("deck project OK") << "deck"
+                                         << "project_name"
+                                         << "Command1";
+    }
+    void alt_enter_presses_no_button() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        test_support::fresh_program started(program_named(program));
+        FormBase* w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        auto* b = find_control<QPushButton>(w, button);
+        QVERIFY2(tab_to(b), qPrintable(QStringLiteral("Tab never reaches ") + button));
+        QSignalSpy presses(b, &QAbstractButton::clicked);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
+            {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
+        for (const auto& [key, modifiers] : alt_enters) {
+            QTest::keyClick(b, key, modifiers);
+            // Long enough for a click that comes a moment after its key, as an access key's does.
+            test_support::let_the_program_wait(200);
+            QCOMPARE(presses.count(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+        }
+        QVERIFY(test_support::click_has_run(b, [b] { QTest::keyClick(b, Qt::Key_Return); }));
     }
 
     // A character a keyboard layout types with AltGr still goes in: with no modifier or the group switch (as the X
