@@ -1,21 +1,31 @@
 // The keyboard's rules for every window of both programs. An Alt chord that no access key or shortcut of the window
-// takes is a command, never text: it types nothing into any box and moves no list, while a character a keyboard
-// layout types with AltGr still goes in and every access key and menu still answers its chord. Every grid and list
-// is one Tab stop, and in every window Tab from the first control goes round the order the window declares, each
+// takes is a command, never text: it types nothing into any box, nor into the name box of the file dialogs the
+// programs open, and moves no list, while a character a keyboard layout types with AltGr still goes in and every
+// access key and menu still answers its chord; Alt+Enter steps no Enter chain and presses no button. Every grid and
+// list is one Tab stop, and in every window Tab from the first control goes round the order the window declares, each
 // Tab stop once, back to where it started; Shift+Tab goes round it the other way. The windows are found at run time.
+#include "common/platform/file_commands.h"
+#include "common/platform/file_dialogs.h"
+#include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
 #include "common/ui/keyboard.h"
+#include "common/ui/main_window_frame.h"
 #include "tests/support/controls.h"
 #include "tests/support/every_program.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/user_keys.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/window_walk.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -23,9 +33,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -189,6 +201,61 @@ QString state_of(const QWidget* control) {
     }
     return {};
 }
+
+// A key as the keyboard sends it: to the popup that shows (a completer's list of names), else to the window with
+// the focus, which hands it to its focus control.
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+void type_keys(const QString& letters) {
+    for (const QChar c : letters)
+        press_key(Qt::Key(c.toUpper().unicode()));
+}
+
+bool popup_shows() {
+    return QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible();
+}
+
+// Plays the user at the next Qt file dialog the program opens: once it shows as the active window, `use` runs on it
+// from an event of its own, as a user's keys come; a dialog still open a moment after is then cancelled and noted.
+class file_dialog_user {
+public:
+    explicit file_dialog_user(std::function<void(QFileDialog*)> use) : use_(std::move(use)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(20);
+    }
+    bool seen = false, left_open = false;
+
+private:
+    void look() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow()) return;
+        timer_.stop();
+        seen = true;
+        QTimer::singleShot(0, dialog, [this, dialog = QPointer<QFileDialog>(dialog)] {
+            use_(dialog);
+            // An access key's click comes a moment after its key.
+            for (int waited = 0; dialog && dialog->isVisible() && waited < 2000; waited += 20)
+                test_support::let_the_program_wait(20);
+            if (dialog && dialog->isVisible()) {
+                left_open = true;
+                dialog->reject();
+            }
+        });
+    }
+    std::function<void(QFileDialog*)> use_;
+    QTimer timer_;
+};
+
+// What the user saw in a file dialog.
+struct file_dialog_seen {
+    QString focus_at_open;
+    bool popup = false;   // the name box's completer showed its list of names
+    QString after_chords; // the name box once the chords were pressed
+    QString away, back;   // where Tab took the focus from the name box, and its label's access key then
+    QString fault;
+};
 
 const char* const figure = "48";
 
@@ -496,6 +563,125 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
         }
         QVERIFY(test_support::click_has_run(b, [b] { QTest::keyClick(b, Qt::Key_Return); }));
+    }
+
+    // Qt's own file dialog, as File > Save estimate and File > Open estimate of each program open it by the menus'
+    // access keys: typed into, its name box takes no Alt chord (a letter, a digit), also while its completer lists
+    // the folder's names that start as the typed one, and the dialog's own access keys still answer: the name box's
+    // label's brings the focus back to it, the Save button's saves. The estimate is saved under the name typed.
+    void file_dialogs_type_no_alt_chord_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("completer");     // a file of the folder starts as the typed name
+        QTest::addColumn<bool>("by_access_key"); // Save by its button's access key, not by Enter in the name box
+        const auto row = [](const char* program, bool save, bool completer, bool by_access_key) {
+            QTest::addRow("%s %s%s%s", program, save ? "save" : "open", completer ? ", a name offered" : "",
+                          save ? (by_access_key ? ", saved by its access key" : ", saved by Enter") : "")
+                << QString::fromLatin1(program) << save << completer << by_access_key;
+        };
+        row("house", true, false, false);
+        row("house", true, true, true);
+        row("house", false, false, false);
+        row("house", false, true, false);
+        row("deck", true, false, true);
+        row("deck", true, true, false);
+        row("deck", false, false, false);
+        row("deck", false, true, false);
+    }
+    void file_dialogs_type_no_alt_chord() {
+        QFETCH(QString, program);
+        QFETCH(bool, save);
+        QFETCH(bool, completer);
+        QFETCH(bool, by_access_key);
+        const program_description& p = program_named(program);
+        test_support::fresh_program started(p);
+        const QString folder = started.fx.path(QStringLiteral("files"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString extension = p.files.estimate_extension;
+        const QString offered = QStringLiteral("estate") + extension;
+        if (completer) {
+            QFile file(QDir(folder).filePath(offered));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString previous_folder = common::platform::program_directory();
+        common::platform::set_program_directory(folder);
+        common::platform::QtFileDialogs qt_dialogs;
+        common::platform::set_file_dialogs(&qt_dialogs);
+        const auto doubles_back = qScopeGuard([&] {
+            common::platform::set_file_dialogs(&started.fx.doubles.dialogs);
+            common::platform::set_program_directory(previous_folder);
+        });
+        p.show_main_window();
+        auto* main = dynamic_cast<common::ui::main_window_frame*>(shown_form(p.main_window));
+        QVERIFY(main);
+
+        file_dialog_seen seen;
+        file_dialog_user user([&seen, save, completer, by_access_key](QFileDialog* dialog) {
+            auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QLabel* name_label = nullptr;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy() == name_box && !test_support::access_key_of(label->text()).isNull())
+                    name_label = label;
+            if (!name_box || !name_label) {
+                seen.fault = QStringLiteral("no name box with an access key");
+                return;
+            }
+            seen.focus_at_open = name_of(QApplication::focusWidget());
+            type_keys(QStringLiteral("est"));
+            for (int waited = 0; completer && !popup_shows() && waited < 3000; waited += 20)
+                test_support::let_the_program_wait(20);
+            seen.popup = popup_shows();
+            for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_7}) {
+                press_key(key, Qt::AltModifier);
+                test_support::let_the_program_wait();
+            }
+            seen.after_chords = name_box->text();
+            if (popup_shows()) press_key(Qt::Key_Escape); // closes the list, not the dialog
+
+            // Away from the name box, its label's access key brings the focus back.
+            press_key(Qt::Key_Tab);
+            seen.away = name_of(QApplication::focusWidget());
+            press_key(Qt::Key(test_support::access_key_of(name_label->text()).unicode()), Qt::AltModifier);
+            test_support::let_the_program_wait();
+            seen.back = name_of(QApplication::focusWidget());
+            if (QApplication::focusWidget() != name_box) return;
+            if (!save) {
+                press_key(Qt::Key_Escape);
+                return;
+            }
+            press_key(Qt::Key_End);
+            type_keys(QStringLiteral("job"));
+            if (!by_access_key) {
+                press_key(Qt::Key_Return);
+                return;
+            }
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (const QChar key = test_support::access_key_of(button->text());
+                    !key.isNull() && button->isVisible()) {
+                    press_key(Qt::Key(key.unicode()), Qt::AltModifier);
+                    return;
+                }
+            seen.fault = QStringLiteral("no button of the dialog has an access key");
+        });
+        {
+            const test_support::hang_watchdog watchdog(QString::fromLatin1(QTest::currentDataTag()),
+                                                       std::chrono::seconds(60));
+            QVERIFY(test_support::choose_menu_item_by_keys(main, save ? main->menu.save_estimate_file
+                                                                      : main->menu.open_estimate_file));
+        }
+        QVERIFY2(user.seen, "no file dialog showed");
+        QVERIFY2(seen.fault.isEmpty(), qPrintable(seen.fault));
+        QCOMPARE(seen.focus_at_open, QStringLiteral("fileNameEdit"));
+        QCOMPARE(seen.popup, completer);
+        QCOMPARE(seen.after_chords, QStringLiteral("est"));
+        QVERIFY2(seen.away != seen.focus_at_open, "Tab left the focus in the name box");
+        QCOMPARE(seen.back, QStringLiteral("fileNameEdit"));
+        QVERIFY2(!user.left_open, "the dialog stayed open");
+        QStringList files;
+        if (completer) files << offered;
+        if (save) files << QStringLiteral("estjob") + extension;
+        files.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files), files);
     }
 
     // A character a keyboard layout types with AltGr still goes in: with no modifier or the group switch (as the X
