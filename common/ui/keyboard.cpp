@@ -156,10 +156,19 @@ protected:
         }
         if (event->type() != QEvent::KeyPress || !alt_chord_text(static_cast<const QKeyEvent*>(event))) return false;
         auto* widget = qobject_cast<QWidget*>(receiver);
-        return widget && alt_chords_are_commands(widget->window());
+        return widget && alt_chords_are_commands(window_typed_into(widget));
     }
 
 private:
+    // A completer's list of names (as a file dialog's name box shows) takes the keys while it shows and hands them
+    // straight to its box, past every application-wide filter: a key it gets is judged by the box's window. The
+    // list hands its focus on to that box.
+    static const QWidget* window_typed_into(const QWidget* receiver) {
+        const QWidget* window = receiver->window();
+        if (window->windowType() == Qt::Popup && window->focusProxy()) return window->focusProxy()->window();
+        return window;
+    }
+
     // Our windows, and the file dialogs the programs open (every file dialog of the process is theirs), so that no
     // chord types into the name an estimate is saved under; the dialogs' own access keys still take theirs.
     static bool alt_chords_are_commands(const QWidget* window) {

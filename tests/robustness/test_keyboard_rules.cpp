@@ -1,20 +1,31 @@
 // The keyboard's rules for every window of both programs. An Alt chord that no access key or shortcut of the window
-// takes is a command, never text: it types nothing into any box and moves no list, while a character a keyboard
-// layout types with AltGr still goes in and every access key and menu still answers its chord. Every grid and list
-// is one Tab stop, and in every window Tab from the first control goes round the order the window declares, each
+// takes is a command, never text: it types nothing into any box, nor into the name box of the file dialogs the
+// programs open, and moves no list, while a character a keyboard layout types with AltGr still goes in and every
+// access key and menu still answers its chord; Alt+Enter steps no Enter chain and presses no button. Every grid and
+// list is one Tab stop, and in every window Tab from the first control goes round the order the window declares, each
 // Tab stop once, back to where it started; Shift+Tab goes round it the other way. The windows are found at run time.
+#include "common/platform/file_commands.h"
+#include "common/platform/file_dialogs.h"
+#include "common/platform/qt_backends.h"
 #include "common/ui/form.h"
 #include "common/ui/keyboard.h"
+#include "common/ui/main_window_frame.h"
 #include "tests/support/controls.h"
 #include "tests/support/every_program.h"
 #include "tests/support/test_registry.h"
 #include "tests/support/user_keys.h"
+#include "tests/support/watchdog.h"
 #include "tests/support/window_walk.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -22,8 +33,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -80,10 +94,38 @@ std::set<QChar> access_keys_of(const QWidget* window) {
     return keys;
 }
 
-// The key a letter is on, as a keyboard sends it: the letter's key code, its small letter as the text.
-void press_with_alt(QWidget* control, QChar letter, Qt::KeyboardModifiers also = Qt::NoModifier) {
-    QTest::keyClick(control, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier | also);
+// The key a character is on, as a keyboard sends it: the key's code, and as the text its small letter, digit, space
+// or punctuation mark.
+void press_with_alt(QWidget* control, QChar key, Qt::KeyboardModifiers also = Qt::NoModifier) {
+    QTest::keyClick(control, Qt::Key(key.toUpper().unicode()), Qt::AltModifier | also);
 }
+
+QString key_caption(QChar key) {
+    return key == QLatin1Char(' ') ? QStringLiteral("Space") : QString(key);
+}
+
+// The texts of the key presses (but Alt and Shift alone) that reach `control`, seen before the program's own
+// application-wide filters (the last filter installed sees an event first), so that a row shows its key really
+// carried its character to the control.
+class key_presses_seen : public QObject {
+public:
+    explicit key_presses_seen(const QObject* control) : control_(control) { qApp->installEventFilter(this); }
+    ~key_presses_seen() override { qApp->removeEventFilter(this); }
+    key_presses_seen(const key_presses_seen&) = delete;
+    key_presses_seen& operator=(const key_presses_seen&) = delete;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver != control_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Alt && key->key() != Qt::Key_Shift) texts << key->text();
+        return false;
+    }
+
+private:
+    const QObject* control_;
+};
 
 // The option of the same group as `option` that is chosen now.
 const QRadioButton* chosen_beside(const QRadioButton* option) {
@@ -160,6 +202,61 @@ QString state_of(const QWidget* control) {
     return {};
 }
 
+// A key as the keyboard sends it: to the popup that shows (a completer's list of names), else to the window with
+// the focus, which hands it to its focus control.
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+void type_keys(const QString& letters) {
+    for (const QChar c : letters)
+        press_key(Qt::Key(c.toUpper().unicode()));
+}
+
+bool popup_shows() {
+    return QApplication::activePopupWidget() && QApplication::activePopupWidget()->isVisible();
+}
+
+// Plays the user at the next Qt file dialog the program opens: once it shows as the active window, `use` runs on it
+// from an event of its own, as a user's keys come; a dialog still open a moment after is then cancelled and noted.
+class file_dialog_user {
+public:
+    explicit file_dialog_user(std::function<void(QFileDialog*)> use) : use_(std::move(use)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(20);
+    }
+    bool seen = false, left_open = false;
+
+private:
+    void look() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow()) return;
+        timer_.stop();
+        seen = true;
+        QTimer::singleShot(0, dialog, [this, dialog = QPointer<QFileDialog>(dialog)] {
+            use_(dialog);
+            // An access key's click comes a moment after its key.
+            for (int waited = 0; dialog && dialog->isVisible() && waited < 2000; waited += 20)
+                test_support::let_the_program_wait(20);
+            if (dialog && dialog->isVisible()) {
+                left_open = true;
+                dialog->reject();
+            }
+        });
+    }
+    std::function<void(QFileDialog*)> use_;
+    QTimer timer_;
+};
+
+// What the user saw in a file dialog.
+struct file_dialog_seen {
+    QString focus_at_open;
+    bool popup = false;   // the name box's completer showed its list of names
+    QString after_chords; // the name box once the chords were pressed
+    QString away, back;   // where Tab took the focus from the name box, and its label's access key then
+    QString fault;
+};
+
 const char* const figure = "48";
 
 // What a step must leave: a box's text, in the window as it shows then or opened afresh.
@@ -184,61 +281,79 @@ private slots:
     }
 
     // A control of a window, reached by Tab and holding what the user put there, and an Alt chord that no access
-    // key of the window takes: a box holding a figure, selected whole as Tab leaves it, keeps it; a list or grid
-    // keeps the entry chosen with the arrow keys. Across both programs' calculators, cost windows, totals, project
-    // and item dialogs, user lists and main windows.
+    // key of the window takes, on a letter, a digit, a punctuation mark or Space: a box holding a figure, selected
+    // whole as Tab leaves it, keeps it; a list or grid keeps the entry Tab outlined unchosen, which Space alone
+    // would choose (the toolkit's views already leave a letter with Alt alone). Across both programs' calculators,
+    // cost windows, totals, project and item dialogs, user lists and main windows.
     void an_alt_chord_types_nothing_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("full_estimate");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QChar>("letter");
-        const auto row = [](const char* program, const char* window, const char* control, char letter,
+        QTest::addColumn<QChar>("key"); // the character on the key pressed with Alt
+        const auto row = [](const char* program, const char* window, const char* control, char key,
                             bool full_estimate = false) {
-            QTest::addRow("%s %s %s Alt+%c", program, window, control, letter)
+            const QChar k = QChar::fromLatin1(key);
+            QTest::addRow("%s %s %s Alt+%s", program, window, control, qPrintable(key_caption(k)))
                 << QString::fromLatin1(program) << QString::fromLatin1(window) << full_estimate
-                << QString::fromLatin1(control) << QChar::fromLatin1(letter);
+                << QString::fromLatin1(control) << k;
         };
         row("house", "rafter", "text3", 'A'); // no "Add to" in the rafters
+        row("house", "rafter", "text1", '7');
         row("house", "footing", "text1", 'Q');
+        row("house", "footing", "text2", ' ');
         row("house", "pluming", "Text21", 'X');
         row("house", "cost", "text1", 'X');
         row("house", "cost", "Text33", 'Q');
+        row("house", "cost", "text3", '.');
         row("house", "Insulat_cost", "Text4", 'Q');
         row("house", "total1", "Text1", 'Q', true);
         row("house", "total1", "Text5", 'X', true);
-        row("house", "total1", "List1", 'S', true); // "Slab" is listed
+        row("house", "total1", "Text1", '0', true);
         row("house", "project_name", "Text2", 'X');
+        row("house", "project_name", "Text1", '-');
         row("house", "form1", "partstext", 'Q');
+        row("house", "form1", "partstext", ' ');
         row("house", "Materails", "Text2", 'Q');
+        row("house", "Materails", "Text4", '3');
         row("house", "labor_mat", "Text4", 'X');
-        row("house", "labor_mat", "MSFlexGrid1", 'Q');
-        row("house", "menu1", "box1", 'D');    // "Doors (inside)" is listed
         row("deck", "flojoist", "text1", 'N'); // no question shown
         row("deck", "flojoist", "text3", 'Q');
+        row("deck", "flojoist", "text2", ' ');
         row("deck", "columns", "Text1", 'X');
+        row("deck", "columns", "Text2", '9');
         row("deck", "costform", "Text1", 'Q');
+        row("deck", "costform", "Text2", '.');
         row("deck", "cost2", "Text2", 'X');
         row("deck", "total1_deck", "Text2", 'Q', true);
-        row("deck", "total1_deck", "List1", 'D', true); // "Decking" is listed
         row("deck", "project_name", "Text1", 'Q');
+        row("deck", "project_name", "Text3", ',');
         row("deck", "form1", "Text2", 'X');
+        row("deck", "form1", "Text2", '5');
         row("deck", "Materails_deck", "Text1", 'X');
         row("deck", "labor_mat", "Text5", 'Q');
-        row("deck", "Materails_deck", "Grid1", 'X');
-        row("deck", "menu_deck", "box1", 'N'); // "Nails" is listed
+        row("deck", "labor_mat", "Text1", ' ');
+        // Every list and grid kind: the totals' short names, the user lists' grid, the main window's "Materials".
+        row("house", "total1", "List1", ' ', true);
+        row("house", "labor_mat", "MSFlexGrid1", ' ');
+        row("house", "Materails", "MSFlexGrid1", ' ');
+        row("house", "menu1", "box1", ' ');
+        row("deck", "total1_deck", "List1", ' ', true);
+        row("deck", "Materails_deck", "Grid1", ' ');
+        row("deck", "labor_mat", "Grid1", ' ');
+        row("deck", "menu_deck", "box1", ' ');
     }
     void an_alt_chord_types_nothing() {
         QFETCH(QString, program);
         QFETCH(QString, window);
         QFETCH(bool, full_estimate);
         QFETCH(QString, control);
-        QFETCH(QChar, letter);
+        QFETCH(QChar, key);
         const program_description& p = program_named(program);
         test_support::fresh_program started(p);
         FormBase* w = open_active(started, window, full_estimate ? p.hold_full_estimate : std::function<void()>());
         QVERIFY2(w, qPrintable(window));
-        QVERIFY2(!access_keys_of(w).count(letter), "the window has an access key for the letter");
+        QVERIFY2(!access_keys_of(w).count(key), "the window has an access key for the key");
         auto* target = find_control<QWidget>(w, control);
         QVERIFY2(tab_to(target), qPrintable(QStringLiteral("Tab never reaches ") + control));
         if (auto* box = qobject_cast<QLineEdit*>(target)) {
@@ -249,19 +364,22 @@ private slots:
             shift_tab();
             QCOMPARE(QApplication::focusWidget(), target);
             QCOMPARE(box->selectedText(), QString::fromLatin1(figure));
-        } else {
-            QTest::keyClick(target, Qt::Key_Down);
-            QTest::keyClick(target, Qt::Key_Down);
-            test_support::let_the_program_wait();
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(target)) {
+            QVERIFY2(view->currentIndex().isValid(), "Tab outlines no entry");
+            QVERIFY2(!view->selectionModel()->isSelected(view->currentIndex()), "the entry Tab outlined is chosen");
         }
         const QString before = state_of(target);
         const std::set<QString> shown = test_support::shown_forms();
-        press_with_alt(target, letter);
+        {
+            const key_presses_seen seen(target);
+            press_with_alt(target, key);
+            QCOMPARE(seen.texts, QStringList{QString(key.toLower())});
+        }
         test_support::let_the_program_wait();
         QCOMPARE(state_of(target), before);
         QCOMPARE(test_support::shown_forms(), shown);
         // Shift with it changes nothing.
-        press_with_alt(target, letter, Qt::ShiftModifier);
+        press_with_alt(target, key, Qt::ShiftModifier);
         test_support::let_the_program_wait();
         QCOMPARE(state_of(target), before);
     }
@@ -333,6 +451,237 @@ private slots:
             QVERIFY(w);
         }
         QCOMPARE(find_control<QLineEdit>(w, then.box)->text(), then.text.isEmpty() ? held : then.text);
+    }
+
+    // Alt+Enter, main or keypad, is no Enter step: in a box of an Enter chain it leaves the focus, the box's text,
+    // its selection and its caret as they were, while Enter alone (the row's, main or keypad) moves the focus to the
+    // chain's next control and selects a box there whole. Each box reached by Tab, in both programs' calculators,
+    // unit-cost windows, project and item dialogs and user lists.
+    void alt_enter_steps_no_enter_chain_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("enter"); // the plain Enter that steps: Return, or the keypad's Enter
+        const auto row = [](const char* program, const char* window, const char* from, const char* to, Qt::Key enter) {
+            QTest::addRow("%s %s %s to %s", program, window, from, to)
+                << QString::fromLatin1(program) << QString::fromLatin1(window) << QString::fromLatin1(from)
+                << QString::fromLatin1(to) << int(enter);
+        };
+        row("house", "rafter", "text1", "text2", Qt::Key_Return);        // the length, then the width
+        row("house", "slab", "text3", "Command1", Qt::Key_Enter);        // the thickness, then Calculate
+        row("house", "cost", "text1", "text2", Qt::Key_Return);          // the footings' concrete, then its labour
+        row("house", "project_name", "Text1", "Text2", Qt::Key_Enter);   // the project's name, then its size
+        row("house", "form1", "text1", "partstext", Qt::Key_Return);     // the item's name, then its cost
+        row("house", "Materails", "Text3", "Text4", Qt::Key_Return);     // the unit, then the unit cost
+        row("house", "labor_mat", "Text4", "button_add", Qt::Key_Enter); // the unit cost, then Add
+        row("deck", "flojoist", "text3", "Text11", Qt::Key_Return);      // the spacing, then the midspan rows
+        row("deck", "costform", "Text7", "Text22", Qt::Key_Enter);       // out of the table's order
+        row("deck", "project_name", "Text8", "Text9", Qt::Key_Return);   // the phone, then the fax
+        row("deck", "form1", "partstext", "Text2", Qt::Key_Return);      // the item's cost, then its labour
+        row("deck", "Materails_deck", "Text1", "Text2", Qt::Key_Enter);  // the description, then the quantity
+        row("deck", "labor_mat", "Text2", "Text3", Qt::Key_Return);      // the quantity, then the unit
+    }
+    void alt_enter_steps_no_enter_chain() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, enter);
+        test_support::fresh_program started(program_named(program));
+        FormBase* w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        auto* box = find_control<QLineEdit>(w, from);
+        QWidget* next = find_control<QWidget>(w, to);
+        // The next box holds a text of its own, so that the step's selecting it shows.
+        auto* next_box = qobject_cast<QLineEdit*>(next);
+        const QString next_text = QStringLiteral("31");
+        if (next_box) {
+            QVERIFY2(tab_to(next_box), qPrintable(QStringLiteral("Tab never reaches ") + to));
+            QTest::keyClicks(next_box, next_text);
+        }
+        QVERIFY2(tab_to(box), qPrintable(QStringLiteral("Tab never reaches ") + from));
+        QTest::keyClicks(box, QString::fromLatin1(figure));
+        QTest::keyClick(box, Qt::Key_Left); // the caret inside the figure, nothing selected
+        test_support::let_the_program_wait();
+        const QString before = state_of(box);
+        const std::set<QString> shown = test_support::shown_forms();
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
+            {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
+        for (const auto& [key, modifiers] : alt_enters) {
+            QTest::keyClick(box, key, modifiers);
+            test_support::let_the_program_wait();
+            QCOMPARE(name_of(QApplication::focusWidget()), from);
+            QCOMPARE(state_of(box), before);
+            QCOMPARE(test_support::shown_forms(), shown);
+        }
+        QTest::keyClick(box, Qt::Key(enter), enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        test_support::let_the_program_wait();
+        QCOMPARE(name_of(QApplication::focusWidget()), to);
+        if (next_box) {
+            QCOMPARE(next_box->text(), next_text);
+            QCOMPARE(next_box->selectedText(), next_text);
+        }
+    }
+
+    // A command button reached by Tab is pressed by Enter alone, never with Alt: Alt+Enter, main or keypad, leaves
+    // it unpressed and with the focus (Calculate's own Enter step to Exit does not run either).
+    void alt_enter_presses_no_button_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("house rafters Calculate") << "house"
+                                                 << "rafter"
+                                                 << "Command1";
+        QTest::newRow("house materials Add") << "house"
+                                             << "Materails"
+                                             << "button_add";
+        QTest::newRow("deck joists Calculate") << "deck"
+                                               << "flojoist"
+                                               << "Command1";
+        QTest::newRow("deck project OK") << "deck"
+                                         << "project_name"
+                                         << "Command1";
+    }
+    void alt_enter_presses_no_button() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        test_support::fresh_program started(program_named(program));
+        FormBase* w = open_active(started, window);
+        QVERIFY2(w, qPrintable(window));
+        auto* b = find_control<QPushButton>(w, button);
+        QVERIFY2(tab_to(b), qPrintable(QStringLiteral("Tab never reaches ") + button));
+        QSignalSpy presses(b, &QAbstractButton::clicked);
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
+            {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
+        for (const auto& [key, modifiers] : alt_enters) {
+            QTest::keyClick(b, key, modifiers);
+            // Long enough for a click that comes a moment after its key, as an access key's does.
+            test_support::let_the_program_wait(200);
+            QCOMPARE(presses.count(), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+        }
+        QVERIFY(test_support::click_has_run(b, [b] { QTest::keyClick(b, Qt::Key_Return); }));
+    }
+
+    // Qt's own file dialog, as File > Save estimate and File > Open estimate of each program open it by the menus'
+    // access keys: typed into, its name box takes no Alt chord (a letter, a digit), also while its completer lists
+    // the folder's names that start as the typed one, and the dialog's own access keys still answer: the name box's
+    // label's brings the focus back to it, the Save button's saves. The estimate is saved under the name typed.
+    void file_dialogs_type_no_alt_chord_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("completer");     // a file of the folder starts as the typed name
+        QTest::addColumn<bool>("by_access_key"); // Save by its button's access key, not by Enter in the name box
+        const auto row = [](const char* program, bool save, bool completer, bool by_access_key) {
+            QTest::addRow("%s %s%s%s", program, save ? "save" : "open", completer ? ", a name offered" : "",
+                          save ? (by_access_key ? ", saved by its access key" : ", saved by Enter") : "")
+                << QString::fromLatin1(program) << save << completer << by_access_key;
+        };
+        row("house", true, false, false);
+        row("house", true, true, true);
+        row("house", false, false, false);
+        row("house", false, true, false);
+        row("deck", true, false, true);
+        row("deck", true, true, false);
+        row("deck", false, false, false);
+        row("deck", false, true, false);
+    }
+    void file_dialogs_type_no_alt_chord() {
+        QFETCH(QString, program);
+        QFETCH(bool, save);
+        QFETCH(bool, completer);
+        QFETCH(bool, by_access_key);
+        const program_description& p = program_named(program);
+        test_support::fresh_program started(p);
+        const QString folder = started.fx.path(QStringLiteral("files"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString extension = p.files.estimate_extension;
+        const QString offered = QStringLiteral("estate") + extension;
+        if (completer) {
+            QFile file(QDir(folder).filePath(offered));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString previous_folder = common::platform::program_directory();
+        common::platform::set_program_directory(folder);
+        common::platform::QtFileDialogs qt_dialogs;
+        common::platform::set_file_dialogs(&qt_dialogs);
+        const auto doubles_back = qScopeGuard([&] {
+            common::platform::set_file_dialogs(&started.fx.doubles.dialogs);
+            common::platform::set_program_directory(previous_folder);
+        });
+        p.show_main_window();
+        auto* main = dynamic_cast<common::ui::main_window_frame*>(shown_form(p.main_window));
+        QVERIFY(main);
+
+        file_dialog_seen seen;
+        file_dialog_user user([&seen, save, completer, by_access_key](QFileDialog* dialog) {
+            auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QLabel* name_label = nullptr;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy() == name_box && !test_support::access_key_of(label->text()).isNull())
+                    name_label = label;
+            if (!name_box || !name_label) {
+                seen.fault = QStringLiteral("no name box with an access key");
+                return;
+            }
+            seen.focus_at_open = name_of(QApplication::focusWidget());
+            type_keys(QStringLiteral("est"));
+            for (int waited = 0; completer && !popup_shows() && waited < 3000; waited += 20)
+                test_support::let_the_program_wait(20);
+            seen.popup = popup_shows();
+            for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_7}) {
+                press_key(key, Qt::AltModifier);
+                test_support::let_the_program_wait();
+            }
+            seen.after_chords = name_box->text();
+            if (popup_shows()) press_key(Qt::Key_Escape); // closes the list, not the dialog
+
+            // Away from the name box, its label's access key brings the focus back.
+            press_key(Qt::Key_Tab);
+            seen.away = name_of(QApplication::focusWidget());
+            press_key(Qt::Key(test_support::access_key_of(name_label->text()).unicode()), Qt::AltModifier);
+            test_support::let_the_program_wait();
+            seen.back = name_of(QApplication::focusWidget());
+            if (QApplication::focusWidget() != name_box) return;
+            if (!save) {
+                press_key(Qt::Key_Escape);
+                return;
+            }
+            press_key(Qt::Key_End);
+            type_keys(QStringLiteral("job"));
+            if (!by_access_key) {
+                press_key(Qt::Key_Return);
+                return;
+            }
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (const QChar key = test_support::access_key_of(button->text());
+                    !key.isNull() && button->isVisible()) {
+                    press_key(Qt::Key(key.unicode()), Qt::AltModifier);
+                    return;
+                }
+            seen.fault = QStringLiteral("no button of the dialog has an access key");
+        });
+        {
+            const test_support::hang_watchdog watchdog(QString::fromLatin1(QTest::currentDataTag()),
+                                                       std::chrono::seconds(60));
+            QVERIFY(test_support::choose_menu_item_by_keys(main, save ? main->menu.save_estimate_file
+                                                                      : main->menu.open_estimate_file));
+        }
+        QVERIFY2(user.seen, "no file dialog showed");
+        QVERIFY2(seen.fault.isEmpty(), qPrintable(seen.fault));
+        QCOMPARE(seen.focus_at_open, QStringLiteral("fileNameEdit"));
+        QCOMPARE(seen.popup, completer);
+        QCOMPARE(seen.after_chords, QStringLiteral("est"));
+        QVERIFY2(seen.away != seen.focus_at_open, "Tab left the focus in the name box");
+        QCOMPARE(seen.back, QStringLiteral("fileNameEdit"));
+        QVERIFY2(!user.left_open, "the dialog stayed open");
+        QStringList files;
+        if (completer) files << offered;
+        if (save) files << QStringLiteral("estjob") + extension;
+        files.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files), files);
     }
 
     // A character a keyboard layout types with AltGr still goes in: with no modifier or the group switch (as the X
