@@ -164,18 +164,24 @@ private slots:
         QTest::addColumn<bool>("at_end"); // chosen by End, then Up three times; else PageDown three times, Up twice
         QTest::addColumn<int>("added");   // entries listed above the first one, or taken from the start where below 0
         QTest::addColumn<bool>("drawn_there"); // false: the list is too short now to show it where it was
-        QTest::newRow("its figures changed") << false << 0 << true;
-        QTest::newRow("two entries listed above it") << false << 2 << true;
-        QTest::newRow("three entries above it gone") << false << -3 << true;
-        QTest::newRow("scrolled to its end, its figures changed") << true << 0 << true;
-        QTest::newRow("scrolled to its end, three entries above it gone") << true << -3 << true;
-        QTest::newRow("scrolled to its end, two entries listed above it") << true << 2 << true;
-        QTest::newRow("scrolled to its end, all but six of the entries above it gone") << true << -110 << false;
+        QTest::addColumn<bool>("by_pixel");    // scrolled by the pixel, as some styles scroll a list, else by the entry
+        QTest::newRow("its figures changed") << false << 0 << true << false;
+        QTest::newRow("two entries listed above it") << false << 2 << true << false;
+        QTest::newRow("three entries above it gone") << false << -3 << true << false;
+        QTest::newRow("scrolled to its end, its figures changed") << true << 0 << true << false;
+        QTest::newRow("scrolled to its end, three entries above it gone") << true << -3 << true << false;
+        QTest::newRow("scrolled to its end, two entries listed above it") << true << 2 << true << false;
+        QTest::newRow("scrolled to its end, all but six of the entries above it gone")
+            << true << -110 << false << false;
+        QTest::newRow("by the pixel, two entries listed above it") << false << 2 << true << true;
+        QTest::newRow("by the pixel, three entries above it gone") << false << -3 << true << true;
+        QTest::newRow("by the pixel, scrolled to its end, three entries above it gone") << true << -3 << true << true;
     }
     void a_long_list_keeps_its_scrolling() {
         QFETCH(bool, at_end);
         QFETCH(int, added);
         QFETCH(bool, drawn_there);
+        QFETCH(bool, by_pixel);
         QStringList before, after;
         for (int k = 1; k <= 120; ++k) {
             before << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 10);
@@ -185,6 +191,7 @@ private slots:
             after.prepend(QStringLiteral("New %1\t\t$5").arg(k));
         if (added < 0) after.remove(0, -added);
         list_window w(before, true, 120);
+        if (by_pixel) w.list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         w.tab_in(0);
         if (at_end) {
             QTest::keyClick(w.list, Qt::Key_End);
