@@ -257,6 +257,10 @@ struct file_dialog_seen {
     QString fault;
 };
 
+// Alt with Enter, the main key and the keypad's.
+constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
+    {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
+
 const char* const figure = "48";
 
 // What a step must leave: a box's text, in the window as it shows then or opened afresh.
@@ -506,8 +510,6 @@ private slots:
         test_support::let_the_program_wait();
         const QString before = state_of(box);
         const std::set<QString> shown = test_support::shown_forms();
-        const std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
-            {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
         for (const auto& [key, modifiers] : alt_enters) {
             QTest::keyClick(box, key, modifiers);
             test_support::let_the_program_wait();
@@ -553,8 +555,6 @@ private slots:
         auto* b = find_control<QPushButton>(w, button);
         QVERIFY2(tab_to(b), qPrintable(QStringLiteral("Tab never reaches ") + button));
         QSignalSpy presses(b, &QAbstractButton::clicked);
-        const std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
-            {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
         for (const auto& [key, modifiers] : alt_enters) {
             QTest::keyClick(b, key, modifiers);
             // Long enough for a click that comes a moment after its key, as an access key's does.
