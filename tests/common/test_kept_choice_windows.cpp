@@ -135,6 +135,13 @@ calc_test::CalculatorFrame& window_of(bool house, const priced_item& item) {
     return w;
 }
 
+// The item's window, its boxes typed into, then "&Calculate".
+void calculate(bool house, const priced_item& item) {
+    calc_test::CalculatorFrame& w = window_of(house, item);
+    calc_test::type_all(w, item.boxes);
+    calc_test::click(w, calc_test::calculate_button);
+}
+
 // What a line of an item list names: its text before the first Tab.
 QString label_of(const QListWidgetItem* line) {
     return line ? line->text().section(QLatin1Char('\t'), 0, 0) : QString();
@@ -246,11 +253,8 @@ private slots:
         QFETCH(bool, by_keys);
         const auto& [name, house, calculated, downs, chosen, step, other] = short_name_cases()[size_t(scenario)];
         main_window_frame& main = start(house);
-        for (const priced_item& item : calculated) {
-            calc_test::CalculatorFrame& w = window_of(house, item);
-            calc_test::type_all(w, item.boxes);
-            calc_test::click(w, calc_test::calculate_button);
-        }
+        for (const priced_item& item : calculated)
+            calculate(house, item);
         calc_test::CalculatorFrame& stepping = window_of(house, step);
         totals_frame& totals = open_totals(main);
         QListWidget* names = totals.short_name_list;
@@ -309,9 +313,7 @@ private slots:
         const priced_item first = house ? slab(true) : decking();
         const priced_item step = house ? footing() : slab(false);
         main_window_frame& main = start(house);
-        calc_test::CalculatorFrame& w = window_of(house, first);
-        calc_test::type_all(w, first.boxes);
-        calc_test::click(w, calc_test::calculate_button);
+        calculate(house, first);
         calc_test::CalculatorFrame& stepping = window_of(house, step);
         totals_frame& totals = open_totals(main);
         QListWidget* lines = totals.totals_box;
@@ -508,11 +510,8 @@ private slots:
         main_window_frame& main = start(house);
         QString chosen;
         if (house) {
-            for (const priced_item& item : {footing(), slab(true)}) {
-                calc_test::CalculatorFrame& w = window_of(house, item);
-                calc_test::type_all(w, item.boxes);
-                calc_test::click(w, calc_test::calculate_button);
-            }
+            for (const priced_item& item : {footing(), slab(true)})
+                calculate(house, item);
             chosen = QStringLiteral("Footing");
         } else {
             program_of(house).hold_full_estimate();
@@ -578,21 +577,16 @@ private slots:
         const auto pressed = short_name_keys(keys);
         const program_description& p = program_of(house);
         main_window_frame& main = start(house);
-        const auto calculate = [house](const priced_item& item) {
-            calc_test::CalculatorFrame& w = window_of(house, item);
-            calc_test::type_all(w, item.boxes);
-            calc_test::click(w, calc_test::calculate_button);
-        };
         // The estimate Open reads holds the other item alone (the footings, the decking).
         QString other_file;
         if (how == outline_way::chosen_gone_scrolled) {
             p.hold_full_estimate();
         } else {
-            calculate(house ? footing() : decking());
+            calculate(house, house ? footing() : decking());
             other_file = fx->path(QStringLiteral("other") + p.files.estimate_extension);
             fx->write_file(QStringLiteral("other") + p.files.estimate_extension,
                            p.estimate_file_bytes(p.copy_records()));
-            calculate(slab(house));
+            calculate(house, slab(house));
         }
         calc_test::CalculatorFrame& slab_window = window_of(house, slab(house));
         totals_frame& totals = open_totals(main);
