@@ -1,5 +1,6 @@
-# Fails naming each file:line where the programs' own code fills a list or a grid otherwise than through the refill
-# that keeps what the user chose (common/ui/kept_choice.cpp and kept_choice.h): an entry added, inserted or taken
+# Fails naming each file:line where the programs' own code fills a list or a grid otherwise than through the refills
+# of common/ui/kept_choice.cpp and kept_choice.h (the one that keeps what the user chose, and the one that starts a
+# list afresh for another estimate): an entry added, inserted or taken
 # (addItem(s), insertItem(s), takeItem, a QListWidgetItem made), rows or columns of a model or grid added, taken,
 # moved or counted anew (insertRow(s), removeRow(s), moveRow(s), appendRow, insertColumn(s), removeColumn(s),
 # appendColumn, setStringList, setRowCount, setColumnCount), entries sorted (sortItems), a grid's cells emptied
@@ -37,7 +38,7 @@ function(list_fills_elsewhere root out)
 endfunction()
 
 # The probe: the home's own fills, a frame and a window filling lists and grids in each way, one spelling a line so
-# that each is known to be caught, names that only begin or end like one, a header of another spelling, and a test.
+# that each is known to be caught, names that only begin or end like one, a header of each spelling, and a test.
 file(REMOVE_RECURSE "${PROBE_DIR}")
 file(WRITE "${PROBE_DIR}/common/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/common/ui/kept_choice.cpp"
@@ -85,6 +86,8 @@ file(WRITE "${PROBE_DIR}/house/window.cpp"
      "}\n")
 file(WRITE "${PROBE_DIR}/house/lines.hpp"
      "#pragma once\ninline void more(QListWidget* box) {\n    box->addItem(line);\n}\n")
+file(WRITE "${PROBE_DIR}/house/window.h"
+     "#pragma once\ninline void fill_names(QListWidget* names) {\n    names->insertItems(0, short_names);\n}\n")
 file(WRITE "${PROBE_DIR}/tests/CMakeLists.txt" "")
 file(WRITE "${PROBE_DIR}/tests/test_window.cpp" "void test() {\n    list->addItem(QStringLiteral(\"x\"));\n}\n")
 list_fills_elsewhere("${PROBE_DIR}" probe_fills)
@@ -96,7 +99,7 @@ string(CONCAT expected "common/ui/frame.cpp:3;house/lines.hpp:3;"
        "house/window.cpp:18;house/window.cpp:19;house/window.cpp:20;house/window.cpp:21;"
        "house/window.cpp:22;house/window.cpp:23;house/window.cpp:24;house/window.cpp:25;"
        "house/window.cpp:26;house/window.cpp:27;house/window.cpp:28;house/window.cpp:29;"
-       "house/window.cpp:30")
+       "house/window.cpp:30;house/window.h:3")
 if(NOT probe_fills STREQUAL expected)
     message(FATAL_ERROR "the check itself is wrong: on its probe it found \"${probe_fills}\", not \"${expected}\"")
 endif()

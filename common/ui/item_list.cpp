@@ -262,7 +262,13 @@ outlined_entry_list::outlined_entry_list(QWidget* parent, std::initializer_list<
 void outlined_entry_list::keyPressEvent(QKeyEvent* event) {
     const bool acting = std::find(keys_.begin(), keys_.end(), event->key()) != keys_.end();
     if (!acting || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        const QListWidgetItem* before = currentItem();
+        const bool chosen_before = before && before->isSelected();
         QListWidget::keyPressEvent(event);
+        // Space chooses the outlined entry where it stands, also scrolled out of sight: it is brought into view, as
+        // the arrow keys bring theirs, so that no key chooses an entry the user cannot see.
+        if (QListWidgetItem* now = currentItem(); now && now->isSelected() && (now != before || !chosen_before))
+            scrollToItem(now);
         return;
     }
     event->accept();

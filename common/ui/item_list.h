@@ -84,9 +84,10 @@ private:
 // still fits the list.
 void show_as_item_list(QListWidget* list, const QFont& window_font, column_headings headings);
 
-// A list whose keys act on the entry with the focus outline, as a click acts on the entry it hits: also where the
-// list gave an entry the outline without selecting it (taking the focus by Tab). Only its keys pressed alone act
-// (keypad Enter is Enter alone); with Shift, Ctrl or Alt, or any other key, the list does what it always does.
+// A list whose own keys, pressed alone (keypad Enter is Enter alone), are handed the row of the entry with the focus
+// outline; whether an outline the list gave by itself counts is the derived list's to say. With Shift, Ctrl or Alt,
+// and any other key, the list does what it always does, but a key that chooses an entry (Space, Ctrl+Space) also
+// brings it into view, as the arrow keys do.
 class outlined_entry_list : public QListWidget {
 protected:
     outlined_entry_list(QWidget* parent, std::initializer_list<Qt::Key> keys);

@@ -54,6 +54,15 @@ scroll_place scroll_of(const QAbstractItemView* view) {
     return {view->verticalScrollBar()->value(), view->horizontalScrollBar()->value()};
 }
 
+void fill_with(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces) {
+    list->clear();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto* item = new QListWidgetItem(lines[i]);
+        if (i < pieces.size()) item->setData(line_pieces_role, QVariant::fromValue(pieces[i]));
+        list->addItem(item);
+    }
+}
+
 void scroll_back(QAbstractItemView* view, scroll_place place) {
     // Laid out now, so that the scroll bars' ranges hold the new entries before they are set.
     view->doItemsLayout();
@@ -74,12 +83,7 @@ void fill_keeping_choice(QListWidget* list, const QStringList& lines, const QLis
     const QRect outlined = current >= 0 ? list->visualItemRect(list->item(current)) : QRect();
     const bool seen = outlined.isValid() && list->viewport()->rect().intersects(outlined);
 
-    list->clear();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto* item = new QListWidgetItem(lines[i]);
-        if (i < pieces.size()) item->setData(line_pieces_role, QVariant::fromValue(pieces[i]));
-        list->addItem(item);
-    }
+    fill_with(list, lines, pieces);
 
     const std::vector<entry_key> after = keys_of(list);
     const int outlined_now = current >= 0 ? row_of(after, before[size_t(current)]) : -1;
@@ -101,6 +105,11 @@ void fill_keeping_choice(QListWidget* list, const QStringList& lines, const QLis
             bar->setValue(top_in_list - outlined.top());
         }
     }
+}
+
+void fill_afresh(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces) {
+    fill_with(list, lines, pieces);
+    scroll_back(list, {0, 0});
 }
 
 } // namespace common::ui

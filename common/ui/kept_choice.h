@@ -17,5 +17,9 @@ namespace common::ui {
 // several naming the same, the n-th stays the n-th. An entry no longer listed is chosen no more, as in a list just
 // opened. Nothing is clicked or chosen for the user.
 void fill_keeping_choice(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces = {});
+// The same for a list that now shows another estimate: what the user chose in the one it replaced is no choice in
+// this one, even where both list the same. Nothing is outlined or selected, and the list is scrolled to its start, as
+// a list just opened is.
+void fill_afresh(QListWidget* list, const QStringList& lines, const QList<line_pieces>& pieces = {});
 
 } // namespace common::ui

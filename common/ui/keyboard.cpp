@@ -31,12 +31,9 @@ bool is_enter(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// With Alt, Enter is a command of the desktop the programs are written for, never the Enter key of a window.
-bool is_alt_chord(const QEvent* event) {
-    return (static_cast<const QKeyEvent*>(event)->modifiers() & Qt::AltModifier) != 0;
-}
-
-// The key an Enter chain steps on: Enter, main or keypad, with no other key held.
+// The Enter of our windows, which steps an Enter chain and presses a focused button alike: Enter, main or keypad, with
+// no other key held. With Alt it is a command of the desktop the programs are written for; with Shift or Ctrl it is
+// no Enter either (a toolkit dialog's default button takes Enter alone too), so a key held by chance does neither.
 bool is_plain_enter(const QEvent* event) {
     return is_enter(event) &&
            (static_cast<const QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -58,7 +55,7 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == QEvent::KeyRelease) forget();
-        if (!is_enter(event) || is_alt_chord(event)) return false;
+        if (!is_plain_enter(event)) return false;
         if (auto* button = qobject_cast<QPushButton*>(receiver)) {
             forget();
             if (ours(button->window())) {

@@ -152,6 +152,7 @@ void totals_frame::list(list_kind how) {
         fill_from_estimate();
     }
     if (!told_now_) told_.clear();
+    if (how == list_kind::refresh) erased_here_ = false;
     listing_ = list_kind::first;
 }
 
@@ -190,12 +191,21 @@ void totals_frame::show_cost_per_square_foot(std::optional<float> figure) {
 }
 
 void totals_frame::show_listing(const totals_listing& listing) {
-    // The same lines stay as they stand, with the user's selection and scrolling.
-    if (listing_ != list_kind::first && listing == shown_) return;
-    // The user's own deletion used up the short name chosen; the key that deleted it leaves its outline in place.
-    if (listing_ == list_kind::after_step) short_name_list->setCurrentItem(nullptr);
-    fill_keeping_choice(totals_box, listing.lines, listing.pieces);
-    fill_keeping_choice(short_name_list, listing.short_names);
+    // A choice made in one estimate would delete in the next: another estimate is listed as in a window just opened,
+    // even where its lines read the same. Everything erased from here is the user's own deletion, not another
+    // estimate.
+    if (listing_ == list_kind::refresh && replaced_estimate_shown() && !erased_here_) {
+        fill_afresh(totals_box, listing.lines, listing.pieces);
+        fill_afresh(short_name_list, listing.short_names);
+    } else {
+        // The same lines stay as they stand, with the user's selection and scrolling.
+        if (listing_ != list_kind::first && listing == shown_) return;
+        // The deleted short name was the user's choice, used up: none is kept over the refill (after a key, the
+        // list puts its outline back where it stood).
+        if (listing_ == list_kind::after_step) short_name_list->setCurrentItem(nullptr);
+        fill_keeping_choice(totals_box, listing.lines, listing.pieces);
+        fill_keeping_choice(short_name_list, listing.short_names);
+    }
     shown_ = listing;
 }
 
@@ -220,8 +230,10 @@ void totals_frame::delete_chosen_item() {
     const QString key = selected.isEmpty() ? QString() : selected.first()->text();
     program_.delete_item(key);
     if (key == erase_all_totals_entry && message(QStringLiteral("Yes! I want to erase all totals."), Buttons::ok_cancel,
-                                                 Icon::none, QStringLiteral("Erase totals")) == Answer::ok)
+                                                 Icon::none, QStringLiteral("Erase totals")) == Answer::ok) {
         program_.reset_estimate();
+        erased_here_ = true;
+    }
     if (program_.after_deletion) program_.after_deletion();
     list(list_kind::after_step);
 }

@@ -115,8 +115,9 @@ protected:
     void build(totals_program program);
     void form_load() override;
     // The records changed: the estimate is priced and listed afresh, as at opening, but a line, total or heading
-    // that stays the same does not move, a name or date the user typed stays (unless the estimate was replaced),
-    // and a failure already told of the same estimate is not told again.
+    // that stays the same does not move, the entries the user chose stay chosen and a name or date the user typed
+    // stays (unless the estimate was replaced: then the lists start as in a window just opened), and a failure
+    // already told of the same estimate is not told again.
     void show_record_now() override;
 
     // Lists the estimate once it was priced afresh: its lines, totals and cost per square foot.
@@ -152,6 +153,9 @@ private:
     // How the window is being listed, while it is; the first listing otherwise.
     list_kind listing_ = list_kind::first;
     bool not_recomputed_ = false;
+    // The estimate was erased by the user's own step here, until the refresh after it: the window is not showing
+    // another estimate.
+    bool erased_here_ = false;
     totals_listing shown_;
     QString told_;
     bool told_now_ = false;

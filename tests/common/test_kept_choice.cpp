@@ -1,7 +1,7 @@
 // A list filled again keeps what the user chose in it, with real lists driven from the keyboard and the mouse: the
 // entry selected, the entry only outlined (as Tab into the list leaves it), each found again by what it names (the
 // label piece of a line whose figures changed, the n-th of entries naming the same), the list scrolled as it was; an
-// entry no longer listed leaves the list as a list just opened is.
+// entry no longer listed leaves the list as a list just opened is, as does a list filled afresh for another estimate.
 #include "common/item_lines.h"
 #include "common/ui/kept_choice.h"
 #include "tests/support/controls.h"
@@ -223,6 +223,89 @@ private slots:
             QVERIFY(w.list->viewport()->rect().contains(w.list->visualItemRect(w.list->item(now))));
         }
         if (!added) QCOMPARE(w.list->verticalScrollBar()->value(), scrolled);
+    }
+
+    // A chosen entry only partly in sight, cut by the list's lower edge (a list scrolled by the entry shows part of
+    // its last one) or, scrolled by the pixel, by either edge, was seen: it stays where it was drawn when entries come
+    // above it.
+    void an_entry_partly_in_sight_stays_where_it_was_drawn_data() {
+        QTest::addColumn<bool>("by_pixel");
+        QTest::addColumn<bool>("cut_at_top"); // else at the bottom
+        QTest::newRow("by the entry, cut by the lower edge") << false << false;
+        QTest::newRow("by the pixel, cut by the lower edge") << true << false;
+        QTest::newRow("by the pixel, cut by the upper edge") << true << true;
+    }
+    void an_entry_partly_in_sight_stays_where_it_was_drawn() {
+        QFETCH(bool, by_pixel);
+        QFETCH(bool, cut_at_top);
+        QStringList before;
+        for (int k = 1; k <= 120; ++k)
+            before << QStringLiteral("Item %1").arg(k);
+        list_window w(before, false, 120);
+        if (by_pixel) w.list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // Half an entry's height left over below the last whole one.
+        const int entry = w.list->visualItemRect(w.list->item(0)).height();
+        QVERIFY(entry > 2);
+        w.list->setFixedHeight(w.list->height() - w.list->viewport()->height() % entry + entry / 2);
+        test_support::let_the_program_wait();
+        const int seen_height = w.list->viewport()->height();
+        QCOMPARE(seen_height % entry, entry / 2);
+        w.tab_in(30);
+        const int chosen = w.list->currentRow();
+        QCOMPARE(chosen, 30);
+        // The scroll bar dragged, as a mouse user does, until the chosen entry stands half out of sight.
+        QScrollBar* bar = w.list->verticalScrollBar();
+        if (by_pixel) {
+            const int wanted_top = cut_at_top ? -entry / 2 : seen_height - entry / 2;
+            bar->setValue(bar->value() + w.list->visualItemRect(w.list->item(chosen)).top() - wanted_top);
+        } else {
+            bar->setValue(chosen - seen_height / entry);
+        }
+        const QRect drawn = w.list->visualItemRect(w.list->item(chosen));
+        QVERIFY(w.list->viewport()->rect().intersects(drawn));
+        QVERIFY(!w.list->viewport()->rect().contains(drawn));
+
+        QStringList after = before;
+        after.prepend(QStringLiteral("New 2"));
+        after.prepend(QStringLiteral("New 1"));
+        w.fill(after);
+        QCOMPARE(w.list->currentRow(), chosen + 2);
+        QCOMPARE(w.selected_row(), chosen + 2);
+        QCOMPARE(w.list->visualItemRect(w.list->item(chosen + 2)), drawn);
+    }
+
+    // Filled afresh, as for another estimate, a list keeps nothing of the user's choice, also where its lines read
+    // as before: nothing outlined or selected, scrolled to its start; Tab into it outlines its first entry and
+    // chooses nothing, as in a list just opened.
+    void a_list_filled_afresh_keeps_no_choice_data() {
+        QTest::addColumn<bool>("same_lines");
+        QTest::newRow("the same lines") << true;
+        QTest::newRow("its figures changed") << false;
+    }
+    void a_list_filled_afresh_keeps_no_choice() {
+        QFETCH(bool, same_lines);
+        QStringList before, after;
+        for (int k = 1; k <= 120; ++k) {
+            before << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 10);
+            after << QStringLiteral("Item %1\t\t$%2").arg(k).arg(same_lines ? k * 10 : k * 11);
+        }
+        list_window w(before, true, 120);
+        w.tab_in(0);
+        QTest::keyClick(w.list, Qt::Key_End);
+        QTest::keyClick(w.list, Qt::Key_Up);
+        QCOMPARE(w.selected_row(), 118);
+        QVERIFY(w.list->verticalScrollBar()->value() > 0);
+
+        common::ui::fill_afresh(w.list, after, pieces_of(after));
+        QCOMPARE(test_support::list_entries(w.list), after);
+        QCOMPARE(w.list->currentRow(), -1);
+        QCOMPARE(w.selected_row(), -1);
+        QCOMPARE(w.list->verticalScrollBar()->value(), 0);
+        QTest::keyClick(w.list, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.box));
+        QTest::keyClick(w.box, Qt::Key_Tab);
+        QCOMPARE(w.list->currentRow(), 0);
+        QCOMPARE(w.selected_row(), -1);
     }
 
     // A list whose entry the user chose is gone keeps its scrolling.

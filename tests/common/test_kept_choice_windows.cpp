@@ -2,9 +2,11 @@
 // from the keyboard as a user goes: the short name chosen in the totals window is the one Enter or a double-click
 // deletes after a calculator's "&Add to", also where the step lists a new item above it; the item line chosen stays
 // chosen; the "Materials" entry the user was on stays after the item dialog's "&Done", so Enter or a click opens that
-// item again; a user list's grid keeps its cell and its scrolling over an estimate opened or a new project. A key on
-// the short names deletes only the total the user selected, once: an outline the list gave by itself is no choice.
-// A line chosen at the end of a scrolled list stays where the user saw it.
+// item again; a user list's grid keeps its cell and its scrolling over an estimate opened or a new project, and over
+// its own operations. A key on the short names deletes only the total the user selected, once: an outline the list
+// gave by itself is no choice, and no key chooses an entry out of sight. Another estimate, opened or new, comes to
+// the totals with nothing chosen, scrolled to the top. A line chosen at the end of a scrolled list stays where the
+// user saw it.
 #include "common/dialogs/general_item_frame.h"
 #include "common/dialogs/user_list_window.h"
 #include "common/ui/main_window_frame.h"
@@ -25,6 +27,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -199,6 +203,79 @@ int row_of(const QListWidget* names, const QString& entry, int nth = 0) {
     for (int row = 0; row < names->count(); ++row)
         if (names->item(row)->text() == entry && nth-- == 0) return row;
     return -1;
+}
+
+// How the estimate the totals show is replaced, from the main window's menus by their access keys: File > Open of
+// another estimate listing the same totals (more slab), File > Open of the very file the estimate was saved to, or
+// New project.
+enum class replacement { open_other, open_same, new_project };
+const char* name_of(replacement way) {
+    return way == replacement::open_other  ? "Open of another estimate"
+           : way == replacement::open_same ? "Open of the same estimate"
+                                           : "New project";
+}
+
+// What the user chose in the estimate replaced: the last total of the short names (End, Up), "Erase all totals"
+// (End), or the fourth line from the end of the item lines (End, Up x3); each list scrolled so.
+enum class chosen_before { total, erase_entry, item_line };
+const char* name_of(chosen_before choice) {
+    return choice == chosen_before::total         ? "the last total chosen"
+           : choice == chosen_before::erase_entry ? "\"Erase all totals\" chosen"
+                                                  : "an item line chosen";
+}
+
+// How the user chooses a short name once the mouse wheel has turned the outline out of sight.
+enum class choosing { down, up, home, end, letter, space, ctrl_space, click };
+const char* name_of(choosing how) {
+    switch (how) {
+    case choosing::down:
+        return "Down";
+    case choosing::up:
+        return "Up";
+    case choosing::home:
+        return "Home";
+    case choosing::end:
+        return "End";
+    case choosing::letter:
+        return "a letter";
+    case choosing::space:
+        return "Space";
+    case choosing::ctrl_space:
+        return "Ctrl+Space";
+    case choosing::click:
+        return "a click";
+    }
+    return "";
+}
+
+bool in_sight(const QListWidget* list, const QListWidgetItem* entry) {
+    return list->viewport()->rect().contains(list->visualItemRect(entry));
+}
+
+// The user turns the mouse wheel over the list, a notch at a time, away from the outlined entry until it is out of
+// sight: down where it stands in the list's upper half, else up.
+void wheel_outline_out_of_sight(QListWidget* list) {
+    const QListWidgetItem* outlined = list->currentItem();
+    QVERIFY(outlined);
+    const int notch = list->currentRow() < list->count() / 2 ? -120 : 120;
+    for (int k = 0; k < 100 && list->viewport()->rect().intersects(list->visualItemRect(outlined)); ++k) {
+        const QPoint at = list->viewport()->rect().center();
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        test_support::let_the_program_wait();
+    }
+    QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(outlined)));
+}
+
+// An operation of a user list, pressed by its button's access key, with the row box naming a row above the grid's
+// current cell, that row, or one below it.
+enum class list_operation { add, edit, insert, remove };
+const char* name_of(list_operation op) {
+    return op == list_operation::add      ? "Add"
+           : op == list_operation::edit   ? "Edit"
+           : op == list_operation::insert ? "Insert"
+                                          : "Delete";
 }
 
 } // namespace
@@ -488,6 +565,91 @@ private slots:
         QCOMPARE(grid->visualRect(grid->currentIndex()), cell);
     }
 
+    // "User defined materials" lists 60 rows; the user Tabs into its grid and goes down to row 41's quantity, which
+    // scrolls the grid, then fills the boxes and names a row above that cell (10), the cell's own row (41) or one
+    // below it (50), and presses Add, Edit, Insert or Delete by its access key. The operation writes its rows, and the
+    // grid keeps the cell the user is on, its selection and its scrolling: the rows are numbered places, which the
+    // operation named.
+    void a_user_list_grid_keeps_its_cell_over_its_own_operations_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("row"); // the row box: a row of the list, as its number column shows it
+        for (const bool house : {true, false})
+            for (const list_operation op :
+                 {list_operation::add, list_operation::edit, list_operation::insert, list_operation::remove})
+                for (const auto& [row, where] : {std::pair{10, "above"}, std::pair{41, "at"}, std::pair{50, "below"}})
+                    QTest::addRow("%s, %s, row %d (%s the cell)", house ? "house" : "deck", name_of(op), row, where)
+                        << house << int(op) << row;
+    }
+    void a_user_list_grid_keeps_its_cell_over_its_own_operations() {
+        QFETCH(bool, house);
+        QFETCH(int, operation);
+        QFETCH(int, row);
+        const auto op = list_operation(operation);
+        main_window_frame& main = start(house);
+        on_estimate(house, [](auto& e) {
+            for (int r = 1; r <= 60; ++r)
+                e.materials_items[size_t(r)] = {QString(), QStringLiteral("Nails %1").arg(r), QString::number(r),
+                                                QStringLiteral("ea"), QStringLiteral("4")};
+        });
+        QVERIFY(test_support::tab_to(main.materials_box));
+        QCOMPARE(main.materials_box->currentRow(), 0);
+        QTest::keyClick(main.materials_box, Qt::Key_Return);
+        user_list_window* list = shown<user_list_window>();
+        QVERIFY(list);
+        QVERIFY(test_support::wait_until_active(list));
+        QTableWidget* grid = list->grid;
+        QVERIFY(test_support::tab_to(grid));
+        for (int k = 0; k < 40; ++k)
+            QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentRow(), 40);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(list->grid_text(41, 1), QStringLiteral("Nails 41"));
+        const int scrolled = grid->verticalScrollBar()->value();
+        const int scrolled_across = grid->horizontalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        const QRect cell = grid->visualRect(grid->currentIndex());
+
+        test_support::type_over_selected(list->description_box, QStringLiteral("Bolts"));
+        test_support::type_over_selected(list->quantity_box, QStringLiteral("3"));
+        test_support::type_over_selected(list->unit_label_box, QStringLiteral("bx"));
+        test_support::type_over_selected(list->unit_cost_box, QStringLiteral("7"));
+        test_support::type_over_selected(list->row_box, QString::number(row));
+        QPushButton* button = op == list_operation::add      ? list->button_add
+                              : op == list_operation::edit   ? list->button_edit
+                              : op == list_operation::insert ? list->button_insert
+                                                             : list->button_delete;
+        test_support::press_access_key(button);
+        QVERIFY(fx->doubles.messages.shown.empty());
+        // What the operation wrote, as the grid shows it.
+        switch (op) {
+        case list_operation::add:
+            QCOMPARE(list->grid_text(row, 1), QStringLiteral("Bolts"));
+            break;
+        case list_operation::edit:
+            QCOMPARE(list->description_box->text(), QStringLiteral("Nails %1").arg(row));
+            break;
+        case list_operation::insert:
+            QCOMPARE(list->grid_text(row, 1), QStringLiteral("Bolts"));
+            QCOMPARE(list->grid_text(row + 1, 1), QStringLiteral("Nails %1").arg(row));
+            break;
+        case list_operation::remove:
+            QCOMPARE(list->grid_text(row, 1), QStringLiteral("Nails %1").arg(row + 1));
+            break;
+        }
+
+        QCOMPARE(grid->currentRow(), 40);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(grid->selectedItems(), QList<QTableWidgetItem*>{grid->item(40, 1)});
+        QCOMPARE(grid->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(grid->horizontalScrollBar()->value(), scrolled_across);
+        // At the height it was drawn; Add sets the columns' widths afresh, which may move it across.
+        const QRect now = grid->visualRect(grid->currentIndex());
+        QCOMPARE(now.top(), cell.top());
+        QCOMPARE(now.height(), cell.height());
+    }
+
     // One choice, then the key pressed four times: it deletes the chosen total and nothing more. After the deletion
     // nothing is selected, so the key does not roll on to the next total, nor to "Erase all totals", whose question
     // never comes. House: Footing chosen among Footing and Slab. Deck: on a full estimate, the last "Beam" line
@@ -641,6 +803,7 @@ private slots:
         const test_support::records_copy records = p.copy_records();
         const bool erasing = outlined == common::erase_all_totals_entry;
 
+        const int outlined_row = names->currentRow();
         if (pressed == short_name_keys::space_then_enter) {
             QTest::keyClick(names, Qt::Key_Space);
             QCOMPARE(names->currentItem()->text(), outlined);
@@ -669,6 +832,178 @@ private slots:
         }
         QCOMPARE(test_support::list_entries(names), expected);
         QVERIFY(names->selectedItems().isEmpty());
+        // The outline stays in its row, also where everything was erased, so that the keys go on from there.
+        QCOMPARE(names->currentRow(), std::min(outlined_row, int(names->count()) - 1));
+    }
+
+    // On a full estimate the user chooses in the totals, each list scrolled so: the last total (End, Up), "Erase all
+    // totals" (End) or an item line near the end (End, Up x3). The main window then replaces the estimate: File > Open
+    // of another estimate that lists the same totals, of the very file the estimate was saved to (whose listing reads
+    // as before), or New project. Still in the main window, both lists of the totals show the new estimate as a
+    // window just opened does: nothing outlined or selected, scrolled to the top. Back in the totals, the list
+    // outlines its first entry as Tab into it would and chooses nothing; Enter and Delete on the short names delete
+    // nothing and ask nothing.
+    void another_estimate_comes_with_nothing_chosen_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("choice");
+        for (const bool house : {true, false})
+            for (const replacement way : {replacement::open_other, replacement::open_same, replacement::new_project})
+                for (const chosen_before choice :
+                     {chosen_before::total, chosen_before::erase_entry, chosen_before::item_line})
+                    QTest::addRow("%s, %s, %s", house ? "house" : "deck", name_of(choice), name_of(way))
+                        << house << int(way) << int(choice);
+    }
+    void another_estimate_comes_with_nothing_chosen() {
+        QFETCH(bool, house);
+        QFETCH(int, way);
+        QFETCH(int, choice);
+        const auto how = replacement(way);
+        const auto chosen_kind = chosen_before(choice);
+        const program_description& p = program_of(house);
+        main_window_frame& main = start(house);
+        p.hold_full_estimate();
+        const test_support::records_copy held = p.copy_records();
+        const QString same = QStringLiteral("same") + p.files.estimate_extension;
+        const QString other = QStringLiteral("other") + p.files.estimate_extension;
+        fx->write_file(same, p.estimate_file_bytes(held));
+        on_estimate(house, [](auto& e) { e.slab_concrete_yards += 1; });
+        fx->write_file(other, p.estimate_file_bytes(p.copy_records()));
+        p.put_back_records(held);
+
+        totals_frame& totals = open_totals(main);
+        QListWidget* names = totals.short_name_list;
+        QListWidget* lines = totals.totals_box;
+        QListWidget* used = chosen_kind == chosen_before::item_line ? lines : names;
+        QVERIFY(test_support::tab_to(used));
+        QTest::keyClick(used, Qt::Key_End);
+        const int ups = chosen_kind == chosen_before::total ? 1 : chosen_kind == chosen_before::item_line ? 3 : 0;
+        for (int k = 0; k < ups; ++k)
+            QTest::keyClick(used, Qt::Key_Up);
+        QCOMPARE(used->selectedItems(), QList<QListWidgetItem*>{used->currentItem()});
+        QVERIFY(used->verticalScrollBar()->value() > 0);
+        const QString chosen = label_of(used->currentItem());
+        QCOMPARE(chosen == common::erase_all_totals_entry, chosen_kind == chosen_before::erase_entry);
+        const QStringList names_before = test_support::list_entries(names);
+        const QStringList lines_before = test_support::list_entries(lines);
+
+        fx->doubles.messages.expect(Answer::ok);
+        if (how == replacement::new_project) {
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.new_project));
+        } else {
+            fx->doubles.dialogs.answer(fx->path(how == replacement::open_same ? same : other));
+            QVERIFY(test_support::choose_menu_item_by_keys(&main, main.menu.open_estimate_file));
+        }
+        QVERIFY(fx->doubles.messages.all_answered());
+        fx->doubles.messages.clear();
+        QVERIFY(!totals.isActiveWindow());
+        if (how == replacement::open_same) {
+            QCOMPARE(test_support::list_entries(names), names_before);
+            QCOMPARE(test_support::list_entries(lines), lines_before);
+        } else if (how == replacement::open_other) {
+            // The chosen entry is listed in the other estimate too, among changed figures.
+            QVERIFY(test_support::list_entries(lines) != lines_before);
+            const QList<QListWidgetItem*> named = used->findItems(chosen, Qt::MatchStartsWith);
+            QVERIFY2(!named.isEmpty(), qPrintable(chosen));
+        }
+        for (const QListWidget* list : {names, lines}) {
+            QCOMPARE(list->currentRow(), -1);
+            QVERIFY(list->selectedItems().isEmpty());
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            QCOMPARE(list->horizontalScrollBar()->value(), 0);
+        }
+
+        const QStringList names_now = test_support::list_entries(names);
+        const test_support::records_copy records = p.copy_records();
+        QVERIFY(activate_window(&totals));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(used));
+        QCOMPARE(used->currentRow(), 0);
+        QVERIFY(used->selectedItems().isEmpty());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Delete}) {
+            QTest::keyClick(names, key);
+            test_support::let_the_program_wait();
+        }
+        QCOMPARE(test_support::list_entries(names), names_now);
+        QVERIFY(p.same_estimate(records, p.copy_records()));
+        QVERIFY(fx->doubles.messages.shown.empty());
+    }
+
+    // On a full estimate the user Tabs into the short names (the first entry outlined, none chosen), or goes to the
+    // end (End chooses "Erase all totals"), and turns the mouse wheel until the outlined entry is out of sight. Then a
+    // key or a click chooses: Down, Up, Home, End, a letter (the first of the last total's name), Space, Ctrl+Space, a
+    // click on an entry in sight. Whatever it chose is in sight, so that Enter then deletes a total the user sees
+    // (the erasing entry asks, and Cancel keeps everything).
+    void no_key_chooses_a_short_name_out_of_sight_data() {
+        QTest::addColumn<bool>("house");
+        QTest::addColumn<int>("how");
+        for (const bool house : {true, false})
+            for (const choosing how : {choosing::down, choosing::up, choosing::home, choosing::end, choosing::letter,
+                                       choosing::space, choosing::ctrl_space, choosing::click})
+                QTest::addRow("%s, %s", house ? "house" : "deck", name_of(how)) << house << int(how);
+    }
+    void no_key_chooses_a_short_name_out_of_sight() {
+        QFETCH(bool, house);
+        QFETCH(int, how);
+        const auto way = choosing(how);
+        main_window_frame& main = start(house);
+        program_of(house).hold_full_estimate();
+        totals_frame& totals = open_totals(main);
+        QListWidget* names = totals.short_name_list;
+        QVERIFY(test_support::tab_to(names));
+        QCOMPARE(names->currentRow(), 0);
+        QVERIFY(names->selectedItems().isEmpty());
+        if (way == choosing::up || way == choosing::home) QTest::keyClick(names, Qt::Key_End);
+        wheel_outline_out_of_sight(names);
+        if (QTest::currentTestFailed()) return;
+
+        const QChar letter = names->item(names->count() - 2)->text().at(0);
+        switch (way) {
+        case choosing::down:
+            QTest::keyClick(names, Qt::Key_Down);
+            break;
+        case choosing::up:
+            QTest::keyClick(names, Qt::Key_Up);
+            break;
+        case choosing::home:
+            QTest::keyClick(names, Qt::Key_Home);
+            break;
+        case choosing::end:
+            QTest::keyClick(names, Qt::Key_End);
+            break;
+        case choosing::letter:
+            QTest::keyClicks(names, QString(letter));
+            break;
+        case choosing::space:
+            QTest::keyClick(names, Qt::Key_Space);
+            break;
+        case choosing::ctrl_space:
+            QTest::keyClick(names, Qt::Key_Space, Qt::ControlModifier);
+            break;
+        case choosing::click: {
+            const QListWidgetItem* seen = names->itemAt(names->viewport()->rect().center());
+            QVERIFY(seen);
+            QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(seen).center());
+            break;
+        }
+        }
+        test_support::let_the_program_wait();
+        QListWidgetItem* chosen = names->currentItem();
+        QVERIFY(chosen);
+        QCOMPARE(names->selectedItems(), QList<QListWidgetItem*>{chosen});
+        QVERIFY2(in_sight(names, chosen), qPrintable(chosen->text()));
+        if (way == choosing::letter) QVERIFY(chosen->text().startsWith(letter, Qt::CaseInsensitive));
+        if (way == choosing::space || way == choosing::ctrl_space) QCOMPARE(names->row(chosen), 0);
+
+        const QString deleted = chosen->text();
+        const bool erasing = deleted == common::erase_all_totals_entry;
+        // The deck lists a line of some items a size, with one short name for them all, which goes whole.
+        QStringList expected = test_support::list_entries(names);
+        if (!erasing) expected.removeAll(deleted);
+        if (erasing) fx->doubles.messages.expect(Answer::cancel);
+        QTest::keyClick(names, Qt::Key_Return);
+        test_support::let_the_program_wait();
+        QCOMPARE(test_support::list_entries(names), expected);
+        QVERIFY(fx->doubles.messages.all_answered());
     }
 };
 

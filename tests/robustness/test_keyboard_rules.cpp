@@ -1,9 +1,10 @@
 // The keyboard's rules for every window of both programs. An Alt chord that no access key or shortcut of the window
 // takes is a command, never text: it types nothing into any box, nor into the name box of the file dialogs the
 // programs open, and moves no list, while a character a keyboard layout types with AltGr still goes in and every
-// access key and menu still answers its chord; Alt+Enter steps no Enter chain and presses no button. Every grid and
-// list is one Tab stop, and in every window Tab from the first control goes round the order the window declares, each
-// Tab stop once, back to where it started; Shift+Tab goes round it the other way. The windows are found at run time.
+// access key and menu still answers its chord; Enter with Alt, Shift or Ctrl held steps no Enter chain and presses no
+// button, while Enter alone does both. Every grid and list is one Tab stop, and in every window Tab from the first
+// control goes round the order the window declares, each Tab stop once, back to where it started; Shift+Tab goes round
+// it the other way. The windows are found at run time.
 #include "common/platform/file_commands.h"
 #include "common/platform/file_dialogs.h"
 #include "common/platform/qt_backends.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -257,9 +260,18 @@ struct file_dialog_seen {
     QString fault;
 };
 
-// Alt with Enter, the main key and the keypad's.
-constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> alt_enters[] = {
-    {Qt::Key_Return, Qt::AltModifier}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier}};
+// Enter, the main key and the keypad's, with Alt, Shift or Ctrl held: no Enter of our windows.
+struct held_enter {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr held_enter held_enters[] = {{"Alt+Enter", Qt::Key_Return, Qt::AltModifier},
+                                      {"Alt+keypad Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier},
+                                      {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier},
+                                      {"Shift+keypad Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier},
+                                      {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier},
+                                      {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier}};
 
 const char* const figure = "48";
 
@@ -457,11 +469,11 @@ private slots:
         QCOMPARE(find_control<QLineEdit>(w, then.box)->text(), then.text.isEmpty() ? held : then.text);
     }
 
-    // Alt+Enter, main or keypad, is no Enter step: in a box of an Enter chain it leaves the focus, the box's text,
-    // its selection and its caret as they were, while Enter alone (the row's, main or keypad) moves the focus to the
-    // chain's next control and selects a box there whole. Each box reached by Tab, in both programs' calculators,
-    // unit-cost windows, project and item dialogs and user lists.
-    void alt_enter_steps_no_enter_chain_data() {
+    // Enter, main or keypad, with Alt, Shift or Ctrl held is no Enter step: in a box of an Enter chain it leaves the
+    // focus, the box's text, its selection and its caret as they were, while Enter alone (the row's, main or keypad)
+    // moves the focus to the chain's next control and selects a box there whole. Each box reached by Tab, in both
+    // programs' calculators, unit-cost windows, project and item dialogs and user lists.
+    void enter_with_a_key_held_steps_no_enter_chain_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("from");
@@ -486,7 +498,7 @@ private slots:
         row("deck", "Materails_deck", "Text1", "Text2", Qt::Key_Enter);  // the description, then the quantity
         row("deck", "labor_mat", "Text2", "Text3", Qt::Key_Return);      // the quantity, then the unit
     }
-    void alt_enter_steps_no_enter_chain() {
+    void enter_with_a_key_held_steps_no_enter_chain() {
         QFETCH(QString, program);
         QFETCH(QString, window);
         QFETCH(QString, from);
@@ -510,12 +522,12 @@ private slots:
         test_support::let_the_program_wait();
         const QString before = state_of(box);
         const std::set<QString> shown = test_support::shown_forms();
-        for (const auto& [key, modifiers] : alt_enters) {
-            QTest::keyClick(box, key, modifiers);
+        for (const held_enter& held : held_enters) {
+            QTest::keyClick(box, held.key, held.modifiers);
             test_support::let_the_program_wait();
-            QCOMPARE(name_of(QApplication::focusWidget()), from);
-            QCOMPARE(state_of(box), before);
-            QCOMPARE(test_support::shown_forms(), shown);
+            QVERIFY2(name_of(QApplication::focusWidget()) == from, held.name);
+            QVERIFY2(state_of(box) == before, held.name);
+            QVERIFY2(test_support::shown_forms() == shown, held.name);
         }
         QTest::keyClick(box, Qt::Key(enter), enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         test_support::let_the_program_wait();
@@ -526,9 +538,10 @@ private slots:
         }
     }
 
-    // A command button reached by Tab is pressed by Enter alone, never with Alt: Alt+Enter, main or keypad, leaves
-    // it unpressed and with the focus (Calculate's own Enter step to Exit does not run either).
-    void alt_enter_presses_no_button_data() {
+    // A command button reached by Tab is pressed by Enter alone, never with Alt, Shift or Ctrl held: such an Enter,
+    // main or keypad, leaves it unpressed and with the focus (Calculate's own Enter step to Exit does not run either),
+    // as it steps no Enter chain.
+    void enter_with_a_key_held_presses_no_button_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
@@ -545,7 +558,7 @@ private slots:
                                          << "project_name"
                                          << "Command1";
     }
-    void alt_enter_presses_no_button() {
+    void enter_with_a_key_held_presses_no_button() {
         QFETCH(QString, program);
         QFETCH(QString, window);
         QFETCH(QString, button);
@@ -555,12 +568,12 @@ private slots:
         auto* b = find_control<QPushButton>(w, button);
         QVERIFY2(tab_to(b), qPrintable(QStringLiteral("Tab never reaches ") + button));
         QSignalSpy presses(b, &QAbstractButton::clicked);
-        for (const auto& [key, modifiers] : alt_enters) {
-            QTest::keyClick(b, key, modifiers);
+        for (const held_enter& held : held_enters) {
+            QTest::keyClick(b, held.key, held.modifiers);
             // Long enough for a click that comes a moment after its key, as an access key's does.
             test_support::let_the_program_wait(200);
-            QCOMPARE(presses.count(), 0);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
+            QVERIFY2(presses.count() == 0, held.name);
+            QVERIFY2(QApplication::focusWidget() == b, held.name);
         }
         QVERIFY(test_support::click_has_run(b, [b] { QTest::keyClick(b, Qt::Key_Return); }));
     }
@@ -628,7 +641,9 @@ private slots:
             }
             seen.focus_at_open = name_of(QApplication::focusWidget());
             type_keys(QStringLiteral("est"));
-            for (int waited = 0; completer && !popup_shows() && waited < 3000; waited += 20)
+            // The folder is read on a thread of the dialog's own, which a loaded machine runs late.
+            const QDeadlineTimer deadline(std::chrono::seconds(30));
+            while (completer && !popup_shows() && !deadline.hasExpired())
                 test_support::let_the_program_wait(20);
             seen.popup = popup_shows();
             for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_7}) {
