@@ -268,6 +268,40 @@ void wheel_outline_out_of_sight(QListWidget* list) {
     QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(outlined)));
 }
 
+// "User defined materials" lists 60 rows, "<word> 1" to "<word> 60".
+void fill_materials_list(bool house, const QString& word) {
+    on_estimate(house, [&](auto& e) {
+        for (int r = 1; r <= 60; ++r)
+            e.materials_items[size_t(r)] = {QString(), QStringLiteral("%1 %2").arg(word).arg(r), QString::number(r),
+                                            QStringLiteral("ea"), QStringLiteral("4")};
+    });
+}
+
+// The user opens "User defined materials" from the main window's "Materials" list by Enter, Tabs into its grid and
+// goes down to row 41's quantity ("Nails 41"), which scrolls the grid; nullptr where a step failed the case.
+user_list_window* materials_list_at_row_41(main_window_frame& main) {
+    user_list_window* reached = nullptr;
+    [&] {
+        QVERIFY(test_support::tab_to(main.materials_box));
+        QCOMPARE(main.materials_box->currentRow(), 0);
+        QTest::keyClick(main.materials_box, Qt::Key_Return);
+        user_list_window* list = shown<user_list_window>();
+        QVERIFY(list);
+        QVERIFY(test_support::wait_until_active(list));
+        QTableWidget* grid = list->grid;
+        QVERIFY(test_support::tab_to(grid));
+        for (int k = 0; k < 40; ++k)
+            QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentRow(), 40);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(list->grid_text(41, 1), QStringLiteral("Nails 41"));
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        reached = list;
+    }();
+    return reached;
+}
+
 // An operation of a user list, pressed by its button's access key, with the row box naming a row above the grid's
 // current cell, that row, or one below it.
 enum class list_operation { add, edit, insert, remove };
@@ -513,35 +547,16 @@ private slots:
         QFETCH(bool, house);
         QFETCH(bool, opening);
         main_window_frame& main = start(house);
-        const auto fill_list = [house](const QString& word) {
-            on_estimate(house, [&](auto& e) {
-                for (int r = 1; r <= 60; ++r)
-                    e.materials_items[size_t(r)] = {QString(), QStringLiteral("%1 %2").arg(word).arg(r),
-                                                    QString::number(r), QStringLiteral("ea"), QStringLiteral("4")};
-            });
-        };
-        fill_list(QStringLiteral("Other"));
+        fill_materials_list(house, QStringLiteral("Other"));
         const program_description& p = program_of(house);
         const QString other = fx->path(QStringLiteral("other") + p.files.estimate_extension);
         fx->write_file(QStringLiteral("other") + p.files.estimate_extension, p.estimate_file_bytes(p.copy_records()));
-        fill_list(QStringLiteral("Nails"));
+        fill_materials_list(house, QStringLiteral("Nails"));
 
-        QVERIFY(test_support::tab_to(main.materials_box));
-        QCOMPARE(main.materials_box->currentRow(), 0);
-        QTest::keyClick(main.materials_box, Qt::Key_Return);
-        user_list_window* list = shown<user_list_window>();
+        user_list_window* list = materials_list_at_row_41(main);
         QVERIFY(list);
-        QVERIFY(test_support::wait_until_active(list));
         QTableWidget* grid = list->grid;
-        QVERIFY(test_support::tab_to(grid));
-        for (int k = 0; k < 40; ++k)
-            QTest::keyClick(grid, Qt::Key_Down);
-        QTest::keyClick(grid, Qt::Key_Right);
-        QCOMPARE(grid->currentRow(), 40);
-        QCOMPARE(grid->currentColumn(), 1);
-        QCOMPARE(list->grid_text(41, 1), QStringLiteral("Nails 41"));
         const int scrolled = grid->verticalScrollBar()->value();
-        QVERIFY(scrolled > 0);
         const QRect cell = grid->visualRect(grid->currentIndex());
 
         if (opening) {
@@ -587,28 +602,12 @@ private slots:
         QFETCH(int, row);
         const auto op = list_operation(operation);
         main_window_frame& main = start(house);
-        on_estimate(house, [](auto& e) {
-            for (int r = 1; r <= 60; ++r)
-                e.materials_items[size_t(r)] = {QString(), QStringLiteral("Nails %1").arg(r), QString::number(r),
-                                                QStringLiteral("ea"), QStringLiteral("4")};
-        });
-        QVERIFY(test_support::tab_to(main.materials_box));
-        QCOMPARE(main.materials_box->currentRow(), 0);
-        QTest::keyClick(main.materials_box, Qt::Key_Return);
-        user_list_window* list = shown<user_list_window>();
+        fill_materials_list(house, QStringLiteral("Nails"));
+        user_list_window* list = materials_list_at_row_41(main);
         QVERIFY(list);
-        QVERIFY(test_support::wait_until_active(list));
         QTableWidget* grid = list->grid;
-        QVERIFY(test_support::tab_to(grid));
-        for (int k = 0; k < 40; ++k)
-            QTest::keyClick(grid, Qt::Key_Down);
-        QTest::keyClick(grid, Qt::Key_Right);
-        QCOMPARE(grid->currentRow(), 40);
-        QCOMPARE(grid->currentColumn(), 1);
-        QCOMPARE(list->grid_text(41, 1), QStringLiteral("Nails 41"));
         const int scrolled = grid->verticalScrollBar()->value();
         const int scrolled_across = grid->horizontalScrollBar()->value();
-        QVERIFY(scrolled > 0);
         const QRect cell = grid->visualRect(grid->currentIndex());
 
         test_support::type_over_selected(list->description_box, QStringLiteral("Bolts"));
