@@ -28,6 +28,20 @@ QList<line_pieces> pieces_of(const QStringList& lines) {
     return out;
 }
 
+// A long list: "Item 1" to "Item 120", or, priced, each followed by Tabs and k times the price.
+QStringList items() {
+    QStringList out;
+    for (int k = 1; k <= 120; ++k)
+        out << QStringLiteral("Item %1").arg(k);
+    return out;
+}
+QStringList priced_items(int price) {
+    QStringList out;
+    for (int k = 1; k <= 120; ++k)
+        out << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * price);
+    return out;
+}
+
 // A window with a box before the list, as a window's Tab order reaches its lists.
 struct list_window {
     QWidget window;
@@ -182,11 +196,8 @@ private slots:
         QFETCH(int, added);
         QFETCH(bool, drawn_there);
         QFETCH(bool, by_pixel);
-        QStringList before, after;
-        for (int k = 1; k <= 120; ++k) {
-            before << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 10);
-            after << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 11);
-        }
+        const QStringList before = priced_items(10);
+        QStringList after = priced_items(11);
         for (int k = 0; k < added; ++k)
             after.prepend(QStringLiteral("New %1\t\t$5").arg(k));
         if (added < 0) after.remove(0, -added);
@@ -238,9 +249,7 @@ private slots:
     void an_entry_partly_in_sight_stays_where_it_was_drawn() {
         QFETCH(bool, by_pixel);
         QFETCH(bool, cut_at_top);
-        QStringList before;
-        for (int k = 1; k <= 120; ++k)
-            before << QStringLiteral("Item %1").arg(k);
+        const QStringList before = items();
         list_window w(before, false, 120);
         if (by_pixel) w.list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         // Half an entry's height left over below the last whole one.
@@ -284,11 +293,8 @@ private slots:
     }
     void a_list_filled_afresh_keeps_no_choice() {
         QFETCH(bool, same_lines);
-        QStringList before, after;
-        for (int k = 1; k <= 120; ++k) {
-            before << QStringLiteral("Item %1\t\t$%2").arg(k).arg(k * 10);
-            after << QStringLiteral("Item %1\t\t$%2").arg(k).arg(same_lines ? k * 10 : k * 11);
-        }
+        const QStringList before = priced_items(10);
+        const QStringList after = priced_items(same_lines ? 10 : 11);
         list_window w(before, true, 120);
         w.tab_in(0);
         QTest::keyClick(w.list, Qt::Key_End);
@@ -310,9 +316,7 @@ private slots:
 
     // A list whose entry the user chose is gone keeps its scrolling.
     void a_list_whose_choice_is_gone_keeps_its_scrolling() {
-        QStringList before;
-        for (int k = 1; k <= 120; ++k)
-            before << QStringLiteral("Item %1").arg(k);
+        const QStringList before = items();
         list_window w(before, false, 120);
         w.tab_in(0);
         for (int k = 0; k < 3; ++k)
@@ -340,9 +344,7 @@ private slots:
     void a_list_scrolled_away_from_its_choice_keeps_its_scrolling() {
         QFETCH(QString, choice);
         QFETCH(int, added);
-        QStringList before;
-        for (int k = 1; k <= 120; ++k)
-            before << QStringLiteral("Item %1").arg(k);
+        const QStringList before = items();
         list_window w(before, false, 120);
         int chosen = -1;
         if (choice != QLatin1String("none")) {
